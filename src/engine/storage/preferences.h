@@ -1,0 +1,39 @@
+// Small values that outlive a run, by key. Changes stay in memory until Save, which stores them all or none.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Engine {
+
+class PreferenceStore;
+
+namespace Prefs {
+
+// Replaces every value with what the store holds; unsaved changes are lost, as in a restart. Null brings an empty store
+// in memory, which is also what a run starts with.
+void Install(std::shared_ptr<PreferenceStore> store);
+
+// A key that is missing, or that holds another type, gives the fallback.
+int32_t GetInt(std::string_view key, int32_t fallback = 0);
+float GetFloat(std::string_view key, float fallback = 0);
+std::string GetString(std::string_view key, std::string_view fallback = {});
+
+void SetInt(std::string_view key, int32_t value);
+void SetFloat(std::string_view key, float value);
+void SetString(std::string_view key, std::string_view value);
+
+bool HasKey(std::string_view key);
+// In byte order.
+std::vector<std::string> Keys();
+void DeleteKey(std::string_view key);
+void DeleteAll();
+
+// A failure is logged and leaves the last good save; the changes are then tried again by the next call.
+bool Save();
+
+}  // namespace Prefs
+}  // namespace Engine
