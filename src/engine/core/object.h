@@ -1,0 +1,55 @@
+// The base of everything that can be referred to across frames, listen to events and own flows and tweens.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/task/cancellation.h"
+
+namespace Engine {
+
+class Flow;
+template <class T = void>
+class Task;
+
+// A place in the table of live objects. The generation tells one occupant of the place from the next.
+struct Handle {
+    uint32_t index = 0;
+    uint32_t generation = 0;
+
+    bool IsAlive() const noexcept;
+    bool operator==(const Handle&) const = default;
+};
+
+// Nodes and components are objects. A plain class (a model, a service) derives from it to gain the same safety.
+class Object {
+public:
+    Object();
+    virtual ~Object();
+    Object(const Object&) = delete;
+    Object& operator=(const Object&) = delete;
+
+    // Never 0, and not used again within a run.
+    int32_t InstanceId() const { return _instanceId; }
+    Handle GetHandle() const { return _handle; }
+
+    // Takes over a task that has run up to its first wait. The flow ends, where it waits, when this object is destroyed
+    // or the token is cancelled.
+    Flow StartFlow(Task<> task, const CancelToken& token = {});
+    // Runs `action` after that much scaled time, in a later frame even for 0.
+    Flow CallLater(float seconds, std::function<void()> action);
+    void StopFlows();
+
+protected:
+    // Makes every Ref to this object absent and ends its flows, ahead of the destructor.
+    void Retire();
+
+private:
+    Handle _handle;
+    int32_t _instanceId;
+    FlowList _flows;
+};
+
+}  // namespace Engine

@@ -1,0 +1,28 @@
+// Frame time, in seconds. Scaled time follows the time scale and stands still at 0; unscaled time does not.
+#pragma once
+
+#include <cstdint>
+
+namespace Engine::Time {
+
+inline constexpr float kFixedDelta = 0.02f;
+
+// The length of this frame.
+float Delta();
+float UnscaledDelta();
+// A running average of Delta(); never 0.
+float SmoothDelta();
+
+// Time since the start, as of this frame. The unscaled total includes time spent paused.
+double Scaled();
+double Unscaled();
+int64_t FrameCount();
+
+float Scale();
+void SetScale(float scale);
+
+// For the frame loop: begins a frame of that length, and accounts for a pause.
+void Advance(double seconds);
+void SkipPause(double seconds);
+
+}  // namespace Engine::Time

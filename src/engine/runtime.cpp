@@ -1,0 +1,106 @@
+#include "engine/runtime.h"
+
+#include <algorithm>
+
+#include "engine/core/immortal.h"
+#include "engine/core/log.h"
+#include "engine/core/time.h"
+#include "engine/scene/graveyard.h"
+#include "engine/scene/input.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/ticker.h"
+#include "engine/task/wait.h"
+
+namespace Engine::Runtime {
+namespace {
+
+struct State {
+    Object lifetime;
+    Event<> suspending;
+    double unsteppedTime = 0;
+    int targetFrameRate = 60;
+    bool paused = false;
+    bool quitting = false;
+};
+
+State& TheState() {
+    return Immortal<State>();
+}
+
+void RunFixedSteps() {
+    double& unstepped = TheState().unsteppedTime;
+    for (unstepped += Time::Delta(); unstepped >= Time::kFixedDelta; unstepped -= Time::kFixedDelta) {
+        Ticker::RunFixedUpdates();
+    }
+}
+
+void Suspend() {
+    TheState().suspending.Visit([](const auto& listener) { Log::Guarded(listener); });
+}
+
+}  // namespace
+
+void RunFrame(double seconds, const std::function<void()>& draw) {
+    if (IsPaused() || IsQuitting()) return;
+    Time::Advance(seconds);
+    Scenes::RunRequests();
+    Ticker::RunStarts();
+    Input::BeginFrame();
+
+    RunFixedSteps();
+    Ticker::RunUpdates();
+    Wait::ResumeDue();
+    Ticker::RunLateUpdates();
+
+    if (draw) Log::Guarded(draw);
+    Graveyard::Flush();
+}
+
+void Pause() {
+    if (std::exchange(TheState().paused, true)) return;
+    Input::PostReleaseAll();
+    Ticker::SendPause(true);
+    Ticker::SendFocus(false);
+    Suspend();
+}
+
+void Resume(double secondsAway) {
+    if (!std::exchange(TheState().paused, false)) return;
+    Time::SkipPause(secondsAway);
+    Ticker::SendPause(false);
+    Ticker::SendFocus(true);
+}
+
+bool IsPaused() {
+    return TheState().paused;
+}
+
+void Quit() {
+    if (std::exchange(TheState().quitting, true)) return;
+    Ticker::SendQuit();
+    Suspend();
+    Lifetime().StopFlows();
+    Scenes::DestroyAll();
+}
+
+bool IsQuitting() {
+    return TheState().quitting;
+}
+
+Event<>& Suspending() {
+    return TheState().suspending;
+}
+
+Object& Lifetime() {
+    return TheState().lifetime;
+}
+
+int TargetFrameRate() {
+    return TheState().targetFrameRate;
+}
+
+void SetTargetFrameRate(int framesPerSecond) {
+    TheState().targetFrameRate = std::max(1, framesPerSecond);
+}
+
+}  // namespace Engine::Runtime

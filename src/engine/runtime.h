@@ -1,0 +1,32 @@
+// The frame loop and the life of the application. A host (the window, the playtest driver, a test) drives it.
+#pragma once
+
+#include <functional>
+
+#include "engine/core/event.h"
+
+namespace Engine::Runtime {
+
+// Runs one frame of that length: scene loads, input, fixed steps, updates, tweens and flows, late updates, layout,
+// `draw`, and destruction.
+void RunFrame(double seconds, const std::function<void()>& draw = {});
+
+// Leaving sends pause and then focus-lost; returning sends resume and then focus-gained. No frame runs in between.
+void Pause();
+void Resume(double secondsAway);
+bool IsPaused();
+
+// Sends the quit hook, raises Suspending and destroys every scene.
+void Quit();
+// True from the start of Quit on, when nothing should be created on demand any more.
+bool IsQuitting();
+// Raised after the hooks of a pause or a quit: the last chance to write anything down.
+Event<>& Suspending();
+
+// The owner for flows and listeners that belong to no object and last as long as the game.
+Object& Lifetime();
+
+int TargetFrameRate();
+void SetTargetFrameRate(int framesPerSecond);
+
+}  // namespace Engine::Runtime

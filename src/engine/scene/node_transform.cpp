@@ -1,0 +1,130 @@
+// The transform and the rectangle of a node. The world matrix and the size are worked out on demand and kept until the
+// node or an ancestor changes.
+#include "engine/scene/node.h"
+
+namespace Engine {
+
+template <class T>
+void Node::Change(T& member, const T& value) {
+    if (member == value) return;
+    member = value;
+    Invalidate();
+}
+
+void Node::Invalidate() {
+    // Below a stale node everything is stale already.
+    if (_stale) return;
+    _stale = true;
+    for (Node* child : _children) {
+        child->Invalidate();
+    }
+}
+
+void Node::Recompute() const {
+    _size = AnchorSpan() + _sizeDelta;
+    Mat4 local = _rotation == kNoRotation ? Mat4(1) : glm::mat4_cast(_rotation);
+    for (int axis = 0; axis < 3; ++axis) {
+        local[axis] *= _scale[axis];
+    }
+    local[3] = Vec4(LocalPosition(), 1);
+    _world = _parent != nullptr ? _parent->WorldMatrix() * local : local;
+    _stale = false;
+}
+
+const Mat4& Node::WorldMatrix() const {
+    if (_stale) Recompute();
+    return _world;
+}
+
+Vec2 Node::Size() const {
+    if (_stale) Recompute();
+    return _size;
+}
+
+Vec2 Node::AnchorSpan() const {
+    return _parent != nullptr ? _parent->Size() * (_anchorMax - _anchorMin) : Vec2(0);
+}
+
+Vec2 Node::AnchorPoint() const {
+    if (_parent == nullptr) return Vec2(0);
+    return _parent->Size() * (_anchorMin + (_anchorMax - _anchorMin) * _pivot - _parent->_pivot);
+}
+
+Vec3 Node::LocalPosition() const {
+    return _anchoredPosition + Vec3(AnchorPoint(), 0);
+}
+
+void Node::SetLocalPosition(Vec3 position) {
+    Change(_anchoredPosition, position - Vec3(AnchorPoint(), 0));
+}
+
+void Node::SetLocalScale(Vec3 scale) {
+    Change(_scale, scale);
+}
+
+void Node::SetLocalRotation(Quat rotation) {
+    Change(_rotation, rotation);
+}
+
+void Node::SetPosition(Vec3 position) {
+    SetLocalPosition(_parent != nullptr ? _parent->InverseTransformPoint(position) : position);
+}
+
+Quat Node::Rotation() const {
+    return _parent != nullptr ? _parent->Rotation() * _rotation : _rotation;
+}
+
+void Node::SetRotation(Quat rotation) {
+    SetLocalRotation(_parent != nullptr ? glm::conjugate(_parent->Rotation()) * rotation : rotation);
+}
+
+Vec3 Node::WorldScale() const {
+    return _parent != nullptr ? _parent->WorldScale() * _scale : _scale;
+}
+
+Vec3 Node::InverseTransformPoint(Vec3 world) const {
+    const Vec3 inParent = _parent != nullptr ? _parent->InverseTransformPoint(world) : world;
+    const Vec3 unturned = glm::conjugate(_rotation) * (inParent - LocalPosition());
+    return glm::mix(unturned / _scale, Vec3(0), glm::equal(_scale, Vec3(0)));
+}
+
+void Node::SetAnchors(Vec2 min, Vec2 max) {
+    Change(_anchorMin, min);
+    Change(_anchorMax, max);
+}
+
+void Node::SetPivot(Vec2 pivot) {
+    Change(_pivot, pivot);
+}
+
+void Node::SetAnchoredPosition(Vec2 position) {
+    Change(_anchoredPosition, Vec3(position, _anchoredPosition.z));
+}
+
+void Node::SetSizeDelta(Vec2 sizeDelta) {
+    Change(_sizeDelta, sizeDelta);
+}
+
+void Node::SetOffsets(Vec2 min, Vec2 max) {
+    SetSizeDelta(max - min);
+    SetAnchoredPosition(min + (max - min) * _pivot);
+}
+
+void Node::Stretch(float margin) {
+    SetAnchors(Vec2(0), Vec2(1));
+    SetOffsets(Vec2(margin), Vec2(-margin));
+}
+
+std::array<Vec3, 4> Node::WorldCorners() const {
+    const Vec2 min = LocalRect().Min();
+    const Vec2 max = LocalRect().Max();
+    return {TransformPoint({min.x, min.y, 0}), TransformPoint({min.x, max.y, 0}), TransformPoint({max.x, max.y, 0}),
+            TransformPoint({max.x, min.y, 0})};
+}
+
+bool Node::ContainsWorldPoint(Vec2 world) const {
+    const Vec3 scale = WorldScale();
+    return scale.x != 0 && scale.y != 0 && LocalRect().Contains(InverseTransformPoint(Vec3(world, Position().z)));
+}
+
+}  // namespace Engine
