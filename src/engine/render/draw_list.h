@@ -1,0 +1,106 @@
+// The quads of one frame, in the order they are painted. Sprites and glyphs share one texture, and tint, grey, additive
+// light and clipping are all worked into the vertices, so only a stencil mask starts a new draw call.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "engine/core/color.h"
+#include "engine/core/math.h"
+#include "engine/render/graphics_device.h"
+#include "engine/render/sprite.h"
+
+namespace Engine {
+
+// How something is coloured.
+struct Paint {
+    Color tint = Color::White();
+    float grey = 0;  // 1 drains all colour.
+    bool additive = false;
+};
+
+// A corner of a free-form shape.
+struct MeshVertex {
+    Vec2 position{};
+    Vec2 uv{};  // Within the sprite, from (0, 0) at its bottom left to (1, 1).
+    Color color = Color::White();
+};
+
+enum class MaskMode { Inside, Outside };
+
+class DrawList {
+public:
+    static constexpr Rect kWholeSprite{0, 0, 1, 1};
+
+    // Empties the list, keeping its memory. `view` is the visible part of the world.
+    void Begin(Rect view, float pixelsPerWorldUnit);
+
+    // From the local space of what is added next to the world. Depth is dropped.
+    void SetTransform(const Mat4& localToWorld);
+    // Screen pixels to one local unit under the current transform.
+    float PixelsPerUnit() const;
+    Rect View() const { return _view; }
+    // Whether any of a local rectangle lies within the view and the current clip.
+    bool IsVisible(Rect rect) const;
+
+    // Stretches a sprite, or the part `uv` of it, over a local rectangle. A negative width or height mirrors it.
+    // Sliced, tiled and filled sprites are in sprite_shapes.h.
+    void AddSprite(Sprite sprite, Rect rect, const Paint& paint = {}, Rect uv = kWholeSprite);
+    // The corners go round the quad, either way.
+    void AddQuad(Sprite sprite, const std::array<MeshVertex, 4>& corners, const Paint& paint = {});
+    void AddTriangle(Sprite sprite, const std::array<MeshVertex, 3>& corners, const Paint& paint = {});
+    void AddLine(Vec2 from, Vec2 to, float width, Color color);
+
+    // Keeps what follows within a local rectangle (within its upright bounds, if it is turned). Clips nest.
+    void PushClip(Rect rect);
+    void PopClip();
+
+    // A stencil mask: BeginMask, add its shape (which is not seen), EndMask, add the content, PopMask. The shape counts
+    // wherever it is at least half opaque. Masks nest eight deep and cost three draw calls each: prefer a clip.
+    void BeginMask();
+    void EndMask(MaskMode mode = MaskMode::Inside);
+    void PopMask();
+
+    // A glyph that is already on the texture sheet, coloured from `bottom` to `top`. Gain and bias are as in Vertex.
+    struct GlyphInk {
+        Color bottom;
+        Color top;
+        float gain = 1;
+        float bias = 0;
+    };
+    void AddGlyph(Rect rect, Rect sheetUv, const GlyphInk& ink, const Paint& paint);
+
+    // Closes every clip and mask that is still open.
+    void ResetState();
+
+    std::span<const Vertex> Vertices() const { return _vertices; }
+    std::span<const DrawBatch> Batches() const { return _batches; }
+
+private:
+    using Quad = std::array<Vertex, 4>;
+
+    Vec2 ToWorld(Vec2 local) const { return _origin + _axisX * local.x + _axisY * local.y; }
+    Rect WorldBounds(Rect rect) const;
+    void Place(Quad& quad, Rect rect, Rect sheetUv) const;
+    void AddClipped(const Quad& quad);
+    void Append(const Quad& quad);
+
+    std::vector<Vertex> _vertices;
+    std::vector<DrawBatch> _batches;
+
+    Rect _view;
+    float _pixelsPerWorldUnit = 1;
+    Vec2 _origin{};
+    Vec2 _axisX{1, 0};
+    Vec2 _axisY{0, 1};
+
+    std::vector<Rect> _clips;
+    StencilState _stencil;
+    std::vector<StencilState> _outerStencils;
+    uint8_t _usedBits = 0;
+    uint8_t _bitsToClear = 0;
+};
+
+}  // namespace Engine

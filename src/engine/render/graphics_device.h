@@ -1,0 +1,68 @@
+// The port through which the engine draws: one texture, and batches of quads that sample it.
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+#include "engine/core/color.h"
+#include "engine/core/math.h"
+#include "engine/render/bitmap.h"
+
+namespace Engine {
+
+// A fragment is `clamp(texel * gain + bias) * color`, drained of colour by `grey`. Sprites have gain 1 and bias 0;
+// glyphs use the two to cut a sharp edge out of a distance field.
+struct Vertex {
+    Vec2 position{};  // World units.
+    Vec2 uv{};        // From the texture's first row.
+    Pixel color;      // Premultiplied, so that an alpha of 0 adds light.
+    float gain = 1;
+    float bias = 0;
+    float grey = 0;
+};
+
+// Each open mask owns one bit of the stencil buffer.
+struct StencilState {
+    uint8_t testBits = 0;  // A fragment passes where these bits are as in `value`.
+    uint8_t value = 0;
+    uint8_t writeBit = 0;  // When set, the batch draws no colour and sets this bit wherever it is at least half opaque.
+
+    bool operator==(const StencilState&) const = default;
+};
+
+// One draw call. A quad is four vertices in order around it.
+struct DrawBatch {
+    static constexpr uint32_t kMaxQuads = 16384;  // What 16-bit indices can reach.
+
+    uint32_t firstQuad = 0;
+    uint32_t quadCount = 0;
+    StencilState stencil;
+    uint8_t clearBits = 0;     // Stencil bits to zero first.
+    bool usesEffects = false;  // False when gain, bias and grey can be ignored.
+};
+
+struct RenderFrame {
+    glm::ivec2 surfaceSize{};
+    Rect viewport;  // In pixels from the bottom left. The rest of the surface is the bars.
+    Rect view;      // The part of the world that fills the viewport.
+    Color background;
+    Color barColor;
+    std::span<const Vertex> vertices;
+    std::span<const DrawBatch> batches;
+};
+
+class GraphicsDevice {
+public:
+    static constexpr int kTextureWidth = 4096;
+    static constexpr int kTextureHeight = 3072;
+
+    virtual ~GraphicsDevice() = default;
+
+    // Copies pixels into the texture, with their top left corner at `place`.
+    virtual void Upload(glm::ivec2 place, const Bitmap& bitmap) = 0;
+    virtual void Draw(const RenderFrame& frame) = 0;
+    // What the last Draw left on the surface; call it before the frame is presented.
+    virtual Bitmap ReadSurface() = 0;
+};
+
+}  // namespace Engine

@@ -1,0 +1,30 @@
+// Turns the scene, as the main camera sees it, into a frame, and hands that to a graphics device.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+
+#include "engine/render/draw_list.h"
+#include "engine/render/graphics_device.h"
+
+namespace Engine::Renderer {
+
+// Lists the frame's quads and returns the number of draw calls they take. It needs no device and rasterises nothing.
+int BuildFrame();
+
+// Draws the frame that was built last, first uploading the sprites and glyphs that the device has not seen.
+void Submit(GraphicsDevice& device);
+
+// Builds a frame, draws it and saves it as a PNG. False when the file cannot be written.
+bool Capture(GraphicsDevice& device, const std::filesystem::path& file);
+
+// Saves the next frame that is submitted.
+void RequestCapture(std::filesystem::path file);
+
+// The draw calls of the frame that was built last.
+int DrawCalls();
+
+// Painted last in every frame, in screen pixels from the bottom left. It may be called twice for one frame.
+void SetOverlay(std::function<void(DrawList&)> overlay);
+
+}  // namespace Engine::Renderer

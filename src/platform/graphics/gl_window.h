@@ -1,0 +1,47 @@
+// A window, or a surface that nobody sees, with an OpenGL ES 2 context and the engine's graphics device on it.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/render/graphics_device.h"
+
+struct SDL_Window;
+
+namespace Platform {
+
+class GlWindow {
+public:
+    struct Options {
+        std::string title;
+        glm::ivec2 size{};       // Zero opens a portrait window as large as fits the desktop.
+        bool offscreen = false;  // Needs no display.
+        bool vsync = true;
+    };
+
+    // Starts SDL's video and events. Throws std::runtime_error, with one line that tells the player what to do, when
+    // there is no display or no GL.
+    explicit GlWindow(const Options& options);
+    ~GlWindow();
+    GlWindow(const GlWindow&) = delete;
+    GlWindow& operator=(const GlWindow&) = delete;
+
+    Engine::GraphicsDevice& Device() { return *_device; }
+    SDL_Window* Handle() const { return _window; }
+
+    // The surface in pixels, and how many of them make one unit of SDL's pointer positions.
+    glm::ivec2 PixelSize() const;
+    float PixelDensity() const;
+
+    void Present();
+
+private:
+    void Open(const Options& options);
+    void Close();
+
+    SDL_Window* _window = nullptr;
+    void* _context = nullptr;
+    std::unique_ptr<Engine::GraphicsDevice> _device;
+};
+
+}  // namespace Platform
