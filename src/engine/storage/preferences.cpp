@@ -1,0 +1,107 @@
+#include "engine/storage/preferences.h"
+
+#include <exception>
+
+#include "engine/core/immortal.h"
+#include "engine/core/log.h"
+#include "engine/storage/preference_store.h"
+
+namespace Engine::Prefs {
+namespace {
+
+struct PrefsState {
+    std::shared_ptr<PreferenceStore> store = std::make_shared<MemoryPreferenceStore>();
+    PreferenceValues values;
+    PreferenceChanges unsaved;
+};
+
+PrefsState& State() {
+    return Immortal<PrefsState>();
+}
+
+template <class T>
+const T* Find(std::string_view key) {
+    const auto entry = State().values.find(key);
+    return entry == State().values.end() ? nullptr : std::get_if<T>(&entry->second);
+}
+
+template <class T>
+void Set(std::string_view key, T value) {
+    if (const T* current = Find<T>(key); current && *current == value) return;
+    State().unsaved.insert_or_assign(std::string(key), value);
+    State().values.insert_or_assign(std::string(key), std::move(value));
+}
+
+}  // namespace
+
+void Install(std::shared_ptr<PreferenceStore> store) {
+    PrefsState state;
+    if (store) state.store = std::move(store);
+    state.values = state.store->Load();
+    State() = std::move(state);
+}
+
+int32_t GetInt(std::string_view key, int32_t fallback) {
+    const auto* value = Find<int32_t>(key);
+    return value ? *value : fallback;
+}
+
+float GetFloat(std::string_view key, float fallback) {
+    const auto* value = Find<float>(key);
+    return value ? *value : fallback;
+}
+
+std::string GetString(std::string_view key, std::string_view fallback) {
+    const auto* value = Find<std::string>(key);
+    return value ? *value : std::string(fallback);
+}
+
+void SetInt(std::string_view key, int32_t value) {
+    Set(key, value);
+}
+
+void SetFloat(std::string_view key, float value) {
+    Set(key, value);
+}
+
+void SetString(std::string_view key, std::string_view value) {
+    Set(key, std::string(value));
+}
+
+bool HasKey(std::string_view key) {
+    return State().values.contains(key);
+}
+
+std::vector<std::string> Keys() {
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : State().values) {
+        keys.push_back(key);
+    }
+    return keys;
+}
+
+void DeleteKey(std::string_view key) {
+    const std::string name(key);
+    if (State().values.erase(name) > 0) State().unsaved.insert_or_assign(name, std::nullopt);
+}
+
+void DeleteAll() {
+    for (const std::string& key : Keys()) {
+        DeleteKey(key);
+    }
+}
+
+bool Save() {
+    PrefsState& state = State();
+    if (state.unsaved.empty()) return true;
+    try {
+        state.store->Commit(state.unsaved);
+    } catch (const std::exception& failure) {
+        Log::Error("Could not save the preferences ({}); the next save will try again.", failure.what());
+        return false;
+    }
+    state.unsaved.clear();
+    return true;
+}
+
+}  // namespace Engine::Prefs
