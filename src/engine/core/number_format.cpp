@@ -160,7 +160,8 @@ std::string WritePicture(Decimal number, std::string_view picture) {
     number.RoundToDecimals(countPlaces(fraction));
     std::string text = number.Whole(countPlaces(whole.substr(std::min(whole.find('0'), whole.size()))));
     if (whole.find(',') != whole.npos) text = Grouped(text);
-    const int decimals = std::max(countPlaces(fraction.substr(0, fraction.rfind('0') + 1)), number.Count() - number.point);
+    const int decimals =
+        std::max(countPlaces(fraction.substr(0, fraction.rfind('0') + 1)), number.Count() - number.point);
     if (decimals > 0) text += "." + number.Fraction(decimals);
     return fmt::format("{}{}{}{}", number.Sign(), picture.substr(0, first), text, picture.substr(end));
 }

@@ -46,7 +46,8 @@ const Names& NamesOf(std::type_index type) {
     const auto [entry, isNew] = cache.names.try_emplace(type);
     Names& names = entry->second;
     if (isNew) {
-        names.full = Strings::Replace(Strings::Replace(Demangle(type.name()), "(anonymous namespace)::", ""), "::", ".");
+        names.full =
+            Strings::Replace(Strings::Replace(Demangle(type.name()), "(anonymous namespace)::", ""), "::", ".");
         names.brief = LastName(names.full);
     }
     return names;
