@@ -10,6 +10,7 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/ticker.h"
 #include "engine/task/wait.h"
+#include "engine/tween/tweens.h"
 
 namespace Engine::Runtime {
 namespace {
@@ -31,6 +32,7 @@ void RunFixedSteps() {
     double& unstepped = TheState().unsteppedTime;
     for (unstepped += Time::Delta(); unstepped >= Time::kFixedDelta; unstepped -= Time::kFixedDelta) {
         Ticker::RunFixedUpdates();
+        Tweens::FixedStep();
     }
 }
 
@@ -49,6 +51,7 @@ void RunFrame(double seconds, const std::function<void()>& draw) {
 
     RunFixedSteps();
     Ticker::RunUpdates();
+    Tweens::Step();
     Wait::ResumeDue();
     Ticker::RunLateUpdates();
 

@@ -1,0 +1,164 @@
+#include "engine/tween/tween_state.h"
+
+#include <cmath>
+#include <memory>
+
+#include "engine/core/immortal.h"
+#include "engine/core/log.h"
+
+namespace Engine {
+namespace {
+
+// Thirty frames of a sixtieth each must finish half a second.
+constexpr double kRoundingSlack = 1e-5;
+
+struct Registry {
+    // Dead tweens stay here until the pass is over, as a callback may kill the tween that is calling it.
+    std::vector<std::unique_ptr<TweenState>> tweens;
+};
+
+}  // namespace
+
+TweenState& TweenState::Create(const Object& target, double duration) {
+    TweenState& state = *Immortal<Registry>().tweens.emplace_back(std::make_unique<TweenState>());
+    state.target = target.GetHandle();
+    state.duration = duration > 0 ? duration : 0;
+    return state;
+}
+
+void TweenState::StepAll(TweenClock clock, float seconds) {
+    auto& tweens = Immortal<Registry>().tweens;
+    bool anyDead = false;
+    for (size_t i = 0, count = tweens.size(); i < count; ++i) {
+        TweenState& tween = *tweens[i];
+        if (tween.clock == clock && !tween._nested && !tween.paused && tween.IsAlive()) tween.Step(seconds);
+        if (tween.IsAlive()) continue;
+        tween.Kill(KillAt::Current);
+        anyDead = true;
+    }
+    if (anyDead) std::erase_if(tweens, [](const auto& tween) { return !tween->GetHandle().IsAlive(); });
+}
+
+void TweenState::ForEach(const std::function<void(TweenState&)>& visit) {
+    auto& tweens = Immortal<Registry>().tweens;
+    for (size_t i = 0, count = tweens.size(); i < count; ++i) {
+        if (tweens[i]->IsAlive()) visit(*tweens[i]);
+    }
+}
+
+void TweenState::Reserve(size_t count) {
+    Immortal<Registry>().tweens.reserve(count);
+}
+
+void TweenState::Adopt(TweenState& member, double start) {
+    member._nested = true;
+    members.push_back({member, start + member.delay});
+    duration = std::max(duration, members.back().start + member.TotalDuration());
+}
+
+void TweenState::Restart() {
+    Rewind();
+    _elapsed = 0;
+    paused = false;
+}
+
+void TweenState::Kill(KillAt where) {
+    if (where == KillAt::End && !completed && IsAlive()) {
+        if (loops == Tween::kEndless) loops = int(_loop + 1);
+        Log::Guarded([this] { Seek(TotalDuration()); });
+    }
+    for (const Member& member : members) {
+        if (member.tween) member.tween->Kill(KillAt::Current);
+    }
+    Retire();
+}
+
+void TweenState::Step(float seconds) {
+    _elapsed += seconds;
+    if (_elapsed + kRoundingSlack < delay) return;
+    try {
+        Seek(std::max(0.0, _elapsed - delay));
+    } catch (...) {
+        Log::Failure(std::current_exception(), "a tween");
+        return Kill(KillAt::Current);
+    }
+    if (!completed) return;
+    paused = true;
+    if (!keepAlive) Kill(KillAt::Current);
+}
+
+void TweenState::Seek(double time) {
+    const bool endless = loops == Tween::kEndless && !_nested && duration > 0;
+    const bool atEnd = !endless && time + kRoundingSlack >= TotalDuration();
+    if (atEnd) time = TotalDuration();
+    if (time == _position) return;
+    _position = time;
+
+    if (!std::exchange(_started, true)) {
+        Call(onStart);
+        if (!IsAlive()) return;
+        if (read && !from) from = read();
+        if (relative && from) to += *from;
+    }
+
+    const int64_t loop = atEnd ? std::max(loops, 1) - 1 : int64_t(time / duration);
+    const bool yoyo = loopType == LoopType::Yoyo;
+    // A sequence plays out the loop that it leaves, so that none of its callbacks is skipped.
+    if (loop > _loop && !members.empty()) {
+        SeekWithinLoop(yoyo && _loop % 2 == 1 ? 0 : duration);
+        if (!yoyo) SeekMembers(-1);
+    }
+    _loop = loop;
+    const double within = atEnd ? duration : time - double(loop) * duration;
+    SeekWithinLoop(yoyo && loop % 2 == 1 ? duration - within : within);
+
+    Call(onUpdate);
+    const bool arrived = atEnd && !completed;
+    completed = atEnd;
+    if (arrived) Call(onComplete);
+}
+
+void TweenState::SeekWithinLoop(double time) {
+    if (!IsAlive()) return;
+    const float progress = duration > 0 ? float(time / duration) : 1;
+    float eased = progress;
+    if (progress > 0 && progress < 1) {
+        eased = easeCurve.IsEmpty() ? Evaluate(ease, progress, overshoot) : easeCurve.Evaluate(progress);
+    } else if (!easeCurve.IsEmpty()) {
+        eased = easeCurve.Evaluate(progress);
+    }
+
+    if (!members.empty()) SeekMembers(eased == progress ? time : std::max(0.0, eased * duration));
+    if (!write) return;
+    const Vec4 straight = eased == 1 ? to : LerpUnclamped(*from, to, eased);
+    write(detour && progress < 1 ? straight + detour(eased) : straight);
+}
+
+void TweenState::SeekMembers(double time) {
+    // Going back, later members are undone first, so that the earliest has the last word.
+    const bool backwards = time < std::exchange(_membersTime, time);
+    for (size_t i = 0; i < members.size() && IsAlive(); ++i) {
+        const Member member = members[backwards ? members.size() - 1 - i : i];
+        if (!member.tween || !member.tween->IsAlive()) continue;
+        if (time + kRoundingSlack >= member.start) {
+            member.tween->Seek(std::max(0.0, time - member.start));
+        } else {
+            member.tween->Rewind();
+        }
+    }
+}
+
+void TweenState::Rewind() {
+    if (_position < 0) return;
+    if (!members.empty()) SeekMembers(-1);
+    if (write) write(*from);
+    _position = -1;
+    _loop = 0;
+    completed = false;
+}
+
+void TweenState::Call(const Tween::Callback& callback) const {
+    if (callback && IsAlive()) callback();
+}
+
+}  // namespace Engine

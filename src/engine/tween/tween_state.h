@@ -1,0 +1,79 @@
+// A tween or a sequence, as the engine keeps it. Private to the engine's tween code.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "engine/tween/tween.h"
+
+namespace Engine {
+
+class TweenState final : public Object {
+public:
+    struct Member {
+        Ref<TweenState> tween;
+        double start = 0;
+    };
+
+    // The new tween takes its first step in the next tween pass.
+    static TweenState& Create(const Object& target, double duration);
+    static void StepAll(TweenClock clock, float seconds);
+    static void ForEach(const std::function<void(TweenState&)>& visit);
+    static void Reserve(size_t count);
+
+    bool IsAlive() const { return GetHandle().IsAlive() && target.IsAlive() && !token.IsCancelled(); }
+    // Of all loops; an endless tween inside a sequence plays once.
+    double TotalDuration() const { return duration * std::max(loops, 1); }
+    void Adopt(TweenState& member, double start);
+    void Restart();
+    void Kill(KillAt where);
+
+    Handle target;
+    TweenId id;
+    CancelToken token;
+    TweenClock clock = TweenClock::Scaled;
+    double duration = 0;
+    double delay = 0;
+    int loops = 1;
+    LoopType loopType = LoopType::Restart;
+    Ease ease = kDefaultEase;
+    float overshoot = kDefaultOvershoot;
+    Curve easeCurve;
+    bool paused = false;
+    bool keepAlive = false;
+    bool completed = false;
+
+    // Values of up to four numbers. Without `from`, the start is read when the tween starts.
+    std::function<Vec4()> read;
+    std::function<void(Vec4)> write;
+    std::optional<Vec4> from;
+    Vec4 to{};
+    bool relative = false;
+    // What a jump, a punch or a shake adds to the straight way, given the eased progress.
+    std::function<Vec4(float eased)> detour;
+
+    std::vector<Member> members;
+    double lastAppendStart = 0;
+
+    Tween::Callback onStart;
+    Tween::Callback onUpdate;
+    Tween::Callback onComplete;
+
+private:
+    void Step(float seconds);
+    void Seek(double time);
+    void SeekWithinLoop(double time);
+    void SeekMembers(double time);
+    void Rewind();
+    void Call(const Tween::Callback& callback) const;
+
+    double _elapsed = 0;
+    double _position = -1;
+    double _membersTime = 0;
+    int64_t _loop = 0;
+    bool _started = false;
+    bool _nested = false;
+};
+
+}  // namespace Engine
