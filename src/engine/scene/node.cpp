@@ -96,6 +96,7 @@ void Node::SpreadActivity(std::vector<Ref<Component>>& changed) {
     const bool active = _active && !_held && (_parent == nullptr || _parent->_activeInHierarchy);
     if (active == _activeInHierarchy) return;
     _activeInHierarchy = active;
+    if (_parent != nullptr) ++_parent->_childrenRevision;
     changed.insert(changed.end(), _components.begin(), _components.end());
     for (Node* child : _children) {
         child->SpreadActivity(changed);
@@ -135,6 +136,7 @@ void Node::Link(Node* parent, Scene* scene) {
     _parent = parent;
     _scene = parent != nullptr ? nullptr : scene;
     Siblings().push_back(this);
+    if (parent != nullptr) ++parent->_childrenRevision;
 }
 
 int Node::SiblingIndex() const {

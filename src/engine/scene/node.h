@@ -63,6 +63,8 @@ public:
     void SetSiblingIndex(int index);
     void SetAsFirstSibling() { SetSiblingIndex(0); }
     void SetAsLastSibling();
+    // Changes whenever a child is added or switched on or off.
+    uint32_t ChildrenRevision() const { return _childrenRevision; }
 
     // Null for a prefab's prototype, which is in no scene and never wakes.
     Scene* GetScene() const;
@@ -204,6 +206,7 @@ private:
     std::vector<Node*> _children;
     std::vector<Component*> _components;
     std::shared_ptr<PrefabDefinition> _prefab;
+    uint32_t _childrenRevision = 0;
 
     bool _active = true;
     bool _activeInHierarchy = false;

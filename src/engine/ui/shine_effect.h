@@ -1,0 +1,37 @@
+// Sweeps a slanted band of light over the graphic on its node, on unscaled time.
+#pragma once
+
+#include "engine/ui/canvas_element.h"
+
+namespace Engine {
+
+class ShineEffect : public CanvasElement {
+public:
+    enum class WrapMode { Once, Loop };
+
+    WrapMode wrapMode = WrapMode::Loop;
+    bool playOnEnable = true;
+    // Seconds for one sweep, and between two.
+    float duration = 0.8f;
+    float interval = 2;
+    // As a share of the graphic's longer side.
+    float width = 0.3f;
+    Color color = Color::White().WithAlpha(0.5f);
+
+    void Restart();
+    void Stop() { _playing = false; }
+    bool IsPlaying() const { return _playing; }
+
+    void Open(DrawList& list, const Paint& inherited) override;
+
+protected:
+    void OnEnable() override;
+
+private:
+    void OnUpdate() override;
+
+    float _elapsed = 0;
+    bool _playing = false;
+};
+
+}  // namespace Engine
