@@ -1,0 +1,46 @@
+#include "engine/animation/animator.h"
+
+#include <gmock/gmock.h>
+
+#include "engine/particles/particle_system.h"
+#include "support/frames.h"
+
+namespace Engine {
+namespace {
+
+using testing::ElementsAre;
+using Testing::RunSeconds;
+
+TEST(Animator, PlaysQueuesAndReportsEveryClipOnceEvenWhenReplaced) {
+    Node& lid = Node::Create("Lid");
+    auto& animator = lid.Add<Animator>();
+    animator.AddClip(AnimationClip("open").Drive(lid, Channel::Y, {{0, 1}, {0.5f, 9}}).Signal(0, "creak"));
+    animator.AddClip(AnimationClip("idle", 10).Looping());
+    std::vector<std::string> heard;
+    animator.signalled.Add([&](const std::string& text) { heard.push_back(text); });
+    animator.completed.Add([&](const std::string& clip) { heard.push_back(clip + " completed"); });
+    animator.ended.Add([&](const std::string& clip) { heard.push_back(clip + " ended"); });
+
+    animator.Play("open");
+    animator.Queue("idle");
+    EXPECT_EQ(lid.LocalPosition().y, 1);
+    EXPECT_TRUE(heard.empty());
+    RunSeconds(1);
+    EXPECT_EQ(lid.LocalPosition().y, 9);
+    animator.SetTrigger("open");
+    RunSeconds(0.1);
+    EXPECT_THAT(heard, ElementsAre("creak", "open completed", "open ended", "idle completed", "idle ended", "creak"));
+}
+
+TEST(ParticleSystem, EmitsItsBurstAndRateAndThenDiesOut) {
+    auto& system = Node::Create("Sparks").Add<ParticleSystem>(
+        ParticleSettings{.burst = 5, .rate = 20, .duration = 0.5f, .lifetime = 1, .gravity = 10});
+    RunSeconds(0.9);
+    EXPECT_NEAR(double(system.Particles().size()), 15, 1);
+    EXPECT_NEAR(system.Particles().front().position.y, -4, 0.2);
+    RunSeconds(0.7);
+    EXPECT_FALSE(system.IsPlaying());
+}
+
+}  // namespace
+}  // namespace Engine

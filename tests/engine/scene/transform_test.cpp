@@ -1,0 +1,65 @@
+#include <gmock/gmock.h>
+
+#include "engine/scene/camera.h"
+#include "engine/scene/node.h"
+
+namespace Engine {
+namespace {
+
+MATCHER_P(IsNear, expected, "") {
+    return glm::length(arg - expected) < 1e-3f;
+}
+
+TEST(Transform, ReparentingKeepsTheWorldPlacementAndSurvivesAZeroScale) {
+    Node& shelf = Node::Create("Shelf");
+    shelf.SetLocalPosition(10, 0);
+    shelf.SetLocalScale(2);
+    shelf.SetLocalAngle(90);
+    Node& item = shelf.AddChild("Item");
+    item.SetLocalPosition(1, 0);
+    EXPECT_THAT(item.Position(), IsNear(Vec3(10, 2, 0)));
+
+    Node& box = Node::Create("Box");
+    box.SetLocalScale(4);
+    item.SetParent(&box);
+    EXPECT_THAT(item.Position(), IsNear(Vec3(10, 2, 0)));
+    EXPECT_THAT(item.LocalScale(), IsNear(Vec3(0.5f)));
+    EXPECT_THAT(item.LocalEulerAngles(), IsNear(Vec3(0, 0, 90)));
+
+    shelf.SetLocalScale(0);
+    item.SetParent(&shelf);
+    shelf.SetLocalScale(1);
+    EXPECT_THAT(item.Position(), IsNear(Vec3(10, 0, 0)));
+}
+
+TEST(Transform, AnchoredRectanglesFollowTheirParent) {
+    Node& page = Node::Create("Page");
+    page.SetSize({1000, 2000});
+    Node& bar = page.AddChild("Bar");
+    bar.SetAnchors({0, 1}, {1, 1});
+    bar.SetPivot({0.5f, 1});
+    bar.SetOffsets({20, -100}, {-20, 0});
+    Node& icon = bar.AddChild("Icon");
+    icon.SetAnchor({1, 0.5f});
+    EXPECT_EQ(icon.Position(), Vec3(480, 950, 0));
+
+    page.SetSize({600, 1000});
+    EXPECT_EQ(bar.Size(), Vec2(560, 100));
+    EXPECT_EQ(icon.Position(), Vec3(280, 450, 0));
+    EXPECT_TRUE(bar.ContainsWorldPoint({-270, 410}));
+    EXPECT_FALSE(bar.ContainsWorldPoint({-290, 410}));
+}
+
+TEST(Camera, ShowsAtLeastItsDesignSizeWithBarsBeyondTheAllowedShapes) {
+    auto& camera = Node::Create("Camera").Add<Camera>();
+    const std::pair<Vec2, Vec2> viewByWindow[] = {
+        {{540, 1200}, {1080, 2400}}, {{1536, 2048}, {1440, 1920}}, {{3000, 1000}, {1536, 1920}}};
+    for (const auto& [window, view] : viewByWindow) {
+        Screen::SetWindowSize(window);
+        EXPECT_THAT(camera.View().Size(), IsNear(view));
+        EXPECT_THAT(ScreenToWorld(Screen::FromWindow(window / 2.0f)), IsNear(Vec2(0)));
+    }
+}
+
+}  // namespace
+}  // namespace Engine

@@ -1,0 +1,132 @@
+#include <gmock/gmock.h>
+
+#include "engine/core/log.h"
+#include "engine/core/time.h"
+#include "engine/task/task.h"
+#include "engine/tween/tweens.h"
+#include "support/frames.h"
+
+namespace Engine {
+namespace {
+
+using Testing::RunFrames;
+using Testing::RunSeconds;
+
+Task<> AwaitThenCount(Tween tween, int* count) {
+    co_await tween;
+    ++*count;
+}
+
+TEST(Tween, EveryEaseEndsOnTheExactValueOnTime) {
+    for (int ease = 0; ease <= int(Ease::InOutBounce); ++ease) {
+        Node& node = Node::Create("Mover");
+        const Tween tween = Tweens::LocalMoveX(node, 0.7f, 0.5f).From(0.1f).SetEase(Ease(ease));
+        RunFrames(29);
+        EXPECT_TRUE(tween.IsAlive());
+        RunFrames();
+        EXPECT_FALSE(tween.IsAlive());
+        EXPECT_EQ(node.LocalPosition().x, 0.7f) << ease;
+    }
+    EXPECT_FLOAT_EQ(Evaluate(Ease::InOutCubic, 0.25f), 0.0625f);
+    EXPECT_FLOAT_EQ(Evaluate(Ease::OutQuad, 0.5f), 0.75f);
+}
+
+TEST(Tween, AwaitersResumeHoweverItEnds) {
+    using Ending = std::function<void(Node&, Tween)>;
+    const std::pair<Ending, bool> completesByEnding[] = {
+        {[](Node&, Tween tween) { tween.Kill(); }, false},
+        {[](Node&, Tween tween) { tween.Kill(KillAt::End); }, true},
+        {[](Node& node, Tween) { Tweens::Kill(node); }, false},
+        {[](Node& node, Tween) { Tweens::Kill({&node, "grow"}, KillAt::End); }, true},
+        {[](Node& node, Tween) { node.DestroyNow(); }, false},
+        {[](Node& node, Tween tween) { tween.OnUpdate([&node] { node.DestroyNow(); }); }, false},
+        {[](Node&, Tween tween) { tween.OnUpdate([] { throw std::runtime_error("broken"); }); }, false},
+        {[](Node& node, Tween) { node.SetActive(false); }, true},
+    };
+    for (const auto& [end, completes] : completesByEnding) {
+        Object owner;
+        Node& node = Node::Create("Target");
+        int completed = 0, resumed = 0;
+        const Tween tween = Tweens::Scale(node, 2, 0.1f).SetId({&node, "grow"}).OnComplete([&] { ++completed; });
+        owner.StartFlow(AwaitThenCount(tween, &resumed));
+        RunFrames(2);
+        end(node, tween);
+        RunFrames(10);
+        EXPECT_EQ(completed, completes ? 1 : 0);
+        EXPECT_EQ(resumed, 1);
+    }
+    EXPECT_EQ(Tweens::LiveCount(), 0u);
+}
+
+TEST(Tween, OnlyUnscaledTweensRunWhileTimeStandsStill) {
+    Node& node = Node::Create("Target");
+    Tweens::LocalMoveX(node, 1, 0.1f);
+    Tweens::LocalMoveY(node, 1, 0.1f).Unscaled();
+    Tweens::Scale(node, 2, 0.1f).SetClock(TweenClock::FixedStep);
+    Time::SetScale(0);
+    RunSeconds(1);
+    EXPECT_EQ(node.LocalPosition(), Vec3(0, 1, 0));
+    EXPECT_EQ(node.LocalScale(), Vec3(1));
+    Time::SetScale(1);
+    RunSeconds(0.2);
+    EXPECT_EQ(node.LocalScale(), Vec3(2));
+}
+
+TEST(Tween, JumpsPunchesAndShakesLeaveTheirWayAndComeBack) {
+    Node& jumper = Node::Create("Jumper");
+    Node& punched = Node::Create("Punched");
+    Tweens::LocalJump(jumper, {10, 2, 0}, 4, 1, 1);
+    Tweens::PunchScale(punched, Vec3(0.3f), 1);
+    Tweens::ShakePosition(punched, 1, 1);
+    RunFrames(1);
+    EXPECT_GT(punched.LocalScale().x, 1.1f);
+    EXPECT_NE(punched.LocalPosition(), Vec3(0));
+    RunFrames(29);
+    EXPECT_NEAR(jumper.LocalPosition().y, 5, 1e-3);
+    RunFrames(30);
+    EXPECT_EQ(jumper.LocalPosition(), Vec3(10, 2, 0));
+    EXPECT_EQ(punched.LocalScale(), Vec3(1));
+    EXPECT_EQ(punched.LocalPosition(), Vec3(0));
+}
+
+TEST(Sequence, MembersStartFromWhereTheLastLeftOffAndLoopsRepeatCallbacks) {
+    Node& node = Node::Create("Target");
+    int calls = 0;
+    Sequence(node)
+        .Append(Tweens::LocalMoveX(node, 10, 0.5f))
+        .Join(Tweens::LocalMoveY(node, 3, 0.25f).SetDelay(0.25f))
+        .AppendInterval(0.5f)
+        .Append(Tweens::LocalMoveX(node, 20, 1).SetEase(Ease::Linear))
+        .AppendCallback([&] { ++calls; })
+        .SetLoops(3);
+    RunSeconds(0.25);
+    EXPECT_NEAR(node.LocalPosition().y, 0, 1e-3);
+    RunSeconds(1.25);
+    EXPECT_NEAR(node.LocalPosition().x, 15, 1e-3);
+    RunSeconds(0.75);
+    EXPECT_NEAR(node.LocalPosition().x, 7.5, 1e-3);
+    EXPECT_EQ(calls, 1);
+    RunSeconds(4);
+    EXPECT_EQ(calls, 3);
+    EXPECT_EQ(node.LocalPosition(), Vec3(20, 3, 0));
+}
+
+TEST(Sequence, AYoyoEndsWhereItBeganAndADeadMemberIsSkipped) {
+    Node& node = Node::Create("Target");
+    Node& doomed = Node::Create("Doomed");
+    const Tween sequence = Sequence(node)
+                               .Append(Tweens::LocalMoveX(node, 1, 0.2f))
+                               .Append(Tweens::Scale(doomed, 2, 0.2f))
+                               .Append(Tweens::LocalMoveX(node, 5, 0.2f))
+                               .SetLoops(2, LoopType::Yoyo);
+    doomed.DestroyNow();
+    RunSeconds(0.6);
+    EXPECT_NEAR(node.LocalPosition().x, 5, 1e-3);
+    RunSeconds(0.6);
+    EXPECT_EQ(node.LocalPosition().x, 0);
+    EXPECT_FALSE(sequence.IsAlive());
+    EXPECT_EQ(Log::FailureCount(), 0);
+}
+
+}  // namespace
+}  // namespace Engine
