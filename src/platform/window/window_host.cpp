@@ -1,0 +1,96 @@
+#include "platform/window/window_host.h"
+
+#include <algorithm>
+#include <thread>
+
+#include <SDL.h>
+
+#include "engine/core/clock.h"
+#include "engine/render/renderer.h"
+#include "engine/runtime.h"
+#include "engine/scene/screen.h"
+#include "platform/graphics/gl_window.h"
+
+namespace Platform {
+namespace {
+
+namespace Runtime = Engine::Runtime;
+using Seconds = std::chrono::duration<double>;
+
+// SDL notices a signal only when it wakes.
+constexpr int kPausedWakeMilliseconds = 250;
+
+}  // namespace
+
+WindowHost::WindowHost(GlWindow& window) : _window(window), _input(window) {
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    Engine::Screen::SetWindowSize(_window.PixelSize());
+}
+
+void WindowHost::Run() {
+    _lastFrame = _nextFrame = Clock::now();
+    while (!_closed) {
+        SDL_Event event;
+        if (Runtime::IsPaused() && SDL_WaitEventTimeout(&event, kPausedWakeMilliseconds) != 0) Handle(event);
+        while (SDL_PollEvent(&event) != 0) {
+            Handle(event);
+        }
+        if (Runtime::IsPaused() || _closed) continue;
+        RunFrame();
+        SleepUntilNextFrame();
+    }
+    Runtime::Quit();
+}
+
+void WindowHost::Handle(const SDL_Event& event) {
+    if (event.type == SDL_QUIT) _closed = true;
+    if (event.type == SDL_APP_WILLENTERBACKGROUND) Leave();
+    if (event.type == SDL_APP_DIDENTERFOREGROUND) Return();
+    if (event.type != SDL_WINDOWEVENT) {
+        if (!Runtime::IsPaused()) _input.Post(event);
+        return;
+    }
+    switch (event.window.event) {
+        case SDL_WINDOWEVENT_FOCUS_LOST: return Leave();
+        case SDL_WINDOWEVENT_FOCUS_GAINED: return Return();
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+        case SDL_WINDOWEVENT_EXPOSED:
+            Engine::Screen::SetWindowSize(_window.PixelSize());
+            if (Runtime::IsPaused()) Draw();
+            return;
+        default: return;
+    }
+}
+
+void WindowHost::Leave() {
+    if (Runtime::IsPaused()) return;
+    // The boot clock, as it alone runs on while the machine sleeps.
+    _leftAt = Engine::Clock::SecondsSinceBoot();
+    Runtime::Pause();
+}
+
+void WindowHost::Return() {
+    if (!Runtime::IsPaused()) return;
+    Runtime::Resume(Engine::Clock::SecondsSinceBoot() - _leftAt);
+    _lastFrame = _nextFrame = Clock::now();
+}
+
+void WindowHost::RunFrame() {
+    const Clock::time_point now = Clock::now();
+    Runtime::RunFrame(Seconds(now - std::exchange(_lastFrame, now)).count(), [this] { Draw(); });
+}
+
+void WindowHost::Draw() {
+    Engine::Renderer::BuildFrame();
+    Engine::Renderer::Submit(_window.Device());
+    _window.Present();
+}
+
+void WindowHost::SleepUntilNextFrame() {
+    const auto period = std::chrono::duration_cast<Clock::duration>(Seconds(1.0 / Runtime::TargetFrameRate()));
+    // A late frame is not made up for.
+    _nextFrame = std::max(_nextFrame + period, Clock::now());
+    std::this_thread::sleep_until(_nextFrame);
+}
+
+}  // namespace Platform
