@@ -1,0 +1,33 @@
+#include "game/config/remote/live_ops_operation_config.h"
+
+#include "engine/core/numbers.h"
+#include "game/config/remote/first_row.h"
+
+namespace Game {
+
+namespace {
+
+constexpr int32_t kDefaultSpawnAmount = 3;
+
+}  // namespace
+
+ChestStretch ChestOperationConfig::GetNextLevelChestMilestone(int32_t lastClaimedMilestone) const {
+    int32_t start = 0;
+    for (const int32_t milestone : pointMilestones) {
+        if (milestone > lastClaimedMilestone) return {start, milestone};
+        start = milestone;
+    }
+    return {lastClaimedMilestone, Engine::SaturatingAdd(lastClaimedMilestone, pointsInterval)};
+}
+
+int32_t ChestOperationConfig::GetNextStarChestMilestone(int32_t lastClaimedMilestone) const {
+    const auto isAhead = [&](int32_t milestone) { return milestone > lastClaimedMilestone; };
+    return FirstRow(pointMilestones, isAhead).value_or(pointsInterval);
+}
+
+int32_t CollectionOperationConfig::GetSpawnAmount(int32_t currentLevel) const {
+    if (spawnAmountIntervals.empty()) return kDefaultSpawnAmount;
+    return spawnAmountIntervals[size_t(Engine::FloorMod(currentLevel, int32_t(spawnAmountIntervals.size())))];
+}
+
+}  // namespace Game

@@ -1,0 +1,15 @@
+#include "services/local/local_services.h"
+
+#include "services/registry.h"
+
+namespace Services {
+
+LocalServices InstallLocalServices() {
+    LocalServices local;
+    Install<AnalyticsService>(local.analytics);
+    Install<RemoteConfigService>(local.remoteConfig);
+    Install<StorePageService>(local.storePage);
+    return local;
+}
+
+}  // namespace Services

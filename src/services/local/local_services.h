@@ -1,0 +1,21 @@
+// The whole set of stand-ins, for a host that has no real services.
+#pragma once
+
+#include <memory>
+
+#include "services/local/local_analytics.h"
+#include "services/local/local_remote_config.h"
+#include "services/local/local_store_page.h"
+
+namespace Services {
+
+struct LocalServices {
+    std::shared_ptr<LocalAnalytics> analytics = std::make_shared<LocalAnalytics>();
+    std::shared_ptr<LocalRemoteConfig> remoteConfig = std::make_shared<LocalRemoteConfig>();
+    std::shared_ptr<LocalStorePage> storePage = std::make_shared<LocalStorePage>();
+};
+
+// Installs a new stand-in for every service, and hands them back so that their conditions can be set.
+LocalServices InstallLocalServices();
+
+}  // namespace Services
