@@ -11,6 +11,9 @@
 #include "engine/scene/ticker.h"
 #include "engine/task/wait.h"
 #include "engine/tween/tweens.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/layout/layout.h"
+#include "engine/ui/pointer/pointer_router.h"
 
 namespace Engine::Runtime {
 namespace {
@@ -46,14 +49,17 @@ void RunFrame(double seconds, const std::function<void()>& draw) {
     if (IsPaused() || IsQuitting()) return;
     Time::Advance(seconds);
     Scenes::RunRequests();
+    Canvas::FitAll();
     Ticker::RunStarts();
     Input::BeginFrame();
+    PointerRouter::Dispatch();
 
     RunFixedSteps();
     Ticker::RunUpdates();
     Tweens::Step();
     Wait::ResumeDue();
     Ticker::RunLateUpdates();
+    Layout::Update();
 
     if (draw) Log::Guarded(draw);
     Graveyard::Flush();

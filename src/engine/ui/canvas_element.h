@@ -18,6 +18,11 @@ public:
 
     // Whether what lies below this node can be seen and touched at a point of the world.
     virtual bool Reveals(Vec2 /*world*/) const { return true; }
+
+    // The paint once a node and its ancestors have toned it.
+    static Paint PaintAt(const Node* node);
+    // Whether every clip and mask that applies to a node reveals that point.
+    static bool IsRevealed(const Node& node, Vec2 world);
 };
 
 }  // namespace Engine

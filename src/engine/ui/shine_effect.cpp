@@ -1,0 +1,60 @@
+#include "engine/ui/shine_effect.h"
+
+#include "engine/core/time.h"
+#include "engine/ui/graphic.h"
+
+namespace Engine {
+namespace {
+
+// How far the band leans to the right for each unit of height.
+constexpr float kSlant = 0.45f;
+
+}  // namespace
+
+void ShineEffect::Restart() {
+    _elapsed = 0;
+    _playing = true;
+}
+
+void ShineEffect::OnEnable() {
+    if (playOnEnable) Restart();
+}
+
+void ShineEffect::OnUpdate() {
+    if (!_playing) return;
+    _elapsed += Time::UnscaledDelta();
+    if (wrapMode == WrapMode::Once) {
+        _playing = _elapsed < duration;
+    } else if (_elapsed >= duration + interval) {
+        _elapsed = 0;
+    }
+}
+
+void ShineEffect::Open(DrawList& list, const Paint& inherited) {
+    const Rect rect = GetNode().LocalRect();
+    if (!_playing || _elapsed >= duration || !list.IsVisible(rect)) return;
+    Graphic* shape = GetNode().Get<Graphic>();
+    if (shape == nullptr || !shape->IsEnabled()) return;
+
+    list.BeginMask();
+    shape->Emit(list, {});
+    list.EndMask();
+
+    const float halfWidth = width * std::max(rect.width, rect.height) / 2;
+    const float lean = kSlant * rect.height;
+    const float middle = Lerp(rect.x - lean - halfWidth, rect.Max().x + halfWidth, _elapsed / duration);
+    const Paint paint{.tint = inherited.tint * color.WithAlpha(color.a * shape->Alpha()), .additive = true};
+    const auto corner = [&](float x, bool top, float alpha) {
+        return MeshVertex{.position = top ? Vec2(x + lean, rect.Max().y) : Vec2(x, rect.y),
+                          .uv = Vec2(0.5f),
+                          .color = Color::White().WithAlpha(alpha)};
+    };
+    for (const float edge : {middle - halfWidth, middle + halfWidth}) {
+        list.AddQuad(Sprite::White(),
+                     {corner(edge, false, 0), corner(edge, true, 0), corner(middle, true, 1), corner(middle, false, 1)},
+                     paint);
+    }
+    list.PopMask();
+}
+
+}  // namespace Engine
