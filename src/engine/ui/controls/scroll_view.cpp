@@ -74,7 +74,8 @@ void ScrollView::OnInitializePotentialDrag(const PointerEvent& /*event*/) {
 }
 
 void ScrollView::OnBeginDrag(const PointerEvent& event) {
-    if (_content && !_drag) _drag = Drag{event.pointerId, event.LocalPosition(Viewport()), Content().AnchoredPosition()};
+    if (_content && !_drag)
+        _drag = Drag{event.pointerId, event.LocalPosition(Viewport()), Content().AnchoredPosition()};
 }
 
 void ScrollView::OnDrag(const PointerEvent& event) {

@@ -122,9 +122,7 @@ void TextField::Press(Key key) {
         case Key::Left: return MoveCaret(std::max(0, _caret - 1));
         case Key::Right: return MoveCaret(std::min(Length(), _caret + 1));
         case Key::Escape: return Unfocus();
-        case Key::Enter:
-            onSubmit.Raise(std::string(_text));
-            return Unfocus();
+        case Key::Enter: onSubmit.Raise(std::string(_text)); return Unfocus();
         default: return;
     }
 }

@@ -3,7 +3,8 @@
 namespace Engine {
 
 Toggle* ToggleGroup::ActiveToggle() const {
-    const auto found = std::ranges::find_if(_toggles, [](const Ref<Toggle>& toggle) { return toggle && toggle->IsOn(); });
+    const auto found =
+        std::ranges::find_if(_toggles, [](const Ref<Toggle>& toggle) { return toggle && toggle->IsOn(); });
     return found != _toggles.end() ? found->Get() : nullptr;
 }
 

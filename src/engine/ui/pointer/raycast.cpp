@@ -54,7 +54,7 @@ public:
         for (Node* root : Scenes::AllRoots()) {
             Visit(*root, {});
         }
-        std::ranges::stable_sort(_targets, std::ranges::greater(), &Target::rank);
+        std::ranges::sort(_targets, std::ranges::greater(), &Target::rank);
     }
 
     const std::vector<Target>& TopmostFirst() const { return _targets; }
