@@ -1,0 +1,84 @@
+// The SDK's publish and subscribe bus, one for each event type. A handler that fails is reported, and the raise goes
+// on.
+#pragma once
+
+#include <algorithm>
+#include <concepts>
+#include <exception>
+#include <stdexcept>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/log.h"
+#include "engine/core/ref.h"
+#include "engine/core/type_name.h"
+#include "sdk/core/event_bus/event_binding.h"
+#include "sdk/core/event_bus/events.h"
+
+namespace Nobrin {
+
+template <std::derived_from<IEvent> T>
+class EventBus {
+public:
+    static void Register(EventBinding<T>& binding) {
+        std::erase(_bindings, Binding());
+        if (!IsRegistered(binding)) _bindings.emplace_back(binding);
+    }
+    static void Deregister(EventBinding<T>& binding) { std::erase(_bindings, Binding(binding)); }
+
+    // A binding that a handler registers is first called by the next raise; one that it deregisters is skipped.
+    static void Raise(const T& event) {
+        for (const Binding& binding : std::vector(_bindings)) {
+            if (!binding || !IsRegistered(binding)) continue;
+            Call("event", binding->OnEvent(), event);
+            if (binding) Call("no-args event", binding->OnEventNoArgs());
+        }
+    }
+
+private:
+    friend struct TypeEntry;
+    using Binding = Engine::Ref<EventBinding<T>>;
+
+    static bool IsRegistered(const Binding& binding) {
+        return std::ranges::find(_bindings, binding) != _bindings.end();
+    }
+
+    template <class Handlers, class... Args>
+    static void Call(std::string_view kind, const Handlers& handlers, const Args&... args) {
+        try {
+            if (handlers.IsEmpty()) throw std::logic_error("the binding has no handler left");
+            handlers.Raise(args...);
+        } catch (...) {
+            Engine::Log::Error("Error in {} handler for {}: {}", kind, Engine::ShortTypeName<T>(),
+                               Engine::Log::Describe(std::current_exception()));
+        }
+    }
+
+    static void Clear() {
+        Engine::Log::Info("Clearing {} bindings", Engine::ShortTypeName<T>());
+        _bindings.clear();
+    }
+
+    static inline std::vector<Binding> _bindings;
+};
+
+namespace IEventExtension {
+
+// `Raise(AdClickEvent{.Format = format})`
+template <class T>
+void Raise(const T& event) {
+    EventBus<T>::Raise(event);
+}
+
+template <class T>
+void Listen(EventBinding<T>& binding) {
+    EventBus<T>::Register(binding);
+}
+
+template <class T>
+void UnListen(EventBinding<T>& binding) {
+    EventBus<T>::Deregister(binding);
+}
+
+}  // namespace IEventExtension
+}  // namespace Nobrin
