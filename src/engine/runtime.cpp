@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/audio/audio_device.h"
 #include "engine/core/immortal.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
@@ -70,12 +71,14 @@ void Pause() {
     Input::PostReleaseAll();
     Ticker::SendPause(true);
     Ticker::SendFocus(false);
+    AudioDevice::Current().SetSuspended(true);
     Suspend();
 }
 
 void Resume(double secondsAway) {
     if (!std::exchange(TheState().paused, false)) return;
     Time::SkipPause(secondsAway);
+    AudioDevice::Current().SetSuspended(false);
     Ticker::SendPause(false);
     Ticker::SendFocus(true);
 }

@@ -1,0 +1,161 @@
+#include "platform/audio/open_al_device.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+#define AL_ALEXT_PROTOTYPES
+#include <AL/al.h>
+#include <AL/alc.h>
+#include <AL/alext.h>
+
+#include "engine/core/log.h"
+
+namespace Platform {
+
+// An open device with its context and the clips uploaded to it. The voices share it, so it closes after the last one.
+class OpenAlContext {
+public:
+    // Takes over `device`, which may be null.
+    static std::shared_ptr<OpenAlContext> Create(ALCdevice* device, std::vector<ALCint> attributes) {
+        // The limiter rounds off the rare pile-up of sounds that would otherwise clip.
+        attributes.insert(attributes.end(), {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, 0});
+        ALCcontext* context = device != nullptr ? alcCreateContext(device, attributes.data()) : nullptr;
+        if (context != nullptr) return std::make_shared<OpenAlContext>(device, context);
+        if (device != nullptr) alcCloseDevice(device);
+        Engine::Log::Warning("There is no audio device, so the game will be silent.");
+        return nullptr;
+    }
+
+    OpenAlContext(ALCdevice* device, ALCcontext* context) : _device(device), _context(context) {}
+    OpenAlContext(const OpenAlContext&) = delete;
+    OpenAlContext& operator=(const OpenAlContext&) = delete;
+    ~OpenAlContext() {
+        MakeCurrent();
+        for (const Upload& upload : _uploads) {
+            alDeleteBuffers(1, &upload.buffer);
+        }
+        alcMakeContextCurrent(nullptr);
+        alcDestroyContext(_context);
+        alcCloseDevice(_device);
+    }
+
+    ALCdevice* Device() const { return _device; }
+
+    void MakeCurrent() const {
+        if (alcGetCurrentContext() != _context) alcMakeContextCurrent(_context);
+    }
+
+    ALuint BufferOf(const Engine::AudioClip& clip) {
+        const auto known = std::ranges::find(_uploads, clip, &Upload::clip);
+        if (known != _uploads.end()) return known->buffer;
+
+        const std::vector<int16_t> samples = clip.ReadSamples();
+        const Engine::AudioFormat format = clip.Format();
+        ALuint buffer = 0;
+        alGenBuffers(1, &buffer);
+        alBufferData(buffer, format.channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, samples.data(),
+                     ALsizei(samples.size() * sizeof(int16_t)), format.sampleRate);
+        _uploads.push_back({clip, buffer});
+        return buffer;
+    }
+
+private:
+    struct Upload {
+        Engine::AudioClip clip;
+        ALuint buffer;
+    };
+
+    ALCdevice* _device;
+    ALCcontext* _context;
+    std::vector<Upload> _uploads;
+};
+
+namespace {
+
+// The library's default resampler is linear, which dulls chimes and adds a faint whistle to them.
+ALint BestResampler() {
+    return alGetInteger(AL_NUM_RESAMPLERS_SOFT) - 1;
+}
+
+class OpenAlVoice final : public Engine::Voice {
+public:
+    OpenAlVoice(std::shared_ptr<OpenAlContext> context, ALuint source)
+        : _context(std::move(context)), _source(source) {}
+    ~OpenAlVoice() override {
+        _context->MakeCurrent();
+        alSourceStop(_source);
+        alDeleteSources(1, &_source);
+    }
+
+    void Adjust(const Engine::VoiceSettings& settings) override {
+        _context->MakeCurrent();
+        alSourcef(_source, AL_GAIN, settings.gain);
+        alSourcef(_source, AL_PITCH, settings.pitch);
+        alSourcei(_source, AL_LOOPING, settings.loop ? AL_TRUE : AL_FALSE);
+    }
+
+    bool IsPlaying() const override {
+        _context->MakeCurrent();
+        ALint state = AL_STOPPED;
+        alGetSourcei(_source, AL_SOURCE_STATE, &state);
+        return state == AL_PLAYING;
+    }
+
+private:
+    std::shared_ptr<OpenAlContext> _context;
+    ALuint _source;
+};
+
+}  // namespace
+
+std::shared_ptr<OpenAlDevice> OpenAlDevice::Open() {
+    auto context = OpenAlContext::Create(alcOpenDevice(nullptr), {});
+    return std::shared_ptr<OpenAlDevice>(context ? new OpenAlDevice(std::move(context)) : nullptr);
+}
+
+std::shared_ptr<OpenAlDevice> OpenAlDevice::OpenLoopback() {
+    auto context = OpenAlContext::Create(alcLoopbackOpenDeviceSOFT(nullptr),
+                                         {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT,
+                                          ALC_FLOAT_SOFT, ALC_FREQUENCY, kLoopbackFormat.sampleRate});
+    if (!context) return nullptr;
+    std::shared_ptr<OpenAlDevice> device(new OpenAlDevice(std::move(context)));
+    device->_loopback = true;
+    return device;
+}
+
+std::unique_ptr<Engine::Voice> OpenAlDevice::Start(const Engine::AudioClip& clip,
+                                                   const Engine::VoiceSettings& settings) {
+    _context->MakeCurrent();
+    ALuint source = 0;
+    alGenSources(1, &source);
+    if (source == 0) return nullptr;
+
+    auto voice = std::make_unique<OpenAlVoice>(_context, source);
+    alSourcei(source, AL_BUFFER, ALint(_context->BufferOf(clip)));
+    // Left and right go straight to the speakers, as they were mixed.
+    alSourcei(source, AL_DIRECT_CHANNELS_SOFT, AL_TRUE);
+    alSourcei(source, AL_SOURCE_RESAMPLER_SOFT, BestResampler());
+    voice->Adjust(settings);
+    alSourcePlay(source);
+    return voice;
+}
+
+void OpenAlDevice::SetSuspended(bool suspended) {
+    if (_loopback) return;
+    if (suspended) {
+        alcDevicePauseSOFT(_context->Device());
+    } else {
+        alcDeviceResumeSOFT(_context->Device());
+    }
+}
+
+std::vector<float> OpenAlDevice::Render(double seconds) {
+    if (!_loopback) throw std::logic_error("only the loopback device can be read");
+    const auto frames = ALCsizei(std::lround(seconds * kLoopbackFormat.sampleRate));
+    std::vector<float> mix(size_t(frames) * kLoopbackFormat.channels);
+    alcRenderSamplesSOFT(_context->Device(), mix.data(), frames);
+    return mix;
+}
+
+}  // namespace Platform
