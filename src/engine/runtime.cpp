@@ -6,6 +6,7 @@
 #include "engine/core/immortal.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
+#include "engine/render/debug_draw.h"
 #include "engine/scene/graveyard.h"
 #include "engine/scene/input.h"
 #include "engine/scene/scene.h"
@@ -49,6 +50,7 @@ void Suspend() {
 void RunFrame(double seconds, const std::function<void()>& draw) {
     if (IsPaused() || IsQuitting()) return;
     Time::Advance(seconds);
+    DebugDrawing::Advance(float(seconds));
     Scenes::RunRequests();
     Canvas::FitAll();
     Ticker::RunStarts();

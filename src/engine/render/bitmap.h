@@ -32,6 +32,9 @@ struct Bitmap {
     // Half as wide and as high, each pixel the mean of four.
     Bitmap Halved() const;
 
+    // Copies `source` to (x, y) and repeats its edge pixels for `border` more on every side, which must fit.
+    void PasteExtruded(const Bitmap& source, int x, int y, int border);
+
     // False, with a line in the log, when the file cannot be written.
     bool SavePng(const std::filesystem::path& file) const;
 };

@@ -40,14 +40,18 @@ public:
     // From the local space of what is added next to the world. Depth is dropped.
     void SetTransform(const Mat4& localToWorld);
     // Screen pixels to one local unit under the current transform.
-    float PixelsPerUnit() const;
+    float PixelsPerUnit() const { return _scale * _pixelsPerWorldUnit; }
     Rect View() const { return _view; }
+    // The upright bounds of a local rectangle in the world.
+    Rect WorldBounds(Rect rect) const;
     // Whether any of a local rectangle lies within the view and the current clip.
     bool IsVisible(Rect rect) const;
 
     // Stretches a sprite, or the part `uv` of it, over a local rectangle. A negative width or height mirrors it.
     // Sliced, tiled and filled sprites are in sprite_shapes.h.
     void AddSprite(Sprite sprite, Rect rect, const Paint& paint = {}, Rect uv = kWholeSprite);
+    // The same for one piece of many, all of which show an art unit at about `artScale` local units.
+    void AddPatch(Sprite sprite, Rect rect, const Paint& paint, Rect uv, float artScale);
     // The corners go round the quad, either way.
     void AddQuad(Sprite sprite, const std::array<MeshVertex, 4>& corners, const Paint& paint = {});
     void AddTriangle(Sprite sprite, const std::array<MeshVertex, 3>& corners, const Paint& paint = {});
@@ -82,8 +86,7 @@ private:
     using Quad = std::array<Vertex, 4>;
 
     Vec2 ToWorld(Vec2 local) const { return _origin + _axisX * local.x + _axisY * local.y; }
-    Rect WorldBounds(Rect rect) const;
-    void Place(Quad& quad, Rect rect, Rect sheetUv) const;
+    void AddRect(Rect rect, Rect sheetUv, const Vertex& bottom, const Vertex& top);
     void AddClipped(const Quad& quad);
     void Append(const Quad& quad);
 
@@ -95,6 +98,7 @@ private:
     Vec2 _origin{};
     Vec2 _axisX{1, 0};
     Vec2 _axisY{0, 1};
+    float _scale = 1;
 
     std::vector<Rect> _clips;
     StencilState _stencil;

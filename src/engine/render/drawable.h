@@ -2,6 +2,9 @@
 // enabled are painted by sorting layer, then order, then their place in the tree.
 #pragma once
 
+#include <optional>
+
+#include "engine/core/math.h"
 #include "engine/render/sorting_layer.h"
 #include "engine/scene/component.h"
 
@@ -16,6 +19,8 @@ class Drawable : public Component, public Sortable {
 public:
     // The list's transform is already this node's. Drawing must not change the scene.
     virtual void Draw(DrawList& list) = 0;
+    // The local rectangle that holds all it draws, if that is known. It spares it the masks that are elsewhere.
+    virtual std::optional<Rect> DrawnRect() const { return std::nullopt; }
 
     Engine::MaskInteraction MaskInteraction() const { return _maskInteraction; }
     void SetMaskInteraction(Engine::MaskInteraction interaction) { _maskInteraction = interaction; }

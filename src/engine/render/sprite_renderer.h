@@ -39,6 +39,10 @@ public:
     Engine::Bounds Bounds() const;
 
     void Draw(DrawList& list) override;
+    std::optional<Rect> DrawnRect() const override { return LocalRect(); }
+
+protected:
+    void CopyLookFrom(const Component& original) override;
 
 private:
     Engine::Sprite _sprite;

@@ -152,11 +152,16 @@ Event<Scene&>& ActiveChanged() {
 }
 
 std::vector<Node*> AllRoots() {
-    std::vector<Node*> roots(Persistent().Roots().begin(), Persistent().Roots().end());
+    std::vector<Node*> roots;
+    CollectRoots(roots);
+    return roots;
+}
+
+void CollectRoots(std::vector<Node*>& roots) {
+    roots.assign(Persistent().Roots().begin(), Persistent().Roots().end());
     for (const auto& scene : TheState().loaded) {
         roots.insert(roots.end(), scene->Roots().begin(), scene->Roots().end());
     }
-    return roots;
 }
 
 void RunRequests() {

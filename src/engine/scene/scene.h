@@ -73,6 +73,8 @@ Event<Scene&>& ActiveChanged();
 
 // The persistent roots, then those of each loaded scene.
 std::vector<Node*> AllRoots();
+// The same into a list that is kept, for what runs every frame.
+void CollectRoots(std::vector<Node*>& roots);
 
 // The first component of that type on an active node; null when there is none.
 template <class T>

@@ -14,6 +14,10 @@
 
 namespace Engine {
 
+struct PlacedText;
+struct RichText;
+struct ShapedText;
+
 class TextBlock {
 public:
     static constexpr int kAllCharacters = std::numeric_limits<int>::max();
@@ -51,11 +55,17 @@ public:
     // The middle of a caret that stands before a character, or after the last one.
     Vec2 CaretPosition(Rect box, int character) const;
 
-    // `box` is in the list's current local space.
+    // `box` is in the list's current local space. A side of length 0 sets no limit on the text.
     void Draw(DrawList& list, Rect box, const Paint& paint = {}) const;
 
 private:
     struct Cache;
+    struct Fit;
+
+    const RichText& Parsed() const;
+    const ShapedText& Unwrapped() const;
+    Fit FitInto(Vec2 room) const;
+    PlacedText Place(Rect box) const;
 
     std::string _text;
     TextStyle _style;

@@ -28,6 +28,14 @@ public:
         _block.Draw(list, Rect::FromMinMax(-_boxSize / 2.0f, _boxSize / 2.0f), {.tint = _tint});
     }
 
+protected:
+    void CopyLookFrom(const Component& original) override {
+        const auto& other = static_cast<const WorldText&>(original);
+        SetText(other.Text());
+        SetStyle(other.Style());
+        _tint = other._tint;
+    }
+
 private:
     TextBlock _block;
     Engine::Color _tint = Engine::Color::White();

@@ -1,0 +1,55 @@
+// The baked atlas behind Sprite: its index, read at first use, and its pages, read when they are first shown.
+#pragma once
+
+#include <array>
+#include <deque>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+
+#include "engine/render/atlas_format.h"
+#include "engine/render/texture_sheet.h"
+
+namespace Engine {
+
+struct AtlasPage {
+    glm::ivec2 size{};
+    // The pixels are in a file, or else in memory.
+    std::filesystem::path file;
+    size_t fileOffset = 0;
+    Bitmap bitmap;
+    // At full size, half and a quarter.
+    std::array<SheetSlot, AtlasFormat::kLevels> slots;
+
+    Bitmap Load() const;
+};
+
+struct SpriteEntry : AtlasFormat::SpriteRecord {
+    AtlasPage* source = nullptr;
+
+    // Where the sprite lies on the texture sheet, at the level of detail that suits an art unit of that many screen
+    // pixels. None when the sheet is full.
+    std::optional<Rect> SheetUv(float pixelsPerArtUnit) const;
+};
+
+class Atlas {
+public:
+    static Atlas& Shared();
+
+    // A missing or damaged atlas is logged, and has no sprites from the fault on.
+    explicit Atlas(const std::filesystem::path& folder);
+
+    const SpriteEntry* Find(std::string_view key) const;
+    // A sprite on a page of its own, which Find does not know.
+    const SpriteEntry& Add(std::string name, const Bitmap& bitmap);
+
+private:
+    bool ReadIndex(const std::filesystem::path& folder);
+
+    std::deque<AtlasPage> _pages;
+    std::map<std::string, SpriteEntry, std::less<>> _baked;
+    std::deque<SpriteEntry> _added;
+};
+
+}  // namespace Engine

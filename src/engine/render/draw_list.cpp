@@ -1,0 +1,248 @@
+#include "engine/render/draw_list.h"
+
+#include <bit>
+#include <cmath>
+#include <stdexcept>
+#include <utility>
+
+#include "engine/render/atlas.h"
+
+namespace Engine {
+namespace {
+
+uint8_t ToByte(float share) {
+    // Written so that a share that is not a number gives 0.
+    return share > 0 ? uint8_t(std::min(share, 1.0f) * 255 + 0.5f) : 0;
+}
+
+Vertex Shade(Color color, const Paint& paint) {
+    color = color * paint.tint;
+    const float alpha = Clamp01(color.a);
+    return {.color = {ToByte(Clamp01(color.r) * alpha), ToByte(Clamp01(color.g) * alpha),
+                      ToByte(Clamp01(color.b) * alpha), ToByte(paint.additive ? 0 : alpha)},
+            .grey = paint.grey};
+}
+
+Vertex Between(const Vertex& from, const Vertex& to, float t) {
+    const auto channel = [t](uint8_t a, uint8_t b) { return ToByte(Lerp(float(a), float(b), t) / 255); };
+    Vertex vertex = from;
+    vertex.position = Lerp(from.position, to.position, t);
+    vertex.uv = Lerp(from.uv, to.uv, t);
+    vertex.color = {channel(from.color.r, to.color.r), channel(from.color.g, to.color.g),
+                    channel(from.color.b, to.color.b), channel(from.color.a, to.color.a)};
+    return vertex;
+}
+
+Rect BoundsOf(const std::array<Vertex, 4>& quad) {
+    Vec2 min = quad[0].position;
+    Vec2 max = min;
+    for (const Vertex& corner : quad) {
+        min = {std::min(min.x, corner.position.x), std::min(min.y, corner.position.y)};
+        max = {std::max(max.x, corner.position.x), std::max(max.y, corner.position.y)};
+    }
+    return Rect::FromMinMax(min, max);
+}
+
+bool Encloses(Rect outer, Rect inner) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.Max().x <= outer.Max().x && inner.Max().y <= outer.Max().y;
+}
+
+// What is left of a quad after cuts along the axes.
+struct Polygon {
+    // Each of the four cuts adds a corner to a convex quad, and at most half as many again to a folded one.
+    std::array<Vertex, 20> corners;
+    size_t count = 0;
+
+    // Keeps the side on which `(position[axis] - limit) * side` is not negative.
+    void Cut(int axis, float limit, float side) {
+        const Polygon whole = *this;
+        count = 0;
+        for (size_t i = 0; i < whole.count; ++i) {
+            const Vertex& from = whole.corners[i];
+            const Vertex& to = whole.corners[(i + 1) % whole.count];
+            const float fromDepth = (from.position[axis] - limit) * side;
+            const float toDepth = (to.position[axis] - limit) * side;
+            if (fromDepth >= 0) corners[count++] = from;
+            if (fromDepth * toDepth < 0) corners[count++] = Between(from, to, fromDepth / (fromDepth - toDepth));
+        }
+    }
+};
+
+// Local units to one art unit along a side of a free-form shape; 0 if the side spans none of the sprite.
+float ArtScaleAlong(const MeshVertex& from, const MeshVertex& to, Vec2 spriteSize) {
+    const float artUnits = glm::length((to.uv - from.uv) * spriteSize);
+    return artUnits > 0 ? glm::distance(from.position, to.position) / artUnits : 0;
+}
+
+}  // namespace
+
+void DrawList::Begin(Rect view, float pixelsPerWorldUnit) {
+    _vertices.clear();
+    _batches.clear();
+    _view = view;
+    _pixelsPerWorldUnit = pixelsPerWorldUnit;
+    _usedBits = 0;
+    _bitsToClear = 0;
+    ResetState();
+    SetTransform(Mat4(1));
+}
+
+void DrawList::ResetState() {
+    _clips.clear();
+    _outerStencils.clear();
+    _stencil = {};
+}
+
+void DrawList::SetTransform(const Mat4& localToWorld) {
+    _axisX = localToWorld[0];
+    _axisY = localToWorld[1];
+    _origin = localToWorld[3];
+    _scale = std::sqrt(std::max(glm::dot(_axisX, _axisX), glm::dot(_axisY, _axisY)));
+}
+
+Rect DrawList::WorldBounds(Rect rect) const {
+    const Vec2 centre = ToWorld(rect.Center());
+    const Vec2 half = (glm::abs(_axisX * rect.width) + glm::abs(_axisY * rect.height)) / 2.0f;
+    return Rect::FromMinMax(centre - half, centre + half);
+}
+
+bool DrawList::IsVisible(Rect rect) const {
+    const Rect shown = WorldBounds(rect).Intersection(_clips.empty() ? _view : _clips.back());
+    return shown.width > 0 && shown.height > 0;
+}
+
+void DrawList::AddSprite(Sprite sprite, Rect rect, const Paint& paint, Rect uv) {
+    const Vec2 artScale = glm::abs(rect.Size() / (uv.Size() * sprite.Size()));
+    AddPatch(sprite, rect, paint, uv, std::max(artScale.x, artScale.y));
+}
+
+void DrawList::AddPatch(Sprite sprite, Rect rect, const Paint& paint, Rect uv, float artScale) {
+    if (!sprite || paint.tint.a <= 0 || !IsVisible(rect)) return;
+    const std::optional<Rect> whole = sprite.Entry()->SheetUv(artScale * PixelsPerUnit());
+    if (!whole) return;
+    const Vertex shade = Shade(Color::White(), paint);
+    const Rect part{whole->x + uv.x * whole->width, whole->y + uv.y * whole->height, uv.width * whole->width,
+                    uv.height * whole->height};
+    AddRect(rect, part, shade, shade);
+}
+
+void DrawList::AddGlyph(Rect rect, Rect sheetUv, const GlyphInk& ink, const Paint& paint) {
+    const auto shade = [&](Color color) {
+        Vertex vertex = Shade(color, paint);
+        vertex.gain = ink.gain;
+        vertex.bias = ink.bias;
+        return vertex;
+    };
+    AddRect(rect, sheetUv, shade(ink.bottom), shade(ink.top));
+}
+
+void DrawList::AddRect(Rect rect, Rect sheetUv, const Vertex& bottom, const Vertex& top) {
+    const Vec2 min = rect.Min();
+    const Vec2 max = rect.Max();
+    Quad quad{bottom, top, top, bottom};
+    quad[0].position = ToWorld(min);
+    quad[1].position = ToWorld({min.x, max.y});
+    quad[2].position = ToWorld(max);
+    quad[3].position = ToWorld({max.x, min.y});
+    quad[0].uv = sheetUv.Min();
+    quad[2].uv = sheetUv.Max();
+    quad[1].uv = {quad[0].uv.x, quad[2].uv.y};
+    quad[3].uv = {quad[2].uv.x, quad[0].uv.y};
+    AddClipped(quad);
+}
+
+void DrawList::AddQuad(Sprite sprite, const std::array<MeshVertex, 4>& corners, const Paint& paint) {
+    if (!sprite || paint.tint.a <= 0) return;
+    Quad quad;
+    for (size_t i = 0; i < quad.size(); ++i) {
+        quad[i] = Shade(corners[i].color, paint);
+        quad[i].position = ToWorld(corners[i].position);
+    }
+    if (!BoundsOf(quad).Overlaps(_view)) return;
+
+    const float artScale = std::max(ArtScaleAlong(corners[0], corners[1], sprite.Size()),
+                                    ArtScaleAlong(corners[1], corners[2], sprite.Size()));
+    // A shape that samples a single point gets it at full detail.
+    const std::optional<Rect> whole = sprite.Entry()->SheetUv(artScale > 0 ? artScale * PixelsPerUnit() : INFINITY);
+    if (!whole) return;
+    for (size_t i = 0; i < quad.size(); ++i) {
+        quad[i].uv = whole->Min() + corners[i].uv * whole->Size();
+    }
+    AddClipped(quad);
+}
+
+void DrawList::AddTriangle(Sprite sprite, const std::array<MeshVertex, 3>& corners, const Paint& paint) {
+    AddQuad(sprite, {corners[0], corners[1], corners[2], corners[2]}, paint);
+}
+
+void DrawList::AddLine(Vec2 from, Vec2 to, float width, Color color) {
+    const Vec2 along = Normalized(to - from) * (width / 2);
+    const Vec2 across{-along.y, along.x};
+    AddQuad(Sprite::White(), {{{from - across}, {from + across}, {to + across}, {to - across}}}, {.tint = color});
+}
+
+void DrawList::PushClip(Rect rect) {
+    _clips.push_back(WorldBounds(rect).Intersection(_clips.empty() ? _view : _clips.back()));
+}
+
+void DrawList::PopClip() {
+    if (!_clips.empty()) _clips.pop_back();
+}
+
+void DrawList::BeginMask() {
+    constexpr uint8_t kAllBits = 0xFF;
+    if (_stencil.testBits == kAllBits) throw std::length_error("Masks nest only eight deep");
+    // A closed mask's bit is not wiped; when none is clean, all that are free are cleared at once.
+    if (_usedBits == kAllBits) {
+        _bitsToClear |= uint8_t(~_stencil.testBits);
+        _usedBits = _stencil.testBits;
+    }
+    _outerStencils.push_back(_stencil);
+    _stencil.writeBit = uint8_t(1 << std::countr_one(_usedBits));
+    _usedBits |= _stencil.writeBit;
+}
+
+void DrawList::EndMask(MaskMode mode) {
+    const uint8_t bit = std::exchange(_stencil.writeBit, 0);
+    _stencil.testBits |= bit;
+    if (mode == MaskMode::Inside) _stencil.value |= bit;
+}
+
+void DrawList::PopMask() {
+    if (_outerStencils.empty()) return;
+    _stencil = _outerStencils.back();
+    _outerStencils.pop_back();
+}
+
+void DrawList::AddClipped(const Quad& quad) {
+    if (_clips.empty()) return Append(quad);
+    const Rect clip = _clips.back();
+    const Rect bounds = BoundsOf(quad);
+    if (Encloses(clip, bounds)) return Append(quad);
+    if (clip.width <= 0 || clip.height <= 0 || !clip.Overlaps(bounds)) return;
+
+    Polygon polygon{{quad[0], quad[1], quad[2], quad[3]}, quad.size()};
+    for (const int axis : {0, 1}) {
+        polygon.Cut(axis, clip.Min()[axis], 1);
+        polygon.Cut(axis, clip.Max()[axis], -1);
+    }
+    const auto& corners = polygon.corners;
+    for (size_t i = 1; i + 1 < polygon.count; i += 2) {
+        Append({corners[0], corners[i], corners[i + 1], corners[std::min(i + 2, polygon.count - 1)]});
+    }
+}
+
+void DrawList::Append(const Quad& quad) {
+    if (_batches.empty() || _batches.back().stencil != _stencil || _bitsToClear != 0 ||
+        _batches.back().quadCount == DrawBatch::kMaxQuads) {
+        _batches.push_back({.firstQuad = uint32_t(_vertices.size() / quad.size()),
+                            .stencil = _stencil,
+                            .clearBits = std::exchange(_bitsToClear, 0)});
+    }
+    DrawBatch& batch = _batches.back();
+    ++batch.quadCount;
+    batch.usesEffects |= quad[0].gain != 1 || quad[0].bias != 0 || quad[0].grey != 0;
+    _vertices.insert(_vertices.end(), quad.begin(), quad.end());
+}
+
+}  // namespace Engine

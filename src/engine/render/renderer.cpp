@@ -1,0 +1,88 @@
+#include "engine/render/renderer.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/core/immortal.h"
+#include "engine/core/log.h"
+#include "engine/render/debug_draw.h"
+#include "engine/render/scene_painter.h"
+#include "engine/render/texture_sheet.h"
+#include "engine/scene/camera.h"
+
+namespace Engine::Renderer {
+namespace {
+
+constexpr Color kBarColor = Color::Hex(0x1B1433);
+
+struct State {
+    ScenePainter painter;
+    DrawList list;
+    RenderFrame frame;
+    std::function<void(DrawList&)> overlay;
+    std::vector<std::filesystem::path> captures;
+    bool overflowReported = false;
+};
+
+void FillList(State& state) {
+    const Rect view = state.frame.view;
+    const float unitsPerPixel = view.width / Screen::Size().x;
+    state.list.Begin(view, 1 / unitsPerPixel);
+    state.painter.Paint(state.list);
+    DebugDrawing::Draw(state.list);
+    if (state.overlay) {
+        state.list.SetTransform(glm::scale(glm::translate(Mat4(1), Vec3(view.Min(), 0)), Vec3(unitsPerPixel)));
+        Log::Guarded([&] { state.overlay(state.list); });
+    }
+}
+
+}  // namespace
+
+int BuildFrame() {
+    auto& state = Immortal<State>();
+    state.frame = {.surfaceSize = Screen::WindowSize(),
+                   .viewport = Screen::Viewport(),
+                   .view = Camera::MainView(),
+                   .background = Camera::Main() != nullptr ? Camera::Main()->background : Color::Black(),
+                   .barColor = kBarColor};
+    FillList(state);
+
+    if (TextureSheet& sheet = TextureSheet::Shared(); sheet.HasOverflowed()) {
+        sheet.Clear();
+        FillList(state);
+        if (sheet.HasOverflowed() && !std::exchange(state.overflowReported, true)) {
+            Log::Error("One frame shows more art than the texture holds; some is left out");
+        }
+    }
+    state.frame.vertices = state.list.Vertices();
+    state.frame.batches = state.list.Batches();
+    return DrawCalls();
+}
+
+void Submit(GraphicsDevice& device) {
+    auto& state = Immortal<State>();
+    TextureSheet::Shared().Upload(device);
+    device.Draw(state.frame);
+    for (const std::filesystem::path& file : std::exchange(state.captures, {})) {
+        device.ReadSurface().SavePng(file);
+    }
+}
+
+bool Capture(GraphicsDevice& device, const std::filesystem::path& file) {
+    BuildFrame();
+    Submit(device);
+    return device.ReadSurface().SavePng(file);
+}
+
+void RequestCapture(std::filesystem::path file) {
+    Immortal<State>().captures.push_back(std::move(file));
+}
+
+int DrawCalls() {
+    return int(Immortal<State>().frame.batches.size());
+}
+
+void SetOverlay(std::function<void(DrawList&)> overlay) {
+    Immortal<State>().overlay = std::move(overlay);
+}
+
+}  // namespace Engine::Renderer

@@ -1,0 +1,158 @@
+#include "engine/render/scene_painter.h"
+
+#include <algorithm>
+#include <tuple>
+
+#include "engine/core/log.h"
+#include "engine/render/sorting_group.h"
+#include "engine/render/sprite_mask.h"
+#include "engine/render/sprite_shapes.h"
+#include "engine/scene/scene.h"
+
+namespace Engine {
+namespace {
+
+bool IsUprightRectangle(const SpriteMask& mask) {
+    const Mat4& world = mask.GetNode().WorldMatrix();
+    return !mask.Sprite() && world[0].y == 0 && world[1].x == 0;
+}
+
+Rect WorldBoundsOf(DrawList& list, const Component& component, Rect local) {
+    list.SetTransform(component.GetNode().WorldMatrix());
+    return list.WorldBounds(local);
+}
+
+}  // namespace
+
+void ScenePainter::Paint(DrawList& list) {
+    _items.clear();
+    _masks.clear();
+    _scopes.assign(1, {});
+    Scenes::CollectRoots(_roots);
+    for (const Node* root : _roots) {
+        Collect(*root, 0);
+    }
+    Sort();
+
+    _openMasks.clear();
+    PaintScope(list, 0);
+    list.ResetState();
+}
+
+// Remembered by type, because three casts for every component would be most of the walk's cost.
+ScenePainter::Role ScenePainter::RoleOf(const Component& component) {
+    const auto [known, isNew] = _roles.try_emplace(&typeid(component), Role::None);
+    if (isNew) {
+        if (dynamic_cast<const Drawable*>(&component)) known->second = Role::Drawable;
+        if (dynamic_cast<const SortingGroup*>(&component)) known->second = Role::Group;
+        if (dynamic_cast<const SpriteMask*>(&component)) known->second = Role::Mask;
+    }
+    return known->second;
+}
+
+void ScenePainter::Collect(const Node& node, uint32_t scope) {
+    if (!node.IsActiveInHierarchy()) return;
+    // A group takes in its own node, wherever it stands among the components.
+    for (const Component* component : node.Components()) {
+        if (!component->IsEnabled() || RoleOf(*component) != Role::Group) continue;
+        const auto& group = static_cast<const SortingGroup&>(*component);
+        const uint32_t outer = group.SortsAtRoot() ? 0 : scope;
+        scope = uint32_t(_scopes.size());
+        _scopes.push_back({outer, group.Sorting()});
+        _items.push_back({outer, group.Sorting(), uint32_t(_items.size()), nullptr, scope});
+    }
+    for (Component* component : node.Components()) {
+        const Role role = component->IsEnabled() ? RoleOf(*component) : Role::None;
+        if (role == Role::Drawable) {
+            auto* drawable = static_cast<Drawable*>(component);
+            _items.push_back({scope, drawable->Sorting(), uint32_t(_items.size()), drawable});
+        } else if (role == Role::Mask) {
+            _masks.push_back({static_cast<const SpriteMask*>(component), scope});
+        }
+    }
+    for (const Node* child : node.Children()) {
+        Collect(*child, scope);
+    }
+}
+
+void ScenePainter::Sort() {
+    const auto before = [](const Item& a, const Item& b) {
+        return std::tie(a.scope, a.key, a.treeOrder) < std::tie(b.scope, b.key, b.treeOrder);
+    };
+    if (!std::ranges::is_sorted(_items, before)) std::ranges::sort(_items, before);
+    for (uint32_t i = 0; i < _items.size(); ++i) {
+        Scope& scope = _scopes[_items[i].scope];
+        if (scope.itemCount++ == 0) scope.firstItem = i;
+    }
+}
+
+void ScenePainter::PaintScope(DrawList& list, uint32_t scope) {
+    for (const Item& item : std::span(_items).subspan(_scopes[scope].firstItem, _scopes[scope].itemCount)) {
+        if (item.drawable != nullptr) {
+            PaintItem(list, item);
+        } else {
+            PaintScope(list, item.innerScope);
+        }
+    }
+}
+
+void ScenePainter::PaintItem(DrawList& list, const Item& item) {
+    const MaskInteraction interaction = item.drawable->MaskInteraction();
+    FindMasks(list, item);
+    if (_wantedMasks.empty() && interaction == MaskInteraction::VisibleInsideMask) return;
+    if (_wantedMasks != _openMasks || interaction != _openInteraction) OpenMasks(list, interaction);
+
+    list.SetTransform(item.drawable->GetNode().WorldMatrix());
+    try {
+        item.drawable->Draw(list);
+    } catch (...) {
+        Log::Failure(std::current_exception(), item.drawable->GetNode().Name());
+        list.ResetState();
+        _openMasks.clear();
+    }
+}
+
+bool ScenePainter::Reaches(const ScopedMask& mask, const Item& item) const {
+    // From outside a group, all that is in it stands at the group's place.
+    SortKey key = item.key;
+    for (uint32_t scope = item.scope; scope != mask.scope; scope = _scopes[scope].parent) {
+        if (scope == 0) return false;
+        key = _scopes[scope].key;
+    }
+    return mask.mask->Reaches(key);
+}
+
+void ScenePainter::FindMasks(DrawList& list, const Item& item) {
+    _wantedMasks.clear();
+    if (item.drawable->MaskInteraction() == MaskInteraction::None) return;
+    const std::optional<Rect> drawn = item.drawable->DrawnRect();
+    const Rect bounds = drawn ? WorldBoundsOf(list, *item.drawable, *drawn) : list.View();
+    for (const ScopedMask& scoped : _masks) {
+        if (Reaches(scoped, item) && bounds.Overlaps(WorldBoundsOf(list, *scoped.mask, scoped.mask->LocalRect()))) {
+            _wantedMasks.push_back(scoped.mask);
+        }
+    }
+}
+
+void ScenePainter::OpenMasks(DrawList& list, MaskInteraction interaction) {
+    list.ResetState();
+    _openMasks = _wantedMasks;
+    _openInteraction = interaction;
+    if (_openMasks.empty()) return;
+
+    const bool inside = interaction == MaskInteraction::VisibleInsideMask;
+    if (const SpriteMask& only = *_openMasks.front(); inside && _openMasks.size() == 1 && IsUprightRectangle(only)) {
+        list.SetTransform(only.GetNode().WorldMatrix());
+        list.PushClip(only.LocalRect());
+        return;
+    }
+    list.BeginMask();
+    for (const SpriteMask* mask : _openMasks) {
+        const Sprite shape = mask->Sprite() ? mask->Sprite() : Sprite::White();
+        list.SetTransform(mask->GetNode().WorldMatrix());
+        DrawSliced(list, shape, mask->LocalRect(), {}, 1 / shape.PixelsPerUnit());
+    }
+    list.EndMask(inside ? MaskMode::Inside : MaskMode::Outside);
+}
+
+}  // namespace Engine

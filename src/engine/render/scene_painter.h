@@ -1,0 +1,63 @@
+// Finds the drawables of every scene, puts them in order and has them draw, within their sprite masks.
+#pragma once
+
+#include <cstdint>
+#include <typeinfo>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/render/drawable.h"
+
+namespace Engine {
+
+class SpriteMask;
+
+class ScenePainter {
+public:
+    void Paint(DrawList& list);
+
+private:
+    enum class Role { None, Drawable, Group, Mask };
+
+    // A drawable or a sorting group, in the scope that sorts it. Scope 0 is the scene; each group opens another.
+    struct Item {
+        uint32_t scope = 0;
+        SortKey key;
+        uint32_t treeOrder = 0;
+        Drawable* drawable = nullptr;
+        uint32_t innerScope = 0;
+    };
+    struct Scope {
+        uint32_t parent = 0;
+        SortKey key;
+        uint32_t firstItem = 0;
+        uint32_t itemCount = 0;
+    };
+    struct ScopedMask {
+        const SpriteMask* mask = nullptr;
+        uint32_t scope = 0;
+    };
+
+    Role RoleOf(const Component& component);
+    void Collect(const Node& node, uint32_t scope);
+    void Sort();
+    void PaintScope(DrawList& list, uint32_t scope);
+    void PaintItem(DrawList& list, const Item& item);
+
+    bool Reaches(const ScopedMask& mask, const Item& item) const;
+    void FindMasks(DrawList& list, const Item& item);
+    void OpenMasks(DrawList& list, MaskInteraction interaction);
+
+    std::unordered_map<const std::type_info*, Role> _roles;
+    std::vector<Node*> _roots;
+    std::vector<Item> _items;
+    std::vector<Scope> _scopes;
+    std::vector<ScopedMask> _masks;
+
+    // Neighbours in the order that have the same masks share one stencil.
+    std::vector<const SpriteMask*> _wantedMasks;
+    std::vector<const SpriteMask*> _openMasks;
+    MaskInteraction _openInteraction = MaskInteraction::None;
+};
+
+}  // namespace Engine

@@ -1,0 +1,46 @@
+#include "engine/render/sprite_renderer.h"
+
+#include "engine/render/sprite_shapes.h"
+#include "engine/scene/node.h"
+
+namespace Engine {
+
+Vec2 SpriteRenderer::Size() const {
+    return _size ? *_size : _sprite.Size() / _sprite.PixelsPerUnit();
+}
+
+Rect SpriteRenderer::LocalRect() const {
+    const Vec2 size = Size();
+    const Vec2 pivot = _sprite.Pivot();
+    return {-size.x * (_flipX ? 1 - pivot.x : pivot.x), -size.y * (_flipY ? 1 - pivot.y : pivot.y), size.x, size.y};
+}
+
+Bounds SpriteRenderer::Bounds() const {
+    const Rect rect = LocalRect();
+    const Mat4& world = GetNode().WorldMatrix();
+    return {GetNode().TransformPoint(Vec3(rect.Center(), 0)),
+            glm::abs(Vec3(world[0]) * rect.width) + glm::abs(Vec3(world[1]) * rect.height)};
+}
+
+void SpriteRenderer::Draw(DrawList& list) {
+    Rect rect = LocalRect();
+    if (_flipX) rect = {rect.x + rect.width, rect.y, -rect.width, rect.height};
+    if (_flipY) rect = {rect.x, rect.y + rect.height, rect.width, -rect.height};
+    switch (_drawMode) {
+        case SpriteDrawMode::Simple: return list.AddSprite(_sprite, rect, _paint);
+        case SpriteDrawMode::Sliced: return DrawSliced(list, _sprite, rect, _paint, 1 / _sprite.PixelsPerUnit());
+        case SpriteDrawMode::Tiled: return DrawTiled(list, _sprite, rect, _paint, 1 / _sprite.PixelsPerUnit());
+    }
+}
+
+void SpriteRenderer::CopyLookFrom(const Component& original) {
+    const auto& other = static_cast<const SpriteRenderer&>(original);
+    _sprite = other._sprite;
+    _paint = other._paint;
+    _size = other._size;
+    _drawMode = other._drawMode;
+    _flipX = other._flipX;
+    _flipY = other._flipY;
+}
+
+}  // namespace Engine

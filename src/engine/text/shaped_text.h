@@ -1,0 +1,47 @@
+// Text shaped and broken into lines. Every length is in ems, so one shaping serves every size.
+#pragma once
+
+#include <vector>
+
+#include "engine/text/rich_text.h"
+#include "engine/text/text_style.h"
+
+namespace Engine {
+
+class Glyph;
+
+struct ShapedText {
+    // Capitals are this tall, and stand in the middle of their line.
+    static constexpr float kCapHeight = 0.73f;
+    static constexpr float kSpriteHeight = 1.1f;
+
+    struct Line {
+        float width = 0;
+        float baseline = 0;  // Below the top of the text.
+    };
+
+    // A glyph, a space or an inline sprite.
+    struct Mark {
+        Glyph* glyph = nullptr;
+        int character = 0;
+        int line = 0;
+        // The pen, from the left end of the line's baseline.
+        Vec2 pen{};
+        float advance = 0;
+    };
+
+    // What becomes of a word that is longer than a line.
+    enum class LongWords { Break, Overflow };
+
+    // Of the style, only the weight and the line height matter. An infinite width does not wrap.
+    static ShapedText Shape(const RichText& text, const TextStyle& style, float wrapWidth,
+                            LongWords longWords = LongWords::Break);
+    // How many times that has been called.
+    static int ShapeCount();
+
+    std::vector<Line> lines;
+    std::vector<Mark> marks;
+    Vec2 size{};
+};
+
+}  // namespace Engine

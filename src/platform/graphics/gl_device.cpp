@@ -1,0 +1,221 @@
+#include "platform/graphics/gl_device.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <stdexcept>
+#include <vector>
+
+#include <GLES2/gl2.h>
+
+namespace Platform {
+namespace {
+
+using Engine::Vertex;
+
+enum Attribute : GLuint { kPosition, kUv, kColor, kEffect };
+
+constexpr const char* kVertexShader = R"(
+uniform vec4 view;  // The centre, and 2 over the size.
+attribute vec2 position;
+attribute vec2 uv;
+attribute vec4 color;
+attribute vec3 effect;
+varying vec2 vUv;
+varying vec4 vColor;
+varying vec3 vEffect;
+void main() {
+    gl_Position = vec4((position - view.xy) * view.zw, 0.0, 1.0);
+    vUv = uv;
+    vColor = color;
+    vEffect = effect;
+}
+)";
+
+constexpr const char* kFragmentShader = R"(
+#ifdef GL_FRAGMENT_PRECISION_HIGH
+precision highp float;
+#else
+precision mediump float;
+#endif
+uniform sampler2D sheet;
+varying vec2 vUv;
+varying vec4 vColor;
+varying vec3 vEffect;  // Gain, bias, grey.
+void main() {
+    vec4 texel = texture2D(sheet, vUv);
+#ifdef PLAIN
+    gl_FragColor = texel * vColor;
+#else
+    vec4 color = clamp(texel * vEffect.x + vEffect.y, 0.0, 1.0) * vColor;
+#ifdef MASK
+    if (color.a < 0.5) discard;
+#endif
+    gl_FragColor = vec4(mix(color.rgb, vec3(dot(color.rgb, vec3(0.299, 0.587, 0.114))), vEffect.z), color.a);
+#endif
+}
+)";
+
+void Attach(GLuint program, GLenum stage, const char* defines, const char* source) {
+    const GLuint shader = glCreateShader(stage);
+    const std::array parts{defines, source};
+    glShaderSource(shader, GLsizei(parts.size()), parts.data(), nullptr);
+    glCompileShader(shader);
+    glAttachShader(program, shader);
+    glDeleteShader(shader);
+}
+
+GLuint Link(const char* defines) {
+    const GLuint program = glCreateProgram();
+    Attach(program, GL_VERTEX_SHADER, "", kVertexShader);
+    Attach(program, GL_FRAGMENT_SHADER, defines, kFragmentShader);
+    glBindAttribLocation(program, kPosition, "position");
+    glBindAttribLocation(program, kUv, "uv");
+    glBindAttribLocation(program, kColor, "color");
+    glBindAttribLocation(program, kEffect, "effect");
+    glLinkProgram(program);
+    GLint linked = GL_FALSE;
+    glGetProgramiv(program, GL_LINK_STATUS, &linked);
+    if (linked == GL_FALSE) throw std::runtime_error("the driver rejects the shaders");
+    return program;
+}
+
+std::vector<GLushort> QuadIndices() {
+    std::vector<GLushort> indices;
+    for (uint32_t quad = 0; quad < Engine::DrawBatch::kMaxQuads; ++quad) {
+        for (const uint32_t corner : {0, 1, 2, 0, 2, 3}) {
+            indices.push_back(GLushort(quad * 4 + corner));
+        }
+    }
+    return indices;
+}
+
+void PointAttributesAt(size_t firstVertex) {
+    const auto point = [&](Attribute attribute, GLint count, GLenum type, size_t offset) {
+        glEnableVertexAttribArray(attribute);
+        glVertexAttribPointer(attribute, count, type, type == GL_UNSIGNED_BYTE, sizeof(Vertex),
+                              reinterpret_cast<const void*>(firstVertex * sizeof(Vertex) + offset));
+    };
+    point(kPosition, 2, GL_FLOAT, offsetof(Vertex, position));
+    point(kUv, 2, GL_FLOAT, offsetof(Vertex, uv));
+    point(kColor, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
+    point(kEffect, 3, GL_FLOAT, offsetof(Vertex, gain));
+}
+
+void ClearTo(Engine::Color color) {
+    glClearColor(color.r, color.g, color.b, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+void ClearStencil(GLuint bits) {
+    glStencilMask(bits);
+    glClear(GL_STENCIL_BUFFER_BIT);
+}
+
+void ClearSurface(const Engine::RenderFrame& frame) {
+    const glm::ivec2 corner = frame.viewport.Min();
+    const glm::ivec2 size = frame.viewport.Size();
+    glViewport(corner.x, corner.y, size.x, size.y);
+    if (size != frame.surfaceSize) {
+        ClearTo(frame.barColor);
+        glScissor(corner.x, corner.y, size.x, size.y);
+        glEnable(GL_SCISSOR_TEST);
+    }
+    ClearTo(frame.background);
+    glDisable(GL_SCISSOR_TEST);
+    if (std::ranges::any_of(frame.batches, [](const auto& batch) { return batch.stencil != Engine::StencilState{}; })) {
+        ClearStencil(0xFF);
+    }
+}
+
+void ApplyStencil(Engine::StencilState stencil) {
+    const bool paints = stencil.writeBit == 0;
+    glColorMask(paints, paints, paints, paints);
+    if (stencil == Engine::StencilState{}) return glDisable(GL_STENCIL_TEST);
+    glEnable(GL_STENCIL_TEST);
+    glStencilFunc(GL_EQUAL, stencil.value | stencil.writeBit, stencil.testBits);
+    glStencilMask(stencil.writeBit);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+}
+
+}  // namespace
+
+GlDevice::GlDevice() {
+    GLint largest = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largest);
+    if (largest < kTextureWidth) throw std::runtime_error("the driver's textures are too small");
+    _programs = {Link("#define PLAIN\n"), Link(""), Link("#define MASK\n")};
+
+    glGenBuffers(1, &_vertexBuffer);
+    glGenBuffers(1, &_indexBuffer);
+    const std::vector<GLushort> indices = QuadIndices();
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indexBuffer);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(indices).size_bytes(), indices.data(), GL_STATIC_DRAW);
+}
+
+GlDevice::~GlDevice() {
+    std::ranges::for_each(_programs, glDeleteProgram);
+    glDeleteTextures(1, &_texture);
+    glDeleteBuffers(1, &_vertexBuffer);
+    glDeleteBuffers(1, &_indexBuffer);
+}
+
+// The texture is the largest thing the game owns, so it is made only when something is drawn.
+void GlDevice::BindTexture() {
+    if (_texture != 0) return glBindTexture(GL_TEXTURE_2D, _texture);
+    glGenTextures(1, &_texture);
+    glBindTexture(GL_TEXTURE_2D, _texture);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, kTextureWidth, kTextureHeight, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+}
+
+void GlDevice::Upload(glm::ivec2 place, const Engine::Bitmap& bitmap) {
+    BindTexture();
+    glTexSubImage2D(GL_TEXTURE_2D, 0, place.x, place.y, bitmap.width, bitmap.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                    bitmap.pixels.data());
+}
+
+void GlDevice::Draw(const Engine::RenderFrame& frame) {
+    _surfaceSize = frame.surfaceSize;
+    ClearSurface(frame);
+    if (frame.batches.empty()) return;
+
+    BindTexture();
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indexBuffer);
+    glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
+    glBufferData(GL_ARRAY_BUFFER, frame.vertices.size_bytes(), frame.vertices.data(), GL_STREAM_DRAW);
+    for (const Engine::DrawBatch& batch : frame.batches) {
+        DrawBatch(batch, frame.view);
+    }
+    ApplyStencil({});
+}
+
+void GlDevice::UseShader(Shader shader, Engine::Rect view) {
+    glUseProgram(_programs[shader]);
+    glUniform4f(glGetUniformLocation(_programs[shader], "view"), view.Center().x, view.Center().y, 2 / view.width,
+                2 / view.height);
+}
+
+void GlDevice::DrawBatch(const Engine::DrawBatch& batch, Engine::Rect view) {
+    if (batch.clearBits != 0) ClearStencil(batch.clearBits);
+    ApplyStencil(batch.stencil);
+    UseShader(batch.stencil.writeBit != 0 ? kMask : batch.usesEffects ? kEffects : kPlain, view);
+    PointAttributesAt(size_t(batch.firstQuad) * 4);
+    glDrawElements(GL_TRIANGLES, GLsizei(batch.quadCount * 6), GL_UNSIGNED_SHORT, nullptr);
+}
+
+Engine::Bitmap GlDevice::ReadSurface() {
+    Engine::Bitmap bitmap(_surfaceSize.x, _surfaceSize.y);
+    glReadPixels(0, 0, bitmap.width, bitmap.height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
+    // GL gives the bottom row first.
+    for (int y = 0; y < bitmap.height / 2; ++y) {
+        std::swap_ranges(&bitmap.At(0, y), &bitmap.At(0, y) + bitmap.width, &bitmap.At(0, bitmap.height - 1 - y));
+    }
+    return bitmap;
+}
+
+}  // namespace Platform

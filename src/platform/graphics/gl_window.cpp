@@ -1,0 +1,101 @@
+#include "platform/graphics/gl_window.h"
+
+#include <stdexcept>
+#include <string_view>
+
+#include <SDL.h>
+#include <fmt/core.h>
+
+#include "platform/graphics/gl_device.h"
+
+namespace Platform {
+namespace {
+
+constexpr glm::ivec2 kFallbackSize{540, 960};
+constexpr glm::ivec2 kSmallestSize{270, 480};
+constexpr int kTitleBarAllowance = 64;
+
+glm::ivec2 LargestPortraitSize() {
+    SDL_Rect desktop;
+    if (SDL_GetDisplayUsableBounds(0, &desktop) != 0) return kFallbackSize;
+    const int height = std::min(desktop.h - kTitleBarAllowance, desktop.w * 16 / 9);
+    return glm::max(glm::ivec2(height * 9 / 16, height), kSmallestSize);
+}
+
+// With no display SDL falls back on a driver that shows nothing, and the game would run unseen.
+bool FellBackToUnseenDriver() {
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    return (driver == "offscreen" || driver == "dummy") && SDL_GetHint(SDL_HINT_VIDEODRIVER) == nullptr;
+}
+
+void StartVideo(bool offscreen) {
+    // The host turns signals into an orderly quit itself.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    if (offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 || FellBackToUnseenDriver()) {
+        throw std::runtime_error("There is no display. Start the game from a desktop, or set DISPLAY.");
+    }
+}
+
+}  // namespace
+
+GlWindow::GlWindow(const Options& options) {
+    StartVideo(options.offscreen);
+    try {
+        Open(options);
+    } catch (const std::runtime_error& failure) {
+        Close();
+        throw std::runtime_error(fmt::format(
+            "OpenGL ES 2 is not available ({}). Install a graphics driver, or libegl-mesa0 and libgl1-mesa-dri.",
+            failure.what()));
+    }
+}
+
+GlWindow::~GlWindow() {
+    Close();
+}
+
+void GlWindow::Open(const Options& options) {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    for (const SDL_GLattr bits : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE, SDL_GL_STENCIL_SIZE}) {
+        SDL_GL_SetAttribute(bits, 8);
+    }
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+
+    const glm::ivec2 size = options.size != glm::ivec2(0) ? options.size : LargestPortraitSize();
+    const Uint32 flags = options.offscreen ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    _window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+                               SDL_WINDOW_OPENGL | flags);
+    if (_window != nullptr) _context = SDL_GL_CreateContext(_window);
+    if (_context == nullptr) throw std::runtime_error(SDL_GetError());
+    if (!options.offscreen) SDL_SetWindowMinimumSize(_window, kSmallestSize.x, kSmallestSize.y);
+    SDL_GL_SetSwapInterval(options.vsync ? 1 : 0);
+    _device = std::make_unique<GlDevice>();
+}
+
+void GlWindow::Close() {
+    _device.reset();
+    if (_context != nullptr) SDL_GL_DeleteContext(_context);
+    if (_window != nullptr) SDL_DestroyWindow(_window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+glm::ivec2 GlWindow::PixelSize() const {
+    glm::ivec2 size{};
+    SDL_GL_GetDrawableSize(_window, &size.x, &size.y);
+    return size;
+}
+
+float GlWindow::PixelDensity() const {
+    int width = 0;
+    SDL_GetWindowSize(_window, &width, nullptr);
+    return width > 0 ? float(PixelSize().x) / float(width) : 1;
+}
+
+void GlWindow::Present() {
+    SDL_GL_SwapWindow(_window);
+}
+
+}  // namespace Platform
