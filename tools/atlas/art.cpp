@@ -57,8 +57,9 @@ void Rasterise(const std::string& svg, float width, float height, Bitmap& bitmap
     ThrowIfSet(error);
 
     std::vector<uint32_t> argb(bitmap.pixels.size());
-    cairo_surface_t* surface = cairo_image_surface_create_for_data(
-        reinterpret_cast<unsigned char*>(argb.data()), CAIRO_FORMAT_ARGB32, bitmap.width, bitmap.height, bitmap.width * 4);
+    cairo_surface_t* surface =
+        cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(argb.data()), CAIRO_FORMAT_ARGB32,
+                                            bitmap.width, bitmap.height, bitmap.width * 4);
     cairo_t* cairo = cairo_create(surface);
     cairo_scale(cairo, bitmap.width / double(width), bitmap.height / double(height));
     const RsvgRectangle viewport{0, 0, width, height};

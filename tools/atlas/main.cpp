@@ -53,7 +53,8 @@ void Write(const fs::path& folder, const std::vector<Engine::Bitmap>& pages, con
     index << pages.size() << '\n';
     for (const Engine::Bitmap& page : pages) {
         index << page.width << ' ' << page.height << '\n';
-        pixels.write(reinterpret_cast<const char*>(page.pixels.data()), std::ssize(page.pixels) * sizeof(Engine::Pixel));
+        pixels.write(reinterpret_cast<const char*>(page.pixels.data()),
+                     std::ssize(page.pixels) * sizeof(Engine::Pixel));
     }
     for (const Atlas::Art& art : arts) {
         index << art.record << '\n';

@@ -76,7 +76,8 @@ bool Atlas::ReadIndex(const std::filesystem::path& folder) {
         offset += size_t(size.x) * size.y * sizeof(Pixel);
     }
     for (SpriteEntry sprite; !(index >> std::ws).eof();) {
-        if (!(index >> sprite) || size_t(sprite.page) >= pageCount || !LiesOn(sprite, _pages[sprite.page])) return false;
+        if (!(index >> sprite) || size_t(sprite.page) >= pageCount || !LiesOn(sprite, _pages[sprite.page]))
+            return false;
         sprite.source = &_pages[sprite.page];
         _baked.emplace(sprite.key, sprite);
     }

@@ -31,7 +31,8 @@ std::vector<Segment> Flatten(const std::function<void(cairo_t*)>& trace) {
     Vec2 pen{};
     for (int i = 0; i < path->num_data; i += path->data[i].header.length) {
         const cairo_path_data_type_t step = path->data[i].header.type;
-        const Vec2 next = step == CAIRO_PATH_CLOSE_PATH ? start : Vec2(path->data[i + 1].point.x, path->data[i + 1].point.y);
+        const Vec2 next =
+            step == CAIRO_PATH_CLOSE_PATH ? start : Vec2(path->data[i + 1].point.x, path->data[i + 1].point.y);
         if (step == CAIRO_PATH_MOVE_TO) {
             start = next;
         } else if (next != pen) {

@@ -73,8 +73,8 @@ void DrawInlineSprite(const PlacedText& placed, DrawList& list, const ShapedText
     const CharacterLook& look = placed.text.looks[mark.character];
     const float height = ShapedText::kSpriteHeight * look.scale;
     const Vec2 min{mark.pen.x, (ShapedText::kCapHeight * look.scale - height) / 2};
-    const Rect room = Rect::FromMinMax(ToLocal(placed, mark.line, min),
-                                       ToLocal(placed, mark.line, min + Vec2(mark.advance, height)));
+    const Rect room =
+        Rect::FromMinMax(ToLocal(placed, mark.line, min), ToLocal(placed, mark.line, min + Vec2(mark.advance, height)));
     paint.tint.a *= placed.style.color.a;
     list.AddSprite(look.sprite, FitInside(look.sprite, room), paint);
 }

@@ -94,11 +94,12 @@ void AddLine(ShapedText& shaped, const PangoLayoutLine& line, const RichText& te
             const int character = int(std::ranges::lower_bound(offsets, byte) - offsets.begin());
             const CharacterLook& look = text.looks.at(character);
             const float advance = float(info.geometry.width) / kUnitsPerEm;
-            shaped.marks.push_back({.glyph = look.sprite ? nullptr : Glyph::Find(run.item->analysis.font, info.glyph),
-                                    .character = character,
-                                    .line = int(shaped.lines.size()),
-                                    .pen = Vec2(x, 0) + Vec2(info.geometry.x_offset, -info.geometry.y_offset) / kUnitsPerEm,
-                                    .advance = advance});
+            shaped.marks.push_back(
+                {.glyph = look.sprite ? nullptr : Glyph::Find(run.item->analysis.font, info.glyph),
+                 .character = character,
+                 .line = int(shaped.lines.size()),
+                 .pen = Vec2(x, 0) + Vec2(info.geometry.x_offset, -info.geometry.y_offset) / kUnitsPerEm,
+                 .advance = advance});
             x += advance;
             largest = std::max(largest, look.scale);
         }
