@@ -1,4 +1,4 @@
-// Relays the events of an animation to callbacks that code has set.
+// Relays the signals of the animator on its node to callbacks that code has set.
 #pragma once
 
 #include <functional>
@@ -10,16 +10,15 @@ namespace Quendel {
 
 class AnimEventListener final : public Engine::Component {
 public:
+    // For a signal without a text, and for one with.
     std::function<void()> noParamEvent;
     std::function<void(const std::string&)> stringParamEvent;
 
-    // For the animation to call. They call a copy, so a callback may replace itself.
-    void Callback() const {
-        if (const auto callback = noParamEvent) callback();
-    }
-    void EventCallback(const std::string& event) const {
-        if (const auto callback = stringParamEvent) callback(event);
-    }
+    void Callback() const;
+    void EventCallback(const std::string& event) const;
+
+private:
+    void OnCreate() override;
 };
 
 }  // namespace Quendel

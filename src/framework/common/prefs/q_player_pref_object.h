@@ -48,7 +48,7 @@ private:
     bool _encrypted;
 };
 
-// Leaves out the members that are null, zero or false.
+// Leaves out the members that are null, zero or false, so that is also what they must start as in a new T.
 template <class T>
 using QPlayerPrefObject = QPlayerPrefRecord<T, true>;
 
