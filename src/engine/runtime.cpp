@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/audio/audio_device.h"
+#include "engine/core/http.h"
 #include "engine/core/immortal.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
@@ -51,6 +52,7 @@ void RunFrame(double seconds, const std::function<void()>& draw) {
     if (IsPaused() || IsQuitting()) return;
     Time::Advance(seconds);
     DebugDrawing::Advance(float(seconds));
+    Http::Pump();
     Scenes::RunRequests();
     Canvas::FitAll();
     Ticker::RunStarts();
