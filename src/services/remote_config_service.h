@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/format.h"
 #include "engine/task/task.h"
 
 namespace Services {
@@ -15,6 +16,9 @@ struct RemoteValue {
 
     std::string text;
     Source source = Source::Static;
+
+    // 0 when the text is not a number.
+    double Number() const { return Engine::ParseDouble(text).value_or(0); }
 };
 
 using RemoteValues = std::map<std::string, std::string, std::less<>>;

@@ -58,8 +58,8 @@ private:
 
     std::string firebaseKey;
     bool enable;
-    ValueType FetchedValue{};
-    ValueType DefaultValue{};
+    ValueType FetchedValue;
+    ValueType DefaultValue;
     bool fetched = false;
 };
 
