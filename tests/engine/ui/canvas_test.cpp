@@ -81,7 +81,10 @@ TEST_F(CanvasTest, AShineCostsDrawCallsOnlyWhileItSweeps) {
 }
 
 TEST_F(CanvasTest, ACopyShowsWhatItsOriginalShows) {
-    const Prefab prefab("Chip", [](Node& node) { node.AddChild("Count").Add<Label>("0"); node.Add<Image>(); });
+    const Prefab prefab("Chip", [](Node& node) {
+        node.AddChild("Count").Add<Label>("0");
+        node.Add<Image>();
+    });
     Node& original = prefab.Instantiate(&root);
     original.Get<Image>()->SetFillAmount(0.25f);
     original.GetInChildren<Label>()->SetText("x3");
