@@ -1,0 +1,121 @@
+#include "engine/render/draw_list.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+#include <gtest/gtest.h>
+
+#include "engine/render/atlas.h"
+#include "engine/render/sprite_shapes.h"
+
+namespace Engine {
+namespace {
+
+class DrawListTest : public testing::Test {
+protected:
+    DrawListTest() { Restart(); }
+
+    void Restart() { list.Begin({-500, -500, 1000, 1000}, 1); }
+
+    float Area() const {
+        const auto vertices = list.Vertices();
+        float total = 0;
+        for (size_t i = 0; i < vertices.size(); i += 4) {
+            const Vec2 a = vertices[i + 2].position - vertices[i].position;
+            const Vec2 b = vertices[i + 3].position - vertices[i + 1].position;
+            total += std::abs(a.x * b.y - a.y * b.x) / 2;
+        }
+        return total;
+    }
+
+    Rect Covered() const {
+        Bounds bounds{Vec3(list.Vertices().front().position, 0)};
+        for (const Vertex& vertex : list.Vertices()) {
+            bounds.Encapsulate(Vec3(vertex.position, 0));
+        }
+        return Rect::FromMinMax(glm::round(bounds.Min()), glm::round(bounds.Max()));
+    }
+
+    DrawList list;
+    const Sprite sprite = Sprite::Create("test", Bitmap(40, 40));
+};
+
+TEST_F(DrawListTest, PaintsClipsAndDifferentSpritesShareADrawCallUntilTheIndicesRunOut) {
+    list.AddSprite(sprite, {0, 0, 10, 10}, {.grey = 1});
+    list.PushClip({0, 0, 5, 5});
+    list.AddSprite(Sprite::White(), {0, 0, 10, 10}, {.additive = true});
+    list.PopClip();
+    EXPECT_EQ(list.Batches().size(), 1u);
+
+    for (uint32_t i = 0; i < DrawBatch::kMaxQuads; ++i) {
+        list.AddSprite(sprite, {0, 0, 10, 10});
+    }
+    ASSERT_EQ(list.Batches().size(), 2u);
+    EXPECT_EQ(list.Batches()[1].firstQuad, DrawBatch::kMaxQuads);
+    EXPECT_EQ(list.Batches()[1].quadCount, 2u);
+}
+
+TEST_F(DrawListTest, WhatCannotBeSeenIsLeftOut) {
+    list.AddSprite({}, {0, 0, 10, 10});
+    list.AddSprite(sprite, {600, 0, 10, 10});
+    list.AddSprite(sprite, {0, 0, 10, 10}, {.tint = Color::Clear()});
+    list.SetTransform(glm::scale(Mat4(1), Vec3(0)));
+    DrawTiled(list, sprite, {0, 0, 10, 10});
+    EXPECT_TRUE(list.Vertices().empty());
+}
+
+TEST_F(DrawListTest, NestedClipsCutATurnedQuadAndKeepThePictureInPlace) {
+    const Mat4 turn = glm::rotate(Mat4(1), kPi / 4, Vec3(0, 0, 1));
+    list.PushClip({-60, -60, 500, 500});
+    list.PushClip({-440, -440, 500, 500});
+    list.SetTransform(turn);
+    list.AddSprite(sprite, {-50, -50, 100, 100});
+
+    const float tip = 50 * std::sqrt(2.0f) - 60;
+    EXPECT_NEAR(Area(), 100 * 100 - 4 * tip * tip, 0.5f);
+    const Rect uv = *sprite.Entry()->SheetUv(1);
+    for (const Vertex& vertex : list.Vertices()) {
+        const Vec2 local = glm::inverse(turn) * Vec4(vertex.position, 0, 1);
+        EXPECT_LT(glm::distance((vertex.uv - uv.Min()) / uv.Size(), local / 100.0f + 0.5f), 0.001f);
+    }
+}
+
+TEST_F(DrawListTest, FillsShowTheRightPart) {
+    const struct {
+        SpriteFill fill;
+        Rect covered;
+    } cases[] = {
+        {{FillMethod::Horizontal, FillOrigin::Left, 0.25f}, {0, 0, 25, 100}},
+        {{FillMethod::Horizontal, FillOrigin::Right, 0.25f}, {75, 0, 25, 100}},
+        {{FillMethod::Vertical, FillOrigin::Top, 0.25f}, {0, 75, 100, 25}},
+        {{FillMethod::Radial, FillOrigin::Top, 0.25f}, {50, 50, 50, 50}},
+        {{FillMethod::Radial, FillOrigin::Top, 0.5f, false}, {0, 0, 50, 100}},
+        {{FillMethod::Radial, FillOrigin::Left, 0.875f}, {0, 0, 100, 100}},
+    };
+    for (const auto& [fill, covered] : cases) {
+        Restart();
+        DrawFilled(list, sprite, {0, 0, 100, 100}, {}, fill);
+        EXPECT_EQ(Covered(), covered);
+        EXPECT_NEAR(Area(), fill.amount * 100 * 100, 0.5f);
+    }
+}
+
+TEST_F(DrawListTest, TilesAreCutAtTheFarEdges) {
+    DrawTiled(list, sprite, {0, 0, 100, 50});
+    EXPECT_EQ(list.Vertices().size(), 3u * 2 * 4);
+    EXPECT_NEAR(Area(), 100 * 50, 0.5f);
+}
+
+TEST_F(DrawListTest, SlicedBordersKeepTheirSizeUntilTheyNoLongerFit) {
+    const Sprite frame = Sprite::Find("ui/button_green");
+    const SpriteBorders borders = frame.Borders();
+    ASSERT_TRUE(frame.HasBorders());
+    for (const float share : {1.0f, 0.5f}) {
+        Restart();
+        const float width = share == 1 ? 400 : (borders.left + borders.right) * share;
+        DrawSliced(list, frame, {0, 0, width, 400});
+        EXPECT_NEAR(list.Vertices()[2].position.x, borders.left * share, 0.01f);
+        EXPECT_NEAR(Area(), width * 400, 1);
+    }
+}
+
+}  // namespace
+}  // namespace Engine

@@ -1,0 +1,163 @@
+#include "engine/render/renderer.h"
+
+#include <gmock/gmock.h>
+
+#include "engine/render/atlas.h"
+#include "engine/render/debug_draw.h"
+#include "engine/render/sorting_group.h"
+#include "engine/render/sprite_mask.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/scene/node.h"
+#include "engine/storage/files.h"
+#include "engine/text/world_text.h"
+#include "support/frames.h"
+#include "support/log_capture.h"
+
+namespace Engine {
+namespace {
+
+using testing::ElementsAre;
+
+struct RecordingDevice : GraphicsDevice {
+    void Upload(glm::ivec2, const Bitmap&) override { ++uploads; }
+    void Draw(const RenderFrame& frame) override { vertices.assign(frame.vertices.begin(), frame.vertices.end()); }
+    Bitmap ReadSurface() override { return {}; }
+
+    int uploads = 0;
+    std::vector<Vertex> vertices;
+};
+
+class RendererTest : public testing::Test {
+protected:
+    RendererTest() { root.SetLocalPosition(500, 500); }
+
+    // A square that is known by its red channel.
+    static SpriteRenderer& Square(Node& parent, int id, SortKey key = {}) {
+        auto& square = parent.AddChild("Square").Add<SpriteRenderer>();
+        square.SetSprite(Sprite::White());
+        square.SetSize({100, 100});
+        square.SetColor(Color::Hex(id << 16));
+        square.SetSorting(key);
+        return square;
+    }
+
+    static SortingGroup& Group(Node& parent, SortKey key = {}) {
+        auto& group = parent.AddChild("Group").Add<SortingGroup>();
+        group.SetSorting(key);
+        return group;
+    }
+
+    std::vector<int> Painted() {
+        Renderer::BuildFrame();
+        Renderer::Submit(device);
+        std::vector<int> ids;
+        for (size_t i = 0; i < device.vertices.size(); i += 4) {
+            ids.push_back(device.vertices[i].color.r);
+        }
+        return ids;
+    }
+
+    Node& root = Node::Create("Root");
+    RecordingDevice device;
+};
+
+TEST_F(RendererTest, PaintsByLayerThenOrderThenTreeWithGroupsAsOne) {
+    Square(root, 1, {SortingLayer::UI, -5});
+    SortingGroup& group = Group(root, {SortingLayer::Shelves, 1});
+    Square(group.GetNode(), 2, {SortingLayer::Overlay, 0});
+    Square(group.GetNode(), 3, {SortingLayer::Background, 0});
+    Square(root, 4, {SortingLayer::Shelves, 1});
+    Square(root, 5, {SortingLayer::Shelves, 0});
+    Square(root, 6).SetEnabled(false);
+    Square(root, 7).GetNode().SetActive(false);
+    EXPECT_THAT(Painted(), ElementsAre(5, 3, 2, 4, 1));
+    EXPECT_EQ(Renderer::DrawCalls(), 1);
+
+    group.SetEnabled(false);
+    EXPECT_THAT(Painted(), ElementsAre(3, 5, 4, 1, 2));
+}
+
+TEST_F(RendererTest, AMaskReachesOnlyItsGroupAndItsRange) {
+    Node& group = Group(root).GetNode();
+    auto& mask = group.Add<SpriteMask>();
+    mask.SetSize({20, 20});
+    mask.SetRange({SortingLayer::Default, 1}, {SortingLayer::Default, 2});
+    for (const int order : {1, 2, 3}) {
+        Square(group, order, {SortingLayer::Default, order}).SetMaskInteraction(MaskInteraction::VisibleInsideMask);
+    }
+    Square(root, 4, {SortingLayer::Default, 2}).SetMaskInteraction(MaskInteraction::VisibleInsideMask);
+    Square(root, 5, {SortingLayer::Default, 2}).SetMaskInteraction(MaskInteraction::VisibleOutsideMask);
+
+    ASSERT_THAT(Painted(), ElementsAre(2, 5));
+    EXPECT_EQ(glm::abs(device.vertices[0].position - 500.0f), Vec2(10));
+    EXPECT_EQ(glm::abs(device.vertices[4].position - 500.0f), Vec2(50));
+    EXPECT_EQ(Renderer::DrawCalls(), 1);
+}
+
+TEST_F(RendererTest, ADrawableThatThrowsSpoilsNothingAfterIt) {
+    struct Broken : Drawable {
+        void Draw(DrawList& list) override {
+            list.PushClip({});
+            throw std::runtime_error("broken");
+        }
+    };
+    root.Add<Broken>();
+    Square(root, 1);
+    EXPECT_THAT(Painted(), ElementsAre(1));
+    EXPECT_EQ(Log::FailureCount(), 1);
+}
+
+TEST_F(RendererTest, GlyphsAreUploadedOnceWhateverTheScaleAndAgainAfterTheSheetFills) {
+    root.Add<WorldText>().SetText("aab");
+    for (const float scale : {1.0f, 0.1f, 4.0f}) {
+        root.SetLocalScale(scale);
+        EXPECT_EQ(Painted().size(), 3u);
+    }
+    EXPECT_EQ(device.uploads, 2);
+
+    // Leftovers of earlier screens take all the room there is.
+    for (const int side : {1024, 64, 8}) {
+        for (SheetSlot slot; TextureSheet::Shared().Place(slot, glm::ivec2(side), [] { return Bitmap(); });) {
+        }
+    }
+    root.Get<WorldText>()->SetText("abc");
+    EXPECT_EQ(Painted().size(), 3u);
+    EXPECT_EQ(device.uploads, 2 + 3);
+}
+
+TEST_F(RendererTest, DebugLinesLastTheirTimeAndGizmosOneFrame) {
+    DebugLines::DrawLine({0, 0, 0}, {9, 9, 0}, Color::Hex(1 << 16));
+    DebugLines::DrawRay({0, 0, 0}, {9, 9, 0}, Color::Hex(2 << 16), 1);
+    Gizmos::SetCurrentColor(Color::Hex(3 << 16));
+    Gizmos::DrawCube({9, 9, 0}, Vec3(1));
+    EXPECT_THAT(Painted(), ElementsAre(3, 1, 2));
+    Testing::RunFrames();
+    EXPECT_THAT(Painted(), ElementsAre(2));
+    Testing::RunSeconds(1);
+    EXPECT_THAT(Painted(), ElementsAre());
+}
+
+TEST(Sprite, BakedArtIsFoundAndAMissingKeyIsLoggedOnce) {
+    const Testing::LogCapture log;
+    const Sprite coin = Sprite::Find("icons/coin");
+    EXPECT_EQ(coin.PixelAt(coin.Size() / 2.0f).a, 1);
+    EXPECT_GT(coin.PixelAt(coin.Size() * Vec2(0.2f, 0.5f)).r, coin.PixelAt(coin.Size() * Vec2(0.2f, 0.5f)).b);
+    EXPECT_EQ(coin.PixelAt({0, 0}), Color::Clear());
+
+    EXPECT_FALSE(Sprite::Find("icons/nothing"));
+    EXPECT_EQ(Sprite::Find("icons/nothing").Size(), Vec2(0));
+    EXPECT_EQ(log.Count("icons/nothing"), 1);
+}
+
+TEST(Atlas, ADamagedIndexIsReportedAndGivesNoSpriteOutsideItsPage) {
+    for (const char* index : {"", "1\n8 8\n\"a\" 1 0 0 4 4 4 4 0 0 0 0 0 0 100",
+                              "1\n8 8\n\"a\" 0 6 0 4 4 4 4 0 0 0 0 0 0 100", "1\n8 8\n\"a\" 0 0"}) {
+        const Testing::LogCapture log;
+        Files::Write(AtlasFormat::kIndexFile, index);
+        EXPECT_EQ(Atlas(Files::DataFolder()).Find("a"), nullptr) << index;
+        EXPECT_EQ(log.Count("damaged"), 1) << index;
+    }
+}
+
+}  // namespace
+}  // namespace Engine

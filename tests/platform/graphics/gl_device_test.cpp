@@ -1,0 +1,105 @@
+#include <gtest/gtest.h>
+
+#include "engine/render/renderer.h"
+#include "engine/scene/screen.h"
+#include "engine/storage/files.h"
+#include "engine/text/text_block.h"
+#include "platform/graphics/gl_window.h"
+
+namespace Platform {
+namespace {
+
+using namespace Engine;
+
+constexpr Pixel kBlack{0, 0, 0, 255};
+constexpr Pixel kWhite{255, 255, 255, 255};
+constexpr Pixel kRed{255, 0, 0, 255};
+
+// The window is wider than the screen may be: 80 x 100 pixels, with bars of 10 at the sides.
+class GlDeviceTest : public testing::Test {
+protected:
+    void Show(std::function<void(DrawList&)> draw) {
+        Screen::SetWindowSize(window.PixelSize());
+        Renderer::SetOverlay(std::move(draw));
+        Renderer::BuildFrame();
+        Renderer::Submit(window.Device());
+        surface = window.Device().ReadSurface();
+    }
+
+    Pixel At(int x, int y) const { return surface.At(x + 10, 99 - y); }
+
+    GlWindow window{{.size = {100, 100}, .offscreen = true}};
+    Bitmap surface;
+};
+
+TEST_F(GlDeviceTest, SpritesAreUprightBlendedAndKeptOffTheBars) {
+    Bitmap redOnTop(20, 20, kWhite);
+    std::fill_n(redOnTop.pixels.begin(), 20 * 10, kRed);
+    const Sprite flag = Sprite::Create("flag", redOnTop);
+    Show([&](DrawList& list) {
+        list.AddSprite(Sprite::White(), {-50, 90, 200, 10});
+        list.AddSprite(flag, {0, 0, 20, 20});
+        list.AddSprite(flag, {20, 0, 20, 20}, {.grey = 1});
+        list.AddSprite(flag, {40, 0, 4, 4});
+        list.AddSprite(Sprite::White(), {0, 10, 5, 10}, {.tint = Color::Blue(), .additive = true});
+        list.AddSprite(Sprite::White(), {0, 0, 5, 10}, {.tint = Color::Black().WithAlpha(0.2f)});
+    });
+    EXPECT_EQ(At(19, 19), kRed);
+    EXPECT_EQ(At(19, 0), kWhite);
+    EXPECT_EQ(At(30, 15), (Pixel{76, 76, 76, 255}));
+    EXPECT_EQ(At(43, 3), kRed);
+    EXPECT_EQ(At(2, 15), (Pixel{255, 0, 255, 255}));
+    EXPECT_EQ(At(2, 5), (Pixel{204, 204, 204, 255}));
+    EXPECT_EQ(At(0, 95), kWhite);
+    EXPECT_EQ(At(-1, 95), At(85, 50));
+    EXPECT_NE(At(-1, 95), kWhite);
+}
+
+TEST_F(GlDeviceTest, MasksNestInvertAndLeaveNoTraceWhenTheirBitsAreUsedAgain) {
+    const auto mask = [](DrawList& list, Rect shape, MaskMode mode) {
+        list.BeginMask();
+        list.AddSprite(Sprite::White(), shape);
+        list.EndMask(mode);
+    };
+    Show([&](DrawList& list) {
+        mask(list, {0, 0, 40, 100}, MaskMode::Inside);
+        for (int i = 0; i < 20; ++i) {
+            mask(list, {0, 0, 80, 100}, MaskMode::Inside);
+            list.PopMask();
+        }
+        mask(list, {20, 20, 40, 20}, MaskMode::Outside);
+        list.AddSprite(Sprite::White(), {0, 0, 80, 50});
+        list.PopMask();
+        list.PopMask();
+        list.AddSprite(Sprite::White(), {70, 90, 10, 10});
+    });
+    EXPECT_EQ(At(10, 30), kWhite);
+    EXPECT_EQ(At(30, 30), kBlack);
+    EXPECT_EQ(At(70, 30), kBlack);
+    EXPECT_EQ(At(10, 70), kBlack);
+    EXPECT_EQ(At(75, 95), kWhite);
+}
+
+TEST_F(GlDeviceTest, ALetterIsSolidInsideAnOutlineOfTheAskedWidth) {
+    TextBlock block;
+    block.SetStyle({.size = 80, .outlineColor = Color::Red(), .outlineWidth = 0.1f});
+    block.SetText("I");
+    Show([&](DrawList& list) { block.Draw(list, {0, 0, 80, 100}); });
+    int outline = 0;
+    for (int x = 0; x < 40; ++x) {
+        outline += At(x, 50) == kRed;
+    }
+    EXPECT_NEAR(outline, 7.5, 0.5);
+    EXPECT_EQ(At(40, 50), kWhite);
+    EXPECT_EQ(At(18, 50), kBlack);
+}
+
+TEST_F(GlDeviceTest, CaptureWritesAPngOrSaysThatItCouldNot) {
+    Show({});
+    EXPECT_TRUE(Renderer::Capture(window.Device(), Files::DataFolder() / "shot.png"));
+    EXPECT_TRUE(Files::Read("shot.png").value_or("").starts_with("\x89PNG"));
+    EXPECT_FALSE(Renderer::Capture(window.Device(), Files::DataFolder() / "no/folder.png"));
+}
+
+}  // namespace
+}  // namespace Platform
