@@ -1,7 +1,7 @@
 #include "game/config/ab_test_manager.h"
 
+#include "engine/assets/assets.h"
 #include "engine/core/json.h"
-#include "framework/common/config/settings_asset.h"
 #include "game/config/remote_config_value_provider.h"
 
 namespace Game {
@@ -11,7 +11,8 @@ namespace {
 using Engine::Json;
 
 Json ReadAsset(std::string_view name) {
-    return Quendel::SettingsAsset::Read(name).value_or(Json());
+    const auto asset = Engine::Assets::LoadConfig<Json>(name);
+    return asset ? *asset : Json();
 }
 
 }  // namespace

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/assets/assets.h"
 #include "engine/core/immortal.h"
 #include "engine/render/sprite_json.h"
-#include "framework/common/config/settings_asset.h"
 
 namespace Game {
 
@@ -14,7 +14,7 @@ namespace {
 
 struct Shared {
     Shared() {
-        if (const auto loaded = Quendel::SettingsAsset::Load<AssetsCollection>()) collection = std::move(*loaded);
+        if (const auto loaded = Engine::Assets::LoadConfig<AssetsCollection>()) collection = *loaded;
     }
 
     AssetsCollection collection;

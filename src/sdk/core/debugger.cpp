@@ -18,8 +18,7 @@ void Write(ELogLevel threshold, Level level, std::string_view message, std::opti
 
 ELogLevel LogLevel() {
     if (Engine::AppInfo::Current().isEditor) return ELogLevel::Silly;
-    static const bool configured = NobrinSetting::IsExist();
-    return configured ? NobrinSetting::Instance()->LogLevel() : ELogLevel::Info;
+    return NobrinSetting::IsExist() ? NobrinSetting::Instance()->LogLevel() : ELogLevel::Info;
 }
 
 void LogError(std::string_view message, std::optional<std::string_view> tag) {

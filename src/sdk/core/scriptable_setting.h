@@ -1,11 +1,10 @@
-// The base of the SDK's settings assets: described records, each read once from the file named after its class.
+// The base of the SDK's settings assets: described records, each read once from config/<class name>.json.
 #pragma once
 
-#include <memory>
 #include <string_view>
 
+#include "engine/assets/assets.h"
 #include "engine/core/log.h"
-#include "framework/common/config/settings_asset.h"
 
 namespace Nobrin {
 
@@ -16,16 +15,13 @@ public:
     static constexpr std::string_view CREATE_PATH = "_Nobrin/Resources/";
     static void EnsureDirectoryExists(std::string_view /*directory*/) {}
 
-    // Null while the file is missing; every request then looks for it again, and says so.
+    // Null while the file is missing, which every request reports.
     static T* Instance() {
-        if (!_instance) _instance = Quendel::SettingsAsset::Load<T>();
-        if (!_instance) Engine::Log::Info("Failed to get instance of " + Engine::ShortTypeName<T>());
-        return _instance.get();
+        T* instance = Engine::Assets::LoadConfig<T>().get();
+        if (instance == nullptr) Engine::Log::Info("Failed to get instance of " + Engine::ShortTypeName<T>());
+        return instance;
     }
-    static bool IsExist() { return _instance || Quendel::SettingsAsset::Read(Engine::ShortTypeName<T>()); }
-
-private:
-    static inline std::unique_ptr<T> _instance;
+    static bool IsExist() { return Engine::Assets::LoadConfig<T>() != nullptr; }
 };
 
 }  // namespace Nobrin

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "engine/assets/assets.h"
+#include "framework/common/config/config_collection.h"
 #include "framework/common/config/configuration.h"
 #include "framework/common/serialization/json_helper.h"
 #include "framework/common/stable_hash.h"
@@ -41,6 +43,20 @@ TEST(StableHash, HashesUtf16Units) {
     for (const auto& [text, hash] : cases) {
         EXPECT_EQ(QUtil::GetStableHashCode(text), hash) << text;
     }
+}
+
+TEST(ConfigCollection, LoadsTablesFromItsFolderOnlyWhileSwitchedOn) {
+    struct Tables : ConfigCollection {
+        explicit Tables(bool enabled) {
+            m_loadFromResources = enabled;
+            m_loadFromFolder = "config/tables";
+        }
+        void LoadData() override {}
+    };
+    Engine::Assets::OverrideText("config/tables/Odd", "[1,3]");
+    EXPECT_EQ(Tables(true).LoadToList<int>("Odd"), (std::vector{1, 3}));
+    EXPECT_EQ(Tables(true).LoadToList<int>("Even"), std::nullopt);
+    EXPECT_EQ(Tables(false).LoadToList<int>("Odd"), std::nullopt);
 }
 
 TEST(Configuration, ShipsTheAdKeys) {

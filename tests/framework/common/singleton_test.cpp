@@ -67,19 +67,20 @@ TEST(Singleton, TheTwoFamiliesShareNoState) {
     EXPECT_EQ(Halvern::Common::Singleton::Of<int>(), 0);
 }
 
-struct NobrinSetting : SingletonAsset<NobrinSetting> {
+struct Palette : SingletonAsset<Palette> {
     void OnInitialize() override { ++initialized; }
-    std::string logLevel;
+    std::string accent;
     int initialized = 0;
 };
-BOOST_DESCRIBE_STRUCT(NobrinSetting, (), (logLevel))
+BOOST_DESCRIBE_STRUCT(Palette, (), (accent))
 struct Unshipped : SingletonAsset<Unshipped> {};
 BOOST_DESCRIBE_STRUCT(Unshipped, (), ())
 
 TEST(Singleton, AssetIsLoadedOnceByItsClassName) {
-    ASSERT_NE(NobrinSetting::gInstance(), nullptr);
-    EXPECT_NE(NobrinSetting::gInstance()->logLevel, "");
-    EXPECT_EQ(NobrinSetting::gInstance()->initialized, 1);
+    Engine::Assets::OverrideText("config/Palette", R"({"accent":"teal"})");
+    ASSERT_NE(Palette::gInstance(), nullptr);
+    EXPECT_EQ(Palette::gInstance()->accent, "teal");
+    EXPECT_EQ(Palette::gInstance()->initialized, 1);
     EXPECT_EQ(Unshipped::gInstance(), nullptr);
 }
 

@@ -4,7 +4,7 @@
 #include <clocale>
 #include <stdexcept>
 
-#include "framework/common/config/settings_asset.h"
+#include "engine/assets/assets.h"
 
 namespace Quendel {
 namespace {
@@ -52,9 +52,7 @@ Configuration::Directive* Configuration::Env::GetDirective(std::string_view dire
 }
 
 Configuration* Configuration::Instance() {
-    static std::unique_ptr<Configuration> instance;
-    if (!instance) instance = SettingsAsset::Load<Configuration>();
-    return instance.get();
+    return Engine::Assets::LoadConfig<Configuration>().get();
 }
 
 const Configuration::Settings& Configuration::KeyValues() {

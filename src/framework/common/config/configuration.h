@@ -37,7 +37,7 @@ public:
         BOOST_DESCRIBE_CLASS(Env, (), (name, directives), (), ())
     };
 
-    // Null while the asset is missing; every request then looks for it again.
+    // Null while the asset is missing.
     static Configuration* Instance();
     // `KeyValues()["MAX_SDK_KEY"]`. Throws when the asset is missing, as does the lookup of a missing key.
     static const Settings& KeyValues();

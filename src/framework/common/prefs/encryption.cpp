@@ -2,9 +2,9 @@
 
 #include <stdexcept>
 
+#include "engine/assets/assets.h"
 #include "engine/core/crypto.h"
 #include "engine/core/strings.h"
-#include "framework/common/config/settings_asset.h"
 
 namespace Quendel {
 namespace {
@@ -13,7 +13,7 @@ constexpr size_t kShippedKeySize = 255;
 
 // The value in the asset must never change: what players have stored reads back with this key only.
 std::string LoadShippedKey() {
-    const auto setting = SettingsAsset::Read("Encryption");
+    const auto setting = Engine::Assets::LoadConfig<Engine::Json>("Encryption");
     const auto key = setting ? Engine::Crypto::FromBase64((*setting)["key"].AsString()) : std::nullopt;
     if (!key || key->size() != kShippedKeySize) throw std::runtime_error("The Encryption setting has no valid key.");
     return *key;
