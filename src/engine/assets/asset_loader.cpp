@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/assets/assets.h"
+#include "engine/audio/audio_clip.h"
 #include "engine/core/immortal.h"
 #include "engine/core/log.h"
 #include "engine/core/type_name.h"
@@ -89,6 +90,7 @@ std::any Find(const std::string& key, std::type_index type) {
     if (type == typeid(Prefab) && Prefab::Find(key)) return Prefab::Find(key);
     if (type == typeid(Sprite) && Sprite::Exists(key)) return Sprite::Find(key);
     if (type == typeid(std::vector<Sprite>) && Sprite::Exists(key)) return std::vector{Sprite::Find(key)};
+    if (type == typeid(AudioClip) && AudioClip::Exists(key)) return AudioClip::Load(key);
     if (type == typeid(TextAsset)) {
         if (auto text = Assets::LoadText(key)) return TextAsset{key, std::move(*text)};
     }

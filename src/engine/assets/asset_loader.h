@@ -37,13 +37,13 @@ struct AssetLocation {
 
 namespace AssetLoader {
 
-// Gives a key to an asset of any type, such as a configuration. Prefabs, sprites and texts are found without this.
+// Gives a key to an asset of any type, such as a configuration. Prefabs, sprites, sounds and texts need none.
 void Register(std::string key, std::any asset);
 void AddLabel(const std::string& label, std::string key);
 
 AssetHandle Load(std::string key, std::type_index type);
 
-// T is Prefab, Sprite, std::vector<Sprite>, TextAsset or the type of a registered asset.
+// T is Prefab, Sprite, std::vector<Sprite>, AudioClip, TextAsset or the type of a registered asset.
 template <class T>
 AssetOperation<T> Load(std::string key) {
     return AssetOperation<T>(Load(std::move(key), typeid(T)));
