@@ -22,7 +22,7 @@ public:
     RemoteValue Value(std::string_view key) const override;
 
 private:
-    std::optional<std::string> ReadFile() const;
+    std::filesystem::path File() const;
 
     std::optional<std::filesystem::path> _file;
     RemoteValues _defaults;
