@@ -1,19 +1,29 @@
 #include "engine/render/debug_draw.h"
 
+#include <string>
 #include <vector>
 
 #include "engine/core/immortal.h"
 #include "engine/render/draw_list.h"
+#include "engine/text/text_block.h"
 
 namespace Engine {
 namespace {
 
 constexpr float kLinePixels = 2;
+constexpr float kLabelPixels = 24;
+
+struct Label {
+    std::string text;
+    Vec3 position;
+    Color color;
+};
 
 struct Recording {
     std::vector<DebugLines::Line> lines;
     std::vector<Gizmos::Line> gizmoLines;
     std::vector<Gizmos::Cube> gizmoCubes;
+    std::vector<Label> gizmoLabels;
     Color gizmoColor = Color::White();
 };
 
@@ -59,6 +69,10 @@ void Gizmos::DrawCube(Vec3 center, Vec3 size) {
     State().gizmoCubes.push_back({{center, size}, CurrentColor()});
 }
 
+void Gizmos::DrawLabel(std::string_view text, Vec3 position, Color color) {
+    State().gizmoLabels.push_back({std::string(text), position, color});
+}
+
 std::span<const Gizmos::Line> Gizmos::RecordedLines() {
     return State().gizmoLines;
 }
@@ -70,6 +84,7 @@ std::span<const Gizmos::Cube> Gizmos::RecordedCubes() {
 void Gizmos::Clear() {
     State().gizmoLines.clear();
     State().gizmoCubes.clear();
+    State().gizmoLabels.clear();
 }
 
 void DebugDrawing::Draw(DrawList& list) {
@@ -83,6 +98,12 @@ void DebugDrawing::Draw(DrawList& list) {
     }
     for (const DebugLines::Line& line : State().lines) {
         list.AddLine(line.from, line.to, width, line.color);
+    }
+    for (const Label& label : State().gizmoLabels) {
+        TextBlock block;
+        block.SetStyle({.size = kLabelPixels / list.PixelsPerUnit(), .color = label.color});
+        block.SetText(label.text);
+        block.Draw(list, {label.position.x, label.position.y, 0, 0});
     }
 }
 

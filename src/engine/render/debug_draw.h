@@ -2,6 +2,7 @@
 #pragma once
 
 #include <span>
+#include <string_view>
 
 #include "engine/core/color.h"
 #include "engine/core/math.h"
@@ -47,6 +48,8 @@ void SetCurrentColor(Color color);
 void DrawLine(Vec3 from, Vec3 to);
 void DrawRay(Vec3 from, Vec3 direction);
 void DrawCube(Vec3 center, Vec3 size);
+// Centred on the point, and of one size on screen.
+void DrawLabel(std::string_view text, Vec3 position, Color color);
 std::span<const Line> RecordedLines();
 std::span<const Cube> RecordedCubes();
 void Clear();
