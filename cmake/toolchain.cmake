@@ -16,6 +16,8 @@ add_compile_options(-Wall -Wextra -Werror -ffp-contract=off)
 add_compile_options(-Wno-missing-field-initializers)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
     add_compile_options("SHELL:-Xclang -fno-pch-timestamp")
+    # Clang 19 reports a deprecated call inside libstdc++ 12 at every use of stable_sort.
+    add_compile_options(-Wno-deprecated-declarations)
 endif()
 
 if(PANTRY_EDITOR)
