@@ -12,6 +12,7 @@
 #include "engine/scene/input.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/ticker.h"
+#include "engine/storage/preferences.h"
 #include "engine/task/wait.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/canvas.h"
@@ -44,6 +45,7 @@ void RunFixedSteps() {
 
 void Suspend() {
     TheState().suspending.Visit([](const auto& listener) { Log::Guarded(listener); });
+    Prefs::Save();
 }
 
 }  // namespace

@@ -1,0 +1,148 @@
+#include "platform/storage/sqlite_preference_store.h"
+
+#include <limits>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include <sqlite3.h>
+
+#include "engine/core/log.h"
+#include "engine/core/numbers.h"
+
+namespace Platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+// How long to wait for another program, such as a database browser, to let go of the file.
+constexpr int kBusyMilliseconds = 250;
+
+struct SqliteError : std::runtime_error {
+    explicit SqliteError(int resultCode) : runtime_error(sqlite3_errstr(resultCode)), code(resultCode) {}
+
+    int code;
+};
+
+int Check(int code) {
+    if (code != SQLITE_OK && code != SQLITE_ROW && code != SQLITE_DONE) throw SqliteError(code);
+    return code;
+}
+
+// Closing it rolls back a transaction that was not committed.
+using Database = std::unique_ptr<sqlite3, decltype(&sqlite3_close_v2)>;
+
+Database Open(const fs::path& file) {
+    sqlite3* handle = nullptr;
+    const int code = sqlite3_open(file.c_str(), &handle);
+    Database database(handle, &sqlite3_close_v2);
+    Check(code);
+    sqlite3_busy_timeout(handle, kBusyMilliseconds);
+    return database;
+}
+
+class Statement {
+public:
+    Statement(const Database& database, const char* sql) {
+        Check(sqlite3_prepare_v2(database.get(), sql, -1, &_handle, nullptr));
+    }
+    ~Statement() { sqlite3_finalize(_handle); }
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+
+    bool NextRow() { return Check(sqlite3_step(_handle)) == SQLITE_ROW; }
+
+    template <class... Values>
+    void Run(const Values&... values) {
+        [[maybe_unused]] int index = 0;
+        (Check(Bind(++index, values)), ...);
+        NextRow();
+        sqlite3_reset(_handle);
+    }
+
+    std::string Text(int column) const {
+        const auto* bytes = static_cast<const char*>(sqlite3_column_blob(_handle, column));
+        return bytes ? std::string(bytes, sqlite3_column_bytes(_handle, column)) : std::string();
+    }
+
+    Engine::PreferenceValue Value(int column) const {
+        switch (sqlite3_column_type(_handle, column)) {
+            case SQLITE_INTEGER: return Engine::SaturateCast(sqlite3_column_int64(_handle, column));
+            case SQLITE_FLOAT: return static_cast<float>(sqlite3_column_double(_handle, column));
+            // SQLite stores NaN as null.
+            case SQLITE_NULL: return std::numeric_limits<float>::quiet_NaN();
+            default: return Text(column);
+        }
+    }
+
+private:
+    int Bind(int index, int32_t value) { return sqlite3_bind_int(_handle, index, value); }
+    int Bind(int index, float value) { return sqlite3_bind_double(_handle, index, value); }
+    int Bind(int index, const std::string& value) {
+        return sqlite3_bind_text64(_handle, index, value.data(), value.size(), SQLITE_STATIC, SQLITE_UTF8);
+    }
+
+    sqlite3_stmt* _handle = nullptr;
+};
+
+Engine::PreferenceValues ReadAll(const fs::path& file) {
+    const Database database = Open(file);
+    // A first commit that was cut short leaves a database with no table.
+    if (!Statement(database, "SELECT 1 FROM sqlite_master WHERE name = 'preferences'").NextRow()) return {};
+    Engine::PreferenceValues values;
+    for (Statement rows(database, "SELECT key, value FROM preferences"); rows.NextRow();) {
+        values.emplace(rows.Text(0), rows.Value(1));
+    }
+    return values;
+}
+
+// Gives the new path, which no earlier file had.
+fs::path MoveAside(const fs::path& file) {
+    std::string target = file.string() + ".unreadable";
+    for (int number = 2; fs::exists(target); ++number) {
+        target = fmt::format("{}.unreadable-{}", file.string(), number);
+    }
+    fs::rename(file, target);
+    if (const fs::path journal = file.string() + "-journal"; fs::exists(journal))
+        fs::rename(journal, target + "-journal");
+    return target;
+}
+
+}  // namespace
+
+SqlitePreferenceStore::SqlitePreferenceStore(const fs::path& folder)
+    : _lock(folder), _file(fs::absolute(folder) / "preferences.db") {}
+
+Engine::PreferenceValues SqlitePreferenceStore::Load() {
+    if (!fs::exists(_file)) return {};
+    try {
+        return ReadAll(_file);
+    } catch (const SqliteError& error) {
+        if (error.code == SQLITE_BUSY) {
+            throw std::runtime_error(
+                fmt::format("Another program is using {}. Close it and try again.", _file.string()));
+        }
+        Engine::Log::Error("The preferences could not be read ({}) and were moved to {}.", error.what(),
+                           MoveAside(_file).string());
+        return {};
+    }
+}
+
+// Each commit has its own connection, so a failure leaves no state behind for the next attempt.
+void SqlitePreferenceStore::Commit(const Engine::PreferenceChanges& changes) {
+    const Database database = Open(_file);
+    Statement(database, "BEGIN IMMEDIATE").Run();
+    Statement(database, "CREATE TABLE IF NOT EXISTS preferences(key TEXT PRIMARY KEY, value)").Run();
+    Statement store(database, "INSERT OR REPLACE INTO preferences(key, value) VALUES(?, ?)");
+    Statement remove(database, "DELETE FROM preferences WHERE key = ?");
+    for (const auto& [key, value] : changes) {
+        if (value) {
+            std::visit([&](const auto& typed) { store.Run(key, typed); }, *value);
+        } else {
+            remove.Run(key);
+        }
+    }
+    Statement(database, "COMMIT").Run();
+}
+
+}  // namespace Platform
