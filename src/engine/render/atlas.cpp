@@ -31,12 +31,12 @@ Bitmap AtlasPage::Load() const {
 
 std::optional<Rect> SpriteEntry::SheetUv(float pixelsPerArtUnit) const {
     const float pixelsPerTexel = pixelsPerArtUnit * width / float(columns);
-    int level = 0;
+    TextureSheet& sheet = TextureSheet::Shared();
+    int level = sheet.IsCramped() ? 1 : 0;
     while (level + 1 < AtlasFormat::kLevels && pixelsPerTexel * float(1 << level) < kSmallestCleanScale) {
         ++level;
     }
 
-    TextureSheet& sheet = TextureSheet::Shared();
     SheetSlot& slot = source->slots[level];
     const auto paint = [from = source, level] {
         Bitmap pixels = from->Load();

@@ -54,7 +54,7 @@ struct RenderFrame {
 class GraphicsDevice {
 public:
     static constexpr int kTextureWidth = 4096;
-    static constexpr int kTextureHeight = 3072;
+    static constexpr int kTextureHeight = 4096;
 
     virtual ~GraphicsDevice() = default;
 

@@ -13,6 +13,8 @@ namespace Engine::Renderer {
 namespace {
 
 constexpr Color kBarColor = Color::Hex(0x1B1433);
+// How long the art stays at half size before full detail is tried again.
+constexpr int kCrampedFrames = 300;
 
 struct State {
     ScenePainter painter;
@@ -20,6 +22,7 @@ struct State {
     RenderFrame frame;
     std::function<void(DrawList&)> overlay;
     std::vector<std::filesystem::path> captures;
+    int crampedFramesLeft = 0;
     bool overflowReported = false;
 };
 
@@ -35,6 +38,23 @@ void FillList(State& state) {
     }
 }
 
+// A full sheet is first rid of what earlier frames left on it. If this frame alone is too much, it loses detail.
+void FillListWithinSheet(State& state) {
+    TextureSheet& sheet = TextureSheet::Shared();
+    if (sheet.IsCramped() && --state.crampedFramesLeft <= 0) sheet.SetCramped(false);
+    FillList(state);
+    for (const bool cramped : {false, true}) {
+        if (!sheet.HasOverflowed()) return;
+        sheet.Clear();
+        sheet.SetCramped(cramped);
+        state.crampedFramesLeft = kCrampedFrames;
+        FillList(state);
+    }
+    if (sheet.HasOverflowed() && !std::exchange(state.overflowReported, true)) {
+        Log::Error("One frame shows more art than the texture holds; some is left out");
+    }
+}
+
 }  // namespace
 
 int BuildFrame() {
@@ -44,15 +64,7 @@ int BuildFrame() {
                    .view = Camera::MainView(),
                    .background = Camera::Main() != nullptr ? Camera::Main()->background : Color::Black(),
                    .barColor = kBarColor};
-    FillList(state);
-
-    if (TextureSheet& sheet = TextureSheet::Shared(); sheet.HasOverflowed()) {
-        sheet.Clear();
-        FillList(state);
-        if (sheet.HasOverflowed() && !std::exchange(state.overflowReported, true)) {
-            Log::Error("One frame shows more art than the texture holds; some is left out");
-        }
-    }
+    FillListWithinSheet(state);
     state.frame.vertices = state.list.Vertices();
     state.frame.batches = state.list.Batches();
     return DrawCalls();

@@ -41,6 +41,10 @@ public:
     bool HasOverflowed() const { return _overflowed; }
     void Clear();
 
+    // While the sheet is cramped, pages come onto it at half size or less.
+    bool IsCramped() const { return _cramped; }
+    void SetCramped(bool cramped) { _cramped = cramped; }
+
     // Sends the device every picture that it has not been sent.
     void Upload(GraphicsDevice& device);
 
@@ -57,6 +61,7 @@ private:
     size_t _uploaded = 0;
     uint32_t _generation = 0;
     bool _overflowed = false;
+    bool _cramped = false;
 };
 
 }  // namespace Engine

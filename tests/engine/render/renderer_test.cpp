@@ -125,6 +125,19 @@ TEST_F(RendererTest, GlyphsAreUploadedOnceWhateverTheScaleAndAgainAfterTheSheetF
     EXPECT_EQ(device.uploads, 2 + 3);
 }
 
+TEST_F(RendererTest, AFrameWithMoreArtThanTheTextureHoldsIsStillDrawnWhole) {
+    // Only one of these fits at full size.
+    const Bitmap large(GraphicsDevice::kTextureWidth / 2, GraphicsDevice::kTextureHeight / 2);
+    for (const int id : {1, 2}) {
+        SpriteRenderer& square = Square(root, id);
+        square.SetSprite(Sprite::Create("large", large));
+        square.SetSize(square.Sprite().Size());
+    }
+    EXPECT_THAT(Painted(), ElementsAre(1, 2));
+    EXPECT_THAT(Painted(), ElementsAre(1, 2));
+    EXPECT_EQ(device.uploads, 2);
+}
+
 TEST_F(RendererTest, DebugLinesLastTheirTimeAndGizmosOneFrame) {
     DebugLines::DrawLine({0, 0, 0}, {9, 9, 0}, Color::Hex(1 << 16));
     DebugLines::DrawRay({0, 0, 0}, {9, 9, 0}, Color::Hex(2 << 16), 1);
