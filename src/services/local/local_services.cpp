@@ -9,6 +9,7 @@ LocalServices InstallLocalServices() {
     Install<AnalyticsService>(local.analytics);
     Install<RemoteConfigService>(local.remoteConfig);
     Install<StorePageService>(local.storePage);
+    Install<WebService>(local.web);
     return local;
 }
 

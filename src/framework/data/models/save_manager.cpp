@@ -1,0 +1,69 @@
+#include "framework/data/models/save_manager.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/core/log.h"
+#include "engine/core/time.h"
+
+namespace Quendel {
+namespace {
+
+constexpr int kMinSaveDelay = 1;
+constexpr int kMaxSaveDelay = 10;
+constexpr double kMinSecondsBetweenSaves = 0.2;
+
+}  // namespace
+
+void SaveManager::Init() {
+    if (m_initialized) return;
+    LoadData();
+    m_initialized = true;
+    onInitialized.Raise();
+}
+
+bool SaveManager::Save(bool now, float saveDelayCustom) {
+    if (!m_initialized || !CanSave()) return false;
+    if (now) return Engine::Time::Unscaled() - m_lastSave >= kMinSecondsBetweenSaves && SaveNow();
+
+    m_saveCountdown = static_cast<float>(m_saveDelay);
+    if (saveDelayCustom > 0) {
+        m_saveDelayCustom = std::min(saveDelayCustom, m_saveDelayCustom.value_or(saveDelayCustom));
+        m_saveCountdown = std::min(m_saveCountdown, *m_saveDelayCustom);
+    }
+    return false;
+}
+
+bool SaveManager::SaveNow() {
+    if (!m_initialized || !CanSave()) return false;
+    const bool written = WriteData();
+    m_saveCountdown = 0;
+    m_saveDelayCustom.reset();
+    m_lastSave = Engine::Time::Unscaled();
+    return written;
+}
+
+void SaveManager::SetSaveDelay(int seconds) {
+    m_saveDelay = std::clamp(seconds, kMinSaveDelay, kMaxSaveDelay);
+}
+
+void SaveManager::OnUpdate() {
+    if (!m_initialized) return;
+    StepData(Engine::Time::Delta());
+    if (m_saveCountdown <= 0) return;
+    m_saveCountdown -= Engine::Time::Delta();
+    if (m_saveCountdown <= 0) Save(true);
+}
+
+void SaveManager::OnPause(bool paused) {
+    if (!m_initialized || std::exchange(m_pauseState, paused) == paused) return;
+    // A model that fails must not cost the player this save: it may be the last.
+    Engine::Log::Guarded([&] { PauseData(paused); });
+    if (paused && m_saveOnPause && m_enableAutoSave) SaveNow();
+}
+
+void SaveManager::OnQuit() {
+    if (m_saveOnQuit && m_enableAutoSave) SaveNow();
+}
+
+}  // namespace Quendel

@@ -1,0 +1,45 @@
+#include "framework/data/store/j_object_data.h"
+
+#include "engine/core/json.h"
+#include "engine/core/log.h"
+#include "engine/core/type_name.h"
+#include "engine/storage/preferences.h"
+#include "framework/common/debug.h"
+
+namespace Quendel {
+
+void JObjectData::Save(bool minimizeSize) {
+    if (_key.empty()) {
+        Engine::Log::Error("{}: Cannot save because the 'key' is null or empty.", Engine::ShortTypeName(typeid(*this)));
+        return;
+    }
+    Engine::Prefs::SetString(_key, ToJson(minimizeSize));
+}
+
+void JObjectData::Delete() {
+    Engine::Prefs::DeleteKey(_key);
+}
+
+bool JObjectData::Load() {
+    const std::string stored = Engine::Prefs::GetString(_key);
+    if (Load(stored)) return true;
+    if (!stored.empty()) Engine::Prefs::SetString(_key + ".unreadable", stored);
+    return false;
+}
+
+bool JObjectData::Load(std::string_view json) {
+    if (json.empty()) return false;
+    std::string error;
+    const auto parsed = Engine::Json::Parse(json, &error);
+    if (parsed && ReadMembers(*parsed)) return true;
+    Debug::LogError("Error loading JSON for key '" + _key + "': " + (parsed ? "The text is not an object." : error));
+    return false;
+}
+
+std::string JObjectData::ToJson(bool minimizeSize) const {
+    Engine::Json json = WriteMembers(minimizeSize);
+    if (minimizeSize && !_key.empty()) json.Set("key", _key);
+    return json.Dump();
+}
+
+}  // namespace Quendel

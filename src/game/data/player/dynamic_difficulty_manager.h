@@ -1,0 +1,15 @@
+// Keeps the player's skill rating, from which the difficulty of the next level is chosen.
+#pragma once
+
+namespace Game::DynamicDifficultyManager {
+
+// The deficit is what is added to the player's rating to give the next level's.
+inline constexpr int MAX_DEFICIT_LEVEL = 400;
+inline constexpr int DEFAULT_DEFICIT_LEVEL = -400;
+inline constexpr int DEFICIT_GAIN_EACH_WIN = 100;
+inline constexpr int RATING_PERIOD_IN_SECONDS = 10800;
+
+// Makes the rating less certain for every whole rating period that the game was closed.
+void ApplyPlayerRatingDeviationDecay(int offlineSeconds);
+
+}  // namespace Game::DynamicDifficultyManager
