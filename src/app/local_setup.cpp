@@ -1,0 +1,33 @@
+#include "app/local_setup.h"
+
+#include <stdexcept>
+
+#include "engine/assets/assets.h"
+#include "engine/core/http.h"
+#include "engine/storage/files.h"
+#include "engine/storage/preferences.h"
+#include "platform/network/curl_http_client.h"
+#include "platform/storage/sqlite_preference_store.h"
+
+namespace App {
+
+void OpenDataFolder(const std::filesystem::path& folder) {
+    if (!std::filesystem::is_directory(Engine::Assets::Folder() / "config")) {
+        throw std::runtime_error("The game's assets are missing from " + Engine::Assets::Folder().string() +
+                                 ". Run scripts/play to build them.");
+    }
+    Engine::Prefs::Install(std::make_shared<Platform::SqlitePreferenceStore>(folder));
+    Engine::Files::SetDataFolder(std::filesystem::absolute(folder));
+}
+
+Services::LocalServices InstallServices() {
+    Engine::Http::Install(std::make_shared<Platform::CurlHttpClient>());
+    return Services::InstallLocalServices();
+}
+
+void Close() {
+    Engine::Http::Install(nullptr);
+    Engine::Prefs::Install(nullptr);
+}
+
+}  // namespace App

@@ -1,0 +1,65 @@
+#include "game_state.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "command.h"
+#include "engine/core/log.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/screen.h"
+#include "engine/ui/pointer/raycast.h"
+#include "engine/ui/visible_texts.h"
+
+namespace Playtest::GameState {
+namespace {
+
+using Engine::Json;
+
+Json ListOf(const std::vector<std::string>& texts) {
+    return Json::Array({texts.begin(), texts.end()});
+}
+
+Json Tappables() {
+    Json list = Json::Array();
+    for (const auto& [node, point] : Engine::Raycast::Tappables()) {
+        const Engine::Vec2 pixel = Engine::Screen::ToWindow(point);
+        list.Add(Json::Object({{"name", node->Name()}, {"x", std::lround(pixel.x)}, {"y", std::lround(pixel.y)}}));
+    }
+    return list;
+}
+
+// Each is worked out only when it is asked for, since `until` asks in every frame.
+constexpr std::pair<std::string_view, Json (*)()> kKeys[] = {
+    {"scene", [] { return Json(Engine::Scenes::Active().Name()); }},
+    {"tappable", Tappables},
+    {"texts", [] { return ListOf(Engine::VisibleTexts()); }},
+    {"objects", [] { return Json(Engine::Node::LiveCount()); }},
+    {"draws", [] { return Json(Engine::Renderer::BuildFrame()); }},
+    {"failures", [] { return Json(Engine::Log::FailureCount()); }},
+};
+
+bool Holds(const Json& json, std::string_view value) {
+    if (json.IsObject()) return Holds(json["name"], value);
+    if (!json.IsArray()) return json.ToString() == value;
+    return std::ranges::any_of(json.Items(), [&](const Json& item) { return Holds(item, value); });
+}
+
+}  // namespace
+
+Json Whole() {
+    Json state = Json::Object();
+    for (const auto& [key, read] : kKeys) {
+        state.Set(key, read());
+    }
+    return state;
+}
+
+bool Matches(std::string_view key, std::string_view value) {
+    for (const auto& [known, read] : kKeys) {
+        if (known == key) return Holds(read(), value);
+    }
+    throw UsageError(fmt::format("the state has no key \"{}\"", key));
+}
+
+}  // namespace Playtest::GameState

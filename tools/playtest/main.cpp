@@ -1,0 +1,88 @@
+// Runs the very game that the player runs, from a script, on a virtual clock. See docs/playtest.md.
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+
+#include <CLI/CLI.hpp>
+
+#include "app/local_setup.h"
+#include "engine/core/device.h"
+#include "engine/core/random.h"
+#include "engine/runtime.h"
+#include "game/shell/launch.h"
+#include "script_runner.h"
+
+namespace Playtest {
+namespace {
+
+struct Options {
+    std::string data;
+    int64_t seed = 1;
+    std::string now = "2026-03-07T12:00:00Z";
+    std::string size = "1080x1920";
+    std::string language = "en";
+    std::string remote;
+    bool offline = false;
+    std::string script;
+};
+
+glm::ivec2 ParseSize(const std::string& text) {
+    glm::ivec2 size{};
+    char extra = 0;
+    if (std::sscanf(text.c_str(), "%5dx%5d%c", &size.x, &size.y, &extra) != 2 || size.x < 1 || size.y < 1) {
+        throw UsageError("--size wants pixels such as 1080x1920");
+    }
+    return size;
+}
+
+ExitStatus Run(const Options& options) {
+    const auto now = Engine::DateTime::Parse(options.now);
+    if (!now) throw UsageError("--now wants a time such as 2026-03-07T12:00:00Z");
+    std::ifstream file;
+    if (options.script != "-") file.open(options.script);
+    if (file.fail()) throw UsageError("cannot read " + options.script);
+
+    VirtualHost host(*now, ParseSize(options.size));
+    App::OpenDataFolder(options.data);
+    Engine::Random::SeedRun(options.seed);
+    const auto device = Engine::Device::InstallVirtual();
+    device->facts.language = options.language;
+    if (options.offline) device->reachability = Engine::Reachability::NotReachable;
+    const Services::LocalServices services = App::InstallServices();
+    if (!options.remote.empty()) services.remoteConfig->UseFile(options.remote);
+
+    Game::Launch();
+    const ExitStatus status = ScriptRunner(host).Run(file.is_open() ? file : std::cin);
+    Engine::Runtime::Quit();
+    App::Close();
+    return status;
+}
+
+}  // namespace
+}  // namespace Playtest
+
+int main(int argc, char** argv) {
+    Playtest::Options options;
+    CLI::App parser("Plays the game from a script, on a virtual clock.", "playtest");
+    parser.option_defaults()->always_capture_default();
+    parser.add_option("--data", options.data, "The folder with the saved game")->required();
+    parser.add_option("--seed", options.seed, "Fixes all chance");
+    parser.add_option("--now", options.now, "The time at the start; the zone comes from TZ");
+    parser.add_option("--size", options.size, "The window, in pixels");
+    parser.add_option("--lang", options.language, "The device's language");
+    parser.add_option("--remote", options.remote, "Replaces the remote values' file")->check(CLI::ExistingFile);
+    parser.add_flag("--offline", options.offline, "The device has no connection");
+    parser.add_option("script", options.script, "A file of commands; - reads standard input")->required();
+    try {
+        parser.parse(argc, argv);
+        return Playtest::Run(options);
+    } catch (const CLI::ParseError& error) {
+        return parser.exit(error) == 0 ? Playtest::kPassed : Playtest::kBadUsage;
+    } catch (const Playtest::UsageError& error) {
+        std::cerr << error.what() << '\n';
+        return Playtest::kBadUsage;
+    } catch (const std::exception& error) {
+        std::cerr << error.what() << '\n';
+        return Playtest::kCommandFailed;
+    }
+}

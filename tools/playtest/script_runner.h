@@ -1,0 +1,38 @@
+// Carries out a playtest script, line by line.
+#pragma once
+
+#include <istream>
+
+#include "command.h"
+#include "virtual_host.h"
+
+namespace Playtest {
+
+enum ExitStatus { kPassed = 0, kCommandFailed = 1, kBadUsage = 2 };
+
+class ScriptRunner {
+public:
+    explicit ScriptRunner(VirtualHost& host) : _host(host) {}
+
+    // Stops at the first line that fails, and reports it on standard error.
+    ExitStatus Run(std::istream& script);
+
+private:
+    void Execute(const Command& command);
+
+    void Wait(const Command& command);
+    void Until(const Command& command);
+    void Tap(const Command& command);
+    void Drag(const Command& command);
+    void Key(const Command& command);
+    void Type(const Command& command);
+    void Option(const Command& command);
+    void Away(const Command& command);
+    void Shot(const Command& command);
+    void State(const Command& command);
+    void Kill(const Command& command);
+
+    VirtualHost& _host;
+};
+
+}  // namespace Playtest
