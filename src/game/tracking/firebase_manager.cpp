@@ -1,0 +1,116 @@
+#include "game/tracking/firebase_manager.h"
+
+#include "engine/core/log.h"
+#include "game/data/data_manager.h"
+#include "game/tracking/tracker.h"
+#include "sdk/core/ad_service.h"
+#include "services/registry.h"
+#include "services/service_error.h"
+
+namespace Game {
+
+namespace {
+
+using Services::AnalyticsService;
+using Services::RemoteConfigService;
+
+}  // namespace
+
+void FirebaseManager::OnCreate() {
+    MonoSingleton::OnCreate();
+    IFirebaseTracking::Register(*this);
+    IRemoteConfig::Register(*this);
+    IRemoteConfigValueProvider::Register(*this);
+}
+
+Engine::Task<> FirebaseManager::InitializeAsync() {
+    firebaseIsReady = false;
+    Preload();
+
+    const auto status = co_await Services::Get<AnalyticsService>().CheckDependencies();
+    if (status != Services::DependencyStatus::Available) {
+        Engine::Log::Error("[FIREBASE CORE] Could not resolve all Firebase dependencies: {}", Engine::EnumName(status));
+        co_return;
+    }
+
+    firebaseIsReady = true;
+    Tracker::LogEventScreenTracking({.screen_name = "Loading First Open"});
+    Services::Get<AnalyticsService>().SetCrashReporting(Services::CrashReporting::UncaughtAsNonFatal);
+    StartFlow(InitializeInstallationId());
+    StartFlow(StartRemoteConfig());
+    if (const auto ads = Nobrin::IAdService::Global()) ads->Init();
+}
+
+Engine::Task<> FirebaseManager::InitializeInstallationId() {
+    const std::string id = co_await Services::Get<AnalyticsService>().InstallationId();
+    DataManager::Transitioned().CurrentFirebaseId = id;
+    Engine::Log::Info("[FIREBASE CORE] Installation ID: " + id);
+}
+
+Engine::Task<> FirebaseManager::StartRemoteConfig() {
+    try {
+        // The cached values are the defaults, so a key that the server stops sending stays in force.
+        co_await Services::Get<RemoteConfigService>().SetDefaults(AsDefaults());
+        co_await Services::Get<RemoteConfigService>().Fetch();
+        co_await Services::Get<RemoteConfigService>().Activate();
+    } catch (const Services::ServiceError& error) {
+        // Playing offline is no fault of the game's.
+        Engine::Log::Error("[FIREBASE CORE] The fetch failed: {}", error.what());
+        co_return;
+    }
+    _isDataFetched = true;
+    _onFetched.Raise();
+    Refresh(Services::Get<RemoteConfigService>());
+}
+
+int32_t FirebaseManager::AdsInterval() const {
+    const LocalDataManager& data = DataManager::Local();
+    const auto segment = data.IsUserSegmented() ? data.CurrentUserSegmentConfig() : std::nullopt;
+    return segment ? segment->inter_cd : ads_interval;
+}
+
+Services::RemoteValue FirebaseManager::ReadRemote(std::string_view key) const {
+    const auto* service = Services::Find<RemoteConfigService>();
+    return service != nullptr ? service->Value(key) : Services::RemoteValue();
+}
+
+std::string FirebaseManager::GetRemoteConfigData(std::string_view key, std::string_view defaultValue) const {
+    std::string text = ReadRemote(key).text;
+    return text.empty() ? std::string(defaultValue) : text;
+}
+
+std::optional<std::string> FirebaseManager::TryGetStringValue(std::string_view key) const {
+    auto value = ReadRemote(key);
+    if (value.source != Services::RemoteValue::Source::Server) return std::nullopt;
+    return std::move(value.text);
+}
+
+void FirebaseManager::LogEvent(const AnalyticsEvent& record) {
+    LogEvent(record.Name(), record.Parameters());
+}
+
+void FirebaseManager::LogEvent(std::string_view eventName, std::span<const Services::EventParameter> parameters) {
+    if (!firebaseIsReady) return;
+    auto& service = Services::Get<AnalyticsService>();
+    try {
+        service.LogEvent(eventName, parameters);
+    } catch (const std::exception& refusal) {
+        // Even a service that refuses this too must not break the flow that reported the event.
+        Engine::Log::Guarded(
+            [&] { service.LogEvent(std::string(refusal.what()) + "\nErrorRewardedOnAdLoadedEvent: ", {}); });
+    }
+}
+
+void FirebaseManager::SetUserProperties(const USER_PROPERTIES& record) {
+    SetUserProperty(Engine::EnumName(record.user_properties), record.value.Text().value_or(""));
+}
+
+void FirebaseManager::SetUserProperty(std::string_view propertyName, std::string_view propertyValue) {
+    if (firebaseIsReady) Services::Get<AnalyticsService>().SetUserProperty(propertyName, propertyValue);
+}
+
+void FirebaseManager::LogEventML(std::string_view eventName) {
+    Services::Get<AnalyticsService>().LogEvent(eventName, {});
+}
+
+}  // namespace Game

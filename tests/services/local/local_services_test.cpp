@@ -1,0 +1,109 @@
+#include "services/local/local_services.h"
+
+#include <gmock/gmock.h>
+
+#include "engine/core/device.h"
+#include "engine/storage/files.h"
+#include "services/local/event_log.h"
+#include "services/registry.h"
+#include "services/service_error.h"
+#include "support/frames.h"
+
+namespace Services {
+namespace {
+
+using Source = RemoteValue::Source;
+
+template <class T>
+T Await(Engine::Task<T> task) {
+    EXPECT_FALSE(task.IsDone()) << "A service answered inside the call.";
+    EXPECT_TRUE(Testing::RunUntil([&] { return task.IsDone(); }));
+    return task.Result();
+}
+
+TEST(Registry, FindsOnlyWhatIsInstalled) {
+    EXPECT_EQ(Find<AnalyticsService>(), nullptr);
+    EXPECT_THROW(Get<AnalyticsService>(), std::logic_error);
+    const LocalServices local = InstallLocalServices();
+    EXPECT_EQ(&Get<AnalyticsService>(), local.analytics.get());
+}
+
+TEST(LocalRemoteConfig, ServerValuesOverrideDefaultsOnceActivated) {
+    Engine::Files::Write("remote.json", R"({"count": 45, "text": "5_10", "record": {"on": true}})");
+    LocalRemoteConfig remote;
+    Await(remote.SetDefaults({{"count", "20"}, {"other", "1"}}));
+    Await(remote.Fetch());
+    EXPECT_EQ(remote.Value("count").Number(), 20);
+
+    EXPECT_TRUE(Await(remote.Activate()));
+    EXPECT_EQ(remote.Value("count").Number(), 45);
+    EXPECT_EQ(remote.Value("text").text, "5_10");
+    EXPECT_EQ(remote.Value("record").text, R"({"on":true})");
+    EXPECT_EQ(remote.Value("count").source, Source::Server);
+    EXPECT_EQ(remote.Value("other").source, Source::Default);
+    EXPECT_EQ(remote.Value("unknown").source, Source::Static);
+    EXPECT_FALSE(Await(remote.Activate()));
+}
+
+TEST(LocalRemoteConfig, PrefersTheChosenFileThenThePlayersThenTheShippedOne) {
+    LocalRemoteConfig remote;
+    const auto fetchInterval = [&] {
+        Await(remote.Fetch());
+        Await(remote.Activate());
+        return remote.Value("show_popup_rating_level_interval").text;
+    };
+    EXPECT_EQ(fetchInterval(), "20");
+    Engine::Files::Write("remote.json", R"({"show_popup_rating_level_interval": 7})");
+    EXPECT_EQ(fetchInterval(), "7");
+    Engine::Files::Write("chosen.json", R"({"show_popup_rating_level_interval": 9})");
+    remote.UseFile(Engine::Files::DataFolder() / "chosen.json");
+    EXPECT_EQ(fetchInterval(), "9");
+}
+
+TEST(LocalRemoteConfig, CanBeSlowFailingOfflineOrDamaged) {
+    LocalRemoteConfig remote;
+    remote.conditions = {.delaySeconds = 3};
+    auto slow = remote.Fetch();
+    Testing::RunSeconds(2.9);
+    EXPECT_FALSE(slow.IsDone());
+    Await(std::move(slow));
+
+    for (const Conditions conditions : {Conditions{.failing = true}, Conditions{.offline = true}}) {
+        remote.conditions = conditions;
+        EXPECT_THROW(Await(remote.Fetch()), ServiceError);
+    }
+    remote.conditions = {};
+    for (const char* damaged : {"{oops", "[1]"}) {
+        Engine::Files::Write("remote.json", damaged);
+        EXPECT_THROW(Await(remote.Fetch()), ServiceError);
+    }
+    Engine::Files::Delete("remote.json");
+    Engine::Device::InstallVirtual()->reachability = Engine::Reachability::NotReachable;
+    EXPECT_THROW(Await(remote.Fetch()), ServiceError);
+}
+
+TEST(LocalAnalytics, KeepsItsInstallationIdOverRestarts) {
+    LocalAnalytics firstRun;
+    LocalAnalytics secondRun;
+    const std::string id = Await(firstRun.InstallationId());
+    EXPECT_FALSE(id.empty());
+    EXPECT_EQ(Await(secondRun.InstallationId()), id);
+}
+
+TEST(LocalAnalytics, AFullLogDropsItsOldestWholeLines) {
+    LocalAnalytics analytics;
+    const int count = 2 * EventLog::kMaxBytes / 4000;
+    for (int i = 0; i < count; ++i) {
+        analytics.LogEvent("tick", {{{"index", double(i)}, {"padding", std::string(4000, 'x')}}});
+    }
+    const std::string text = Engine::Files::Read(EventLog::kFileName).value();
+    EXPECT_LE(text.size(), EventLog::kMaxBytes);
+
+    const auto events = EventLog::Read("event");
+    ASSERT_EQ(std::ssize(events), std::ranges::count(text, '\n'));
+    EXPECT_EQ(events.back()["parameters"]["index"].AsInt(), count - 1);
+    EXPECT_EQ(events.front()["parameters"]["index"].AsInt(), count - std::ssize(events));
+}
+
+}  // namespace
+}  // namespace Services
