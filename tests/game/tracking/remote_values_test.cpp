@@ -1,0 +1,108 @@
+#include "engine/storage/preferences.h"
+#include "sdk/remote_config/remote_config.h"
+#include "services/local/event_log.h"
+#include "support/analytics_fixture.h"
+
+namespace Game {
+namespace {
+
+using testing::ElementsAre;
+using Testing::RunSeconds;
+using RemoteValues = Testing::AnalyticsFixture;
+
+TEST_F(RemoteValues, AFirstStartWithoutAServerUsesTheFallbacksAndWaitersTimeOut) {
+    Launch();
+    services.remoteConfig->conditions.offline = true;
+    auto wait = Nobrin::RemoteConfigUtility::WaitForRemoteConfig();
+    RunSeconds(19.5);
+    EXPECT_FALSE(wait.IsDone());
+    RunSeconds(2);
+    EXPECT_TRUE(wait.IsDone());
+    EXPECT_EQ(log.Count("RemoteConfig data fetch timeout."), 1);
+
+    EXPECT_FALSE(analytics->IsDataFetched());
+    EXPECT_EQ(analytics->AdsInterval(), 20);
+    EXPECT_EQ(analytics->ShowPopUpRatingInterval(), 1);
+    EXPECT_EQ(analytics->ShowMenuIAPPopUpConfig(), std::pair(5, 10));
+    EXPECT_EQ(analytics->EnableClear3ItemsAfterRevive(), std::pair(false, 2));
+    EXPECT_EQ(Engine::Log::FailureCount(), 0);
+}
+
+TEST_F(RemoteValues, FetchedValuesOutliveRestartsAndTheServerForgettingThem) {
+    LaunchAndFetch(R"({"ads_interval": 45.9, "ID_Admob_Bidding": "a | b||c", "ab_coin_in_out": {"revivePrice": 7}})");
+    const auto expectInForce = [&] {
+        EXPECT_EQ(analytics->AdsInterval(), 45);
+        EXPECT_THAT(analytics->IdsAdmobBidding(), ElementsAre("a", "b", "", "c"));
+        EXPECT_EQ(Tests().CoinInOutConfig().Value()->revivePrice, 7);
+    };
+    expectInForce();
+    EXPECT_EQ(Engine::Prefs::GetInt("ads_interval"), 45);
+    EXPECT_TRUE(Nobrin::RemoteConfigUtility::WaitForRemoteConfig().IsDone());
+
+    Launch();
+    expectInForce();
+    EXPECT_NE(Tests().CoinInOutConfig().GetGuaranteedValue()->revivePrice, 7);
+    ASSERT_TRUE(Testing::RunUntil([&] { return analytics->IsDataFetched(); }));
+    expectInForce();
+    EXPECT_EQ(Tests().CoinInOutConfig().GetGuaranteedValue()->revivePrice, 7);
+    EXPECT_EQ(analytics->TryGetStringValue("ads_interval"), std::nullopt);
+    EXPECT_EQ(analytics->GetRemoteConfigData("unknown", "fallback"), "fallback");
+}
+
+TEST_F(RemoteValues, MalformedTextsFallBackNowAndAfterARestart) {
+    LaunchAndFetch(R"({"ab_coin_in_out": "{oops", "ab_enable_preview_box": "1", "ads_interval": 1e30,
+                       "show_menu_iap_popup_config": "7", "clear_items_after_revive_feature": "1_x"})");
+    for (int run = 0; run < 2; ++run) {
+        EXPECT_GT(Tests().CoinInOutConfig().Value()->revivePrice, 0);
+        EXPECT_FALSE(Tests().EnablePreviewBox().Value());
+        EXPECT_EQ(analytics->ads_interval, INT32_MAX);
+        EXPECT_EQ(analytics->ShowMenuIAPPopUpConfig(), std::pair(5, 10));
+        EXPECT_EQ(analytics->EnableClear3ItemsAfterRevive(), std::pair(false, 2));
+        Launch();
+    }
+}
+
+TEST_F(RemoteValues, ADisabledTestIgnoresTheServerAndTheCache) {
+    LaunchAndFetch(R"({"prize": 9})");
+    Engine::Prefs::SetString("prize", "8");
+    ABTest<int32_t> test("prize", /*enabled=*/false);
+    test.ImportDefaultFromString("5");
+    test.Init();
+    test.Fetch();
+    EXPECT_EQ(test.Value(), 5);
+    EXPECT_EQ(test.GetGuaranteedValue(), 5);
+}
+
+TEST_F(RemoteValues, ListenersSeeNewTestsButOldFieldsAndOneThatThrowsSkipsTheRefresh) {
+    Launch(R"({"enable_banner": 1, "ab_lava_quest_rewards": 77})");
+    int prizeSeen = 0;
+    analytics->OnFetched().Add([&] {
+        prizeSeen = Tests().LavaQuestRewards().Value();
+        throw std::runtime_error("listener");
+    });
+    RunSeconds(1);
+    EXPECT_EQ(prizeSeen, 77);
+    EXPECT_TRUE(analytics->IsDataFetched());
+    EXPECT_FALSE(analytics->IsBannerEnabled());
+}
+
+TEST_F(RemoteValues, ASegmentOverridesTheAdsInterval) {
+    LaunchAndFetch(R"({"enable_user_segmentation": 1, "ab_user_segments": {"configs": [{"id": 2, "inter_cd": 99}]}})");
+    Player().currentUserSegmentGroupIndex = 2;
+    EXPECT_EQ(analytics->AdsInterval(), 99);
+    Player().currentUserSegmentGroupIndex = 3;
+    EXPECT_EQ(analytics->AdsInterval(), 20);
+}
+
+TEST_F(RemoteValues, AFailedDependencyCheckStopsEverything) {
+    Launch();
+    services.analytics->conditions.failing = true;
+    RunSeconds(1);
+    EXPECT_EQ(log.Count("Could not resolve all"), 1);
+    EXPECT_FALSE(analytics->IsDataFetched());
+    EXPECT_EQ(services.analytics->CrashReportingMode(), Services::CrashReporting::Off);
+    EXPECT_TRUE(Services::EventLog::Read("event").empty());
+}
+
+}  // namespace
+}  // namespace Game
