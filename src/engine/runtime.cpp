@@ -99,6 +99,7 @@ void Quit() {
     Suspend();
     Lifetime().StopFlows();
     Scenes::DestroyAll();
+    AudioDevice::Install(nullptr);
 }
 
 bool IsQuitting() {

@@ -28,7 +28,7 @@ public:
     virtual ~AudioDevice() = default;
 
     static AudioDevice& Current();
-    // Null goes back to silence.
+    // Null goes back to silence. Quitting does that, and so closes the device.
     static void Install(std::shared_ptr<AudioDevice> device);
 
     // Null when the device has no voice to spare.

@@ -1,8 +1,11 @@
 #include "game/audio/audio_controller.h"
 
+#include "framework/common/events/event_dispatcher.h"
 #include "game/audio/effects/sound_effect_controller.h"
 #include "game/audio/music/music_controller.h"
 #include "game/audio/sound_catalog.h"
+#include "game/data/data_events.h"
+#include "game/data/local_data_manager.h"
 
 namespace Game {
 
@@ -82,6 +85,20 @@ void AudioController::SetSoundEffectStatus(bool isSoundEffectOn) {
 
 void AudioController::OnSettingChanged(const SettingChangedEvent&) {
     ApplySavedSwitches();
+}
+
+void AudioController::OnStart() {
+    Quendel::EventDispatcher::AddListener(this, &AudioController::OnSettingChanged);
+}
+
+void AudioController::OnDestroy() {
+    Quendel::EventDispatcher::RemoveListener(this, &AudioController::OnSettingChanged);
+}
+
+void AudioController::ApplySavedSwitches() {
+    const auto& settings = LocalDataManager::Instance()->SettingsModel().Data();
+    SetMusicStatus(settings.isMusicEnabled);
+    SetSoundEffectStatus(settings.isSFXEnabled);
 }
 
 }  // namespace Game

@@ -46,6 +46,10 @@ public:
     void SetSoundEffectStatus(bool isSoundEffectOn);
     void OnSettingChanged(const SettingChangedEvent& event);
 
+protected:
+    void OnStart() override;
+    void OnDestroy() override;
+
 private:
     void ApplySavedSwitches();
 
