@@ -154,7 +154,11 @@ void AddLabel(const std::string& label, std::string key) {
 }
 
 AssetHandle Load(std::string key, std::type_index type) {
-    return Start({.key = key, .produce = [key, type] { return Find(key, type); }, .holdsKey = true});
+    return LoadWith(key, [key, type] { return Find(key, type); });
+}
+
+AssetHandle LoadWith(std::string key, std::function<std::any()> find) {
+    return Start({.key = std::move(key), .produce = std::move(find), .holdsKey = true});
 }
 
 AssetOperation<Ref<Node>> Instantiate(std::string key, Node* parent, Activation activation) {

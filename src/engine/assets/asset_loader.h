@@ -37,11 +37,13 @@ struct AssetLocation {
 
 namespace AssetLoader {
 
-// Gives a key to an asset of any type, such as a configuration. Prefabs, sprites, sounds and texts need none.
+// Gives a key to an asset of any type. Prefabs, sprites, sounds and texts need none.
 void Register(std::string key, std::any asset);
 void AddLabel(const std::string& label, std::string key);
 
 AssetHandle Load(std::string key, std::type_index type);
+// For a kind of asset with its own way of being found. `find` throws AssetError when there is none.
+AssetHandle LoadWith(std::string key, std::function<std::any()> find);
 
 // T is Prefab, Sprite, std::vector<Sprite>, AudioClip, TextAsset or the type of a registered asset.
 template <class T>

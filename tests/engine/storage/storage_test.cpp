@@ -1,0 +1,50 @@
+#include <gtest/gtest.h>
+
+#include "engine/runtime.h"
+#include "engine/storage/files.h"
+#include "engine/storage/preference_store.h"
+#include "engine/storage/preferences.h"
+#include "support/log_capture.h"
+
+namespace Engine {
+namespace {
+
+TEST(Prefs, AValueOfAnotherTypeReadsAsTheFallback) {
+    Prefs::SetInt("key", 5);
+    EXPECT_EQ(Prefs::GetFloat("key", -1), -1);
+    Prefs::SetString("key", "5");
+    EXPECT_EQ(Prefs::GetInt("key", -1), -1);
+}
+
+TEST(Prefs, AFailedSaveIsMadeGoodByTheNext) {
+    const auto store = std::make_shared<MemoryPreferenceStore>();
+    store->values = {{"old", 1}};
+    Prefs::Install(store);
+    Prefs::DeleteKey("old");
+    Prefs::SetInt("coins", 40);
+    store->failCommits = true;
+    EXPECT_FALSE(Prefs::Save());
+
+    store->failCommits = false;
+    Runtime::Pause();
+    EXPECT_EQ(store->values, (PreferenceValues{{"coins", 40}}));
+
+    Prefs::SetInt("coins", 40);
+    EXPECT_TRUE(Prefs::Save());
+    EXPECT_EQ(store->commitCount, 1);
+}
+
+TEST(Files, AFailedWriteLeavesTheOldBytes) {
+    ASSERT_TRUE(Files::Write("saves/a.bin", std::string("x\0", 2)));
+    ASSERT_TRUE(Files::Append("saves/a.bin", "y"));
+    std::filesystem::create_directory(Files::DataFolder() / "saves/a.bin.writing");
+
+    const Testing::LogCapture log;
+    EXPECT_FALSE(Files::Write("saves/a.bin", "new"));
+    EXPECT_EQ(log.Count("Could not write"), 1);
+    EXPECT_EQ(Files::Read("saves/a.bin"), std::string("x\0y", 3));
+    EXPECT_FALSE(Files::Read("saves"));
+}
+
+}  // namespace
+}  // namespace Engine
