@@ -1,5 +1,7 @@
 #include "framework/data/web/web_request_helper.h"
 
+#include <thread>
+
 #include <gmock/gmock.h>
 
 #include "engine/assets/assets.h"
@@ -7,8 +9,10 @@
 #include "engine/core/device.h"
 #include "engine/core/http.h"
 #include "framework/data/time/time_helper.h"
+#include "platform/network/curl_http_client.h"
 #include "services/local/local_services.h"
 #include "support/frames.h"
+#include "support/loopback_server.h"
 
 namespace Quendel::WebRequestHelper {
 namespace {
@@ -53,6 +57,26 @@ TEST_F(WebRequests, WithNoHostsTheDeviceAnswers) {
     EXPECT_EQ(IpInfo().country, "JP");
     EXPECT_EQ(GetServerTimeUtc().value().ToUnixSeconds(), kDeviceTime);
     EXPECT_THAT(asked, testing::IsEmpty());
+}
+
+TEST_F(WebRequests, ReachesNamedHostsThroughTheRealClient) {
+    const Testing::LoopbackServer server;
+    Engine::Http::Install(std::make_shared<Platform::CurlHttpClient>());
+    Engine::Assets::OverrideText("config/WebHosts",
+                                 Engine::Json::Object({{"time", server.Url()}, {"ipInfo", server.Url()}}).Dump());
+    RequestTovarTime();
+    EXPECT_THAT(server.Answer("HTTP/1.0 200 OK\r\n\r\n1800000000"), testing::StartsWith("GET /gettime.php "));
+    RequestIpInfo();
+    EXPECT_THAT(server.Answer("HTTP/1.0 200 OK\r\n\r\n{\"ip\":\"10.0.0.1\",\"country\":\"DE\"}"),
+                testing::StartsWith("GET /json "));
+
+    // The client's thread needs real time to finish.
+    ASSERT_TRUE(Testing::RunUntil([] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        return GetServerTimeUtc() && !IpInfo().ip.empty();
+    }));
+    EXPECT_NEAR(TimeHelper::GetNowTimestamp(true), 1800000000, 30);
+    EXPECT_EQ(IpInfo().country, "DE");
 }
 
 TEST_F(WebRequests, TheFetchedTimeRunsOnWhateverTheDeviceClockSays) {
