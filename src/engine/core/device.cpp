@@ -57,6 +57,10 @@ MemoryUse Memory() {
     return Port().Memory();
 }
 
+void TrimMemory() {
+    Port().TrimMemory();
+}
+
 std::string Clipboard() {
     return Port().Clipboard();
 }

@@ -49,6 +49,7 @@ public:
     virtual const DeviceFacts& Facts() const = 0;
     virtual Reachability InternetReachability() const = 0;
     virtual MemoryUse Memory() const = 0;
+    virtual void TrimMemory() {}
     virtual std::string Clipboard() const = 0;
     virtual void SetClipboard(std::string_view text) = 0;
     virtual bool OpenUrl(std::string_view url) = 0;
@@ -86,6 +87,8 @@ std::shared_ptr<VirtualDevice> InstallVirtual();
 const DeviceFacts& Facts();
 Reachability InternetReachability();
 MemoryUse Memory();
+// Hands free heap memory back to the system.
+void TrimMemory();
 
 std::string Clipboard();
 void SetClipboard(std::string_view text);

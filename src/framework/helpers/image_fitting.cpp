@@ -1,7 +1,7 @@
 #include "framework/helpers/image_fitting.h"
 
-#include "engine/core/numbers.h"
 #include "engine/tween/tweens.h"
+#include "framework/helpers/math/numbers.h"
 
 namespace Quendel::ComponentExtension {
 namespace {
@@ -25,7 +25,7 @@ Vec2 SketchByAxis(Engine::Image& image, int axis, float length, bool preferNativ
 }  // namespace
 
 Vec2 NormalizedPivot(Engine::Sprite sprite) {
-    return {Engine::RoundHalfEven(sprite.Pivot().x, 4), Engine::RoundHalfEven(sprite.Pivot().y, 4)};
+    return MathHelper::Round(sprite.Pivot(), 4);
 }
 
 Vec2 SketchByWidth(Engine::Image& image, float width, bool preferNative) {

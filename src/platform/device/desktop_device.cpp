@@ -73,6 +73,10 @@ Engine::MemoryUse DesktopDevice::Memory() const {
             .reserved = static_cast<int64_t>(heap.arena + heap.hblkhd)};
 }
 
+void DesktopDevice::TrimMemory() {
+    malloc_trim(0);
+}
+
 std::string DesktopDevice::Clipboard() const {
     const SdlOwned<char> text(SDL_GetClipboardText(), &SDL_free);
     return text ? Strings::Sanitize(text.get()) : "";

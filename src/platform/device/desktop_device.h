@@ -15,6 +15,7 @@ public:
         return Engine::Reachability::ReachableViaLocalAreaNetwork;
     }
     Engine::MemoryUse Memory() const override;
+    void TrimMemory() override;
     std::string Clipboard() const override;
     void SetClipboard(std::string_view text) override;
     bool OpenUrl(std::string_view url) override;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/core/random.h"
+#include "framework/helpers/qutil/lists.h"
 
 namespace Game::ListExtensions {
 
@@ -31,12 +32,7 @@ void VSwap(std::vector<T>& list, size_t i, size_t j) {
     std::swap(list.at(i), list.at(j));
 }
 
-template <class T>
-void Shuffle(std::vector<T>& list) {
-    for (size_t count = list.size(); count > 1; --count) {
-        VSwap(list, Engine::Random::Unseeded().Index(count), count - 1);
-    }
-}
+using Quendel::RandomExtension::Shuffle;
 
 template <class T>
 void VShuffle(std::vector<T>& list) {

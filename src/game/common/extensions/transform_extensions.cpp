@@ -6,6 +6,7 @@
 #include "engine/scene/layers.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/layout/layout.h"
+#include "framework/helpers/scene/transform_extension.h"
 
 namespace Game::TransformExtensions {
 namespace {
@@ -42,11 +43,8 @@ Node* FindChildTransform(const Node& node, std::string_view name) {
 }
 
 Node* FindDeepChildBreadthFirst(Node& root, std::string_view name) {
-    std::vector<Node*> queue{&root};
-    for (size_t next = 0; next < queue.size(); ++next) {
-        Node* node = queue[next];
+    for (Node* node : Quendel::TransformExtension::GetAllChildren(root)) {
         if (node->Name() == name) return node;
-        queue.insert(queue.end(), node->Children().begin(), node->Children().end());
     }
     return nullptr;
 }
