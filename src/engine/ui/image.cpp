@@ -27,8 +27,10 @@ void Image::SetNativeSize() {
 void Image::Emit(DrawList& list, const Paint& paint) {
     const Rect rect = GetNode().LocalRect();
     if (rect.width <= 0 || rect.height <= 0 || !list.IsVisible(rect)) return;
+    // An icon that has no picture yet must not show as a white box.
+    if (_preserveAspect && !_sprite) return;
     const Sprite sprite = _sprite ? _sprite : Sprite::White();
-    const Rect fitted = _preserveAspect && _sprite ? FitInside(sprite, rect) : rect;
+    const Rect fitted = _preserveAspect ? FitInside(sprite, rect) : rect;
     const float artScale = 1 / _pixelsPerUnitMultiplier;
     switch (_type) {
         case ImageType::Simple: return list.AddSprite(sprite, fitted, paint);

@@ -1,22 +1,39 @@
-// Shows a one-line message on top of any screen. A new message cuts the last one short.
+// Shows short messages above everything else, one at a time: `ToastManager::Show("Not enough Coins!")`.
 #pragma once
 
+#include <deque>
+#include <map>
 #include <string>
-#include <utility>
 
+#include "engine/scene/prefab.h"
 #include "engine/task/task.h"
 #include "framework/common/singleton/mono_singleton.h"
+#include "game/kit/toast.h"
 
 namespace Game {
 
 class ToastManager final : public Quendel::MonoSingleton<ToastManager> {
 public:
-    // Does nothing in a scene that has no manager.
-    static void Show(std::string toastContent) {
-        if (const auto manager = Instance()) manager->StartFlow(manager->LoadToastAsync(std::move(toastContent)));
-    }
+    // Every scene has one, on a root of its own: `ToastManager::Build(Node::Create("Toasts"))`.
+    static ToastManager& Build(Engine::Node& root);
 
+    // Replaces the message on screen. Does nothing in a scene that has no manager.
+    static void Show(std::string toastContent);
     Engine::Task<> LoadToastAsync(std::string toastContent);
+    void ReturnPool(Toast& toast);
+
+private:
+    struct ToastQueue {
+        Engine::Prefab prefab;
+        // The idle toasts, oldest first.
+        std::deque<Engine::Ref<Toast>> queue;
+    };
+
+    Toast& Take(ToastQueue& toasts);
+
+    Engine::Ref<Engine::Node> _textPositionTransform;
+    std::map<ToastVisualType, ToastQueue> _toastQueuesDictionary;
+    std::map<ToastVisualType, Engine::Ref<Toast>> _activeToastDictionary;
 };
 
 }  // namespace Game

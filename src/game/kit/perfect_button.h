@@ -1,0 +1,39 @@
+// The game's standard button. It acts a moment after the tap, so that the press is seen, and ignores a second tap that
+// follows at once.
+#pragma once
+
+#include <cstdint>
+
+#include "engine/task/task.h"
+#include "engine/ui/controls/button.h"
+
+namespace Game {
+
+enum class ButtonSourceType : int32_t { Other, MainMenu };
+enum class ButtonType : int32_t { Other, TapToPlay, BuyCoin };
+
+class PerfectButton : public Engine::Button {
+public:
+    // These only describe the button.
+    ButtonSourceType buttomSourceType = ButtonSourceType::Other;
+    ButtonType buttonType = ButtonType::Other;
+
+    // Both act at once.
+    virtual void Click() { Trigger(); }
+    void Trigger();
+    // Acts after the delay; false, and nothing happens, unless the button is active.
+    virtual bool Press();
+
+    void OnPointerClick(const Engine::PointerEvent& event) override;
+
+protected:
+    void OnEnable() override { _blockInput = false; }
+
+private:
+    Engine::Task<> ActAfterDelay();
+    Engine::Task<> UnblockAfterDelay();
+
+    bool _blockInput = false;
+};
+
+}  // namespace Game
