@@ -1,0 +1,108 @@
+// The game's one way to the app store: it registers the products, tells their prices and runs purchases. Granting the
+// goods is the caller's business.
+//
+//     IAPManager::Instance().Purchase(packId, [id](const Services::Product&) { Grant(id); },
+//     IAPManager::TrackIAPFailed);
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/core/event.h"
+#include "engine/core/ordered_map.h"
+#include "engine/scene/component.h"
+#include "framework/numbers/decimal.h"
+#include "services/store_service.h"
+
+namespace Quendel {
+
+template <class TKey, class TVal>
+class QPlayerPrefDict;
+
+class IAPManager final : public Engine::Component, public Services::StoreListener {
+public:
+    using Products = Engine::OrderedMap<std::string, Services::ProductType>;
+    using ProductCallback = std::function<void(const Services::Product&)>;
+    // The product is null when the store is not ready or does not know it.
+    using FailureCallback = std::function<void(const Services::Product*)>;
+
+    // Made on first use; it survives scene changes.
+    static IAPManager& Instance();
+
+    // Raised for every purchase, after that purchase's own callback.
+    static Engine::Event<const Services::PurchaseRecord&>& OnIAPSucceed();
+    static Engine::Event<const Services::Product*>& OnIAPFailed();
+
+    // The usual failure callback: reports a purchase error to whoever listens to OnTrackIAPFailed, the game's
+    // analytics.
+    static void TrackIAPFailed(const Services::Product* product);
+    static Engine::Event<>& OnTrackIAPFailed();
+
+    IAPManager();
+    ~IAPManager() override;
+
+    // Starts the store. Only the first call counts.
+    void Init(const Products& pProducts, std::function<void(bool)> pCallback = {});
+
+    // The store is told that the goods have arrived only once `onSucceed` has run, so it must grant and save them even
+    // when the screen that asked is gone.
+    void Purchase(const std::string& productId, ProductCallback onSucceed, FailureCallback onFailed = {},
+                  ProductCallback onDeferred = {});
+
+    // Until the store is ready this is the text remembered from an earlier run.
+    std::optional<std::string> GetProductLocalizedPrice(const std::string& productId);
+    // Also gives the currency symbol that stands before or after the number, or a blank. Zero unless the store is
+    // ready.
+    Decimal GetProductLocalizedPrice(const std::string& productId, char32_t& pFirstSymbol, char32_t& pLastSymbol);
+    // Null until the store is ready.
+    const Services::Product* GetProduct(std::string_view productId) const;
+    void FetchAdditionalProducts(std::string productId, Services::ProductType type);
+
+    bool IsSubscribedTo(const Services::Product& product) const;
+    bool IsSubscribedTo(std::string_view storeSpecificId) const;
+
+    // These four need a store extension, and do nothing without it.
+    void Restore(const Services::RestoreCallback& onRestore);
+    bool IsPurchasedProductDeferred(std::string_view productId) const;
+    std::optional<std::string> GetIntroductoryPriceForProduct(std::string_view productId) const;
+    void RefreshAppReceipt(Services::AppleStoreExtension::TextCallback onSuccess,
+                           Services::AppleStoreExtension::TextCallback onFailure);
+
+    static bool IsGooglePlayStoreSelected();
+    static bool IsAppleAppStoreSelected();
+
+    void OnInitialized(Services::StoreController& controller) override;
+    void OnInitializeFailed(Services::StoreFailure reason) override;
+    void OnInitializeFailed(Services::StoreFailure reason, const std::string& message) override;
+    Services::PurchaseAnswer ProcessPurchase(const Services::PurchaseRecord& purchase) override;
+    void OnPurchaseFailed(const Services::Product& product, Services::PurchaseFailure reason) override;
+    void OnPurchaseFailed(const Services::Product& product,
+                          const Services::PurchaseFailureDescription& description) override;
+    void OnDeferredPurchase(const Services::Product& product) override;
+
+private:
+    struct Callbacks {
+        ProductCallback onSucceed;
+        FailureCallback onFailed;
+        ProductCallback onDeferred;
+    };
+
+    void Deliver(const Services::PurchaseRecord& purchase);
+    void Fail(const std::string& productId, const Services::Product* product);
+
+    Products m_products;
+    std::function<void(bool)> m_onInitialized;
+    bool m_initialized = false;
+    Services::StoreController* m_storeController = nullptr;
+    Services::AppleStoreExtension* m_appleExtensions = nullptr;
+    Services::AndroidStoreExtension* m_googlePlayStoreExtensions = nullptr;
+    std::unique_ptr<QPlayerPrefDict<std::string, std::string>> m_cacheLocalizedPrices;
+    // By product id, since a slow purchase may end after the next has begun.
+    std::map<std::string, Callbacks> _purchases;
+};
+
+}  // namespace Quendel

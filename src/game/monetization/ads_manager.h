@@ -1,0 +1,44 @@
+// The game's own way to ads: `AdsManager::Instance().ShowRewardVideo(grant, "shop_free_ad")`. An ad can outlast the
+// screen that asked for it, so its callback holds Refs, and grants through the models. For the banner, ask
+// Nobrin::IAdService.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/scene/component.h"
+#include "engine/task/task.h"
+
+namespace Game {
+
+class AdsManager final : public Engine::Component {
+public:
+    // Throws while there is none.
+    static AdsManager& Instance() { return *instance; }
+
+    // Asks for an interstitial. `actionDone` runs once: when the ad closes, or at once when there is to be none because
+    // the player has bought them away, the last was too recent or none is loaded.
+    void ShowAdUnit(std::function<void()> actionDone, const std::string& position, const std::string& screen_placement,
+                    bool ignore_ads_interval = false);
+    // `actionDone` runs only when the reward is earned. With no video loaded the player gets a toast instead.
+    void ShowRewardVideo(std::function<void()> actionDone, const std::string& position);
+
+    // Holds interstitials back for the interval, from now.
+    void SetAdsInterval();
+    // The interstitial has closed.
+    void ActionFullAds();
+
+    void TestInter();
+    void TestReward();
+
+private:
+    void OnCreate() override;
+    void OnPause(bool paused) override;
+    Engine::Task<> WaitOutInterval();
+
+    static inline Engine::Ref<AdsManager> instance;
+    bool doneAdsInterval = true;
+    std::function<void()> actionFullAds;
+};
+
+}  // namespace Game
