@@ -4,11 +4,16 @@
 #include "engine/scene/node.h"
 #include "framework/data/web/web_request_helper.h"
 #include "game/data/time/time_manager.h"
+#include "game/level/config/config_data_manager.h"
 
 namespace Game::DataManager {
 
 LocalDataManager& Local() {
     return *LocalDataManager::Instance();
+}
+
+ConfigDataManager& Config() {
+    return ConfigDataManager::Instance();
 }
 
 TransitionedData& Transitioned() {

@@ -1,6 +1,7 @@
 // A level as it is authored: shelves on a grid, each with its layers of item ids. This is the form of a level file.
 #pragma once
 
+#include <algorithm>
 #include <vector>
 
 #include <boost/describe/class.hpp>
@@ -16,6 +17,14 @@ struct ItemsInLayerCell {
     static constexpr int kGoldenPlace = -1;
 
     static constexpr bool IsGoods(int entry) { return entry != kEmptyPlace && entry != kGoldenPlace; }
+
+    // Appends the item ids that `ids` lacks, for as long as it is shorter than the limit.
+    void CollectIds(std::vector<int>& ids, int limit) const {
+        for (const int entry : items) {
+            const bool isNew = IsGoods(entry) && std::ranges::find(ids, entry) == ids.end();
+            if (isNew && std::ssize(ids) < limit) ids.push_back(entry);
+        }
+    }
 
     // One entry for each place.
     std::vector<int> items;
