@@ -6,6 +6,7 @@
 
 #include "engine/core/format.h"
 #include "engine/core/numbers.h"
+#include "framework/helpers/math/numbers.h"
 
 namespace Quendel {
 namespace {
@@ -52,7 +53,7 @@ float FloatTraits::Truncate(float value) {
 }
 
 float FloatTraits::Round(float value, int places) {
-    return static_cast<float>(Engine::RoundHalfEven(value, places));
+    return MathHelper::Round(value, places);
 }
 
 float FloatTraits::TimesPowerOfTen(float value, int exponent) {

@@ -4,6 +4,7 @@
 
 #include "engine/core/format.h"
 #include "engine/core/numbers.h"
+#include "framework/helpers/math/numbers.h"
 
 namespace Quendel::RPGBase {
 namespace {
@@ -23,7 +24,7 @@ float ElementOrZero(const ValueList& list, size_t index) {
 }
 
 std::string ToTwoPlaces(float value) {
-    return Engine::ToText7(static_cast<float>(Engine::RoundHalfEven(value, 2)));
+    return Engine::ToText7(MathHelper::Round(value, 2));
 }
 
 void Overwrite(ValueList& list, float scalar) {

@@ -2,13 +2,12 @@
 
 #include "engine/scene/camera.h"
 #include "engine/scene/node.h"
+#include "support/matchers.h"
 
 namespace Engine {
 namespace {
 
-MATCHER_P(IsNear, expected, "") {
-    return glm::length(arg - expected) < 1e-3f;
-}
+using Testing::IsNear;
 
 TEST(Transform, ReparentingKeepsTheWorldPlacementAndSurvivesAZeroScale) {
     Node& shelf = Node::Create("Shelf");

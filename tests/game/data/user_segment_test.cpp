@@ -15,6 +15,9 @@ namespace {
 constexpr int kDay = 86400;
 
 struct SlowAttribution final : Services::AttributionService {
+    void Start(const Services::AttributionSettings&) override {}
+    void TrackEvent(const Services::AttributionEvent&) override {}
+    void TrackAdRevenue(const Services::AdRevenue&) override {}
     void GetAttribution(std::function<void(const Services::Attribution&)> callback) override {
         ++queries;
         if (campaign) callback({*campaign});
