@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/color.h"
 #include "engine/scene/component.h"
 #include "engine/task/task.h"
 
@@ -49,13 +50,14 @@ private:
         Engine::Ref<Engine::Node> gameObject;
     };
 
-    // Ends the run in progress and shows the curtain; true if it was hidden.
-    bool TakeOver();
-    Engine::Task<> RunLevelChange(std::string placement, bool fromOpen);
-    Engine::Task<> RunSceneChange(std::string sceneName, std::string placement, bool fromOpen);
+    static Engine::Color CoverColor(LevelDifficultType type);
+    // Ends the run in progress and shows the curtain.
+    void TakeOver();
+    Engine::Task<> RunLevelChange(std::string placement);
+    Engine::Task<> RunSceneChange(std::string sceneName, std::string placement);
     Engine::Task<> RunOpeningOnly();
     void Announce(const std::string& placement);
-    Engine::Task<> PlayAppearAsync(bool fromOpen);
+    Engine::Task<> PlayAppearAsync();
     Engine::Task<> WaitFakeTime();
     Engine::Task<> PlayDisappearAsync();
     Engine::Task<> ChooseBackground();

@@ -6,17 +6,13 @@
 #include <functional>
 #include <string>
 
-#include "engine/scene/component.h"
-
-namespace Engine {
-class Button;
-}
+#include "framework/ui/panel_root.h"
 
 namespace Game {
 
 class InitializerLoadingPanel;
 
-class MasterUIRoot final : public Engine::Component {
+class MasterUIRoot final : public Quendel::PanelRoot {
 public:
     static MasterUIRoot& Build(Engine::Node& root);
     // Absent until the start scene has loaded.
@@ -36,6 +32,8 @@ private:
     void OnCreate() override;
     void OnStart() override;
     void OnUpdate() override;
+    Engine::Ref<Quendel::PanelController> OnReceivedPanelRequest(const std::string& panelTypeFullName,
+                                                                 const std::any& value) override;
     void OnTriggerTapped(Side side);
     void HideTriggers();
 

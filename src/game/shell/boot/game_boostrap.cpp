@@ -1,0 +1,96 @@
+#include "game/shell/boot/game_boostrap.h"
+
+#include "engine/debug/debug_console.h"
+#include "engine/runtime.h"
+#include "engine/tween/tweens.h"
+#include "framework/common/debug.h"
+#include "framework/data/web/web_request_helper.h"
+#include "framework/services/game_services.h"
+#include "framework/services/purchases/iap_manager.h"
+#include "game/audio/audio_controller.h"
+#include "game/common/pool/pool_manager.h"
+#include "game/config/data_config_collection.h"
+#include "game/data/data_manager.h"
+#include "game/level/config/config_data_manager.h"
+#include "game/shell/localization/localizations_manager.h"
+#include "game/tracking/firebase_manager.h"
+#include "sdk/attribution/adjust_tracking.h"
+
+namespace Game {
+namespace {
+
+constexpr int kFrameRate = 60;
+constexpr int kTweenCapacity = 500;
+constexpr int kSequenceCapacity = 125;
+constexpr float kNetworkPollSeconds = 3;
+
+}  // namespace
+
+void GameBoostrap::SetInitState(InitState state) {
+    if (state == m_curInitState) return;
+    m_curInitState = state;
+    if (const auto listener = onInitStateChanged) listener(state);
+}
+
+void GameBoostrap::OnStart() {
+    Engine::Device::SetKeepAwake(true);
+    StartFlow(UpdateInternetStateAsync());
+    StartFlow(Boot());
+}
+
+Engine::Task<> GameBoostrap::Boot() {
+    try {
+        co_await InitializeAsync();
+    } catch (...) {
+        _hasFailed = true;
+        throw;
+    }
+}
+
+Engine::Task<> GameBoostrap::InitializeAsync() {
+    if (Quendel::Debug::Enabled()) Engine::DebugConsole::Start();
+    Engine::Runtime::SetTargetFrameRate(kFrameRate);
+    co_await LocalizationsManager::InitAsync(LocalizationsManager::GetSystemLanguage());
+
+    SetInitState(InitState::InitServices);
+    FirebaseManager& analytics = *FirebaseManager::Instance();
+    analytics.StartFlow(analytics.InitializeAsync());
+    // Services answer in a later frame, so the save below is loaded before this can run.
+    analytics.OnFetched().Add(this, [] { DataManager::Local().OnRemoteConfigFetched(); });
+    InitIAP();
+
+    SetInitState(InitState::InitPlayerData);
+    DataManager::Local().Init();
+    co_await PoolManager::Instance().InitializeAsync();
+    co_await DataManager::Config().InitializeAsync();
+    AudioController::Instance().Initialize();
+    Engine::Tweens::Reserve(kTweenCapacity, kSequenceCapacity);
+
+    SetInitState(InitState::CheckNewVersion);
+    Quendel::GameServices::ShowInAppUpdate(false);
+    SetInitState(InitState::Finished);
+}
+
+void GameBoostrap::InitIAP() {
+    Quendel::IAPManager::Products products;
+    for (const ShopItemConfig& item : DataConfigCollection::Instance().shopItems) {
+        if (!item.PackId().empty()) products.try_emplace(item.PackId(), Services::ProductType::Consumable);
+    }
+    Quendel::IAPManager::Instance().Init(products);
+    Quendel::IAPManager::OnIAPSucceed().Add(this, [](const Services::PurchaseRecord& purchase) {
+        if (const auto attribution = Nobrin::IAdjustTracking::Global()) attribution->TrackEventIap(purchase);
+    });
+}
+
+Engine::Task<> GameBoostrap::UpdateInternetStateAsync() {
+    while (true) {
+        const Engine::Reachability reachability = Engine::Device::InternetReachability();
+        if (std::exchange(m_networkReachability, reachability) != reachability && IsOnline()) {
+            Quendel::WebRequestHelper::RequestTovarTime(false);
+            Quendel::WebRequestHelper::RequestIpInfo();
+        }
+        co_await Engine::Delay(kNetworkPollSeconds);
+    }
+}
+
+}  // namespace Game

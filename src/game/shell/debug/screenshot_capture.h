@@ -1,0 +1,26 @@
+// Saves a screenshot to the developer's downloads folder on Left Shift + S. No shipped scene has one, since typing a
+// capital S would set it off.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "engine/scene/component.h"
+
+namespace Game {
+
+class ScreenshotCapture final : public Engine::Component {
+public:
+    std::string screenshotFileName = "gameplay_screenshot.png";
+    std::string customFolderName = "VarnuScreenshots";
+
+    void CaptureScreenshot() const;
+    // The first of "name.png", "name(1).png", "name(2).png" and so on that is free.
+    static std::filesystem::path GetUniqueFilePath(const std::filesystem::path& folderPath,
+                                                   const std::filesystem::path& fileName);
+
+private:
+    void OnUpdate() override;
+};
+
+}  // namespace Game

@@ -1,0 +1,28 @@
+#include "game/shell/launch.h"
+
+#include "engine/debug/debug_console.h"
+#include "engine/scene/scene.h"
+#include "game/audio/audio_setup.h"
+#include "game/level/game_scene.h"
+#include "game/shell/boot/start_scene.h"
+#include "game/shell/debug/debug_console_options.h"
+#include "game/shell/debug/debug_settings.h"
+#include "game/shell/scene_names.h"
+#include "sdk/core/start_up.h"
+
+namespace Game {
+
+void Launch() {
+    Nobrin::StartUp();
+
+    RegisterAudioPrefabs();
+    RegisterStartScene();
+    RegisterGameScene();
+
+    DebugConsoleOptions::Current();
+    Engine::DebugConsole::SetEntryCode(DebugSettings::Load().consoleEntryCode);
+
+    Engine::Scenes::Load(SceneNames::kStart);
+}
+
+}  // namespace Game

@@ -1,0 +1,99 @@
+#include "engine/core/time.h"
+#include "engine/ui/image.h"
+#include "engine/ui/pointer/raycast.h"
+#include "game/level/config/config_data_manager.h"
+#include "game/level/difficulty/level_difficult_config.h"
+#include "game/shell/loading/initializer_loading_panel.h"
+#include "game/shell/loading/master_ui_root.h"
+#include "shell_fixture.h"
+
+namespace Game {
+namespace {
+
+class Curtain : public Testing::ShellFixture {
+protected:
+    void SetUp() override {
+        BootShell();
+        Master().Curtain().SetFakeProgressDuration(1, 1);
+    }
+
+    static MasterUIRoot& Master() { return *MasterUIRoot::Instance(); }
+    static Engine::Node& Piece(std::string_view path) { return *Master().Curtain().GetNode().FindChild(path); }
+    static bool IsShut() { return IsCurtainShown() && Piece("Cutout").LocalScale().x == 0; }
+};
+
+TEST_F(Curtain, ALevelChangeBlocksTapsAtOnceAndCallsBackUnderCover) {
+    const double start = Engine::Time::Scaled();
+    std::vector<double> calls;
+    ASSERT_FALSE(Engine::Raycast::Tappables().empty());
+    Master().StartLoadingScreenForNewLevel(
+        [&] {
+            calls.push_back(Engine::Time::Scaled() - start);
+            EXPECT_TRUE(IsShut());
+        },
+        {});
+    EXPECT_TRUE(Engine::Raycast::Tappables().empty());
+    PlayThroughCurtain();
+
+    EXPECT_THAT(calls, testing::ElementsAre(testing::DoubleNear(1.3, 0.06)));
+    EXPECT_NEAR(Engine::Time::Scaled() - start, 2.4, 0.1);
+    EXPECT_FALSE(Engine::Raycast::Tappables().empty());
+    // The first two are the splash's.
+    EXPECT_THAT(Sent("loading_screen", "action_name"), testing::ElementsAre("_start", "_end", "_start", "_end"));
+}
+
+TEST_F(Curtain, ASceneChangeCallsBackInTheOldSceneEvenWithNoFakeTimeAndWaitsForTheNewOne) {
+    Master().Curtain().SetFakeProgressDuration(0, 0);
+    std::string sceneAtCallback;
+    Master().StartLoadingScreenForNewScene("Home", [&] { sceneAtCallback = SceneName(); }, {});
+    // As a level does that was still being built.
+    DataManager::Transitioned().IsSceneReady = true;
+    Engine::Scenes::Register("Home", [] {});
+    Play(10);
+    EXPECT_EQ(sceneAtCallback, "GameScene");
+    EXPECT_EQ(SceneName(), "Home");
+    EXPECT_TRUE(IsShut());
+
+    DataManager::Transitioned().IsSceneReady = true;
+    EXPECT_TRUE(PlayUntil(std::not_fn(IsCurtainShown), 1));
+}
+
+TEST_F(Curtain, ARunStartedUnderCoverTakesOverWithoutUncovering) {
+    int secondCalls = 0;
+    bool tookOver = false;
+    Master().StartLoadingScreenForNewLevel(
+        [&] {
+            Master().StartLoadingScreenForNewScene("Home", [&] { ++secondCalls; }, {});
+            tookOver = true;
+        },
+        {});
+    ASSERT_TRUE(PlayUntil([&] { return tookOver; }));
+    Play(0.7);
+    EXPECT_EQ(secondCalls, 0);
+
+    EXPECT_TRUE(PlayUntil([] { return !IsShut() || SceneName() == "Home"; }));
+    EXPECT_EQ(SceneName(), "Home");
+    PlayThroughCurtain();
+    EXPECT_EQ(secondCalls, 1);
+}
+
+TEST_F(Curtain, ItsColourTellsAHardLevel) {
+    const auto firstLevelOf = [&](LevelDifficultType type) {
+        for (int level = 1; level < 200; ++level) {
+            auto curve = DataManager::Config().GetLevelDifficultAsync(level);
+            if (PlayUntil([&] { return curve.IsDone(); }) && curve.Result()->difficultType == type) return level;
+        }
+        throw std::runtime_error("no such level");
+    };
+    for (const auto& [type, colour] : {std::pair{LevelDifficultType::Hard, 0x6D26C2},
+                                       {LevelDifficultType::HardPlus, 0xB11D3C},
+                                       {LevelDifficultType::MediumPLus, 0x004998}}) {
+        Local().SetCurrentLevel(firstLevelOf(type));
+        Master().StartLoadingScreenForNewLevel({}, {});
+        PlayThroughCurtain();
+        EXPECT_EQ(Piece("Cover/Colour").Get<Engine::Image>()->GetColor(), Engine::Color::Hex(colour));
+    }
+}
+
+}  // namespace
+}  // namespace Game
