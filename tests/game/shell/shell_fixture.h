@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/core/json.h"
+#include "engine/core/log.h"
 #include "engine/scene/scene.h"
 #include "game/shell/launch.h"
 #include "game/shell/scene_names.h"
