@@ -27,6 +27,7 @@ std::filesystem::path DefaultDataFolder() {
 void Play(const std::filesystem::path& dataFolder) {
     App::OpenDataFolder(dataFolder);
     Platform::GlWindow window({.title = Engine::AppInfo::Current().productName});
+    window.SetIcon(Engine::Sprite::Find("brand/icon"));
     Platform::WindowHost host(window);
     Engine::Device::Install(std::make_shared<Platform::DesktopDevice>());
     Engine::AudioDevice::Install(Platform::OpenAlDevice::Open());
@@ -36,7 +37,6 @@ void Play(const std::filesystem::path& dataFolder) {
     Game::Launch();
     host.Run();
 
-    Engine::AudioDevice::Install(nullptr);
     Engine::Device::Install(nullptr);
     App::Close();
 }

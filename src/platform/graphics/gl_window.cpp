@@ -94,6 +94,22 @@ float GlWindow::PixelDensity() const {
     return width > 0 ? float(PixelSize().x) / float(width) : 1;
 }
 
+void GlWindow::SetIcon(Engine::Sprite icon) {
+    if (!icon) return;
+    Engine::Bitmap bitmap(int(icon.Size().x), int(icon.Size().y));
+    // SDL wants straight alpha, which is how a sprite gives its pixels.
+    for (int y = 0; y < bitmap.height; ++y) {
+        for (int x = 0; x < bitmap.width; ++x) {
+            const Engine::Color color = icon.PixelAt(Engine::Vec2(x, bitmap.height - 1 - y) + 0.5f) * 255;
+            bitmap.At(x, y) = {uint8_t(color.r), uint8_t(color.g), uint8_t(color.b), uint8_t(color.a)};
+        }
+    }
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(bitmap.pixels.data(), bitmap.width, bitmap.height, 32,
+                                                              bitmap.width * 4, SDL_PIXELFORMAT_RGBA32);
+    SDL_SetWindowIcon(_window, surface);
+    SDL_FreeSurface(surface);
+}
+
 void GlWindow::Present() {
     SDL_GL_SwapWindow(_window);
 }

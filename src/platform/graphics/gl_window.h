@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/render/graphics_device.h"
+#include "engine/render/sprite.h"
 
 struct SDL_Window;
 
@@ -33,6 +34,7 @@ public:
     glm::ivec2 PixelSize() const;
     float PixelDensity() const;
 
+    void SetIcon(Engine::Sprite icon);
     void Present();
 
 private:
