@@ -28,7 +28,6 @@ public:
     void HandleLevelDisposed();
 
 private:
-    void OnStart() override;
     void DestroySlot();
     Engine::Task<> RunCreateFirstBox();
     Engine::Task<> RunDelayedCreateBox();

@@ -13,7 +13,7 @@ class SpriteBox final : public Box {
 public:
     static SpriteBox& Build(Engine::Node& root, int size);
 
-    // Slots further left draw in front, so that a box sliding in passes over none of them.
+    // Slots further left draw in front, so a box that slides in passes behind their boxes.
     void InitSortingLayers(int slotId) override;
     void SetID(int32_t color) override;
     void SetPreviewStatus(bool isPreviewing) override;
