@@ -15,8 +15,8 @@ namespace Game {
 class ShoppingCart final : public Engine::Component {
 public:
     static ShoppingCart& Build(Engine::Node& root);
-    // The empty cart's picture alone, standing on `parent`.
-    static Engine::Node& BuildPicture(Engine::Node& parent);
+    // The empty cart that drives across the row, kicking up dust.
+    static void BuildDrivingPicture(Engine::Node& root);
 
     // Counts one more item, and makes a place for it if none is free.
     Hole& NextFreeHole();

@@ -9,12 +9,13 @@ class StarDisplay final : public Engine::Component {
 public:
     static StarDisplay& Build(Engine::Node& root);
 
-    Engine::Node& Icon() const;
     void SetValue(float value);
     // Sparkle, sound and punch, though not more than once in a short while.
     void EmitFx();
 
 private:
+    Engine::Node& Icon() const;
+
     CounterPill _pill;
     double _lastTimeEmit = 0;
 };

@@ -28,12 +28,12 @@ public:
 private:
     void BuildPadlock();
     void BuildClips();
+    void SetShown(bool isShown);
 
     Engine::Ref<Engine::SpriteRenderer> _glass;
     Engine::Ref<Engine::SpriteRenderer> _body;
     Engine::Ref<Engine::WorldText> _turnsText;
     Engine::Ref<Engine::Node> _padlock;
-    Engine::Ref<Engine::Node> _shackle;
     Engine::Ref<Engine::Node> _adBadge;
     Engine::Ref<Engine::Animator> _animator;
     Engine::Ref<Engine::ParticleSystem> _chips;

@@ -1,0 +1,16 @@
+#include "game/board/shelves/normal_moving_shelf.h"
+
+#include "game/board/board_art.h"
+
+namespace Game {
+
+NormalMovingShelf& NormalMovingShelf::Build(Engine::Node& root) {
+    auto& shelf = root.Add<NormalMovingShelf>();
+    Engine::Node& body = shelf.BuildBody();
+    BoardArt::AddSprite(body, "Frame", "board/conveyor", BoardArt::kShelfFrame);
+    shelf.BuildThreePlaces(body);
+    shelf.BuildExtent({6.48f, 4.32f});
+    return shelf;
+}
+
+}  // namespace Game
