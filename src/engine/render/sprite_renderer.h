@@ -16,6 +16,8 @@ public:
     void SetSprite(Engine::Sprite sprite) { _sprite = sprite; }
 
     Engine::Color Color() const { return _paint.tint; }
+    // The name by which tweens and clips know it.
+    Engine::Color GetColor() const { return Color(); }
     void SetColor(Engine::Color color) { _paint.tint = color; }
     float Grey() const { return _paint.grey; }
     void SetGrey(float grey) { _paint.grey = grey; }

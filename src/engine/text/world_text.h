@@ -16,6 +16,7 @@ public:
 
     // Multiplies the letters, the outline and the shadow alike: fade this.
     Engine::Color Color() const { return _tint; }
+    Engine::Color GetColor() const { return Color(); }
     void SetColor(Engine::Color tint) { _tint = tint; }
 
     // Zero at first, which aligns the text on the node itself, without wrapping or fitting.

@@ -29,16 +29,6 @@ void SetAlpha(SpriteRenderer& sprite, float alpha) {
     sprite.SetColor(sprite.GetColor().WithAlpha(alpha));
 }
 
-TextStyle Lettering(float size, Color color) {
-    constexpr Color kInk = Color::Hex(0x3A1F4D);
-    return {.size = size,
-            .color = color,
-            .outlineColor = kInk,
-            .outlineWidth = TextStyle::kHeavyOutline,
-            .shadowColor = kInk,
-            .shadowOffset = TextStyle::kHeavyShadow};
-}
-
 WorldText& AddText(Node& parent, std::string name, const TextStyle& style, SortKey sorting, Vec2 position) {
     auto& text = AddNode(parent, std::move(name), position).Add<WorldText>();
     text.SetStyle(style);

@@ -8,6 +8,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/node.h"
 #include "engine/text/world_text.h"
+#include "game/kit/theme.h"
 
 namespace Game::BoardArt {
 
@@ -35,8 +36,6 @@ Engine::SpriteRenderer& AddSprite(Engine::Node& parent, std::string name, std::s
 void SetWidth(Engine::SpriteRenderer& sprite, float width);
 void SetAlpha(Engine::SpriteRenderer& sprite, float alpha);
 
-// Heavy, with a dark outline.
-Engine::TextStyle Lettering(float size, Engine::Color color = Engine::Color::White());
 Engine::WorldText& AddText(Engine::Node& parent, std::string name, const Engine::TextStyle& style,
                            Engine::SortKey sorting, Engine::Vec2 position = {});
 

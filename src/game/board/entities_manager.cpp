@@ -61,7 +61,8 @@ Task<Ref<NormalShelf>> EntitiesManager::CreateNormalShelf(Parent parent, bool wo
     return RegisterShelf(CreateEntity<NormalShelf>(key, parent, worldPositionStays, token), &_shelves);
 }
 
-Task<Ref<NormalMovingShelf>> EntitiesManager::CreateNormalMovingShelf(Parent parent, bool worldPositionStays, CancelToken token) {
+Task<Ref<NormalMovingShelf>> EntitiesManager::CreateNormalMovingShelf(Parent parent, bool worldPositionStays,
+                                                                      CancelToken token) {
     const std::string key = Constant::GetShelfAssetId(ShelfType::NormalMove);
     return RegisterShelf(CreateEntity<NormalMovingShelf>(key, parent, worldPositionStays, token), &_shelves);
 }
@@ -71,23 +72,27 @@ Task<Ref<SingleShelf>> EntitiesManager::CreateSingleShelf(Parent parent, bool wo
     return RegisterShelf(CreateEntity<SingleShelf>(key, parent, worldPositionStays, token), &_shelves);
 }
 
-Task<Ref<SingleMovingShelf>> EntitiesManager::CreateSingleMovingShelf(Parent parent, bool worldPositionStays, CancelToken token) {
+Task<Ref<SingleMovingShelf>> EntitiesManager::CreateSingleMovingShelf(Parent parent, bool worldPositionStays,
+                                                                      CancelToken token) {
     const std::string key = Constant::GetShelfAssetId(ShelfType::SingleMove);
     return RegisterShelf(CreateEntity<SingleMovingShelf>(key, parent, worldPositionStays, token), &_shelves);
 }
 
 Task<Ref<GoodsItem>> EntitiesManager::CreateGoodsItem(Parent parent, bool worldPositionStays, CancelToken token) {
-    const auto item = co_await CreateEntity<GoodsItem>(Constant::ASSET_ID_GOODS_ITEM, parent, worldPositionStays, token);
+    const auto item =
+        co_await CreateEntity<GoodsItem>(Constant::ASSET_ID_GOODS_ITEM, parent, worldPositionStays, token);
     co_return _goodsItems.emplace_back(item);
 }
 
 Task<Ref<GoldenItem>> EntitiesManager::CreateGoldenItem(Parent parent, bool worldPositionStays, CancelToken token) {
-    const auto item = co_await CreateEntity<GoldenItem>(Constant::ASSET_ID_GOLDEN_ITEM, parent, worldPositionStays, token);
+    const auto item =
+        co_await CreateEntity<GoldenItem>(Constant::ASSET_ID_GOLDEN_ITEM, parent, worldPositionStays, token);
     co_return _goldenItems.emplace_back(item);
 }
 
 Task<Ref<GoodsItem>> EntitiesManager::CreateFakeGoodsItem(Parent parent, bool worldPositionStays, CancelToken token) {
-    const auto item = co_await CreateEntity<GoodsItem>(Constant::ASSET_ID_GOODS_ITEM, parent, worldPositionStays, token);
+    const auto item =
+        co_await CreateEntity<GoodsItem>(Constant::ASSET_ID_GOODS_ITEM, parent, worldPositionStays, token);
     item->SetSortingOrderItemFlying(GameConfig::ITEM_FLYING_SORT_ORDER);
     co_return _fakeItems.emplace_back(item);
 }
@@ -135,7 +140,8 @@ GoodsItem* EntitiesManager::GetHighestItem(int32_t color) const {
 
 ColoredSprite EntitiesManager::SpriteOf(int32_t id) const {
     const auto entry = _currentSprites.find(id);
-    return entry != _currentSprites.end() ? entry->second : ColoredSprite{eColorType::Brown, Sprite::Find("icons/parcel")};
+    return entry != _currentSprites.end() ? entry->second
+                                          : ColoredSprite{eColorType::Brown, Sprite::Find("icons/parcel")};
 }
 
 ColoredSprite EntitiesManager::RandomItemColoredSprite() const {
@@ -162,10 +168,12 @@ void EntitiesManager::RegisterFallingShelves(const FallingColumns& fallingColumn
     _fallingColumns = fallingColumnsDictionary;
     for (auto& [x, column] : _fallingColumns) {
         std::erase_if(column, [](const auto& shelf) { return shelf->IsEmpty(); });
-        std::ranges::stable_sort(column, std::greater(), [](const auto& shelf) { return shelf->GetNode().LocalPosition().y; });
+        std::ranges::stable_sort(column, std::greater(),
+                                 [](const auto& shelf) { return shelf->GetNode().LocalPosition().y; });
         int floor = int(column.size());
         for (const auto& shelf : column) {
-            shelf->RegisterFallingShelf(--floor, WhileAlive(this, [this](NormalShelf& cleared) { HandleShelvesFalling(cleared); }));
+            shelf->RegisterFallingShelf(
+                --floor, WhileAlive(this, [this](NormalShelf& cleared) { HandleShelvesFalling(cleared); }));
         }
     }
 }
@@ -175,7 +183,8 @@ void EntitiesManager::HandleShelvesFalling(NormalShelf& clearedShelf) {
         const auto cleared = std::ranges::find(column, Ref(clearedShelf));
         if (cleared == column.end()) continue;
         // From the top down, so that each reads the resting place below it before that one moves.
-        for (auto shelf = column.begin(); shelf != cleared; ++shelf) (*shelf)->FallDown(**std::next(shelf));
+        for (auto shelf = column.begin(); shelf != cleared; ++shelf)
+            (*shelf)->FallDown(**std::next(shelf));
         column.erase(cleared);
         return;
     }

@@ -22,6 +22,8 @@ public:
     Engine::Event<IDs::Currency, int, bool> CurrencyUpdated;
 
     Engine::Event<> BoxCompleted;
+    // A locked box place was tapped by a player who is sold those in a popup.
+    Engine::Event<> AddBoxPopupRequested;
     // The player has bought one more box place.
     Engine::Event<> AddMoreBox;
     Engine::Event<> NewBoxAppear;

@@ -33,7 +33,7 @@ constexpr auto kPraises = std::to_array<Praise>({
 BoxComboText& BoxComboText::Build(Node& root) {
     auto& combo = root.Add<BoxComboText>();
     for (const Praise& praise : kPraises) {
-        auto& label = BoardArt::AddText(root, "Label", BoardArt::Lettering(1.2f, Color::Hex(praise.color)),
+        auto& label = BoardArt::AddText(root, "Label", Kit::Type::Outlined(1.2f, Color::Hex(praise.color)),
                                         BoardArt::OverWall(BoardArt::kEffects.order + 1));
         label.SetText(praise.text);
         label.GetNode().SetLocalAngle(5);
@@ -44,7 +44,8 @@ BoxComboText& BoxComboText::Build(Node& root) {
 
 void BoxComboText::PlayCombo(int comboNumber) {
     WorldText& label = *_comboTexts[size_t(std::max(comboNumber - 1, 0)) % _comboTexts.size()];
-    for (const auto& each : _comboTexts) each->GetNode().SetActive(each.Get() == &label);
+    for (const auto& each : _comboTexts)
+        each->GetNode().SetActive(each.Get() == &label);
 
     Node& node = label.GetNode();
     node.SetLocalScale(0);

@@ -167,7 +167,8 @@ Task<> BoxesContainer::StartSpawnBox() {
 }
 
 void BoxesContainer::InstantiateSlots(int count, bool isSlotAds) {
-    for (int i = 0; i < count; ++i) _slots.push_back(BoxSlot::Create(_grid->GetNode(), int(_slots.size()), isSlotAds));
+    for (int i = 0; i < count; ++i)
+        _slots.push_back(BoxSlot::Create(_grid->GetNode(), int(_slots.size()), isSlotAds));
 }
 
 void BoxesContainer::ApplyOffset() {
@@ -176,7 +177,8 @@ void BoxesContainer::ApplyOffset() {
     _followCanvasBounder->SetOffset(GetBoxOffSet(_slots.size()));
     _followCanvasBounder->UpdatePosition();
     const Vec3 shift{_grid->GetNode().Position().x - oldX, 0, 0};
-    for (const auto& slot : _slots) slot->GetNode().SetLocalPosition(slot->GetNode().LocalPosition() - shift);
+    for (const auto& slot : _slots)
+        slot->GetNode().SetLocalPosition(slot->GetNode().LocalPosition() - shift);
 }
 
 Sequence BoxesContainer::SlideSlotsIntoPlace() {
@@ -238,7 +240,8 @@ void BoxesContainer::CheckRepositionSlot() {
 }
 
 void BoxesContainer::CheckEmptySlots() {
-    const auto free = std::ranges::find_if(_slots, [](const auto& slot) { return slot->IsUnlocked() && slot->IsFree(); });
+    const auto free =
+        std::ranges::find_if(_slots, [](const auto& slot) { return slot->IsUnlocked() && slot->IsFree(); });
     if (free == _slots.end() || !CanTakePreviewBox()) return;
     BoxSlot& slot = **free;
     if (!slot.GetNode().IsActive()) {
@@ -269,7 +272,8 @@ Task<> BoxesContainer::AdoptPreviewSlot(std::function<bool()> waitUntilFunc) {
         opened->GetNode().SetAsFirstSibling();
         _slots.insert(_slots.begin(), opened);
     }
-    for (size_t i = 0; i < _slots.size(); ++i) _slots[i]->SetID(int(i));
+    for (size_t i = 0; i < _slots.size(); ++i)
+        _slots[i]->SetID(int(i));
     ApplyOffset();
 
     co_await Delay(kRespaceDelay);
@@ -307,7 +311,8 @@ Task<> BoxesContainer::RunMagnet() {
         item->ForceMoveBox(*target, GameFlowCancellationToken());
         co_await Delay(kMagnetInterval);
     }
-    for (const auto& shelf : shelves) shelf->OnPostMagnetBoosterUse();
+    for (const auto& shelf : shelves)
+        shelf->OnPostMagnetBoosterUse();
     GameDirector::HasAllowLevelInteraction = true;
 }
 

@@ -103,7 +103,8 @@ void SpriteBox::InitSortingLayers(int slotId) {
 void SpriteBox::ShiftSortingOrders(int shift) {
     _boxRenderer->SetSortingOrder(kBodyOrder + shift);
     _handleRenderer->SetSortingOrder(kBodyOrder + shift);
-    for (const auto& hole : _holes) hole->SetSpriteSortingOrder(kWantedOrder + shift);
+    for (const auto& hole : _holes)
+        hole->SetSpriteSortingOrder(kWantedOrder + shift);
     _previewDarkener->SetSortingOrder(kDarkenerOrder + shift);
     _shineRenderer->SetSortingOrder(kShineOrder + shift);
     _shineMask->SetRange(OverWall(kShineOrder + shift - 1), OverWall(kShineOrder + shift + 1));
@@ -119,7 +120,8 @@ void SpriteBox::SetID(int32_t color) {
         _lidRenderer->SetSprite(sprites.lidSprite);
         _boxRenderer->SetSprite(sprites.boxSprite);
     }
-    for (const auto& hole : _holes) hole->SetSprite(picture.sprite);
+    for (const auto& hole : _holes)
+        hole->SetSprite(picture.sprite);
 }
 
 void SpriteBox::SetPreviewStatus(bool isPreviewing) {

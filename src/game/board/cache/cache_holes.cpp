@@ -46,9 +46,11 @@ CacheHoles& CacheHoles::Build(Node& root) {
     Node& row = root.AddChild("Places");
     cache._horizontalGrid = row.Add<HorizontalGrid>();
     cache._horizontalGrid->space = kPlacePitch;
-    for (int i = 0; i < kPlaceCount; ++i) CacheHole::Build(row.AddChild("Hole"));
+    for (int i = 0; i < kPlaceCount; ++i)
+        CacheHole::Build(row.AddChild("Hole"));
 
-    cache._shoppingCart = ShoppingCart::Build(AddNode(root, "Parking", {BoardLayout::kParkedCartX, -0.1f}).AddChild("Cart"));
+    cache._shoppingCart =
+        ShoppingCart::Build(AddNode(root, "Parking", {BoardLayout::kParkedCartX, -0.1f}).AddChild("Cart"));
     cache._shoppingCartStartPoint = AddNode(root, "DriveStart", {-BoardLayout::kCartDriveReach, 0});
     cache._shoppingCartEndPoint = AddNode(root, "DriveEnd", {BoardLayout::kCartDriveReach, 0});
     cache._shoppingCartMoveVisual = AddNode(root, "DrivingCart", {0, -0.4f});
@@ -79,7 +81,8 @@ CacheHole* CacheHoles::NextLockedHole() const {
 }
 
 CacheHole* CacheHoles::GetFreeHole() const {
-    const auto hole = std::ranges::find_if(_holes, [](const auto& each) { return !each->IsLocked() && each->IsFree(); });
+    const auto hole =
+        std::ranges::find_if(_holes, [](const auto& each) { return !each->IsLocked() && each->IsFree(); });
     return hole != _holes.end() ? hole->Get() : nullptr;
 }
 
@@ -113,7 +116,8 @@ void CacheHoles::Initialize(CancelToken cancellationToken) {
     BaseManager::Initialize(std::move(cancellationToken));
     IsShoppingCartReady = false;
     _holes = CollectHoles<CacheHole>(GetNode());
-    for (const auto& hole : _holes) hole->OnCacheReceiveItem.Add(this, &CacheHoles::HandleOnCacheReceiveItem);
+    for (const auto& hole : _holes)
+        hole->OnCacheReceiveItem.Add(this, &CacheHoles::HandleOnCacheReceiveItem);
     GameDirector::AnimatingSystem().Register(*this);
 }
 
@@ -142,7 +146,8 @@ void CacheHoles::HandleLevelDisposed() {
     _isAnimating = false;
     _shoppingCartMoveVisual->SetActive(false);
     _shoppingCart->EndShoppingCart(true);
-    for (const auto& hole : _holes) hole->ResetHole();
+    for (const auto& hole : _holes)
+        hole->ResetHole();
 }
 
 void CacheHoles::HandleOnCacheReceiveItem() {
@@ -152,7 +157,8 @@ void CacheHoles::HandleOnCacheReceiveItem() {
 }
 
 Task<> CacheHoles::HandleOnNewBoxAppear() {
-    for (size_t i = 0; i < _holes.size(); ++i) co_await _holes[i]->CheckMove();
+    for (size_t i = 0; i < _holes.size(); ++i)
+        co_await _holes[i]->CheckMove();
     if (IsShoppingCartReady) _shoppingCart->CheckMove();
 }
 
@@ -179,7 +185,8 @@ Task<> CacheHoles::HandleShoppingCartBoosterTriggered(int itemAmount) {
     if (itemAmount > 0 && itemAmount < std::ssize(items)) items.resize(size_t(itemAmount));
 
     if (IsShoppingCartReady) {
-        for (size_t turn = 0; turn < items.size(); ++turn) SendToCart(*items[turn], turn);
+        for (size_t turn = 0; turn < items.size(); ++turn)
+            SendToCart(*items[turn], turn);
     } else if (!items.empty()) {
         _isAnimating = true;
         co_await FetchWithCart(items);
@@ -207,7 +214,8 @@ Task<> CacheHoles::FetchWithCart(ItemList items) {
     while (drive.IsAlive()) {
         co_await NextFrame();
         for (; !items.empty() && items.back()->Position().x < cart->Position().x; items.pop_back()) {
-            if (items.back()->State() == eScrewState::InCache) moves.push_back(SendToCart(*items.back(), items.size() - 1));
+            if (items.back()->State() == eScrewState::InCache)
+                moves.push_back(SendToCart(*items.back(), items.size() - 1));
         }
     }
     cart->SetActive(false);

@@ -81,7 +81,8 @@ Hole& ShoppingCart::AddHole() {
 
 Tween ShoppingCart::Park() {
     GetNode().SetActive(true);
-    for (const auto& parcel : _visualItems) parcel->SetActive(false);
+    for (const auto& parcel : _visualItems)
+        parcel->SetActive(false);
     AudioController::Instance().PlaySoundEffect(Constant::AUDIO_BOOSTER_CART_EXIT);
     return Tweens::LocalMoveX(GetNode(), 0, 0.3f).From(kOffstageX);
 }
@@ -110,7 +111,8 @@ void ShoppingCart::OnAnyChildHoleChange(bool isLinking) {
 }
 
 void ShoppingCart::UpdateCartVisual() {
-    for (int i = 0; const auto& parcel : _visualItems) parcel->SetActive(i++ < _itemCount);
+    for (int i = 0; const auto& parcel : _visualItems)
+        parcel->SetActive(i++ < _itemCount);
 }
 
 void ShoppingCart::CheckMove() {
@@ -120,7 +122,8 @@ void ShoppingCart::CheckMove() {
 Task<> ShoppingCart::HandOverItems() {
     try {
         // More places can be made while we wait, so walk them by index.
-        for (size_t i = 0; i < _holes.size(); ++i) co_await HandOver(_holes[i]);
+        for (size_t i = 0; i < _holes.size(); ++i)
+            co_await HandOver(_holes[i]);
     } catch (...) {
         Log::Failure(std::current_exception());
         GameDirector::HasAllowLevelInteraction = true;

@@ -17,8 +17,7 @@ CounterPill CounterPill::Build(Node& root, float iconSize, float pillWidth) {
     back.SetPixelsPerUnitMultiplier(back.GetSprite().Size().y / height);
     back.SetRaycastTarget(false);
 
-    TextStyle digits = BoardArt::Lettering(height * 0.66f);
-    digits.autoFit = true;
+    const TextStyle digits = Kit::Type::Outlined(height * 0.66f);
     Node& count = pill.AddChild("Count");
     count.Stretch();
     count.SetOffsets({iconSize * 0.68f, 0}, {-height * 0.3f, 0});
@@ -29,7 +28,8 @@ CounterPill CounterPill::Build(Node& root, float iconSize, float pillWidth) {
     picture.SetPreserveAspect(true);
     picture.SetRaycastTarget(false);
 
-    return {picture, count.Add<Label>("0", digits), AddCanvasParticles(root.AddChild("Sparkle"), BoardArt::Sparkle(iconSize))};
+    return {picture, count.Add<Label>("0", digits),
+            AddCanvasParticles(root.AddChild("Sparkle"), BoardArt::Sparkle(iconSize))};
 }
 
 }  // namespace Game

@@ -79,7 +79,9 @@ Task<> GoldenItemDisplay::Collect(Ref<GoldenItem> goldenItem) {
     // An item's origin is at its feet.
     co_await Sequence(*goldenItem)
         .Append(Tweens::LocalMove(item, {0, -kIconSize / 2, 0}, kSeconds).SetEase(Ease::OutCubic))
-        .Join(Tweens::Scale(item, item.LocalScale() * 0.5f, 0.4f * kSeconds).SetDelay(0.6f * kSeconds).SetEase(Ease::InBack));
+        .Join(Tweens::Scale(item, item.LocalScale() * 0.5f, 0.4f * kSeconds)
+                  .SetDelay(0.6f * kSeconds)
+                  .SetEase(Ease::InBack));
 
     _pill.sparkle->Play();
     ++DataManager::Transitioned().GoldenItemsEarnedInCurrentLevel;

@@ -44,7 +44,8 @@ void StarController::HandleItemCompleted(GoodsItem& item) {
 
 void StarController::HandleLevelDisposed() {
     StopFlows();
-    for (StarAttraction* star : _targetStar->GetAllInChildren<StarAttraction>()) star->BackToPool();
+    for (StarAttraction* star : _targetStar->GetAllInChildren<StarAttraction>())
+        star->BackToPool();
 }
 
 void StarController::OnCollectStar(const GoodsItem& item) {

@@ -19,7 +19,8 @@ constexpr float kFlashAlpha = 0.65f;
 Sequence Blink(SpriteRenderer& sprite, float alpha, float halfPeriod, int times) {
     Tweens::Kill(sprite);
     BoardArt::SetAlpha(sprite, 0);
-    const Sequence blink = Sequence(sprite).Append(Tweens::Fade(sprite, alpha, halfPeriod)).Append(Tweens::Fade(sprite, 0, halfPeriod));
+    const Sequence blink =
+        Sequence(sprite).Append(Tweens::Fade(sprite, alpha, halfPeriod)).Append(Tweens::Fade(sprite, 0, halfPeriod));
     blink.SetLoops(times);
     return blink;
 }
@@ -81,7 +82,8 @@ void CacheHole::ResetHole() {
     Hole::ResetHole();
     Tweens::KillInside(GetNode());
     GetNode().SetLocalScale(_originalLocalScale);
-    for (const auto& sprite : {_flashWhiteSprite, _warningRedSprite, _glowYellowSprite}) BoardArt::SetAlpha(*sprite, 0);
+    for (const auto& sprite : {_flashWhiteSprite, _warningRedSprite, _glowYellowSprite})
+        BoardArt::SetAlpha(*sprite, 0);
 }
 
 void CacheHole::PlayPoofVFX() {

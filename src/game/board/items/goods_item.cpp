@@ -73,7 +73,8 @@ void GoodsItem::SwapColorsWith(GoodsItem* other) {
 
 void GoodsItem::SetBlockingItems(ItemList items) {
     _blockingItems = std::move(items);
-    for (const auto& blocker : _blockingItems) blocker->OnItemLeaveShelf.Add(this, &GoodsItem::OnBlockingItemPicked);
+    for (const auto& blocker : _blockingItems)
+        blocker->OnItemLeaveShelf.Add(this, &GoodsItem::OnBlockingItemPicked);
 }
 
 void GoodsItem::OnBlockingItemPicked(GoodsItem& blocker) {
@@ -199,7 +200,8 @@ void GoodsItem::OnDispose() {
     VisualTransform().SetLocalScale(InShelfScale());
     _col->SetEnabled(false);
     // Effects that ride on the item would otherwise play again at its next use.
-    for (ReturnPool* effect : GetNode().GetAllInChildren<ReturnPool>(Search::IncludeInactive)) effect->InvokeReturnPool();
+    for (ReturnPool* effect : GetNode().GetAllInChildren<ReturnPool>(Search::IncludeInactive))
+        effect->InvokeReturnPool();
 }
 
 }  // namespace Game

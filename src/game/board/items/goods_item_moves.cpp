@@ -142,7 +142,8 @@ Tween GoodsItem::Fly(const Hole& hole, float jumpHeight) {
                                 .Join(Tweens::Scale(node, scale, kFlightSeconds).SetEase(Ease::InCirc));
     // A cache place springs instead.
     if (!hole.IsCacheHole()) {
-        flight.Append(Tweens::Scale(node, scale * kSquash, kSettleSeconds)).Append(Tweens::Scale(node, scale, kSettleSeconds));
+        flight.Append(Tweens::Scale(node, scale * kSquash, kSettleSeconds))
+            .Append(Tweens::Scale(node, scale, kSettleSeconds));
     }
     return flight;
 }

@@ -29,7 +29,8 @@ float HorizontalGrid::PlaceX(size_t index, size_t count) const {
 
 void HorizontalGrid::RepositionNow() {
     const auto row = GetActiveChilds();
-    for (size_t i = 0; i < row.size(); ++i) row[i]->SetLocalPosition({PlaceX(i, row.size()), 0, GetNode().Position().z});
+    for (size_t i = 0; i < row.size(); ++i)
+        row[i]->SetLocalPosition({PlaceX(i, row.size()), 0, GetNode().Position().z});
 }
 
 Sequence HorizontalGrid::RepositionSmooth() {

@@ -89,8 +89,8 @@ void BackLineViewHandler::OnGameActionProceeded(GameActionType gameActionType) {
 }
 
 void BackLineViewHandler::OnFreeCacheHoleCountChanged(int freeCacheHoleCount) {
-    if (freeCacheHoleCount <= kHintFreePlaces && DataManager::Local().PlayerData().backlineViewUseAmount <= kHintMostUses &&
-        IsHintEnabled()) {
+    if (freeCacheHoleCount <= kHintFreePlaces &&
+        DataManager::Local().PlayerData().backlineViewUseAmount <= kHintMostUses && IsHintEnabled()) {
         _handObj->SetActive(true);
     }
 }
@@ -104,7 +104,7 @@ void BackLineViewHandler::OnPointerDown(const PointerEvent& /*event*/) {
 void BackLineViewHandler::OnPointerUp(const PointerEvent& /*event*/) {
     if (!std::exchange(_isButtonHeld, false)) return;
     Tweens::Scale(*_face, 1.0f, 0.2f).SetEase(Ease::OutBack).Unscaled();
-    if (!_isActivated) ToastManager::Instance().Show("Hold the button to view items in the back!");
+    if (!_isActivated) ToastManager::Show("Hold the button to view items in the back!");
 }
 
 void BackLineViewHandler::OnUpdate() {
@@ -149,9 +149,11 @@ void BackLineViewHandler::GroupIntoLines(const ItemList& items) {
 }
 
 void BackLineViewHandler::Fade(float frontAlpha, Tween (GoodsItem::*tintBackItem)(float)) {
-    for (const Tween& tween : std::exchange(_itemTweens, {})) tween.Kill(KillAt::End);
+    for (const Tween& tween : std::exchange(_itemTweens, {}))
+        tween.Kill(KillAt::End);
 
-    const float step = std::clamp(kDelayPool / float(std::max<size_t>(_diagonalLines.size(), 1)), kShortestStep, kLongestStep);
+    const float step =
+        std::clamp(kDelayPool / float(std::max<size_t>(_diagonalLines.size(), 1)), kShortestStep, kLongestStep);
     for (size_t i = 0; i < _diagonalLines.size(); ++i) {
         for (const auto& item : _diagonalLines[i].items) {
             _itemTweens.push_back(item->TweenAlpha(frontAlpha, kFadeSeconds).SetDelay(step * float(i)));

@@ -34,8 +34,10 @@ void LayeredShelf::BuildAppearances(Node& body, std::span<const char* const, 3> 
 }
 
 void LayeredShelf::BuildThreePlaces(Node& body) {
-    for (const float x : {-1.45f, 0.4f, 2.1f}) BuildBackPlace(body, x);
-    for (const float x : {-1.9f, 0.0f, 1.9f}) BuildFrontPlace(body, x);
+    for (const float x : {-1.45f, 0.4f, 2.1f})
+        BuildBackPlace(body, x);
+    for (const float x : {-1.9f, 0.0f, 1.9f})
+        BuildFrontPlace(body, x);
 }
 
 void LayeredShelf::BuildFrontPlace(Node& body, float x) {
@@ -73,7 +75,8 @@ void LayeredShelf::ShowAppearanceForPosition() {
     constexpr float kThreshold = Constant::SHELF_SWITCH_APPEARANCE_X_THRESHOLD;
     const float x = GetNode().LocalPosition().x;
     const size_t shown = x < -kThreshold ? 0 : x > kThreshold ? 2 : 1;
-    for (size_t i = 0; i < _shelfAppearanceObjects.size(); ++i) _shelfAppearanceObjects[i]->SetActive(i == shown);
+    for (size_t i = 0; i < _shelfAppearanceObjects.size(); ++i)
+        _shelfAppearanceObjects[i]->SetActive(i == shown);
 }
 
 bool LayeredShelf::AddItemToLayer(GoodsItem& item, int layerIndex) {
@@ -106,7 +109,8 @@ void LayeredShelf::TakeNextLayer() {
 void LayeredShelf::InitFrontLayer() {
     if (_itemLayers.empty()) return;
     TakeNextLayer();
-    for (const auto& item : FrontLayerItems()) item->SetFrontRowItem();
+    for (const auto& item : FrontLayerItems())
+        item->SetFrontRowItem();
 }
 
 Task<> LayeredShelf::LoadBackLayer() {
@@ -139,8 +143,10 @@ void LayeredShelf::LoadNextlayer() {
 }
 
 void LayeredShelf::ResetItemVisuals() {
-    for (const auto& item : FrontLayerItems()) item->SetFrontRowItem();
-    for (const auto& item : BackLayerItems()) item->SetBackRowItem();
+    for (const auto& item : FrontLayerItems())
+        item->SetFrontRowItem();
+    for (const auto& item : BackLayerItems())
+        item->SetBackRowItem();
 }
 
 void LayeredShelf::ReCheckFrontLayersData() {
@@ -152,7 +158,8 @@ void LayeredShelf::ReCheckFrontLayersData() {
 
 void LayeredShelf::PrepareItemForDeparture(GoodsItem& item) {
     item.SetSortingOrderItemFlying(kDepartureOrder);
-    const auto layer = std::ranges::find_if(_itemLayers, [&](const auto& each) { return each->PlaceOf(item).has_value(); });
+    const auto layer =
+        std::ranges::find_if(_itemLayers, [&](const auto& each) { return each->PlaceOf(item).has_value(); });
     if (layer == _itemLayers.end()) return;
 
     if (!HasBackRow() || layer != _itemLayers.begin()) {
@@ -185,7 +192,8 @@ std::vector<int> LayeredShelf::CleanEmptyItemLayers() {
 
 void LayeredShelf::OnDispose() {
     if (_frontLayer) _frontLayer->Dispose();
-    for (const auto& layer : _itemLayers) layer->Dispose();
+    for (const auto& layer : _itemLayers)
+        layer->Dispose();
     _frontLayer.reset();
     _itemLayers.clear();
     Shelf::OnDispose();

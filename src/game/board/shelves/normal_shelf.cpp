@@ -57,8 +57,10 @@ void NormalShelf::SetLocked(bool isLocked, int forAmountOfTurns) {
     } else {
         _lock->Hide();
     }
-    for (const auto& item : FrontLayerItems()) item->SortInFrontRow();
-    for (const auto& item : BackLayerItems()) item->SortInBackRow();
+    for (const auto& item : FrontLayerItems())
+        item->SortInFrontRow();
+    for (const auto& item : BackLayerItems())
+        item->SortInBackRow();
 }
 
 void NormalShelf::HandleAnyItemPicked() {
@@ -123,9 +125,10 @@ void NormalShelf::FallDown(const NormalShelf& shelfBelow) {
     _originalStationaryPos = shelfBelow.OriginalStationaryPos();
     _isAnimating = true;
     --_currentFloor;
-    _fallTweener = Tweens::LocalMove(GetNode(), _originalStationaryPos, kFallSeconds)
-                       .SetEase(Ease::InQuart)
-                       .OnComplete([this] { _isAnimating = false; });
+    _fallTweener =
+        Tweens::LocalMove(GetNode(), _originalStationaryPos, kFallSeconds).SetEase(Ease::InQuart).OnComplete([this] {
+            _isAnimating = false;
+        });
 }
 
 void NormalShelf::OnDispose() {

@@ -60,7 +60,8 @@ void ShelfLayer::GenerateItemColorsAndBlockList(const ItemList& blockingList) {
 
 void ShelfLayer::Dispose() {
     _hasGeneratedColor = false;
-    for (const auto& item : Items()) item->Dispose();
+    for (const auto& item : Items())
+        item->Dispose();
     std::ranges::fill(_content, nullptr);
 }
 

@@ -56,9 +56,11 @@ ShelfLock& ShelfLock::Build(Node& root) {
     lock.BuildPadlock();
     lock.BuildClips();
 
-    lock._chips = AddWorldParticles(root.AddChild("Chips"), Debris({Sprite::Find("board/lock_chip")}, 7, {0.25f, 0.5f}), kDebris);
+    lock._chips =
+        AddWorldParticles(root.AddChild("Chips"), Debris({Sprite::Find("board/lock_chip")}, 7, {0.25f, 0.5f}), kDebris);
     ParticleSettings shards = Debris({}, 22, {0.5f, 1.2f});
-    for (const char* number : {"1", "2", "3", "4"}) shards.sprites.push_back(Sprite::Find(std::string("board/glass_shard_") + number));
+    for (const char* number : {"1", "2", "3", "4"})
+        shards.sprites.push_back(Sprite::Find(std::string("board/glass_shard_") + number));
     shards.area = {5, 3};
     shards.speed = {2, 7};
     Node& wreckage = root.AddChild("Wreckage");
@@ -72,26 +74,31 @@ ShelfLock& ShelfLock::Build(Node& root) {
 void ShelfLock::BuildPadlock() {
     _padlock = AddNode(GetNode(), "Padlock", {0, kPadlockY});
     _body = AddSprite(*_padlock, "Body", "board/lock_4", kPadlock);
-    _turnsText = AddText(*_padlock, "Turns", Lettering(0.95f), OnShelves(kPadlock.order + 1), {0, -0.42f});
+    _turnsText = AddText(*_padlock, "Turns", Kit::Type::Outlined(0.95f), OnShelves(kPadlock.order + 1), {0, -0.42f});
 }
 
 void ShelfLock::BuildClips() {
     _animator = GetNode().Add<Animator>();
-    _animator->AddClip(AnimationClip("Idle", 3)
-                           .Drive(*_padlock, Channel::Angle, {{2.2f, 0}, {2.35f, 5}, {2.55f, -4}, {2.75f, 2}, {2.9f, 0}})
-                           .Drive(*_padlock, Channel::Scale, {{0, 1}})
-                           .Looping());
-    _animator->AddClip(AnimationClip("Blow")
-                           .Drive(*_padlock, Channel::Angle, {{0, 0}, {0.06f, -15}, {0.16f, 11}, {0.27f, -5}, {0.38f, 0}})
-                           .Drive(*_padlock, Channel::Scale, {{0, 1}, {0.06f, 1.28f}, {0.3f, 1}})
-                           .Then("Idle"));
-    _animator->AddClip(AnimationClip("Burst")
-                           .Drive(*_padlock, Channel::Angle, {{0, 0}, {0.06f, -10}, {0.13f, 12}, {0.2f, -14}, {0.27f, 14}, {0.34f, -12}, {kOpenSeconds, 0}})
-                           .Drive(*_padlock, Channel::Scale, {{0, 1}, {kOpenSeconds, 1.35f}}));
+    _animator->AddClip(
+        AnimationClip("Idle", 3)
+            .Drive(*_padlock, Channel::Angle, {{2.2f, 0}, {2.35f, 5}, {2.55f, -4}, {2.75f, 2}, {2.9f, 0}})
+            .Drive(*_padlock, Channel::Scale, {{0, 1}})
+            .Looping());
+    _animator->AddClip(
+        AnimationClip("Blow")
+            .Drive(*_padlock, Channel::Angle, {{0, 0}, {0.06f, -15}, {0.16f, 11}, {0.27f, -5}, {0.38f, 0}})
+            .Drive(*_padlock, Channel::Scale, {{0, 1}, {0.06f, 1.28f}, {0.3f, 1}})
+            .Then("Idle"));
+    _animator->AddClip(
+        AnimationClip("Burst")
+            .Drive(*_padlock, Channel::Angle,
+                   {{0, 0}, {0.06f, -10}, {0.13f, 12}, {0.2f, -14}, {0.27f, 14}, {0.34f, -12}, {kOpenSeconds, 0}})
+            .Drive(*_padlock, Channel::Scale, {{0, 1}, {kOpenSeconds, 1.35f}}));
 }
 
 void ShelfLock::SetShown(bool isShown) {
-    for (const Ref<Node>& part : {Ref(_glass->GetNode()), _padlock, _adBadge}) part->SetActive(isShown);
+    for (const Ref<Node>& part : {Ref(_glass->GetNode()), _padlock, _adBadge})
+        part->SetActive(isShown);
 }
 
 void ShelfLock::Show() {

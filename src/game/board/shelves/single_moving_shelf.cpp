@@ -7,7 +7,8 @@ namespace Game {
 SingleMovingShelf& SingleMovingShelf::Build(Engine::Node& root) {
     auto& shelf = root.Add<SingleMovingShelf>();
     Engine::Node& body = shelf.BuildBody();
-    shelf.BuildAppearances(body, std::array{"board/conveyor_single_left", "board/conveyor_single_middle", "board/conveyor_single_right"});
+    shelf.BuildAppearances(
+        body, std::array{"board/conveyor_single_left", "board/conveyor_single_middle", "board/conveyor_single_right"});
     shelf.BuildBackPlace(body, 0.15f);
     shelf.BuildFrontPlace(body, 0);
     // The loader spreads these shelves 2% wider than its grid.

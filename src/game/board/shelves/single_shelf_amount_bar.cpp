@@ -25,7 +25,8 @@ SingleShelfAmountBar& SingleShelfAmountBar::Build(Node& root) {
 
     Node& badge = AddSprite(root, "Badge", "board/amount_badge", kShelfGauge, {0.6f, 1.7f}).GetNode();
     badge.SetLocalScale(1.15f);
-    bar._itemAmountText = AddText(badge, "Amount", Lettering(0.54f), OnShelves(kShelfGauge.order + 1), {0, 0.02f});
+    bar._itemAmountText =
+        AddText(badge, "Amount", Kit::Type::Outlined(0.54f), OnShelves(kShelfGauge.order + 1), {0, 0.02f});
     return bar;
 }
 
@@ -38,7 +39,8 @@ void SingleShelfAmountBar::InitBarCount(int count) {
         _activeBarDividers.back()->Destroy();
     }
     while (std::ssize(_activeBarDividers) < count - 1) {
-        _activeBarDividers.push_back(AddSprite(*_barDividerParent, "Divider", "board/amount_divider", kShelfGauge).GetNode());
+        _activeBarDividers.push_back(
+            AddSprite(*_barDividerParent, "Divider", "board/amount_divider", kShelfGauge).GetNode());
     }
     for (float section = 0; const auto& divider : _activeBarDividers) {
         divider->SetLocalPosition(kFillWidth * (++section / _maxValue - 0.5f), 0);
