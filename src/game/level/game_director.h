@@ -115,6 +115,7 @@ private:
     Engine::Task<> BuildBoard(SOLevel level);
     void OnGameActionProceeded(GameActionType action);
     Engine::Task<> OnLevelStarted();
+    static Engine::Wait BoardSettled();
     void OnMiddleLoadLevelAppeared();
     Engine::Task<> RunLoadLevelAsync();
     void LeaveForScene(const std::string& scene, const std::string& screenName);

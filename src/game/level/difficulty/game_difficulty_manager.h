@@ -19,6 +19,10 @@ class Box;
 class BoxesContainer;
 class CacheHoles;
 
+namespace BoxChoice {
+struct Candidate;
+}
+
 class GameDifficultyManager final : public BaseManager {
 public:
     using Items = std::vector<Engine::Ref<GoodsItem>>;
@@ -87,6 +91,8 @@ private:
     Items ItemsInPlay(int color) const;
     int WholePercent() const;
     bool DrawRescueBox();
+    void DrawPointTarget(bool isCapped);
+    std::vector<BoxChoice::Candidate> BoxCandidates() const;
     Items MostBuriedItems(int count) const;
 
     Engine::Ref<Engine::Node> _shuffleEffectVortexCenter;

@@ -50,8 +50,7 @@ private:
 
     void OnCreate() override;
 
-    void QueueTutorial(Request request);
-    void QueueTutorialPriority(Request request);
+    void QueueTutorial(Request request, bool isPrioritized);
     Engine::Task<> RunWaitForHomeMenuAnimationsBeforePlayingTutorialAsync();
     void PlayNextTutorial();
     void OnTutorialStart();

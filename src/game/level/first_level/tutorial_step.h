@@ -1,0 +1,33 @@
+// The view of one step of the first level's tutorial: a message, and what is lifted above its dimmer.
+#pragma once
+
+#include <string_view>
+
+#include "engine/scene/component.h"
+#include "game/level/tutorial/highlights.h"
+
+namespace Game {
+
+class TutorialBubble;
+
+class TutorialStep final : public Engine::Component {
+public:
+    // Leaves the step switched off.
+    static TutorialStep& Build(Engine::Node& root, std::string_view message);
+
+    TutorialBubble& Bar() const { return *tutorialBar; }
+    void SetTutorialBarPosition(float x, float y);
+
+    void Highlight(Engine::Node& target, int sortingOrder) { _highlights.LiftFromBoard(target, sortingOrder); }
+    void UnHighlight(Engine::Node& target) { _highlights.Drop(target); }
+    void UnHighlightAll() { _highlights.DropAll(); }
+
+private:
+    // Boxes are pooled, and must not take a highlight into the next level.
+    void OnDisable() override { UnHighlightAll(); }
+
+    Engine::Ref<TutorialBubble> tutorialBar;
+    Highlights _highlights;
+};
+
+}  // namespace Game
