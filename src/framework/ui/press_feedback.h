@@ -9,6 +9,8 @@ namespace Quendel::PressFeedback {
 Engine::TweenId IdOf(const Engine::Component& control);
 void Press(const Engine::Component& control, Engine::Vec3 restingScale);
 void Release(const Engine::Component& control, Engine::Vec3 restingScale);
+// Ends the bounce at once.
+void Reset(const Engine::Component& control, Engine::Vec3 restingScale);
 
 // Asks for a widget's sound; an empty name is silence.
 void PlaySound(const std::string& name);

@@ -23,6 +23,7 @@ private:
     void MoveHighlight(Engine::Vec2 position, Engine::Vec2 size);
 
     Engine::Flow _following;
+    std::vector<Engine::Ref<Engine::Toggle>> _locked;
 };
 
 }  // namespace Quendel
