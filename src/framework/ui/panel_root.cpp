@@ -54,7 +54,8 @@ std::vector<std::string> PanelRoot::OpenPanelNames() {
 }
 
 bool PanelRoot::Ask(PushPanelEvent& event) {
-    const bool heard = std::ranges::any_of(Roots(), [&](const auto& root) { return root->Address() == event.rootType; });
+    const bool heard =
+        std::ranges::any_of(Roots(), [&](const auto& root) { return root->Address() == event.rootType; });
     EventDispatcher::Raise(event);
     return heard;
 }

@@ -53,7 +53,8 @@ bool PanelStack::Contains(Ref<PanelController> panel) const {
 int PanelStack::Index() const {
     if (!_parentPanel) return 0;
     const auto siblings = _parentPanel->Entries();
-    const auto self = std::find_if(siblings.rbegin(), siblings.rend(), [this](auto& each) { return each.Get() == this; });
+    const auto self =
+        std::find_if(siblings.rbegin(), siblings.rend(), [this](auto& each) { return each.Get() == this; });
     return int(self - siblings.rbegin());
 }
 

@@ -51,8 +51,8 @@ ListRowParts MakeListRow(Node& node, const ListRowOptions& options) {
         left += iconSize;
     }
     const Vec2 textSize{size.x - left - options.trailingWidth - Space::kGap, size.y - Space::kWide};
-    Label& label =
-        Dock(TextBox(node, "Caption", options.text, Type::kBody, textSize, TextAlign::Left), At::kLeft, {left, kRowLift});
+    Label& label = Dock(TextBox(node, "Caption", options.text, Type::kBody, textSize, TextAlign::Left), At::kLeft,
+                        {left, kRowLift});
     Node& trailing = Dock(Row(node, "Trailing", {.gap = Space::kTight}), At::kRight, {Space::kGap, kRowLift});
     return {node, plate, icon, label, trailing};
 }

@@ -33,8 +33,8 @@ BarParts Bar(Node& parent, std::string name, const BarOptions& options) {
     const Vec2 size{options.size.x > 0 ? options.size.x : RoomIn(parent), options.size.y};
     Image& track = Plate(parent, std::move(name), "ui/progress_track", size);
     const float inset = size.y * kBarInset;
-    Image& fill = Fill(Plate(track.GetNode(), "Fill", SpriteIn("ui/progress_fill", options.hue)),
-                       {inset, inset, inset, inset});
+    Image& fill =
+        Fill(Plate(track.GetNode(), "Fill", SpriteIn("ui/progress_fill", options.hue)), {inset, inset, inset, inset});
     for (Image* image : {&track, &fill}) {
         image->SetPixelsPerUnitMultiplier(track.GetSprite().Size().y / size.y);
     }
@@ -98,12 +98,12 @@ Quendel::SectionedProgressBar& SectionedBar(Node& parent, std::string name, int 
     const Prefab divider("Divider", [height = options.size.y * (1 - 2 * kBarInset)](Node& section) {
         Pin(Plate(section, "Line", "ui/white_square", {7, height}), At::kRight).SetColor(Palette::kInk);
     });
-    return track.GetNode().Add<Quendel::SectionedProgressBar>(Quendel::SectionedProgressBar::Settings{
-        .barSlider = slider,
-        .barDividerTemplate = divider,
-        .barDividerParent = dividers,
-        .autoInitOnCreate = true,
-        .initialBarCount = sections});
+    return track.GetNode().Add<Quendel::SectionedProgressBar>(
+        Quendel::SectionedProgressBar::Settings{.barSlider = slider,
+                                                .barDividerTemplate = divider,
+                                                .barDividerParent = dividers,
+                                                .autoInitOnCreate = true,
+                                                .initialBarCount = sections});
 }
 
 }  // namespace Game::Kit

@@ -42,7 +42,8 @@ Task<> ToastManager::LoadToastAsync(std::string toastContent) {
     if (const Ref<Toast> showing = _activeToastDictionary[kText]) showing->Finishing();
 
     Toast& toast = Take(_toastQueuesDictionary.at(kText));
-    toast.Init(toastContent, kText, *_textPositionTransform, WhileAlive(this, [this](Toast& ended) { ReturnPool(ended); }));
+    toast.Init(toastContent, kText, *_textPositionTransform,
+               WhileAlive(this, [this](Toast& ended) { ReturnPool(ended); }));
     _activeToastDictionary[kText] = toast;
 }
 

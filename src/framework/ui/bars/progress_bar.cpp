@@ -34,7 +34,8 @@ void ProgressBar::SetRank(int rank) {
 }
 
 void ProgressBar::Active(bool pValue) {
-    for (const Ref<Graphic> piece : std::initializer_list<Ref<Graphic>>{imgBackground, imgProgressValue, txtValue, txtRank}) {
+    for (const Ref<Graphic> piece :
+         std::initializer_list<Ref<Graphic>>{imgBackground, imgProgressValue, txtValue, txtRank}) {
         if (piece) piece->GetNode().SetActive(pValue);
     }
 }
