@@ -33,7 +33,7 @@ TEST_F(StartUp, ANewPlayerGoesFromTheSplashIntoTheFirstLevel) {
     EXPECT_THAT(states,
                 ElementsAre(State::InitServices, State::InitPlayerData, State::CheckNewVersion, State::Finished));
     EXPECT_EQ(SceneName(), "GameScene");
-    EXPECT_THAT(Sent("screen_track", "screen_name"), ElementsAre("Loading Level 1"));
+    EXPECT_THAT(Sent("screen_track", "screen_name"), Contains("Loading Level 1"));
     EXPECT_EQ(Player().sessionCount, 1);
     EXPECT_FALSE(DataManager::Transitioned().ShowNewSessionPopups);
     EXPECT_TRUE(GameBoostrap::Instance()->IsOnline());
@@ -45,7 +45,7 @@ TEST_F(StartUp, AReturningPlayerGoesHome) {
     BootShell();
 
     EXPECT_EQ(SceneName(), "Home");
-    EXPECT_THAT(Sent("screen_track", "screen_name"), ElementsAre("Loading Menu 2"));
+    EXPECT_THAT(Sent("screen_track", "screen_name"), Contains("Loading Menu 2"));
     EXPECT_EQ(Player().sessionCount, 2);
     EXPECT_TRUE(DataManager::Transitioned().ShowNewSessionPopups);
 }

@@ -57,7 +57,6 @@ Engine::Task<> GameBoostrap::InitializeAsync() {
     analytics.StartFlow(analytics.InitializeAsync());
     // Services answer in a later frame, so the save below is loaded before this can run.
     analytics.OnFetched().Add(this, [] { DataManager::Local().OnRemoteConfigFetched(); });
-    InitIAP();
 
     SetInitState(InitState::InitPlayerData);
     DataManager::Local().Init();

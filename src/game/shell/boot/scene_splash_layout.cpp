@@ -14,7 +14,7 @@ constexpr float kCounterThickness = 104;
 // From left to right; the outer two show only in a wide window.
 constexpr const char* kGoods[] = {"goods/pineapple", "goods/cola",    "goods/honey",       "goods/milk", "goods/duck",
                                   "goods/cactus",    "goods/cupcake", "goods/grape_juice", "goods/teddy"};
-constexpr float kGoodsSpacing = 150;
+constexpr float kGoodsSpacing = 153;
 
 // A shop's counter, with goods on it, under its awning.
 void BuildBackdrop(Engine::Node& backdrop) {
