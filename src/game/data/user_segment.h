@@ -1,7 +1,10 @@
 // The groups into which players are sorted, by the numbers that saves and configurations use.
 #pragma once
 
+#include <optional>
 #include <string_view>
+
+#include "game/config/records/user_segment_config.h"
 
 namespace Game::UserSegment {
 
@@ -19,5 +22,8 @@ constexpr bool IsValid(int segment) {
 
 // The first segment of a player whom that campaign brought.
 int FromCampaign(std::string_view campaignName);
+
+// The row that applies to this player: none outside the segments, or when the configuration lacks it.
+std::optional<UserSegmentConfig> ActiveConfig();
 
 }  // namespace Game::UserSegment

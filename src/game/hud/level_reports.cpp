@@ -1,0 +1,44 @@
+#include "game/hud/level_reports.h"
+
+#include <cmath>
+
+#include "game/board/boxes/boxes_container.h"
+#include "game/board/cache/cache_holes.h"
+#include "game/data/data_manager.h"
+#include "game/level/difficulty/game_difficulty_manager.h"
+#include "game/level/game_director.h"
+#include "game/tracking/tracker.h"
+
+namespace Game::LevelReports {
+
+void SendAnalysis(Feature_LEVEL_ANALYSIS record) {
+    record.level = DataManager::Local().RealCurrentLevel();
+    record.duration = GameDirector::LevelDuration();
+    record.progression = int(std::floor(GameDirector::GameDifficultyManager().LevelProgress()));
+    record.required_moves = GameDirector::BoxesContainer().RequiredMovesToCompleteAnyBox();
+    record.available_slot = GameDirector::CacheHoles().FreeHolesCount();
+    Tracker::LogEventLevelAnalysis(record);
+}
+
+void SendAdReward(std::string_view placement) {
+    using Analysis = Feature_LEVEL_ANALYSIS;
+    SendAnalysis({.action_type = Analysis::ACTION_TYPE::_action,
+                  .action_name = Analysis::ACTION_NAME::_ingame_ad_reward,
+                  .placement = placement});
+}
+
+void SendLevelLost(Feature_LEVEL_TRACK::ACTION_NAME actionName) {
+    using Track = Feature_LEVEL_TRACK;
+    const TransitionedData& run = DataManager::Transitioned();
+    Tracker::LogEvent(Track{
+        .is_view_ads = run.HasWatchedRewardAdsBetweenStartEndLevel ? Track::IS_VIEW_ADS::_1 : Track::IS_VIEW_ADS::_0,
+        .duration = GameDirector::LevelDuration(),
+        .action_type = Track::ACTION_TYPE::_end,
+        .is_use_booster =
+            run.HasUsedBoosterBetweenStartEndLevel ? Track::IS_USE_BOOSTER::_1 : Track::IS_USE_BOOSTER::_0,
+        .result = Track::RESULT::_lose,
+        .action_name = actionName,
+        .level = DataManager::Local().RealCurrentLevel()});
+}
+
+}  // namespace Game::LevelReports

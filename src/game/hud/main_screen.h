@@ -1,0 +1,104 @@
+// The level's heads-up display, and the root under which every popup of a level is stacked. It follows the director's
+// events: it sets itself up for each level, and opens the popups and effect panels that they call for.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "framework/ui/panel_root.h"
+#include "game/config/ids.h"
+#include "game/level/game_action_type.h"
+
+namespace Engine {
+class Label;
+}
+
+namespace Game {
+
+class AddBoxPanel;
+class BoosterButton;
+class BoosterPanel;
+class BoosterUnlockAnimation;
+class BoosterUnlockPanel;
+class ComboDisplay;
+class ResultWinPanel;
+class RewardPanel;
+struct ClaimRewardsEvent;
+
+class MainScreen final : public Quendel::PanelRoot {
+public:
+    // Makes `root` a canvas over the view. The scene's director must exist.
+    static MainScreen& Build(Engine::Node& root);
+
+    // The layer below the dimmer that keeps clear of notches. The board puts its own counters on it.
+    Engine::Node& SafeArea() const { return *_safeArea; }
+    Game::ComboDisplay& ComboDisplay() const;
+    void ToggleVisibility(bool isVisible);
+
+    void OnAnyChildHide(Quendel::PanelController& panel) override;
+
+private:
+    void OnStart() override;
+    Engine::Ref<Quendel::PanelController> OnReceivedPanelRequest(const std::string& panelTypeFullName,
+                                                                 const std::any& value) override;
+
+    // main_screen_layout.cpp
+    void BuildTopBar();
+    void BuildBottomBar();
+    Engine::Label& BuildCoinView();
+    void SetUpPanels();
+
+    void OnGameActionProceeded(GameActionType action);
+    void SetUpLevelStarted();
+    void UpdateLevelText();
+    void CheckBoosterUnlock();
+    void PresentBooster(IDs::Booster type);
+    Engine::Task<> RunUnlockBoosterAnimationAsync(IDs::Booster type);
+
+    void OnGameResultDisplayed(bool isWin);
+    void OnResultWinAnimationFinish();
+
+    void OnResourceUpdated(IDs::Currency type, int amount, bool isAdd);
+    void OnRewardsClaimedEvent(const ClaimRewardsEvent& event);
+    void UpdateCurrencyText();
+    void ShowBannerSlots(bool isVisible);
+
+    void OnBoosterTriggered(IDs::Booster type);
+    void OnPowerUpTriggered(IDs::PowerUp type, int amount);
+    Engine::Task<> ShowEffectPanel(std::string key, float delay);
+
+    void OnPauseButtonPressed();
+    void OnRemoveADsButtonPressed();
+    void BoosterButtonPressed(IDs::Booster type);
+
+    Engine::Ref<Engine::Node> _safeArea;
+    Engine::Ref<Engine::Label> _levelText;
+    Engine::Ref<Engine::Label> _coinAmountText;
+    // The balance that the director shows above the dimmer while something is on sale.
+    Engine::Ref<Engine::Label> _coinViewText;
+    Engine::Ref<Engine::Button> _pauseButton;
+    std::vector<Engine::Ref<BoosterButton>> _boosterButtons;
+    Engine::Ref<BoosterUnlockAnimation> _boosterUnlockAnimation;
+    std::vector<Engine::Ref<Engine::Node>> _bannerSlots;
+    Engine::Ref<Engine::Button> _bannerSlotRemoveButton;
+    Engine::Ref<Game::ComboDisplay> _comboDisplay;
+
+    Quendel::PanelTemplate<BoosterPanel> _trayBoosterPanel;
+    Quendel::PanelTemplate<BoosterPanel> _magnetBoosterPanel;
+    Quendel::PanelTemplate<BoosterPanel> _shoppingCartBoosterPanel;
+    // Despite its name, this one sells the shuffle.
+    Quendel::PanelTemplate<BoosterPanel> _magicWandBoosterPanel;
+    Quendel::PanelTemplate<BoosterUnlockPanel> _boosterUnlockPanel;
+    Quendel::PanelTemplate<AddBoxPanel> _addBoxPanel;
+    Quendel::PanelTemplate<ResultWinPanel> _resultWinPanel;
+    Quendel::PanelTemplate<RewardPanel> _rewardPanel;
+
+    Engine::Ref<Quendel::PanelController> _pausePanel;
+    Engine::Ref<Quendel::PanelController> _continuePanel;
+    Engine::Ref<Quendel::PanelController> _rateUsPanel;
+    Engine::Ref<Quendel::PanelController> _shopPanel;
+
+    Engine::Ref<Quendel::PanelController> _removeAdsPopup;
+};
+
+}  // namespace Game
