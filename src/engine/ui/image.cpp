@@ -44,16 +44,25 @@ void Image::Emit(DrawList& list, const Paint& paint) {
 
 void Image::EmitSlicedFill(DrawList& list, Rect rect, const Paint& paint) const {
     const Axis axis = _fill.method == FillMethod::Horizontal ? kHorizontal : kVertical;
-    const float empty = rect.Size()[axis] * (1 - _fill.amount);
-    Vec2 min = rect.Min();
-    Vec2 max = rect.Max();
-    if (_fill.origin == (axis == kHorizontal ? FillOrigin::Right : FillOrigin::Top)) {
-        min[axis] += empty;
-    } else {
-        max[axis] -= empty;
-    }
-    list.PushClip(Rect::FromMinMax(min, max));
-    DrawSliced(list, _sprite, rect, paint, 1 / _pixelsPerUnitMultiplier, _fillCenter);
+    const bool fromFarEnd = _fill.origin == (axis == kHorizontal ? FillOrigin::Right : FillOrigin::Top);
+    const auto partOfLength = [&](float length) {
+        Vec2 min = rect.Min();
+        Vec2 max = rect.Max();
+        if (fromFarEnd) {
+            min[axis] = max[axis] - length;
+        } else {
+            max[axis] = min[axis] + length;
+        }
+        return Rect::FromMinMax(min, max);
+    };
+    // The filled part keeps both of its ends. Only one too short for them is cut off.
+    const SpriteBorders borders = _sprite.Borders();
+    const float ends =
+        Vec2(borders.left + borders.right, borders.bottom + borders.top)[axis] / _pixelsPerUnitMultiplier;
+    const float length = rect.Size()[axis] * _fill.amount;
+    list.PushClip(partOfLength(length));
+    DrawSliced(list, _sprite, partOfLength(std::max(length, std::min(ends, rect.Size()[axis]))), paint,
+               1 / _pixelsPerUnitMultiplier, _fillCenter);
     list.PopClip();
 }
 

@@ -1,0 +1,209 @@
+#include "game/kit/kit.h"
+
+#include <gmock/gmock.h>
+
+#include "engine/core/log.h"
+#include "engine/core/time.h"
+#include "game/kit/animated_panel_controller.h"
+#include "game/kit/toast_manager.h"
+#include "game/shell/localization/localization_common.h"
+#include "support/log_capture.h"
+#include "support/panel_screen.h"
+#include "support/pointer.h"
+#include "support/screenshot.h"
+
+namespace Game {
+namespace {
+
+using namespace Engine;
+using namespace Testing;
+
+struct SamplePopup : AnimatedPanelController {
+    static SamplePopup& Build(Node& root) {
+        auto& panel = root.Add<SamplePopup>();
+        const auto popup = Kit::Popup(panel, {.title = "Out of space!"});
+        const auto showcase = Kit::Showcase(popup.card, "icons/parcel");
+        Kit::Pin(Kit::Text(showcase.node, "Amount", "+1", Kit::Type::kAmount), Kit::At::kBottomRight, {-40, 80});
+        panel.message = Kit::Paragraph(popup.card, "Message", "Add a box and keep playing");
+        const auto buy = Kit::PriceButton(popup.actions, "CoinButton", "Play on");
+        buy.price->SetText("900");
+        panel.buy = buy;
+        Kit::AdButton(popup.actions);
+        panel.frame = popup.node;
+        return panel;
+    }
+
+    Ref<Node> frame;
+    Ref<Label> message;
+    Ref<Button> buy;
+};
+
+Rect BoundsOf(const Node& node) {
+    const auto corners = node.WorldCorners();
+    return Rect::FromMinMax(corners[0], corners[2]);
+}
+
+bool Holds(const Node& outer, const Node& inner) {
+    return outer.ContainsWorldPoint(BoundsOf(inner).Min()) && outer.ContainsWorldPoint(BoundsOf(inner).Max());
+}
+
+class KitTest : public testing::Test {
+protected:
+    void TearDown() override { EXPECT_EQ(Log::FailureCount(), 0); }
+
+    PanelScreen& screen = PanelScreen::Create();
+    Node& canvas = screen.GetNode();
+};
+
+TEST_F(KitTest, APopupClosesByItsButtonOrTheDimmerButNotByItsFrameEvenWhileTimeStandsStill) {
+    Time::SetScale(0);
+    auto& popup = screen.Open<SamplePopup>();
+    RunSeconds(1);
+    OfferScreenshot("popup");
+    Tap(*popup.message);
+    EXPECT_TRUE(screen.IsBusy());
+
+    ASSERT_TRUE(TapNamed("CloseButton"));
+    EXPECT_TRUE(RunUntil([&] { return !popup.Displayed(); }, 1));
+
+    screen.Open<SamplePopup>();
+    EXPECT_EQ(popup.Alpha(), 1);
+    Tap(Vec2(540, 20));
+    EXPECT_TRUE(RunUntil([&] { return !popup.Displayed(); }, 1));
+}
+
+TEST_F(KitTest, APopupGrowsWithItsContentAndStaysOnTheScreen) {
+    auto& popup = screen.Open<SamplePopup>();
+    const float before = popup.frame->Size().y;
+    std::string longText;
+    for (int line = 0; line < 40; ++line) {
+        longText += "One more line to read\n";
+    }
+    popup.message->SetText(longText);
+    RunFrames();
+    EXPECT_GT(popup.frame->Size().y, before + 1000);
+    EXPECT_TRUE(Holds(*popup.frame, popup.buy->GetNode()));
+    EXPECT_TRUE(Holds(canvas, *popup.frame->FindChild("Title")));
+}
+
+TEST_F(KitTest, ALongCaptionStaysOnItsButton) {
+    const auto button = Kit::PriceButton(canvas, "Buy", "Weiterspielen und gewinnen", {.size = {400, 140}});
+    button.price->SetText("1234567");
+    RunFrames();
+    EXPECT_TRUE(Holds(button.node, button.label->GetNode()));
+    EXPECT_TRUE(Holds(button.node, button.price->GetNode()));
+}
+
+TEST_F(KitTest, CaptionsOfTheTableFollowTheLanguageButDoNotOverwriteWhatCodeWrote) {
+    LocalizationCommon::SetCurrentLanguage("es");
+    Node& hidden = Kit::Hidden(Kit::Box(canvas, "Hidden"));
+    const Label& known = Kit::Text(hidden, "Known", "Settings");
+    Label& rewritten = Kit::Text(hidden, "Rewritten", "Claim");
+    rewritten.SetText("Claim x2");
+    hidden.SetActive(true);
+    EXPECT_NE(known.Text(), "Settings");
+    EXPECT_EQ(rewritten.Text(), "Claim x2");
+
+    LocalizationCommon::SetCurrentLanguage("en");
+    EXPECT_EQ(known.Text(), "Settings");
+}
+
+TEST_F(KitTest, TheStandardButtonActsLateAndIgnoresAQuickSecondTap) {
+    PerfectButton& button = Kit::Button(canvas, "Play", "Play").button;
+    int clicks = 0;
+    button.onClick.Add([&] { ++clicks; });
+    Tap(button);
+    RunFrames(2);
+    Tap(button);
+    EXPECT_EQ(clicks, 0);
+    RunSeconds(0.2);
+    EXPECT_EQ(clicks, 1);
+    Tap(button);
+    RunSeconds(0.2);
+    EXPECT_EQ(clicks, 2);
+}
+
+TEST_F(KitTest, OnlyTheLastToastShowsAndItsObjectIsUsedAgain) {
+    const Node& toasts = ToastManager::Build(Node::Create("Toasts")).GetNode();
+    for (const char* message : {"One", "Two", "Not enough Coins!"}) {
+        ToastManager::Show(message);
+    }
+    RunSeconds(0.5);
+    ASSERT_EQ(toasts.GetAllInChildren<Label>().size(), 1u);
+    EXPECT_EQ(toasts.GetInChildren<Label>()->Text(), "Not enough Coins!");
+
+    // A new message has its full time, however old the one it replaces.
+    RunSeconds(1);
+    ToastManager::Show("Four");
+    RunSeconds(1.5);
+    EXPECT_NE(toasts.GetInChildren<Toast>(), nullptr);
+    RunSeconds(1);
+    EXPECT_EQ(toasts.GetInChildren<Toast>(), nullptr);
+    EXPECT_EQ(toasts.GetAllInChildren<Toast>(Search::IncludeInactive).size(), 1u);
+}
+
+void BuildButtons(Node& sheet) {
+    using Kit::Hue;
+    Node& top = Kit::Row(sheet, "Top");
+    Kit::CounterPill(top, "Lives", "icons/life").label.SetText("Full");
+    Kit::CounterPill(top, "Coins", "icons/coin", 360, true).label.SetText("2,450");
+    Kit::IconButton(top, "Settings", "icons/settings");
+    Kit::Badge(Kit::IconButton(top, "Info", "icons/info", {.hue = Hue::Purple, .round = true}).node, "Badge", "3");
+
+    Node& pair = Kit::Row(sheet, "Pair");
+    Kit::AdButton<Quendel::JustButton>(pair);
+    Kit::PriceButton(pair).price->SetText("900");
+    Node& small = Kit::Row(sheet, "Small");
+    Kit::Button(small, "Quit", "Quit", {.hue = Hue::Red, .size = {240, 100}});
+    Kit::Button(small, "Claim", "Claim", {.size = {240, 100}}).button.SetInteractable(false);
+    Kit::Badge(Kit::IconButton(small, "Magnet", "icons/magnet", {Hue::Green, 170}).node, "Badge", "120");
+    Kit::CountdownTag(small).label.SetText("2d 4h");
+}
+
+void BuildCard(Node& sheet) {
+    Node& page = Kit::Column(sheet, "Page", {.gap = -6});
+    Node& tabs = Kit::TabRow(page);
+    Kit::Tab(tabs, "Avatars", "Avatars");
+    Kit::Tab(tabs, "Frames", "Frames");
+    Node& card = Kit::Card(page, "Card");
+    Node& cells = Kit::Grid(Kit::Well(card, "Well"), "Cells", 4, {200, 220}, Kit::Space::kTight);
+    Kit::RewardCell(cells, "Coins", {.icon = "icons/coin", .amount = "1,500"});
+    Kit::RewardCell(cells, "Hammer", {.icon = "icons/hammer", .amount = "x2", .plate = "ui/cell_gold"});
+    Kit::RewardCell(cells, "Lives", {.icon = "icons/life_infinite", .amount = "30m", .plate = "ui/cell_green"});
+    Kit::RewardCell(cells, "Wand", {.icon = "icons/wand", .amount = "x1", .plate = {}});
+
+    const auto list = Kit::ScrollList(card, "List", {0, 360});
+    Kit::Switch(Kit::ListRow(list.content, "Music", {.icon = "icons/music", .text = "Music"}).trailing, "Switch")
+        .SetIsOn(true);
+    Kit::Switch(Kit::ListRow(list.content, "Sound", {.icon = "icons/sound", .text = "Sound"}).trailing, "Switch");
+    Kit::Tag(Kit::ListRow(list.content, "You", {.text = "You", .plate = "ui/row_gold"}).trailing, "Score", "7/10");
+    Kit::TextField(card, "Name", "Your name");
+}
+
+TEST_F(KitTest, EveryPieceFindsItsArtAndFitsTheNarrowestScreen) {
+    LogCapture log;
+    Node& sheet = Kit::Column(canvas, "Sheet", {.gap = 16});
+    Kit::Ribbon(sheet, "Ribbon", "Congratulations!");
+    BuildButtons(sheet);
+    auto& bar = Kit::ProgressBar(sheet, "Bar");
+    bar.SetMax(20);
+    bar.SetValue(12);
+    Kit::SectionedBar(sheet, "Streak").SetCurrentFill(2);
+    BuildCard(sheet);
+    RunSeconds(0.5);
+    OfferScreenshot("sheet");
+    EXPECT_TRUE(Holds(canvas, sheet));
+
+    using namespace Kit::Effects;
+    for (const ParticleSettings& effect : {Confetti(), ConfettiRain(), Sparkle(), StarBurst(), Puff(), Trail()}) {
+        Kit::Particles(canvas, "Effect", effect);
+    }
+    ToastManager::Build(Node::Create("Toasts"));
+    ToastManager::Show("Not enough Coins!");
+    RunSeconds(0.35);
+    OfferScreenshot("effects");
+    EXPECT_THAT(log.Lines(), testing::IsEmpty());
+}
+
+}  // namespace
+}  // namespace Game
