@@ -128,8 +128,11 @@ TEST_F(FrameworkControlsTest, AProgressBarWritesItsValueInEachForm) {
         bool percent, countdown;
         float value, max;
         const char* text;
-    } cases[] = {{false, false, 300, 1500, "300/1500"}, {false, false, 2.5f, 10, "2.5/10"}, {true, false, 1, 8, "12%"},
-                 {true, false, 3, 8, "38%"},            {false, true, 30, 90, "1:00"}};
+    } cases[] = {{false, false, 300, 1500, "300/1500"},
+                 {false, false, 2.5f, 10, "2.5/10"},
+                 {true, false, 1, 8, "12%"},
+                 {true, false, 3, 8, "38%"},
+                 {false, true, 30, 90, "1:00"}};
     for (const auto& each : cases) {
         auto& bar = root.AddChild("Bar").Add<ProgressBar>();
         bar.imgProgressValue = bar.GetNode().Add<Image>();
