@@ -1,0 +1,219 @@
+#include "game/hud/main_screen.h"
+
+#include <algorithm>
+
+#include "engine/core/format.h"
+#include "engine/task/wait.h"
+#include "engine/ui/label.h"
+#include "game/audio/audio_controller.h"
+#include "game/board/cache/cache_holes.h"
+#include "game/common/pool/pool_manager.h"
+#include "game/config/ab_test_manager.h"
+#include "game/data/data_events.h"
+#include "game/data/data_manager.h"
+#include "game/data/user_segment.h"
+#include "game/hud/boosters/booster_button.h"
+#include "game/hud/boosters/booster_facts.h"
+#include "game/hud/boosters/booster_unlock_animation.h"
+#include "game/hud/boosters/booster_unlock_panel.h"
+#include "game/hud/purchase/booster_panel.h"
+#include "game/hud/widgets/combo_display.h"
+#include "game/hud/win/result_win_panel.h"
+#include "game/hud/win/reward_panel.h"
+#include "game/level/constant.h"
+#include "game/level/game_director.h"
+#include "game/tracking/firebase_manager.h"
+#include "sdk/core/ad_service.h"
+
+namespace Game {
+namespace {
+
+constexpr float kBoosterEffectDelay = 0.5f;
+constexpr float kHammerEffectDelay = 1;
+constexpr float kTutorialDelay = 0.5f;
+
+bool IsBannerShowing() {
+    return Nobrin::IAdService::Exist() && Nobrin::IAdService::Global()->IsBannerShowing();
+}
+
+bool IsBannerRemovable() {
+    return IsBannerShowing() && !DataManager::Local().HasBoughtRemoveAds();
+}
+
+bool IsRatingDue() {
+    const LocalDataManager& local = DataManager::Local();
+    if (local.HasRated()) return false;
+    const int firstLevel = ABTestManager::Instance().BalancingConfig().Value()->startShowPopupRatingStartLevel;
+    const int interval = FirebaseManager::Instance()->ShowPopUpRatingInterval();
+    const int level = local.RealCurrentLevel();
+    return interval >= 1 && level >= firstLevel && (level - firstLevel) % interval == 0;
+}
+
+void TopUpForUnlock(IDs::Booster type) {
+    LocalDataManager& local = DataManager::Local();
+    const auto segment = UserSegment::ActiveConfig();
+    const int target = segment && !BoosterFacts::HasDoneTutorial(type) ? segment->booster_default : 1;
+    if (local.GetBoosters(type) < target) local.SetBooster(type, target, "_freeWhenUnlock");
+}
+
+}  // namespace
+
+ComboDisplay& MainScreen::ComboDisplay() const {
+    return *_comboDisplay;
+}
+
+void MainScreen::ToggleVisibility(bool isVisible) {
+    GetNode().SetActive(isVisible);
+}
+
+void MainScreen::OnAnyChildHide(Quendel::PanelController& panel) {
+    PanelRoot::OnAnyChildHide(panel);
+    if (!IsBusy(true) && m_dimmerOverlay) m_dimmerOverlay->GetNode().SetActive(false);
+}
+
+void MainScreen::OnStart() {
+    _pauseButton->onClick.Add(this, &MainScreen::OnPauseButtonPressed);
+    _bannerSlotRemoveButton->onClick.Add(this, &MainScreen::OnRemoveADsButtonPressed);
+    for (const auto& button : _boosterButtons) {
+        button->Init();
+        button->OnBuyBoosterPanelRequest.Add(this, &MainScreen::BoosterButtonPressed);
+    }
+    UpdateCurrencyText();
+
+    GameEventDispatcher& hub = *GameDirector::EventDispatcher();
+    hub.GameActionProceeded.Add(this, &MainScreen::OnGameActionProceeded);
+    hub.GameResultDisplayed.Add(this, &MainScreen::OnGameResultDisplayed);
+    hub.CurrencyUpdated.Add(this, &MainScreen::OnResourceUpdated);
+    hub.BoosterTriggered.Add(this, &MainScreen::OnBoosterTriggered);
+    hub.PowerUpTriggered.Add(this, &MainScreen::OnPowerUpTriggered);
+    GameDirector::Instance()->ComboChanged.Add(_comboDisplay.Get(), &Game::ComboDisplay::UpdateCombo);
+    Quendel::EventDispatcher::AddListener(this, &MainScreen::OnRewardsClaimedEvent);
+}
+
+Engine::Ref<Quendel::PanelController> MainScreen::OnReceivedPanelRequest(const std::string& /*panelTypeFullName*/,
+                                                                         const std::any& /*value*/) {
+    return nullptr;
+}
+
+void MainScreen::OnGameActionProceeded(GameActionType action) {
+    if (action == GameActionType::LevelNext) PopAllPanels();
+    if (action == GameActionType::LevelStarted) SetUpLevelStarted();
+}
+
+void MainScreen::SetUpLevelStarted() {
+    ShowBannerSlots(IsBannerRemovable());
+    UpdateLevelText();
+    CheckBoosterUnlock();
+    if (IsRatingDue() && _rateUsPanel) PushPanelToTop(_rateUsPanel, false);
+}
+
+void MainScreen::UpdateLevelText() {
+    _levelText->SetText(Engine::Format("Lv. {0}", DataManager::Local().RealCurrentLevel()));
+}
+
+void MainScreen::CheckBoosterUnlock() {
+    const int level = DataManager::Local().RealCurrentLevel();
+    for (const auto& button : _boosterButtons) {
+        const int unlockLevel = BoosterFacts::UnlockLevel(button->Type());
+        // At the unlock level itself, the lock stays on until the icon has flown in.
+        button->SetLocked(unlockLevel >= level);
+        if (unlockLevel == level) PresentBooster(button->Type());
+    }
+}
+
+void MainScreen::PresentBooster(IDs::Booster type) {
+    TopUpForUnlock(type);
+    const auto panel = PushPanelToTop(_boosterUnlockPanel.Get(), false);
+    panel->SetBoosterType(type);
+    panel->OnUnlockPanelClosed.Add(this,
+                                   [this](IDs::Booster shown) { StartFlow(RunUnlockBoosterAnimationAsync(shown)); });
+}
+
+Engine::Task<> MainScreen::RunUnlockBoosterAnimationAsync(IDs::Booster type) {
+    GameDirector::HasAllowLevelInteraction = false;
+    const auto button = *std::ranges::find_if(_boosterButtons, [type](auto each) { return each->Type() == type; });
+    co_await _boosterUnlockAnimation->PlayAsync(type, button->GetNode());
+    button->SetLocked(false);
+    AudioController::Instance().PlaySoundEffect(Constant::AUDIO_BOOSTER_UNLOCK_COLLECT);
+    co_await Engine::Delay(kTutorialDelay);
+    button->StartBoosterTutorial();
+    GameDirector::HasAllowLevelInteraction = true;
+}
+
+void MainScreen::OnGameResultDisplayed(bool isWin) {
+    if (isWin) {
+        const auto celebration = PushPanelToTop(_resultWinPanel.Get(), false);
+        celebration->OnAnimationFinish.Add(this, &MainScreen::OnResultWinAnimationFinish);
+    } else if (_continuePanel) {
+        PushPanelToTop(_continuePanel, false);
+    }
+}
+
+void MainScreen::OnResultWinAnimationFinish() {
+    PushPanelToTop(_rewardPanel.Get(), false);
+}
+
+void MainScreen::OnResourceUpdated(IDs::Currency type, int /*amount*/, bool /*isAdd*/) {
+    if (type == IDs::Currency::c_Coin) UpdateCurrencyText();
+}
+
+void MainScreen::OnRewardsClaimedEvent(const ClaimRewardsEvent& event) {
+    // Coins that come as a reward raise no CurrencyUpdated.
+    UpdateCurrencyText();
+    _coinViewText->SetText(_coinAmountText->Text());
+
+    const auto removesAds = [](const RewardConfig& reward) { return reward.type == IDs::RwType::r_NoAds; };
+    if (IsBannerShowing() && std::ranges::any_of(event.rewards, removesAds)) {
+        Nobrin::IAdService::Global()->HideBanner();
+        ShowBannerSlots(false);
+    }
+}
+
+void MainScreen::UpdateCurrencyText() {
+    _coinAmountText->SetText(Engine::ToText(DataManager::Local().CurrentCoins()));
+}
+
+void MainScreen::ShowBannerSlots(bool isVisible) {
+    for (const auto& slot : _bannerSlots) {
+        slot->SetActive(isVisible);
+    }
+}
+
+void MainScreen::OnBoosterTriggered(IDs::Booster type) {
+    if (type == IDs::Booster::b_Magnet) StartFlow(ShowEffectPanel(Constant::PANEL_VFX_MAGNET, kBoosterEffectDelay));
+    if (type == IDs::Booster::b_Shuffle) StartFlow(ShowEffectPanel(Constant::PANEL_VFX_SHUFFLE, kBoosterEffectDelay));
+}
+
+void MainScreen::OnPowerUpTriggered(IDs::PowerUp type, int /*amount*/) {
+    if (type == IDs::PowerUp::p_Hammer) StartFlow(ShowEffectPanel(Constant::PANEL_VFX_Hammer, kHammerEffectDelay));
+    if (type == IDs::PowerUp::p_Wand) StartFlow(ShowEffectPanel(Constant::PANEL_VFX_WAND, 0));
+}
+
+Engine::Task<> MainScreen::ShowEffectPanel(std::string key, float delay) {
+    if (delay > 0) co_await Engine::Delay(delay);
+    Engine::Node& panel = PoolManager::Instance().Take(key);
+    panel.SetParent(&GetNode(), Engine::Keep::Local);
+    panel.Stretch();
+}
+
+void MainScreen::OnPauseButtonPressed() {
+    if (!GameDirector::HasAllowLevelInteraction || GameDirector::IsGameEnded) return;
+    if (GameDirector::CacheHoles().IsFullHoleOccupied()) return;
+    if (_pausePanel) PushPanelToTop(_pausePanel, false);
+}
+
+void MainScreen::OnRemoveADsButtonPressed() {
+    if (!GameDirector::HasAllowLevelInteraction || GameDirector::IsGameEnded || !IsBannerRemovable()) return;
+    if (_removeAdsPopup) PushPanelToTop(_removeAdsPopup, false);
+}
+
+void MainScreen::BoosterButtonPressed(IDs::Booster type) {
+    switch (type) {
+        case IDs::Booster::b_Tray: PushPanelToTop(_trayBoosterPanel.Get(), false); break;
+        case IDs::Booster::b_Magnet: PushPanelToTop(_magnetBoosterPanel.Get(), false); break;
+        case IDs::Booster::b_ShoppingCart: PushPanelToTop(_shoppingCartBoosterPanel.Get(), false); break;
+        case IDs::Booster::b_Shuffle: PushPanelToTop(_magicWandBoosterPanel.Get(), false); break;
+    }
+}
+
+}  // namespace Game

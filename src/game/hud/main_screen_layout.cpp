@@ -1,0 +1,93 @@
+#include "engine/ui/canvas.h"
+#include "game/hud/boosters/booster_button.h"
+#include "game/hud/boosters/booster_facts.h"
+#include "game/hud/boosters/booster_unlock_animation.h"
+#include "game/hud/effects/effect_panels.h"
+#include "game/hud/main_screen.h"
+#include "game/hud/purchase/add_box_panel.h"
+#include "game/hud/purchase/booster_panel.h"
+#include "game/hud/widgets/combo_display.h"
+#include "game/kit/kit.h"
+#include "game/level/game_director.h"
+
+namespace Game {
+namespace {
+
+using Engine::Node;
+namespace At = Kit::At;
+
+// Distances from the top of the safe area.
+constexpr float kFirstRow = 88;
+constexpr float kSecondRow = 196;
+constexpr float kBannerHeight = 150;
+// How far the bar's plate reaches below the safe area, to run under a system bar.
+constexpr float kBarOverhang = 200;
+
+}  // namespace
+
+MainScreen& MainScreen::Build(Node& root) {
+    Kit::MakeScreenCanvas(root);
+    auto& screen = root.Add<MainScreen>();
+    screen._safeArea = Kit::SafeArea(root);
+    screen.BuildTopBar();
+    screen.BuildBottomBar();
+    screen._boosterUnlockAnimation = Kit::Hidden(BoosterUnlockAnimation::Build(Kit::Layer(root, "BoosterFlyIn")));
+    screen._coinViewText = screen.BuildCoinView();
+    Kit::Dimmer(screen);
+    screen.SetUpPanels();
+    GameDirector::Instance()->AttachScreen(screen, *screen._coinViewText);
+    return screen;
+}
+
+void MainScreen::BuildTopBar() {
+    const auto level = Kit::TitlePlate(*_safeArea, "LevelPlate", "", Kit::Hue::Purple, {360, 150});
+    Kit::Pin(level, At::kTop, {0, -kFirstRow}).node.SetLocalScale(0.86f);
+    _levelText = level.label;
+
+    _pauseButton = Kit::Pin(Kit::IconButton(*_safeArea, "PauseButton", "icons/pause", {.size = 112}), At::kTopRight,
+                            {-88, -kFirstRow});
+
+    const auto coins = Kit::CounterPill(*_safeArea, "Coins", "icons/coin", 260);
+    Kit::Pin(coins, At::kTopRight, {-130, -kSecondRow}).node.SetLocalScale(0.75f);
+    _coinAmountText = coins.label;
+
+    _comboDisplay = Game::ComboDisplay::Build(Kit::Pin(Kit::Box(*_safeArea, "Combo"), At::kTop, {0, -kSecondRow}));
+}
+
+void MainScreen::BuildBottomBar() {
+    Node& bar = Kit::Dock(Kit::Column(*_safeArea, "BottomBar", {.gap = 0}), At::kBottom);
+    Engine::Image& plate = Kit::Plate(bar, "Plate", "ui/booster_bar");
+    Kit::Fill(plate).GetNode().SetOffsets({-80, -kBarOverhang}, {80, 0});
+    plate.SetRaycastTarget(true);
+
+    Node& row = Kit::Row(bar, "Boosters", {.gap = 56, .size = {0, 224}});
+    for (const IDs::Booster type : BoosterFacts::kInUnlockOrder) {
+        _boosterButtons.push_back(BoosterButton::Create(row, type));
+    }
+
+    Node& slot = Kit::Hidden(Kit::Box(bar, "BannerSlot", {Kit::Space::kPageWidth, kBannerHeight}));
+    Kit::Fill(Kit::Plate(slot, "Well", "ui/well_dark"));
+    _bannerSlotRemoveButton =
+        Kit::Pin(Kit::PictureButton(slot, "RemoveAdsButton", "icons/no_ads", {96, 96}), At::kTopRight, {-16, 36});
+    _bannerSlots = {slot};
+}
+
+Engine::Label& MainScreen::BuildCoinView() {
+    Node& layer = Kit::SafeArea(GetNode(), "AboveDimmer");
+    auto& canvas = layer.Add<Engine::Canvas>();
+    canvas.SetOverrideSorting(true);
+    canvas.SetSortingOrder(10);
+    return Kit::Hidden(Kit::Pin(Kit::CounterPill(layer, "CoinView", "icons/coin"), At::kTopLeft, {190, -kFirstRow}))
+        .label;
+}
+
+void MainScreen::SetUpPanels() {
+    _trayBoosterPanel = BoosterPanel::Variant(IDs::Booster::b_Tray);
+    _magnetBoosterPanel = BoosterPanel::Variant(IDs::Booster::b_Magnet);
+    _shoppingCartBoosterPanel = BoosterPanel::Variant(IDs::Booster::b_ShoppingCart);
+    _magicWandBoosterPanel = BoosterPanel::Variant(IDs::Booster::b_Shuffle);
+    RegisterPanel(_addBoxPanel);
+    RegisterEffectPanels();
+}
+
+}  // namespace Game

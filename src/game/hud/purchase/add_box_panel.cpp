@@ -1,0 +1,40 @@
+#include "game/hud/purchase/add_box_panel.h"
+
+#include "game/config/ab_test_manager.h"
+#include "game/data/data_manager.h"
+#include "game/hud/level_reports.h"
+#include "game/kit/toast_manager.h"
+#include "game/level/constant.h"
+#include "game/level/game_director.h"
+#include "game/monetization/ads_manager.h"
+
+namespace Game {
+
+int AddBoxPanel::BuyPriceConfig() const {
+    return ABTestManager::Instance().CoinInOutConfig().Value()->revivePrice;
+}
+
+void AddBoxPanel::OnBuyWithCoinButtonClicked() {
+    LocalDataManager& local = DataManager::Local();
+    if (!local.IsEnoughCoins(_buyPrice)) return;
+    local.DeductCurrentCoins(_buyPrice, Constant::GROUP_PLACEMENT_IN_GAME, Constant::PLACEMENT_ADD_BOX);
+    CloseAndAddBox();
+}
+
+void AddBoxPanel::OnWatchAdButtonClicked() {
+    if (DataManager::Local().RealCurrentLevel() == Constant::TUTORIAL_LEVEL) {
+        return ToastManager::Show("No Ads available!");
+    }
+    const auto onEarned = [this] {
+        LevelReports::SendAdReward(Constant::RW_PLACEMENT_ADD_MORE_BOX);
+        CloseAndAddBox();
+    };
+    AdsManager::Instance().ShowRewardVideo(Engine::WhileAlive(this, onEarned), Constant::RW_PLACEMENT_ADD_MORE_BOX);
+}
+
+void AddBoxPanel::CloseAndAddBox() {
+    Back();
+    GameDirector::EventDispatcher()->AddMoreBox.Raise();
+}
+
+}  // namespace Game

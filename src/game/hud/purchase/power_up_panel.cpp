@@ -1,0 +1,29 @@
+#include "game/hud/purchase/power_up_panel.h"
+
+#include "engine/core/enum_names.h"
+#include "game/config/ab_test_manager.h"
+#include "game/data/data_manager.h"
+#include "game/level/constant.h"
+#include "game/monetization/ads_manager.h"
+
+namespace Game {
+
+int PowerUpPanel::BasePrice() const {
+    return ABTestManager::Instance().CoinInOutConfig().Value()->GetPowerUpPrice(_type);
+}
+
+void PowerUpPanel::OnBuyWithCoinButtonClicked() {
+    if (TryCharge()) GrantAndClose(_buyAmountMultiplier);
+}
+
+void PowerUpPanel::OnWatchAdButtonClicked() {
+    AdsManager::Instance().ShowRewardVideo(Engine::WhileAlive(this, [this] { GrantAndClose(1); }),
+                                           Engine::EnumName(_type));
+}
+
+void PowerUpPanel::GrantAndClose(int amount) {
+    DataManager::Local().AddPowerUp(_type, amount, Constant::PLACEMENT_BUY_POWERUP);
+    Back();
+}
+
+}  // namespace Game
