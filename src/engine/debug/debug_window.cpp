@@ -8,6 +8,7 @@
 #include "engine/core/immortal.h"
 #include "engine/core/time.h"
 #include "engine/render/renderer.h"
+#include "engine/scene/camera.h"
 #include "engine/scene/input.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/screen.h"
@@ -131,9 +132,11 @@ void DebugWindow::Draw(DrawList& list) const {
     const ImDrawData* data = ImGui::GetDrawData();
     if (data == nullptr) return;
 
-    // Dear ImGui counts y downwards.
-    const Mat4 fromTop = glm::translate(Mat4(1), {0, Screen::Size().y, 0});
-    list.SetTransform(glm::scale(fromTop, {PixelsPerUnit(), -PixelsPerUnit(), 1}));
+    // Over the camera's view, from its top left corner: Dear ImGui counts y downwards.
+    const Rect view = Camera::MainView();
+    const float scale = view.width / kLayoutWidth;
+    const Mat4 fromTopLeft = glm::translate(Mat4(1), {view.Min().x, view.Max().y, 0});
+    list.SetTransform(glm::scale(fromTopLeft, {scale, -scale, 1}));
     const Sprite font = Immortal<DebugFont>().sprite;
     for (const ImDrawList* part : std::span(data->CmdLists, size_t(data->CmdListsCount))) {
         for (const ImDrawCmd& command : part->CmdBuffer) {

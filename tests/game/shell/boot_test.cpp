@@ -2,6 +2,7 @@
 #include "engine/storage/preferences.h"
 #include "engine/ui/visible_texts.h"
 #include "framework/data/web/web_request_helper.h"
+#include "game/level/game_director.h"
 #include "game/shell/boot/game_boostrap.h"
 #include "shell_fixture.h"
 
@@ -37,6 +38,14 @@ TEST_F(StartUp, ANewPlayerGoesFromTheSplashIntoTheFirstLevel) {
     EXPECT_EQ(Player().sessionCount, 1);
     EXPECT_FALSE(DataManager::Transitioned().ShowNewSessionPopups);
     EXPECT_TRUE(GameBoostrap::Instance()->IsOnline());
+    EXPECT_EQ(Engine::Log::FailureCount(), 0);
+}
+
+TEST_F(StartUp, TheRealGameSceneHasItsLevelRunningWhenTheCurtainOpens) {
+    BootIntoLevel(2, [] { Local().SettingsModel().Data().isVibrationEnabled = false; });
+
+    EXPECT_TRUE(GameDirector::IsLevelRunning());
+    EXPECT_FALSE(Engine::Device::HapticsEnabled());
     EXPECT_EQ(Engine::Log::FailureCount(), 0);
 }
 

@@ -1,8 +1,7 @@
+#include "engine/assets/assets.h"
 #include "engine/core/time.h"
 #include "engine/ui/image.h"
 #include "engine/ui/pointer/raycast.h"
-#include "game/level/config/config_data_manager.h"
-#include "game/level/difficulty/level_difficult_config.h"
 #include "game/shell/loading/initializer_loading_panel.h"
 #include "game/shell/loading/master_ui_root.h"
 #include "shell_fixture.h"
@@ -78,20 +77,15 @@ TEST_F(Curtain, ARunStartedUnderCoverTakesOverWithoutUncovering) {
 }
 
 TEST_F(Curtain, ItsColourTellsAHardLevel) {
-    const auto firstLevelOf = [&](LevelDifficultType type) {
-        for (int level = 1; level < 200; ++level) {
-            auto curve = DataManager::Config().GetLevelDifficultAsync(level);
-            if (PlayUntil([&] { return curve.IsDone(); }) && curve.Result()->difficultType == type) return level;
-        }
-        throw std::runtime_error("no such level");
-    };
-    for (const auto& [type, colour] : {std::pair{LevelDifficultType::Hard, 0x6D26C2},
-                                       {LevelDifficultType::HardPlus, 0xB11D3C},
-                                       {LevelDifficultType::MediumPLus, 0x004998}}) {
-        Local().SetCurrentLevel(firstLevelOf(type));
+    Engine::Assets::OverrideText("config/levels/LevelCurves", R"({"items": [
+        {"name": "Level 2", "difficultType": "Hard"},
+        {"name": "Level 3", "difficultType": "HardPlus"},
+        {"name": "Level 4", "difficultType": "MediumPLus"}]})");
+    for (const auto& [level, colour] : {std::pair{2, 0x6D26C2}, {3, 0xB11D3C}, {4, 0x004998}}) {
+        Local().SetCurrentLevel(level);
         Master().StartLoadingScreenForNewLevel({}, {});
         PlayThroughCurtain();
-        EXPECT_EQ(Piece("Cover/Colour").Get<Engine::Image>()->GetColor(), Engine::Color::Hex(colour));
+        EXPECT_EQ(Piece("Cover/Colour").Get<Engine::Image>()->GetColor(), Engine::Color::Hex(colour)) << level;
     }
 }
 
