@@ -3,8 +3,12 @@
 
 #include "engine/core/numbers.h"
 #include "game/config/ab_test_manager.h"
+#include "game/config/assets_collection.h"
 #include "game/config/data_config_collection.h"
 #include "game/data/local_data_manager.h"
+#include "game/liveops/collection/quests_model.h"
+#include "game/liveops/competition/competition_model.h"
+#include "game/liveops/rewards/reward_model.h"
 
 namespace Game {
 namespace {
@@ -14,6 +18,18 @@ std::shared_ptr<const LiveOpsOperationConfigCollection> Operations() {
 }
 
 }  // namespace
+
+CompetitionData& LocalDataManager::CompetitionData() const {
+    return CompetitionModel().Data();
+}
+
+QuestData& LocalDataManager::QuestData() const {
+    return QuestsModel().Data();
+}
+
+Engine::Sprite LocalDataManager::CurrentGoldenItemSprite() const {
+    return AssetsCollection::Instance().GetCollectionItemIcon(QuestData().collection.itemIdx);
+}
 
 bool LocalDataManager::IsDailyRewardsEventActive() const {
     return Operations()->dailyRewards.IsOperationActive(RealCurrentLevel());
@@ -47,6 +63,11 @@ bool LocalDataManager::IsWinStreakRaceActive() const {
     return Operations()->lavaQuest.IsOperationActive(RealCurrentLevel());
 }
 
+bool LocalDataManager::IsRaceInProgress() const {
+    const auto state = CompetitionData().race.round.State();
+    return IsRaceActive() && (state == RaceRoundData::State_::Racing || state == RaceRoundData::State_::Finished);
+}
+
 bool LocalDataManager::IsPiggyAvailable() const {
     if (RealCurrentLevel() < Constants::LEVEL_UNLOCK_PIGGY) return false;
     if (ABTestManager::Instance().EnableIapPacksABTestVersion().Value()) return false;
@@ -56,6 +77,24 @@ bool LocalDataManager::IsPiggyAvailable() const {
 
 void LocalDataManager::AddWinStreakPoint() {
     if (IsWinStreakActive()) PlayerData().winStreak = Engine::SaturatingAdd(PlayerData().winStreak, 1);
+}
+
+void LocalDataManager::AddRacePoints(int amount) {
+    CompetitionModel().AddRaceScore(amount);
+}
+
+void LocalDataManager::AddWinStreakRacePoints(bool isWin) {
+    CompetitionModel().AddWinStreakRaceScore(isWin);
+}
+
+void LocalDataManager::AddPiggyValue(int value) {
+    if (value <= 0 || !IsPiggyAvailable()) return;
+    RewardModel().AddPiggyBankValue(value);
+    Save();
+}
+
+void LocalDataManager::AddCollectionPoints(int amount) {
+    QuestsModel().AddCollectionItem(amount);
 }
 
 }  // namespace Game

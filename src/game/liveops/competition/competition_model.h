@@ -12,6 +12,7 @@
 #include "framework/data/models/second_ticker.h"
 #include "game/config/records/reward_config.h"
 #include "game/liveops/competition/competition_data.h"
+#include "game/liveops/competition/event_progress.h"
 
 namespace Game {
 
@@ -21,13 +22,6 @@ struct Leaderboard {
     // A copy of the player's row in `records`.
     LeaderboardRecordData myRecord;
     std::vector<LeaderboardRecordData> records;
-};
-
-// For analytics.
-struct EventProgress {
-    int minutes = 0;
-    // The fraction that has passed.
-    float progress = 0;
 };
 
 struct WinStreakRacePrize {
