@@ -7,6 +7,7 @@
 #include "game/shell/loading/initializer_loading_panel.h"
 #include "game/shell/loading/master_ui_root.h"
 #include "game/shell/scene_names.h"
+#include "services/local/event_log.h"
 #include "support/frames.h"
 
 namespace Testing {
@@ -51,6 +52,14 @@ bool WholeGame::IsCurtainShown() {
 
 std::string WholeGame::SceneName() {
     return Engine::Scenes::Active().Name();
+}
+
+std::vector<std::string> WholeGame::Sent(std::string_view event, std::string_view parameter) {
+    std::vector<std::string> values;
+    for (const Engine::Json& entry : Services::EventLog::Read("event")) {
+        if (entry["name"].AsString() == event) values.push_back(entry["parameters"][parameter].ToString());
+    }
+    return values;
 }
 
 }  // namespace Testing

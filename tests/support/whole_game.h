@@ -27,6 +27,8 @@ protected:
 
     static bool IsCurtainShown();
     static std::string SceneName();
+    // That parameter of every such event that analytics has been sent.
+    static std::vector<std::string> Sent(std::string_view event, std::string_view parameter);
 };
 
 }  // namespace Testing

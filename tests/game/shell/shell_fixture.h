@@ -8,7 +8,6 @@
 #include "engine/scene/scene.h"
 #include "game/shell/launch.h"
 #include "game/shell/scene_names.h"
-#include "services/local/event_log.h"
 #include "support/whole_game.h"
 
 namespace Testing {
@@ -25,15 +24,6 @@ protected:
     void BootShell() {
         LaunchShell();
         PlayThroughCurtain();
-    }
-
-    // That parameter of every such event that analytics has been sent.
-    static std::vector<std::string> Sent(std::string_view event, std::string_view parameter) {
-        std::vector<std::string> values;
-        for (const Engine::Json& entry : Services::EventLog::Read("event")) {
-            if (entry["name"].AsString() == event) values.push_back(entry["parameters"][parameter].ToString());
-        }
-        return values;
     }
 };
 

@@ -7,7 +7,6 @@
 #include "game/audio/audio_controller.h"
 #include "game/board/board_prefabs.h"
 #include "game/board/entities_manager.h"
-#include "game/board/game_config.h"
 #include "game/board/shelves/shelf.h"
 #include "game/common/extensions/halvern_list_extensions.h"
 #include "game/common/extensions/list_extensions.h"
@@ -219,7 +218,6 @@ Task<> GameDifficultyManager::RunVortexVisualAsync(Items visibleItems) {
         fake->GetNode().SetParent(center.Get());
         fake->GetNode().SetPosition(Vec3(item->Position(), 0));
         fake->SetID(item->ID(), true);
-        fake->SetSortingOrderItemFlying(GameConfig::ITEM_FLYING_SORT_ORDER);
         item->GetNode().SetActive(false);
         fakes.push_back(fake);
     }

@@ -65,8 +65,12 @@ void GameDirector::CheckLevelIDs() {
     auto& pictures = _entitiesManager->CurrentSpriteConfigDictionary();
     const auto runningLevelPictures = pictures;
     for (int number = 1; number <= ItemFixedIDConfigAsset::kLastFixedLevel; ++number) {
-        Engine::Log::Guarded(
-            [&] { _entitiesManager->GetNewSpritesForEachID(IdsOf(SOLevel::Numbered(number).Level())); });
+        const SOLevel level = SOLevel::Numbered(number);
+        try {
+            _entitiesManager->GetNewSpritesForEachID(IdsOf(level.Level()));
+        } catch (const std::exception& failure) {
+            Engine::Log::Error("Level '{}' cannot be read: {}", level.Name(), failure.what());
+        }
     }
     pictures = runningLevelPictures;
 }

@@ -1,0 +1,320 @@
+#include <map>
+
+#include "engine/assets/assets.h"
+#include "game/board/boxes/box.h"
+#include "game/board/boxes/boxes_container.h"
+#include "game/board/cache/cache_holes.h"
+#include "game/board/entities_manager.h"
+#include "game/board/items/golden_item.h"
+#include "game/board/shelves/shelf.h"
+#include "game/level/difficulty/game_difficulty_manager.h"
+#include "game/level/director/auto_play_bot.h"
+#include "support/level_play.h"
+#include "support/log_capture.h"
+
+namespace Game {
+namespace {
+
+using namespace Testing;
+using enum GameActionType;
+using testing::ElementsAre;
+
+class LevelSession : public LevelPlay {
+protected:
+    void TearDown() override { EXPECT_EQ(Engine::Log::FailureCount(), 0); }
+
+    static LevelInfo Tiny() { return Shelves({{{1, 1, 1}}, {{2, 2, 2}}}); }
+    static LevelInfo Crowded() { return FullShelves(12, 12); }
+
+    static EntitiesManager& Entities() { return GameDirector::EntitiesManager(); }
+    static GameDifficultyManager& Difficulty() { return GameDirector::GameDifficultyManager(); }
+    static TransitionedData& Run() { return DataManager::Transitioned(); }
+
+    static std::map<int, int> KindCounts() {
+        std::map<int, int> counts;
+        for (const auto& item : Entities().GoodsItems()) {
+            ++counts[item->ID()];
+        }
+        return counts;
+    }
+
+    bool PlayToResult() {
+        return LetBotPlay([this, known = results.size()] { return results.size() > known; });
+    }
+
+    void Lose() {
+        FillCache();
+        ASSERT_TRUE(PlayUntil([] { return GameDirector::IsGameEnded; }));
+    }
+
+    void Revive() {
+        Request(LevelContinued);
+        ASSERT_TRUE(PlayUntil([] { return !GameDirector::IsGameEnded; }));
+    }
+
+    // The bot plays on, reviving as often as it must.
+    void PlayToWin() {
+        while (PlayToResult() && !results.back()) {
+            ASSERT_NO_FATAL_FAILURE(Revive());
+        }
+        ASSERT_TRUE(GameDirector::IsGameEnded) << Difficulty().StatsString();
+    }
+};
+
+TEST_F(LevelSession, AWinIsBookedOnceEvenWhenTwoShelvesClearTogether) {
+    Start(Tiny());
+    for (const auto& item : Entities().FrontLayerItems()) {
+        item->OnPointerClick({});
+    }
+    Hub().ShelfCleared.Raise();
+    Play(10);
+
+    EXPECT_THAT(results, ElementsAre(true));
+    EXPECT_EQ(Local().RealCurrentLevel(), 3);
+    EXPECT_EQ(Player().currentStars, 1 + 2);
+    EXPECT_EQ(Difficulty().LevelProgress(), 100);
+    EXPECT_THAT(Sent("level_track", "result"), testing::Contains("_win").Times(1));
+    EXPECT_THAT(Sent("level_track", "progress"), testing::IsSupersetOf({"16", "33", "50", "100"}));
+}
+
+TEST_F(LevelSession, ALevelLeftDuringTheWaitForItsWinIsNotWon) {
+    Start(Tiny());
+    ASSERT_TRUE(LetBotPlay([] { return GameDirector::IsGameEnded; }));
+    Reload();
+    ASSERT_TRUE(Settle());
+    Play(5);
+    EXPECT_TRUE(results.empty());
+    EXPECT_EQ(Local().RealCurrentLevel(), 2);
+    EXPECT_EQ(GameDirector::CurrentComboNumber(), 0);
+    EXPECT_EQ(Run().StarsEarnedInCurrentLevel, 0);
+}
+
+TEST_F(LevelSession, TheComboLastsOnlyWhileBoxesKeepComing) {
+    Start(Tiny());
+    Hub().BoxCompleted.Raise();
+    Play(9.5);
+    Hub().BoxCompleted.Raise();
+    Play(8.5);
+    EXPECT_EQ(GameDirector::CurrentComboNumber(), 2);
+    Play(1);
+    EXPECT_EQ(GameDirector::CurrentComboNumber(), 0);
+    EXPECT_EQ(Run().StarsEarnedInCurrentLevel, 3);
+}
+
+TEST_F(LevelSession, LossesOfferBoxesUntilTheRowIsFullAndThenTheCart) {
+    UseRemoteValues(R"({"ab_enable_preview_box": false})");
+    Start(Crowded());
+    using enum ContinueType;
+    for (const ContinueType offer : {AddBox, AddBox, ClearTrays}) {
+        ASSERT_NO_FATAL_FAILURE(Lose());
+        EXPECT_EQ(GameDirector::CurrentLevelContinueType, offer);
+        ASSERT_NO_FATAL_FAILURE(Revive());
+        ASSERT_TRUE(Settle());
+        EXPECT_FALSE(GameDirector::CacheHoles().IsFullHoleOccupied());
+    }
+    EXPECT_THAT(results, ElementsAre(false, false, false));
+    EXPECT_EQ(Local().ReviveCount(), 3);
+    EXPECT_EQ(Run().AmountBoosterUsedInLevel, 0);
+    EXPECT_THAT(Sent("level_track", "revive_type"), testing::IsSupersetOf({"AddBox", "ClearTrays"}));
+}
+
+TEST_F(LevelSession, APurchasedFirstReviveEmptiesTheRowAndIsNotCounted) {
+    Start(Crowded());
+    ASSERT_NO_FATAL_FAILURE(Lose());
+    EXPECT_EQ(GameDirector::CurrentLevelContinueType, ContinueType::AddBoxAndClear3);
+    GameDirector::TriggerIAPContinue();
+    ASSERT_NO_FATAL_FAILURE(Revive());
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(GameDirector::CacheHoles().LinkedHolesCount(), 0);
+    EXPECT_EQ(Local().ReviveCount(), 0);
+}
+
+TEST_F(LevelSession, ALevelThatCannotBeBuiltIsLoggedAndTheGameGoesHome) {
+    const LogCapture log;
+    UseLevel({});
+    Enter();
+    EXPECT_EQ(SceneName(), "Home");
+    EXPECT_EQ(log.Count("Level 'test' cannot be started"), 1);
+    EXPECT_FALSE(GameDirector::EventDispatcher());
+    Local().AddCurrentCoins(5, "_home", "_test");
+}
+
+TEST_F(LevelSession, SoDoesAnUnreadableOneInTheMiddleOfASession) {
+    Start(Tiny());
+    Engine::Assets::OverrideText("levels/test", "{\"cells\": [");
+    Reload(LevelNext);
+    EXPECT_EQ(SceneName(), "Home");
+}
+
+TEST_F(LevelSession, TheLoaderCapsItemsAndLocksAndDropsEmptyShelves) {
+    UseRemoteValues(R"({"json_diff_curve_Exp_ABT": {"levelItemCaps": [{"level": 2, "maxItemCount": 60}]}})");
+    LevelInfo level = Crowded();
+    level.numberCellLock = 7;
+    level.maxUniqueColors = 5;
+    level.cells.push_back({.posY = -10, .cellType = int(CellType::CellOneSlot), .itemsLayer = {{{0}}}});
+    Start(level);
+
+    EXPECT_EQ(Difficulty().TotalScrew(), 61);
+    EXPECT_EQ(KindCounts().size(), 5u);
+    EXPECT_EQ(std::ranges::count_if(Entities().Shelves(), &Shelf::IsLocked), 4);
+    EXPECT_TRUE(Entities().Shelves().back()->IsDisposed());
+}
+
+TEST_F(LevelSession, GoldenItemsFillFreePlacesAndAreCreditedWithTheWin) {
+    Start(Shelves({{{1, 1, 0}, {1, 0, 0}}, {{2, 2, 2}, {0, 0, 0}, {-1, 3, 0}}}), 12);
+    const auto count = std::ssize(Entities().GoldenItems());
+    EXPECT_GE(count, 3);
+    EXPECT_EQ(std::ranges::count(Entities().FrontLayerItems(), GoodsItem::kNoId, &GoodsItem::ID), 1);
+    ASSERT_NO_FATAL_FAILURE(PlayToWin());
+    EXPECT_EQ(Run().GoldenItemsEarnedInCurrentLevel, count);
+}
+
+TEST_F(LevelSession, AKindsPointCountsItsBlockersAndItsLock) {
+    LevelInfo level = Shelves({{{2, 3, 0}, {1, 1, 1}}});
+    level.numberCellLock = 1;
+    Start(level);
+    EXPECT_EQ(Difficulty().GetColorPoint(1, 3), 4 + 2);
+    EXPECT_EQ(Difficulty().GetColorMaxPoint(1), 2);
+    EXPECT_EQ(Difficulty().GetColorPoint(9, 3), 0);
+}
+
+TEST_F(LevelSession, TheBotDigsElsewhereWhenAllThatFitsIsLocked) {
+    LevelInfo level = Shelves({{{1, 1, 1}}});
+    level.numberCellLock = 1;
+    level.cells.push_back(
+        {.posY = -2, .cellType = int(CellType::CellOneSlot), .itemsLayer = {{{2}}, {{2}}, {{2}}, {{3}}, {{3}}}});
+    Start(level);
+    ASSERT_NO_FATAL_FAILURE(PlayToWin());
+}
+
+TEST_F(LevelSession, AnEmptyRowGetsABoxEvenWhenTheCappedChoiceFindsNone) {
+    UseRemoteValues(R"({"use_kribble_box_logic": 1})");
+    LevelInfo level = Tiny();
+    level.numberCellLock = 2;
+    Start(level);
+    EXPECT_EQ(Difficulty().ActiveBoxes().size(), 1u);
+}
+
+TEST_F(LevelSession, CheckingThePicturesLeavesThoseOfTheRunningLevel) {
+    Start(Shelves({{{59, 59, 59}}}));
+    const auto pictures = Entities().CurrentSpriteConfigDictionary();
+    GameDirector::Instance()->CheckLevelIDs();
+    EXPECT_EQ(Entities().CurrentSpriteConfigDictionary(), pictures);
+}
+
+TEST_F(LevelSession, AShuffleKeepsEveryKindAndUncoversWhatTheBoxesWant) {
+    Start(Crowded());
+    const auto counts = KindCounts();
+    const auto depth = [] {
+        int blockers = 0;
+        for (const int kind : Difficulty().ActiveBoxColors()) {
+            for (const auto& item : Difficulty().GetActiveItemsInShelfWithColor(kind)) {
+                blockers += item->ScrewPoint();
+            }
+        }
+        return blockers;
+    };
+    const int before = depth();
+
+    Hub().BoosterTriggered.Raise(IDs::Booster::b_Shuffle);
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(KindCounts(), counts);
+    EXPECT_LT(depth(), before);
+    EXPECT_EQ(Run().SpawnRescueBoxCount, 1);
+    for (const auto& item : Entities().FrontLayerItems()) {
+        EXPECT_TRUE(item->GetNode().IsActiveInHierarchy());
+    }
+}
+
+TEST_F(LevelSession, AStreakFiresTheHammerAndThenTheWandOnceEach) {
+    UseLevel(Crowded());
+    Enter(60, [] {
+        Player().winStreak = 5;
+        Player().SetPowerUp(IDs::PowerUp::p_Hammer, 5, "_test");
+        Player().SetPowerUp(IDs::PowerUp::p_Wand, 5, "_test");
+        Player().SetInfDuration(IDs::InfDuration::inf_Wand, 600, "_test");
+        Run().SetPowerUpActive(IDs::PowerUp::p_Hammer, true);
+    });
+    // The first level's power-ups must not reach the second.
+    Request(LevelReplayed);
+    ASSERT_TRUE(PlayUntil([] { return !GameDirector::IsLevelRunning(); }));
+    const int hammers = Local().GetPowerUps(IDs::PowerUp::p_Hammer);
+    std::vector<std::pair<IDs::PowerUp, int>> fired;
+    Hub().PowerUpTriggered.Add([&](IDs::PowerUp type, int amount) { fired.emplace_back(type, amount); });
+
+    ASSERT_TRUE(PlayUntil([&] { return fired.size() == 2; }));
+    EXPECT_EQ(Entities().GoodsItems().size(), 108u - 12);
+    EXPECT_EQ(Run().StarsEarnedInCurrentLevel, 12 + 1);
+    const auto wanted = [] {
+        return std::ranges::count_if(Entities().GoodsItems(), [](const auto& item) {
+            return Difficulty().IsActiveBoxesContainColor(item->ID());
+        });
+    };
+    const auto before = wanted();
+    GameDirector::IsWandWagging = true;
+    Play(6);
+
+    EXPECT_EQ(wanted(), before + 9);
+    EXPECT_THAT(fired, ElementsAre(std::pair(IDs::PowerUp::p_Hammer, 4), std::pair(IDs::PowerUp::p_Wand, 3)));
+    EXPECT_EQ(Local().GetPowerUps(IDs::PowerUp::p_Hammer), hammers - 1);
+    EXPECT_EQ(Local().GetPowerUps(IDs::PowerUp::p_Wand), 5);
+}
+
+TEST_F(LevelSession, ReplayingInTheMiddleOfAnyAidLeavesAWholeLevelAndNoMoreObjects) {
+    Start(Crowded());
+    const auto counts = KindCounts();
+    const auto interruptEach = [&] {
+        for (const IDs::Booster booster : Engine::EnumValues<IDs::Booster>()) {
+            FillCache();
+            Hub().BoosterTriggered.Raise(booster);
+            Reload();
+            ASSERT_TRUE(Settle());
+            EXPECT_EQ(KindCounts(), counts);
+        }
+        Hub().PowerUpTriggered.Raise(IDs::PowerUp::p_Hammer, 2);
+        Play(0.5);
+        Reload();
+        ASSERT_TRUE(Settle());
+    };
+    interruptEach();
+    const size_t objects = Engine::Node::LiveCount();
+    interruptEach();
+    EXPECT_EQ(Engine::Node::LiveCount(), objects);
+    EXPECT_TRUE(results.empty());
+    ASSERT_NO_FATAL_FAILURE(PlayToWin());
+}
+
+struct Modes {
+    bool preview;
+    bool capped;
+};
+
+class BotPlay : public LevelSession, public testing::WithParamInterface<Modes> {};
+
+TEST_P(BotPlay, FinishesALevelWithEveryKindOfShelf) {
+    UseRemoteValues(fmt::format(R"({{"ab_enable_preview_box": {}, "use_new_ensure_match_3_logic": {:d}}})",
+                                GetParam().preview, GetParam().capped));
+    LevelInfo level = FullShelves(9, 11);
+    level.numberCellLock = 1;
+    for (size_t i = 0; i < 3; ++i) {
+        level.cells[i].cellType = int(CellType::CellMove);
+        level.cells[i].moveType = int(ShelfMoveType::LeftToRight);
+        level.cells[i].speed = 1;
+        level.cells[3 + i].moveType = level.cells[6 + i].moveType = int(ShelfMoveType::Falling);
+    }
+    for (const CellType type : {CellType::CellOneSlot, CellType::CellSingleMove}) {
+        level.cells.push_back({.posY = -10, .cellType = int(type), .itemsLayer = {{{1}}, {{2}}, {{3}}, {{4}}}});
+    }
+    Start(level);
+    ASSERT_NO_FATAL_FAILURE(PlayToWin());
+    EXPECT_TRUE(Entities().GoodsItems().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , BotPlay, testing::Values(Modes{false, false}, Modes{false, true}, Modes{true, false}, Modes{true, true}),
+    [](const auto& info) {
+        return std::string(info.param.preview ? "Preview" : "NoPreview") + (info.param.capped ? "Capped" : "Plain");
+    });
+
+}  // namespace
+}  // namespace Game

@@ -1,0 +1,169 @@
+#include "engine/core/log.h"
+#include "engine/render/sorting_group.h"
+#include "engine/scene/scene.h"
+#include "game/kit/kit.h"
+#include "game/level/difficulty/game_difficulty_manager.h"
+#include "game/level/first_level/tutorial_controller.h"
+#include "game/level/tutorial/tutorial_hand.h"
+#include "game/level/tutorial/tutorial_manager.h"
+#include "support/level_play.h"
+#include "support/pointer.h"
+
+namespace Game {
+namespace {
+
+using namespace Testing;
+using namespace Engine;
+using testing::ElementsAre;
+
+constexpr Vec2 kNowhere{5, 300};
+
+class FirstLevel : public LevelPlay {
+protected:
+    void SetUp() override { Enter(1); }
+
+    void Press(int times) {
+        for (int i = 0; i < times; ++i) {
+            Tap(kNowhere);
+            Play(0.7);
+        }
+    }
+
+    static bool IsAnythingLifted() {
+        return std::ranges::any_of(Scenes::FindAll<SortingGroup>(Search::IncludeInactive),
+                                   [](const auto* group) { return group->SortingLayer() == SortingLayer::Tutorial; });
+    }
+};
+
+TEST_F(FirstLevel, PressesAnywhereFillABoxAndThenPlayIsFree) {
+    EXPECT_TRUE(IsAnythingLifted());
+    Press(3);
+    EXPECT_EQ(GameDirector::GameDifficultyManager().ScrewMoved(), 3);
+    EXPECT_FALSE(GameDirector::HasAllowLevelInteraction);
+    EXPECT_FALSE(IsAnythingLifted());
+    Press(1);
+    EXPECT_TRUE(GameDirector::HasAllowLevelInteraction);
+    EXPECT_THAT(Sent("screen_track", "screen_name"),
+                testing::IsSupersetOf({"Tutorial 1", "Ingame Level 1-1", "Tutorial 2", "Tutorial 3"}));
+
+    ASSERT_TRUE(LetBotPlay([this] { return !results.empty(); }));
+    Play(0.1);
+    EXPECT_THAT(results, ElementsAre(true));
+    EXPECT_EQ(Scenes::FindFirst<TutorialController>(), nullptr);
+}
+
+TEST_F(FirstLevel, TakesTapsWhenPlayedAgainAfterALoss) {
+    Press(4);
+    Hub().GameEnded.Raise(false);
+    Reload();
+    EXPECT_TRUE(Settle());
+}
+
+TEST_F(FirstLevel, LeavesNoHighlightBehindWhenItIsCutShort) {
+    PressKey(Key::RightControl);
+    PlayThroughCurtain();
+    EXPECT_TRUE(Settle());
+    EXPECT_FALSE(IsAnythingLifted());
+}
+
+struct Home final : Component, ITutorialHost {
+    bool AllowTutorialSequences() const override { return isReady; }
+    void SetPageScrollEnabled(bool enabled) override { scrolls = enabled; }
+
+    bool isReady = false;
+    bool scrolls = true;
+};
+
+class Tutorials : public testing::Test {
+protected:
+    static TutorialManager& Manager() { return TutorialManager::Instance(); }
+
+    TutorialSequence Named(const std::string& name) {
+        return {{.onTutorialStepStartCallback = [this, name] { started.push_back(name); }}};
+    }
+
+    static void EndStep() {
+        Tap(kNowhere);
+        RunSeconds(0.6);
+    }
+
+    Camera& camera = Kit::SceneCamera();
+    Node& canvas = Kit::ScreenCanvas("Screen");
+    std::vector<std::string> started;
+};
+
+TEST_F(Tutorials, WaitForTheHomeScreenAndPlayOneAtATimeByPriority) {
+    auto& home = canvas.Add<Home>();
+    Manager().StartCanvasTutorial(Named("first"));
+    Manager().StartGameplayTutorial(Named("second"));
+    Manager().StartCanvasTutorial(Named("urgent"), true);
+    RunSeconds(1);
+    EXPECT_TRUE(started.empty());
+
+    home.isReady = true;
+    RunFrames();
+    EXPECT_THAT(started, ElementsAre("urgent"));
+    EndStep();
+    EndStep();
+    EXPECT_THAT(started, ElementsAre("urgent", "first", "second"));
+    EXPECT_FALSE(home.scrolls);
+    EndStep();
+    EXPECT_TRUE(home.scrolls);
+    EXPECT_FALSE(Manager().IsBusy());
+}
+
+TEST_F(Tutorials, StoppedWhileTheyWaitLeaveTheManagerIdle) {
+    auto& home = canvas.Add<Home>();
+    Manager().StartCanvasTutorial(Named("dropped"));
+    Manager().StopAllTutorials();
+    home.isReady = true;
+    RunFrames();
+    EXPECT_FALSE(Manager().IsBusy());
+    EXPECT_TRUE(started.empty());
+}
+
+TEST_F(Tutorials, AHighlightedButtonIsTheOnlyWayPastItsStep) {
+    Node& node = Kit::Box(canvas, "Target", {200, 200});
+    node.Add<Image>();
+    Manager().StartCanvasTutorial({{.progressConditionType = TutorialStepType::ManualClick,
+                                    .highlightedObjects = {node},
+                                    .targetButton = node.Add<Button>()}});
+    EndStep();
+    EXPECT_TRUE(Manager().IsBusy());
+    Tap(node);
+    RunSeconds(0.6);
+    EXPECT_FALSE(Manager().IsBusy());
+    EXPECT_EQ(node.Get<Canvas>(), nullptr);
+}
+
+TEST_F(Tutorials, EachStepMirrorsTheHandForItself) {
+    const TutorialStepConfig mirrored{.invertHandTapFocusObject = true, .handTapFocusObject = canvas};
+    Manager().StartCanvasTutorial({mirrored, mirrored, {.handTapFocusObject = canvas}});
+    for (const float sign : {-1.f, -1.f, 1.f}) {
+        EXPECT_EQ(Scenes::FindFirst<TutorialHand>()->GetNode().LocalScale().x, sign);
+        EndStep();
+    }
+}
+
+TEST_F(Tutorials, AStepThatCannotBeSetUpStopsThemAll) {
+    Manager().StartCanvasTutorial({{}, {.progressConditionType = TutorialStepType::ManualClick}});
+    Manager().StartCanvasTutorial(Named("dropped"));
+    EndStep();
+    EXPECT_EQ(Log::FailureCount(), 1);
+    EXPECT_FALSE(Manager().IsBusy());
+    EXPECT_TRUE(started.empty());
+}
+
+TEST_F(LevelPlay, ATutorialStepCanWaitForAnActionOfTheLevel) {
+    Start(Shelves({{{1, 1, 1}}}));
+    auto& manager = TutorialManager::Instance();
+    manager.StartGameplayTutorial({{.progressConditionType = TutorialStepType::GameActionType,
+                                    .endingGameActionTypes = {GameActionType::LevelEnded}}});
+    Request(GameActionType::AdsBannerChanged);
+    EXPECT_NE(manager.ActiveTutorialHandler(), nullptr);
+    Request(GameActionType::LevelEnded);
+    EXPECT_EQ(manager.ActiveTutorialHandler(), nullptr);
+}
+
+}  // namespace
+}  // namespace Game
