@@ -27,11 +27,11 @@ struct ClaimRewardsEvent;
 
 class MainScreen final : public Quendel::PanelRoot {
 public:
-    // Makes `root` a canvas over the view. The scene's director must exist.
+    // Makes `root` a canvas over the view.
     static MainScreen& Build(Engine::Node& root);
 
-    // The layer below the dimmer that keeps clear of notches. The board puts its own counters on it.
-    Engine::Node& SafeArea() const { return *_safeArea; }
+    // The balance above the dimmer, which the director shows while something is on sale.
+    Engine::Label& CoinViewText() const { return *_coinViewText; }
     Game::ComboDisplay& ComboDisplay() const;
     void ToggleVisibility(bool isVisible);
 
@@ -43,8 +43,8 @@ private:
                                                                  const std::any& value) override;
 
     // main_screen_layout.cpp
-    void BuildTopBar();
-    void BuildBottomBar();
+    void BuildTopBar(Engine::Node& safeArea);
+    void BuildBottomBar(Engine::Node& safeArea);
     Engine::Label& BuildCoinView();
     void SetUpPanels();
 
@@ -71,10 +71,8 @@ private:
     void OnRemoveADsButtonPressed();
     void BoosterButtonPressed(IDs::Booster type);
 
-    Engine::Ref<Engine::Node> _safeArea;
     Engine::Ref<Engine::Label> _levelText;
     Engine::Ref<Engine::Label> _coinAmountText;
-    // The balance that the director shows above the dimmer while something is on sale.
     Engine::Ref<Engine::Label> _coinViewText;
     Engine::Ref<Engine::Button> _pauseButton;
     std::vector<Engine::Ref<BoosterButton>> _boosterButtons;

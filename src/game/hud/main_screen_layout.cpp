@@ -8,7 +8,6 @@
 #include "game/hud/purchase/booster_panel.h"
 #include "game/hud/widgets/combo_display.h"
 #include "game/kit/kit.h"
-#include "game/level/game_director.h"
 
 namespace Game {
 namespace {
@@ -20,6 +19,8 @@ namespace At = Kit::At;
 constexpr float kFirstRow = 88;
 constexpr float kSecondRow = 196;
 constexpr float kBannerHeight = 150;
+// Its corners just leave the narrowest screen.
+constexpr float kBarWidth = 1150;
 // How far the bar's plate reaches below the safe area, to run under a system bar.
 constexpr float kBarOverhang = 200;
 
@@ -28,36 +29,35 @@ constexpr float kBarOverhang = 200;
 MainScreen& MainScreen::Build(Node& root) {
     Kit::MakeScreenCanvas(root);
     auto& screen = root.Add<MainScreen>();
-    screen._safeArea = Kit::SafeArea(root);
-    screen.BuildTopBar();
-    screen.BuildBottomBar();
+    Node& safeArea = Kit::SafeArea(root);
+    screen.BuildTopBar(safeArea);
+    screen.BuildBottomBar(safeArea);
     screen._boosterUnlockAnimation = Kit::Hidden(BoosterUnlockAnimation::Build(Kit::Layer(root, "BoosterFlyIn")));
     screen._coinViewText = screen.BuildCoinView();
     Kit::Dimmer(screen);
     screen.SetUpPanels();
-    GameDirector::Instance()->AttachScreen(screen, *screen._coinViewText);
     return screen;
 }
 
-void MainScreen::BuildTopBar() {
-    const auto level = Kit::TitlePlate(*_safeArea, "LevelPlate", "", Kit::Hue::Purple, {360, 150});
+void MainScreen::BuildTopBar(Node& safeArea) {
+    const auto level = Kit::TitlePlate(safeArea, "LevelPlate", "", Kit::Hue::Purple, {360, 150});
     Kit::Pin(level, At::kTop, {0, -kFirstRow}).node.SetLocalScale(0.86f);
     _levelText = level.label;
 
-    _pauseButton = Kit::Pin(Kit::IconButton(*_safeArea, "PauseButton", "icons/pause", {.size = 112}), At::kTopRight,
+    _pauseButton = Kit::Pin(Kit::IconButton(safeArea, "PauseButton", "icons/pause", {.size = 112}), At::kTopRight,
                             {-88, -kFirstRow});
 
-    const auto coins = Kit::CounterPill(*_safeArea, "Coins", "icons/coin", 260);
+    const auto coins = Kit::CounterPill(safeArea, "Coins", "icons/coin", 260);
     Kit::Pin(coins, At::kTopRight, {-130, -kSecondRow}).node.SetLocalScale(0.75f);
     _coinAmountText = coins.label;
 
-    _comboDisplay = Game::ComboDisplay::Build(Kit::Pin(Kit::Box(*_safeArea, "Combo"), At::kTop, {0, -kSecondRow}));
+    _comboDisplay = Game::ComboDisplay::Build(Kit::Pin(Kit::Box(safeArea, "Combo"), At::kTop, {0, -kSecondRow}));
 }
 
-void MainScreen::BuildBottomBar() {
-    Node& bar = Kit::Dock(Kit::Column(*_safeArea, "BottomBar", {.gap = 0}), At::kBottom);
+void MainScreen::BuildBottomBar(Node& safeArea) {
+    Node& bar = Kit::Dock(Kit::Column(safeArea, "BottomBar", {.gap = 0, .size = {kBarWidth, 0}}), At::kBottom);
     Engine::Image& plate = Kit::Plate(bar, "Plate", "ui/booster_bar");
-    Kit::Fill(plate).GetNode().SetOffsets({-80, -kBarOverhang}, {80, 0});
+    Kit::Fill(plate).GetNode().SetOffsets({0, -kBarOverhang}, {0, 0});
     plate.SetRaycastTarget(true);
 
     Node& row = Kit::Row(bar, "Boosters", {.gap = 56, .size = {0, 224}});

@@ -11,6 +11,7 @@
 #include "game/board/entities_manager.h"
 #include "game/board/level_background.h"
 #include "game/board/peek/back_line_view_handler.h"
+#include "game/hud/main_screen.h"
 #include "game/kit/screen.h"
 #include "game/kit/toast_manager.h"
 #include "game/level/constant.h"
@@ -66,8 +67,11 @@ void GameDirector::BuildScene() {
     GoldenItemDisplay::Build(safeArea.AddChild("GoldenItemCounter"));
     BackLineViewHandler::Build(canvas.AddChild("PeekButton"));
 
+    auto& screen = Game::MainScreen::Build(Node::Create("MainScreen"));
+    director.AttachScreen(screen, screen.CoinViewText());
+
     director._tutorial = TutorialController::Build(Node::Create("FirstLevelTutorial"));
-    Node::Create("ToastManager").Add<ToastManager>();
+    ToastManager::Build(Node::Create("ToastManager"));
     Node::Create("GameInitializer").Add<GameInitializer>();
 }
 

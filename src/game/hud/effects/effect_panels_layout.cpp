@@ -125,19 +125,19 @@ HammerVFXPanel& HammerVFXPanel::Build(Node& root) {
 
     Node& stage = BuildStage(root);
     AnimationClip clip("strike");
-    Node& halo = Kit::Pin(AddHalo(stage, Palette::kOrange), Kit::At::kCenter, {300, 340});
-    Node& hammer = AddTool(stage, "icons/hammer", {150, -170}, {400, 150});
+    Node& halo = Kit::Pin(AddHalo(stage, Palette::kOrange), Kit::At::kCenter, {-260, 360});
+    Node& hammer = AddTool(stage, "icons/hammer", {-110, -170}, {-320, 130});
     clip.Drive(halo, Channel::Scale, {{kStrike - 0.2f, 0.7f}, {kStrike, 0}})
         .Drive(hammer, Channel::Angle,
-               {{0.15f, 0},
-                {0.7f, -45},
-                {0.8f, -41},
-                {0.9f, -50},
-                {kStrike - 0.1f, -56},
-                {kStrike, 55, 2000},
-                {kStrike + 0.12f, 32},
-                {kStrike + 0.3f, 42},
-                {kStrike + 0.6f, 10}})
+               {{0.15f, -10},
+                {0.7f, 28},
+                {0.8f, 24},
+                {0.9f, 33},
+                {kStrike - 0.1f, 40},
+                {kStrike, -58, -2000},
+                {kStrike + 0.12f, -35},
+                {kStrike + 0.3f, -45},
+                {kStrike + 0.6f, -10}})
         .Drive(hammer, Channel::Scale, {{0.15f, 1}, {kStrike - 0.1f, 1.2f}, {kStrike, 1.3f}, {kStrike + 0.3f, 1.1f}})
         .Drive(stage, Channel::Y,
                {{kStrike, kWorkPlace.y},

@@ -6,6 +6,7 @@
 #include "game/common/pool/pool_manager.h"
 #include "game/config/ab_test_manager.h"
 #include "game/data/data_manager.h"
+#include "game/hud/scenery/touch_effect_controller.h"
 #include "game/kit/screen.h"
 #include "game/shell/boot/game_boostrap.h"
 #include "game/shell/boot/scene_splash.h"
@@ -28,6 +29,7 @@ void BuildLastingObjects(Engine::Node& group) {
     group.AddChild("GameBoostrap").Add<GameBoostrap>();
     DebugManager::Build(group.AddChild("DebugManager"));
     MasterUIRoot::Build(group.AddChild("MasterUIRoot"));
+    group.AddChild("TouchEffects").Add<TouchEffectController>();
 }
 
 void BuildStartScene() {

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <limits>
 
+#include "engine/scene/scene.h"
 #include "framework/common/events/event_dispatcher.h"
 #include "game/data/data_events.h"
 #include "game/data/data_manager.h"
+#include "game/hud/main_screen.h"
 #include "game/level/game_director.h"
 #include "game/level/tools/live_stats_display.h"
 #include "game/liveops/collection/quests_model.h"
@@ -54,6 +56,16 @@ void SetAutoPlay(bool isOn) {
 
 void ToggleDisplayStats() {
     LiveStatsDisplay::Instance().ToggleDisplayStats();
+}
+
+bool IsUIVisible() {
+    return Engine::Scenes::FindFirst<MainScreen>() != nullptr;
+}
+
+void SetUIVisible(bool isVisible) {
+    for (MainScreen* screen : Engine::Scenes::FindAll<MainScreen>(Engine::Search::IncludeInactive)) {
+        screen->ToggleVisibility(isVisible);
+    }
 }
 
 void Add500Piggy() {

@@ -21,6 +21,8 @@ void LoseLevel();
 void CheckLevelIDs();
 void SetAutoPlay(bool isOn);
 void ToggleDisplayStats();
+bool IsUIVisible();
+void SetUIVisible(bool isVisible);
 
 void Add500Piggy();
 void Add500StarChest();

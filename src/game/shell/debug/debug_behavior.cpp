@@ -103,6 +103,17 @@ public:
     DebugCategory Describe() override { return {"Time", {Option::Action("NextDay", Cheats::AddOneDay)}}; }
 };
 
+class DebugUI final : public DebugBehavior {
+public:
+    DebugCategory Describe() override {
+        return {"UI",
+                {
+                    Option::Action("HideUI", [] { Cheats::SetUIVisible(false); }),
+                    Option::Action("ShowUI", [] { Cheats::SetUIVisible(true); }),
+                }};
+    }
+};
+
 class DebugUserSegmentation final : public DebugBehavior {
 public:
     DebugCategory Describe() override {
@@ -133,7 +144,7 @@ void Attach(Engine::Node& node) {
 }  // namespace
 
 void DebugBehavior::AttachAll(Engine::Node& node) {
-    Attach<DebugCheatLevel, DebugIAP, DebugLiveOps, DebugMechanic, DebugTime, DebugUserSegmentation>(node);
+    Attach<DebugCheatLevel, DebugIAP, DebugLiveOps, DebugMechanic, DebugTime, DebugUI, DebugUserSegmentation>(node);
 }
 
 }  // namespace Game

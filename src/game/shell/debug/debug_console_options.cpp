@@ -86,6 +86,15 @@ DebugCategory Ads() {
             }};
 }
 
+DebugCategory Interface() {
+    return {"UI",
+            {
+                Option::Action("HideUI", [] { Cheats::SetUIVisible(false); }),
+                Option::Action("ShowUI", [] { Cheats::SetUIVisible(true); }),
+                Option::Bool("UIVisible", Cheats::IsUIVisible, Cheats::SetUIVisible),
+            }};
+}
+
 DebugCategory System() {
     const auto installationId = [] { return DataManager::Transitioned().CurrentFirebaseId; };
     const auto loadInstallationId = [] {
@@ -185,7 +194,7 @@ DebugConsoleOptions& DebugConsoleOptions::Current() {
 DebugConsoleOptions::DebugConsoleOptions() {
     for (const DebugCategory& category :
          {Gameplay(), Leveling(), PiggyBank(), StarChest(), Collection(), ShoppingQuest(), Attribution(), Ads(),
-          System(), Session(), Segmentation(), Currency(), SpecialOffer(Offer)}) {
+          Interface(), System(), Session(), Segmentation(), Currency(), SpecialOffer(Offer)}) {
         Engine::DebugConsole::AddCategory(category);
     }
 }
