@@ -1,0 +1,117 @@
+// The burst-and-fly effect of the home screen's reward fly-ins: a label, icon particles that scatter around a start
+// point, pop in and rise, then fly one after another along a curve to a target. Each landing calls back with the
+// particle's index; after the last one the mover switches itself off.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/animation/curve.h"
+#include "engine/render/sprite.h"
+#include "engine/scene/node.h"
+#include "engine/task/task.h"
+
+namespace Engine {
+class Label;
+}
+
+namespace Game {
+
+// The path shape of a flight.
+enum class MoveType { Liner = 0, SphericalLinear = 1, Jump = 2 };
+
+// Marks one icon particle of a mover.
+class TweenFXItem final : public Engine::Component {};
+
+class TweenFXMoveItem final : public Engine::Component {
+public:
+    enum class State { None = 0, Appear = 1, Move = 2, MoveOneHalf = 3, Hide = 4 };
+
+    struct Config {
+        Engine::Ref<Engine::Node> moveFrom;
+        // In the world, for a play without `moveFrom`.
+        Engine::Vec3 moveFromPos{0};
+        Engine::Ref<Engine::Node> moveTo;
+        int count = 1;
+        std::function<void(int)> onStarted;
+        std::function<void(int)> onFinished;
+        // Empty keeps the template's picture.
+        Engine::Sprite icon;
+        // Empty hides the label.
+        std::string displayValue;
+        // An x of 0 or less keeps the template's size.
+        Engine::Vec3 sizeIcon{0};
+        float additionalModeDelay = 0;
+    };
+
+    // Makes `node` a mover whose particles copy `particle`, a child of it. `label` may be null.
+    static TweenFXMoveItem& Make(Engine::Node& node, Engine::Node& particle, Engine::Label* label);
+
+    // Where the mover returns when it is switched off.
+    Engine::Ref<Engine::Node> m_initParent;
+    // The first is copied when more are needed.
+    std::vector<Engine::Ref<TweenFXItem>> m_fxItems;
+    Engine::Ref<Engine::Label> txtValue;
+    float radiusPerParticle = 10;
+    float startYOffset = 100;
+    float scaleUpDuration = 0.2f;
+    float fadeInDuration = 0.3f;
+    float moveDelay = 0.5f;
+    // Canvas units a second at 62.5 frames a second.
+    int moveSpeed = 2000;
+    float emitDelay = 0.1f;
+    MoveType moveType = MoveType::Liner;
+    Engine::Curve posXOverMoveTime = Engine::Curve::Linear();
+    Engine::Curve posYOverMoveTime = Engine::Curve::Linear();
+    // Used only with at least two keys.
+    Engine::Curve scaleXOverMoveTime;
+    Engine::Curve scaleYOverMoveTime;
+
+    State CurState() const { return _state; }
+    bool Moving() const { return _moving; }
+    bool Emitting() const { return _emitting; }
+
+    void Play(const Config& config);
+    void Play(Engine::Node& moveFrom, Engine::Node& moveTo, int count, std::function<void(int)> onStarted,
+              std::function<void(int)> onFinished, Engine::Sprite icon, std::string displayValue, Engine::Vec3 sizeIcon,
+              float additionalModeDelay);
+    void Play(Engine::Vec3 moveFrom, Engine::Node& moveTo, int count, std::function<void(int)> onStarted,
+              std::function<void(int)> onFinished, Engine::Sprite icon, std::string displayValue, Engine::Vec3 sizeIcon,
+              float additionalModeDelay);
+    // Again, to the stored target, without callbacks.
+    void Play();
+
+    float GetWarmUpDuration() const;
+    float GetDuration() const;
+
+    // A point on the path at progress (cx, cy) from `from` to `to`, in the world; z is 0.
+    static Engine::Vec3 PathPoint(MoveType type, Engine::Vec3 from, Engine::Vec3 to, float cx, float cy);
+
+protected:
+    void OnDisable() override;
+
+private:
+    struct Spot;
+    struct Emission;
+
+    void Start(std::function<void(int)> onStarted, std::function<void(int)> onFinished, Engine::Sprite icon,
+               float additionalModeDelay);
+    static Engine::Task<> Emit(Engine::Ref<TweenFXMoveItem> self, std::shared_ptr<Emission> emission);
+    void ShowLabel();
+    void MoveParticle(Engine::Node& particle, int index, float progress, const Spot& spot);
+    TweenFXItem& ObtainParticle();
+
+    Engine::Vec3 m_moveFrom{0};
+    Engine::Ref<Engine::Node> m_moveTo;
+    int m_count = 1;
+    Engine::Vec3 m_sizeDelta{0};
+    std::string m_displayValue;
+    State _state = State::None;
+    bool _moving = false;
+    bool _emitting = false;
+    // Tells a play from the next one, so that the particles of a finished play leave a new one alone.
+    int _play = 0;
+};
+
+}  // namespace Game

@@ -1,0 +1,18 @@
+// Levels towards the next level chest.
+#pragma once
+
+#include "game/home/main/chest_button.h"
+
+namespace Game {
+
+class LevelChestButton final : public ChestButton {
+public:
+    int UnlockLevel() const override;
+    void Refresh(bool isBeforeFXTween) override;
+    void AddValue(int pValue) override;
+
+protected:
+    void BtnShowPopup_Pressed() override;
+};
+
+}  // namespace Game
