@@ -10,6 +10,8 @@
 #include "engine/scene/screen.h"
 #include "engine/ui/pointer/raycast.h"
 #include "engine/ui/visible_texts.h"
+#include "framework/ui/panel_root.h"
+#include "game/data/local_data_manager.h"
 
 namespace Playtest::GameState {
 namespace {
@@ -29,9 +31,26 @@ Json Tappables() {
     return list;
 }
 
+bool Ready() {
+    return std::ranges::any_of(Engine::Raycast::Tappables(),
+                               [](const auto& tappable) { return !tappable.node->Name().starts_with("Debug"); });
+}
+
+// Null until the saved data is there.
+template <class Read>
+Json Saved(Read read) {
+    const Engine::Ref<Game::LocalDataManager> data = Game::LocalDataManager::Instance();
+    return data && data->Initialzied() ? Json(read(*data)) : Json();
+}
+
 // Each is worked out only when it is asked for, since `until` asks in every frame.
 constexpr std::pair<std::string_view, Json (*)()> kKeys[] = {
     {"scene", [] { return Json(Engine::Scenes::Active().Name()); }},
+    {"ready", [] { return Json(Ready()); }},
+    {"level", [] { return Saved([](const auto& data) { return data.RealCurrentLevel(); }); }},
+    {"coins", [] { return Saved([](const auto& data) { return data.CurrentCoins(); }); }},
+    {"lives", [] { return Saved([](const auto& data) { return data.CurrentLives(); }); }},
+    {"panels", [] { return ListOf(Quendel::PanelRoot::OpenPanelNames()); }},
     {"tappable", Tappables},
     {"texts", [] { return ListOf(Engine::VisibleTexts()); }},
     {"objects", [] { return Json(Engine::Node::LiveCount()); }},
@@ -55,11 +74,15 @@ Json Whole() {
     return state;
 }
 
-bool Matches(std::string_view key, std::string_view value) {
+Json Read(std::string_view key) {
     for (const auto& [known, read] : kKeys) {
-        if (known == key) return Holds(read(), value);
+        if (known == key) return read();
     }
     throw UsageError(fmt::format("the state has no key \"{}\"", key));
+}
+
+bool Matches(std::string_view key, std::string_view value) {
+    return Holds(Read(key), value);
 }
 
 }  // namespace Playtest::GameState

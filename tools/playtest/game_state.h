@@ -9,6 +9,8 @@ namespace Playtest::GameState {
 
 // Every key, as `state` prints it.
 Engine::Json Whole();
+// One key. Throws UsageError for an unknown key.
+Engine::Json Read(std::string_view key);
 // Whether that key equals `value` or, being a list, holds it. Throws UsageError for an unknown key.
 bool Matches(std::string_view key, std::string_view value);
 

@@ -52,7 +52,7 @@ ExitStatus Run(const Options& options) {
     if (!options.remote.empty()) services.remoteConfig->UseFile(options.remote);
 
     Game::Launch();
-    const ExitStatus status = ScriptRunner(host).Run(file.is_open() ? file : std::cin);
+    const ExitStatus status = ScriptRunner(host, options.seed).Run(file.is_open() ? file : std::cin);
     Engine::Runtime::Quit();
     App::Close();
     return status;

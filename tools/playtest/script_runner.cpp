@@ -44,7 +44,8 @@ void ScriptRunner::Execute(const Command& command) {
         {"wait", &ScriptRunner::Wait},     {"until", &ScriptRunner::Until}, {"tap", &ScriptRunner::Tap},
         {"drag", &ScriptRunner::Drag},     {"key", &ScriptRunner::Key},     {"type", &ScriptRunner::Type},
         {"option", &ScriptRunner::Option}, {"away", &ScriptRunner::Away},   {"shot", &ScriptRunner::Shot},
-        {"state", &ScriptRunner::State},   {"kill", &ScriptRunner::Kill},
+        {"state", &ScriptRunner::State},   {"kill", &ScriptRunner::Kill},   {"play", &ScriptRunner::Play},
+        {"monkey", &ScriptRunner::Monkey},
     };
     for (const auto& [name, run] : kCommands) {
         if (name == command.name) return (this->*run)(command);
@@ -111,6 +112,18 @@ void ScriptRunner::State(const Command& /*command*/) {
 
 void ScriptRunner::Kill(const Command& /*command*/) {
     std::_Exit(kPassed);
+}
+
+void ScriptRunner::Play(const Command& command) {
+    const double count = command.Number(0);
+    if (count < 1) throw UsageError("play wants a number of levels, 1 or more");
+    _player.WinLevels(int(count));
+}
+
+void ScriptRunner::Monkey(const Command& command) {
+    const double count = command.Number(0);
+    if (count < 1) throw UsageError("monkey wants a number of inputs, 1 or more");
+    _player.Monkey(int64_t(count));
 }
 
 }  // namespace Playtest

@@ -3,6 +3,7 @@
 
 #include <istream>
 
+#include "auto_player.h"
 #include "command.h"
 #include "virtual_host.h"
 
@@ -12,7 +13,7 @@ enum ExitStatus { kPassed = 0, kCommandFailed = 1, kBadUsage = 2 };
 
 class ScriptRunner {
 public:
-    explicit ScriptRunner(VirtualHost& host) : _host(host) {}
+    ScriptRunner(VirtualHost& host, int64_t seed) : _host(host), _player(host, seed) {}
 
     // Stops at the first line that fails, and reports it on standard error.
     ExitStatus Run(std::istream& script);
@@ -31,8 +32,11 @@ private:
     void Shot(const Command& command);
     void State(const Command& command);
     void Kill(const Command& command);
+    void Play(const Command& command);
+    void Monkey(const Command& command);
 
     VirtualHost& _host;
+    AutoPlayer _player;
 };
 
 }  // namespace Playtest
