@@ -6,6 +6,7 @@
 #include "engine/core/http.h"
 #include "engine/storage/files.h"
 #include "engine/storage/preferences.h"
+#include "game/shell/store/store_purchase_sheet.h"
 #include "platform/network/curl_http_client.h"
 #include "platform/storage/sqlite_preference_store.h"
 
@@ -22,7 +23,9 @@ void OpenDataFolder(const std::filesystem::path& folder) {
 
 Services::LocalServices InstallServices() {
     Engine::Http::Install(std::make_shared<Platform::CurlHttpClient>());
-    return Services::InstallLocalServices();
+    Services::LocalServices local = Services::InstallLocalServices();
+    local.store->SetSheet(std::make_shared<Game::StorePurchaseSheet>());
+    return local;
 }
 
 void Close() {

@@ -6,6 +6,8 @@
 namespace Game::OverlayOrder {
 
 inline constexpr Engine::SortKey kCheats{Engine::SortingLayer::Overlay, 9000};
+// Above the loader, since a purchase may end while a scene loads.
+inline constexpr Engine::SortKey kPurchaseSheet{Engine::SortingLayer::Overlay, 9700};
 inline constexpr Engine::SortKey kSceneLoader{Engine::SortingLayer::Overlay, 9500};
 inline constexpr Engine::SortKey kCurtain{Engine::SortingLayer::Overlay, 10000};
 

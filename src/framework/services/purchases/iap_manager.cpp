@@ -228,6 +228,7 @@ Services::PurchaseAnswer IAPManager::ProcessPurchase(const Services::PurchaseRec
         return Services::PurchaseAnswer::Pending;
     }
     // The store hears of it again once the goods are granted, so that a purchase whose grant never ran stays due.
+    TimerEventsGlobal::Instance();
     TimerEventsGlobal::Enqueue([manager = Engine::Ref<IAPManager>(this), purchase] {
         if (manager) manager->Deliver(purchase);
     });

@@ -14,6 +14,7 @@
 #include "game/level/config/config_data_manager.h"
 #include "game/shell/localization/localizations_manager.h"
 #include "game/tracking/firebase_manager.h"
+#include "game/tracking/tracker.h"
 #include "sdk/attribution/adjust_tracking.h"
 
 namespace Game {
@@ -57,6 +58,7 @@ Engine::Task<> GameBoostrap::InitializeAsync() {
     analytics.StartFlow(analytics.InitializeAsync());
     // Services answer in a later frame, so the save below is loaded before this can run.
     analytics.OnFetched().Add(this, [] { DataManager::Local().OnRemoteConfigFetched(); });
+    InitIAP();
 
     SetInitState(InitState::InitPlayerData);
     DataManager::Local().Init();
@@ -78,6 +80,11 @@ void GameBoostrap::InitIAP() {
     Quendel::IAPManager::Instance().Init(products);
     Quendel::IAPManager::OnIAPSucceed().Add(this, [](const Services::PurchaseRecord& purchase) {
         if (const auto attribution = Nobrin::IAdjustTracking::Global()) attribution->TrackEventIap(purchase);
+    });
+    Quendel::IAPManager::OnTrackIAPFailed().Add(this, [] {
+        using Record = Feature_IAP_TRACK;
+        Tracker::LogEvent(
+            Record{.action_type = Record::ACTION_TYPE::_action, .action_name = Record::ACTION_NAME::_purchase_error});
     });
 }
 

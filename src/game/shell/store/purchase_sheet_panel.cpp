@@ -1,0 +1,38 @@
+#include "game/shell/store/purchase_sheet_panel.h"
+
+#include <utility>
+
+#include "engine/ui/controls/button.h"
+
+namespace Game {
+
+void PurchaseSheetPanel::OnCreate() {
+    PanelController::OnCreate();
+    _buyButton->onClick.Add(this, &PurchaseSheetPanel::OnBuy);
+    _cancelButton->onClick.Add(this, &PurchaseSheetPanel::Back);
+}
+
+void PurchaseSheetPanel::Ask(const std::string& itemName, const std::string& price, Answer answer) {
+    Reply(false);
+    _answer = std::move(answer);
+    _itemText->SetText(itemName);
+    _priceText->SetText(price);
+}
+
+void PurchaseSheetPanel::OnBuy() {
+    if (!_answer || Transiting()) return;
+    Reply(true);
+    Hide();
+}
+
+void PurchaseSheetPanel::Back() {
+    Reply(false);
+    PanelController::Back();
+}
+
+void PurchaseSheetPanel::Reply(bool buy) {
+    // Moved out first: the answer may ask again.
+    if (Answer answer = std::exchange(_answer, {})) answer(buy);
+}
+
+}  // namespace Game

@@ -1,0 +1,46 @@
+// The sheet: the shop's picture, the item and its price, a line that nothing is charged, and buy or cancel.
+#include "engine/scene/node.h"
+#include "game/kit/kit.h"
+#include "game/shell/overlay_order.h"
+#include "game/shell/store/purchase_sheet_panel.h"
+#include "game/shell/store/purchase_sheet_root.h"
+
+namespace Game {
+
+PurchaseSheetPanel& PurchaseSheetPanel::Build(Engine::Node& root) {
+    auto& panel = root.Add<PurchaseSheetPanel>();
+    const auto popup = Kit::Popup(panel, {.title = "Confirm Purchase", .hue = Kit::Hue::Green});
+    Kit::Showcase(popup.card, "icons/shop", 260);
+    panel._itemText = Kit::Text(popup.card, "ItemName", "", Kit::Type::kCaption, 660);
+    panel._priceText = Kit::Text(popup.card, "Price", "", Kit::Type::kAmount, 660);
+    Kit::Paragraph(Kit::Well(popup.card, "Notice"), "Notice", "Simulated store: no money is taken.", Kit::Type::kBody,
+                   620);
+    Engine::Node& choices = Kit::Row(popup.actions, "Choices");
+    panel._cancelButton = Kit::Button(choices, "CancelButton", "Cancel", {.hue = Kit::Hue::Red});
+    panel._buyButton = Kit::Button(choices, "BuyButton", "Buy");
+    return panel;
+}
+
+PurchaseSheetRoot& PurchaseSheetRoot::Build(Engine::Node& root) {
+    Kit::MakeScreenCanvas(root, OverlayOrder::kPurchaseSheet);
+    auto& sheetRoot = root.Add<PurchaseSheetRoot>();
+    Kit::Dimmer(sheetRoot);
+    sheetRoot._sheet = Kit::Hidden(PurchaseSheetPanel::Build(Kit::Layer(root, "PurchaseSheet")));
+    return sheetRoot;
+}
+
+PurchaseSheetRoot& PurchaseSheetRoot::Instance() {
+    static Engine::Ref<PurchaseSheetRoot> instance;
+    if (!instance) {
+        Engine::Node& node = Engine::Node::Create("PurchaseSheetRoot");
+        node.MakePersistent();
+        instance = Build(node);
+    }
+    return *instance;
+}
+
+void PurchaseSheetRoot::Open() {
+    PushPanelToTop(_sheet, false);
+}
+
+}  // namespace Game
