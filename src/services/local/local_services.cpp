@@ -7,6 +7,7 @@ namespace Services {
 LocalServices InstallLocalServices() {
     LocalServices local;
     Install<AnalyticsService>(local.analytics);
+    Install<AttributionService>(local.attribution);
     Install<RemoteConfigService>(local.remoteConfig);
     Install<StoreService>(local.store);
     Install<StorePageService>(local.storePage);

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "services/local/local_analytics.h"
+#include "services/local/local_attribution.h"
 #include "services/local/local_remote_config.h"
 #include "services/local/local_store.h"
 #include "services/local/local_store_page.h"
@@ -13,6 +14,7 @@ namespace Services {
 
 struct LocalServices {
     std::shared_ptr<LocalAnalytics> analytics = std::make_shared<LocalAnalytics>();
+    std::shared_ptr<LocalAttribution> attribution = std::make_shared<LocalAttribution>();
     std::shared_ptr<LocalRemoteConfig> remoteConfig = std::make_shared<LocalRemoteConfig>();
     std::shared_ptr<LocalStore> store = std::make_shared<LocalStore>();
     std::shared_ptr<LocalStorePage> storePage = std::make_shared<LocalStorePage>();
