@@ -26,6 +26,8 @@ struct State {
     Categories tools;
     Ref<DebugWindow> console;
     Ref<DebugWindow> toolsPanel;
+    Ref<DebugWindow> panel;
+    std::string panelTitle;
 
     std::string entryCode;
     std::string typedCode;
@@ -71,7 +73,13 @@ std::optional<std::string> Widget(const DebugOption& option) {
     std::string text;
     if (option.read) Log::Guarded([&] { text = option.read(); });
 
-    if (!option.write) {
+    if (!option.write && option.readColor) {
+        Color color = Color::White();
+        Log::Guarded([&] { color = option.readColor(); });
+        ImGui::PushStyleColor(ImGuiCol_Text, ImVec4(color.r, color.g, color.b, color.a));
+        ImGui::LabelText(label, "%s", text.c_str());
+        ImGui::PopStyleColor();
+    } else if (!option.write) {
         ImGui::LabelText(label, "%s", text.c_str());
     } else if (option.kind == Kind::Action) {
         if (ImGui::Button(label)) return text;
@@ -89,12 +97,13 @@ std::optional<std::string> Widget(const DebugOption& option) {
     return std::nullopt;
 }
 
-void ListOptions(const Categories& categories) {
+template <class List>
+void ListOptions(const List& categories) {
     ImGui::BeginChild("options");
     ImGui::PushItemWidth(ImGui::GetContentRegionAvail().x * 0.6f);
     for (const DebugCategory& category : categories) {
         if (!ImGui::CollapsingHeader(category.name.c_str(), ImGuiTreeNodeFlags_DefaultOpen)) continue;
-        ImGui::PushID(&category);
+        ImGui::PushID(category.name.c_str());
         for (const DebugOption& option : category.options) {
             if (const auto value = Widget(option)) Log::Guarded([&] { option.Apply(*value); });
         }
@@ -202,4 +211,26 @@ bool IsShown() {
 }
 
 }  // namespace DebugTools
+
+namespace DebugPanels {
+
+void Show(std::string title, std::function<std::vector<DebugCategory>()> categories) {
+    Hide();
+    TheState().panelTitle = title;
+    TheState().panel = DebugWindow::Open(std::move(title), [categories = std::move(categories)] {
+        std::vector<DebugCategory> shown;
+        Log::Guarded([&] { shown = categories(); });
+        ListOptions(shown);
+    });
+}
+
+void Hide() {
+    if (TheState().panel) TheState().panel->Close();
+}
+
+std::string ShownTitle() {
+    return TheState().panel ? TheState().panelTitle : "";
+}
+
+}  // namespace DebugPanels
 }  // namespace Engine

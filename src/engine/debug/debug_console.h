@@ -1,8 +1,10 @@
 // The developers' two windows over the game: the console, with its options and the log, and the tools panel.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/debug/debug_option.h"
 
@@ -35,4 +37,16 @@ void Show();
 bool IsShown();
 
 }  // namespace DebugTools
+
+// Windows of the developers' own, each with a fixed set of categories whose fields are read every frame. One is shown
+// at a time, so showing one closes the console, the tools panel or another.
+namespace DebugPanels {
+
+// `categories` is asked again each frame, so that the panel follows what it shows.
+void Show(std::string title, std::function<std::vector<DebugCategory>()> categories);
+void Hide();
+// The title of the panel on screen, or empty.
+std::string ShownTitle();
+
+}  // namespace DebugPanels
 }  // namespace Engine

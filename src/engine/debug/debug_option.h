@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/color.h"
 #include "engine/core/enum_names.h"
 
 namespace Engine {
@@ -52,6 +53,8 @@ struct DebugOption {
     std::optional<std::pair<int32_t, int32_t>> range;
     std::function<std::string()> read;
     std::function<bool(std::string_view)> write;
+    // For a read-only field: the colour of its value, read with it.
+    std::function<Color()> readColor;
 };
 
 struct DebugCategory {

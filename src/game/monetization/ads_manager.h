@@ -31,6 +31,11 @@ public:
     void TestInter();
     void TestReward();
 
+    // The gate is open: an interstitial may play now.
+    bool IsAdsIntervalDone() const { return doneAdsInterval; }
+    // A fullscreen ad was asked for, and the app has not come back from the background since.
+    bool IsAdsShowing() const { return isAdsShowing; }
+
 private:
     void OnCreate() override;
     void OnPause(bool paused) override;
@@ -38,7 +43,10 @@ private:
 
     static inline Engine::Ref<AdsManager> instance;
     bool doneAdsInterval = true;
+    bool isAdsShowing = false;
     std::function<void()> actionFullAds;
+    std::string placementInter;
+    std::string placementReward;
 };
 
 }  // namespace Game

@@ -8,6 +8,7 @@
 #include "game/data/data_manager.h"
 #include "game/hud/scenery/touch_effect_controller.h"
 #include "game/kit/screen.h"
+#include "game/monetization/monetization.h"
 #include "game/shell/boot/game_boostrap.h"
 #include "game/shell/boot/scene_splash.h"
 #include "game/shell/debug/debug_manager.h"
@@ -24,6 +25,7 @@ void BuildLastingObjects(Engine::Node& group) {
     group.AddChild("FirebaseManager").Add<FirebaseManager>();
     group.AddChild("ABTestManager").Add<ABTestManager>();
     DataManager::BuildObjects(group);
+    Monetization::BuildObjects(group);
     group.AddChild("PoolManager").Add<PoolManager>();
     BuildAudio(&group);
     group.AddChild("GameBoostrap").Add<GameBoostrap>();

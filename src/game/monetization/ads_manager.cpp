@@ -1,0 +1,106 @@
+#include "game/monetization/ads_manager.h"
+
+#include <utility>
+
+#include "engine/core/log.h"
+#include "engine/scene/node.h"
+#include "game/data/data_manager.h"
+#include "game/kit/toast_manager.h"
+#include "game/tracking/firebase_manager.h"
+#include "game/tracking/tracker.h"
+#include "sdk/core/ad_service.h"
+#include "sdk/core/ad_static.h"
+
+namespace Game {
+
+namespace {
+
+constexpr const char* kNotReadyToast = "Ad is loading, please wait!";
+constexpr int32_t kDefaultAdsInterval = 20;
+
+Nobrin::IAdService* AdService() {
+    return Nobrin::IAdService::Exist() ? Nobrin::IAdService::Global().Get() : nullptr;
+}
+
+int32_t AdsInterval() {
+    const auto analytics = FirebaseManager::Instance();
+    return analytics ? analytics->AdsInterval() : kDefaultAdsInterval;
+}
+
+}  // namespace
+
+void AdsManager::OnCreate() {
+    if (instance) {
+        GetNode().Destroy();
+        return;
+    }
+    instance = this;
+}
+
+void AdsManager::OnPause(bool paused) {
+    if (paused) {
+        Engine::Log::Info("Pause");
+    } else {
+        isAdsShowing = false;
+    }
+}
+
+void AdsManager::ShowAdUnit(std::function<void()> actionDone, const std::string& position,
+                            const std::string& screen_placement, bool ignore_ads_interval) {
+    placementInter = position;
+    const bool removeAds = DataManager::Local().HasBoughtRemoveAds();
+    if (removeAds || (!ignore_ads_interval && !doneAdsInterval)) {
+        if (actionDone) actionDone();
+        return;
+    }
+    Nobrin::IAdService* ads = AdService();
+    if (ads != nullptr && ads->IsInterstitialReady()) {
+        doneAdsInterval = false;
+        actionFullAds = std::move(actionDone);
+        isAdsShowing = true;
+        ads->ShowInterstitial(placementInter, Engine::WhileAlive(this, [this] { ActionFullAds(); }));
+        Tracker::LogEventScreenTracking({.screen_name = screen_placement});
+        return;
+    }
+    if (actionDone) actionDone();
+    Nobrin::AdStatic::RaiseAdShowFailNotReady(placementInter, Nobrin::EAdFormat::Interstitial);
+}
+
+void AdsManager::ShowRewardVideo(std::function<void()> actionDone, const std::string& position) {
+    placementReward = position;
+    Nobrin::IAdService* ads = AdService();
+    if (ads != nullptr && ads->IsRewardedVideoReady()) {
+        isAdsShowing = true;
+        ads->ShowRewardedVideo(position, std::move(actionDone));
+        return;
+    }
+    Nobrin::AdStatic::RaiseAdShowFailNotReady(placementReward, Nobrin::EAdFormat::RewardedVideo);
+    ToastManager::Show(kNotReadyToast);
+}
+
+void AdsManager::SetAdsInterval() {
+    doneAdsInterval = false;
+    StartFlow(WaitOutInterval());
+}
+
+void AdsManager::ActionFullAds() {
+    if (!actionFullAds) return;
+    // The callback may ask for the next ad, which would store a new one here.
+    std::exchange(actionFullAds, nullptr)();
+    SetAdsInterval();
+}
+
+Engine::Task<> AdsManager::WaitOutInterval() {
+    co_await Engine::DelayUnscaled(float(AdsInterval()));
+    doneAdsInterval = true;
+}
+
+void AdsManager::TestInter() {
+    ShowAdUnit([] { Engine::Log::Info("Inter"); }, "ShowIN", "");
+}
+
+void AdsManager::TestReward() {
+    ShowRewardVideo([] { Engine::Log::Info("Inter"); }, "ShowRW");
+}
+
+}  // namespace Game
