@@ -8,6 +8,7 @@ LocalServices InstallLocalServices() {
     LocalServices local;
     Install<AnalyticsService>(local.analytics);
     Install<AttributionService>(local.attribution);
+    Install<NotificationService>(local.notifications);
     Install<RemoteConfigService>(local.remoteConfig);
     Install<StoreService>(local.store);
     Install<StorePageService>(local.storePage);

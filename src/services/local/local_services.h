@@ -5,6 +5,7 @@
 
 #include "services/local/local_analytics.h"
 #include "services/local/local_attribution.h"
+#include "services/local/local_notifications.h"
 #include "services/local/local_remote_config.h"
 #include "services/local/local_store.h"
 #include "services/local/local_store_page.h"
@@ -15,6 +16,7 @@ namespace Services {
 struct LocalServices {
     std::shared_ptr<LocalAnalytics> analytics = std::make_shared<LocalAnalytics>();
     std::shared_ptr<LocalAttribution> attribution = std::make_shared<LocalAttribution>();
+    std::shared_ptr<LocalNotifications> notifications = std::make_shared<LocalNotifications>();
     std::shared_ptr<LocalRemoteConfig> remoteConfig = std::make_shared<LocalRemoteConfig>();
     std::shared_ptr<LocalStore> store = std::make_shared<LocalStore>();
     std::shared_ptr<LocalStorePage> storePage = std::make_shared<LocalStorePage>();
