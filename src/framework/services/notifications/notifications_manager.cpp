@@ -60,7 +60,8 @@ int32_t NotificationsManager::NewId() {
     // The time alone repeats within one pass, so a counter goes in too; the sign bit is masked, not negated.
     const std::string text = Engine::Clock::Now().ToString("yyMMddHHmmssffffff");
     uint32_t hash = 2166136261u;
-    for (const char c : text) hash = (hash ^ static_cast<uint8_t>(c)) * 16777619u;
+    for (const char c : text)
+        hash = (hash ^ static_cast<uint8_t>(c)) * 16777619u;
     hash = (hash ^ ++_idCounter) * 16777619u;
     return static_cast<int32_t>(hash & 0x7fffffffu);
 }
@@ -103,8 +104,8 @@ void NotificationsManager::CancelNotification(int32_t id) {
     RequireInitialized();
     if (!_platform) return;
     _platform->CancelNotification(id);
-    const auto match = std::ranges::find_if(
-        _pendingNotifications, [id](const auto& pending) { return pending->Notification->Id() == id; });
+    const auto match = std::ranges::find_if(_pendingNotifications,
+                                            [id](const auto& pending) { return pending->Notification->Id() == id; });
     if (match != _pendingNotifications.end()) _pendingNotifications.erase(match);
 }
 
@@ -190,16 +191,17 @@ void NotificationsManager::OnBackgrounding() {
             pending.Schedule();
         }
         if (numberBadges) {
-            for (const auto& pending : _pendingNotifications) pending->Notification->SetBadgeNumber(0);
+            for (const auto& pending : _pendingNotifications)
+                pending->Notification->SetBadgeNumber(0);
         }
     }
 
     PendingNotifications kept;
     const bool clears = Has(OperatingMode::ClearOnForegrounding);
     for (const auto& pending : _pendingNotifications) {
-        const bool keep = clears ? pending->Reschedule && pending->Scheduled() &&
-                                       Has(OperatingMode::RescheduleAfterClearing)
-                                 : pending->Scheduled();
+        const bool keep =
+            clears ? pending->Reschedule && pending->Scheduled() && Has(OperatingMode::RescheduleAfterClearing)
+                   : pending->Scheduled();
         if (keep) kept.push_back(pending);
     }
     if (Serializer) Serializer->Serialize(kept);
@@ -221,9 +223,8 @@ void NotificationsManager::OnUpdate() {
 
 void NotificationsManager::OnNotificationReceived(const std::shared_ptr<GameNotification>& delivered) {
     if (!m_inForeground) return;
-    const auto match = std::ranges::find_if(_pendingNotifications, [&](const auto& pending) {
-        return pending->Notification->Id() == delivered->Id();
-    });
+    const auto match = std::ranges::find_if(
+        _pendingNotifications, [&](const auto& pending) { return pending->Notification->Id() == delivered->Id(); });
     if (match == _pendingNotifications.end()) return;
     const auto pending = *match;
     _pendingNotifications.erase(match);

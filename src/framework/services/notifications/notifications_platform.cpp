@@ -33,8 +33,8 @@ std::shared_ptr<GameNotification> NotificationsPlatform::CreateNotification() co
 
 void NotificationsPlatform::ScheduleNotification(GameNotification* gameNotification, Engine::DateTime deliveryTime) {
     if (gameNotification == nullptr) throw std::invalid_argument("gameNotification");
-    if (auto* centre = Centre()) gameNotification->SetId(centre->Schedule(gameNotification->InternalNotification(),
-                                                                          deliveryTime));
+    if (auto* centre = Centre())
+        gameNotification->SetId(centre->Schedule(gameNotification->InternalNotification(), deliveryTime));
 }
 
 void NotificationsPlatform::CancelNotification(int32_t id) {

@@ -6,12 +6,6 @@
 
 namespace Game {
 
-void PurchaseSheetPanel::OnCreate() {
-    PanelController::OnCreate();
-    _buyButton->onClick.Add(this, &PurchaseSheetPanel::OnBuy);
-    _cancelButton->onClick.Add(this, &PurchaseSheetPanel::Back);
-}
-
 void PurchaseSheetPanel::Ask(const std::string& itemName, const std::string& price, Answer answer) {
     Reply(false);
     _answer = std::move(answer);

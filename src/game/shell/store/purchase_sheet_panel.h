@@ -22,7 +22,6 @@ public:
     void Back() override;
 
 private:
-    void OnCreate() override;
     void OnBuy();
     void Reply(bool buy);
 

@@ -1,5 +1,6 @@
 // The sheet: the shop's picture, the item and its price, a line that nothing is charged, and buy or cancel.
 #include "engine/scene/node.h"
+#include "engine/ui/controls/button.h"
 #include "game/kit/kit.h"
 #include "game/shell/overlay_order.h"
 #include "game/shell/store/purchase_sheet_panel.h"
@@ -18,6 +19,8 @@ PurchaseSheetPanel& PurchaseSheetPanel::Build(Engine::Node& root) {
     Engine::Node& choices = Kit::Row(popup.actions, "Choices");
     panel._cancelButton = Kit::Button(choices, "CancelButton", "Cancel", {.hue = Kit::Hue::Red});
     panel._buyButton = Kit::Button(choices, "BuyButton", "Buy");
+    panel._buyButton->onClick.Add(&panel, &PurchaseSheetPanel::OnBuy);
+    panel._cancelButton->onClick.Add(&panel, &PurchaseSheetPanel::Back);
     return panel;
 }
 
