@@ -1,11 +1,10 @@
-#include "game/shell/store/purchase_sheet_panel.h"
-
 #include <gmock/gmock.h>
 
 #include "engine/scene/scene.h"
 #include "engine/ui/controls/button.h"
 #include "framework/services/purchases/iap_manager.h"
 #include "game/data/local_data_manager.h"
+#include "game/shell/store/purchase_sheet_panel.h"
 #include "game/shell/store/store_purchase_sheet.h"
 #include "services/local/event_log.h"
 #include "support/pointer.h"
@@ -27,9 +26,7 @@ protected:
         // The shop's own grant, as a button of it would pass.
         IAPManager::Instance().Purchase(
             "coins_1",
-            [](const Services::Product&) {
-                LocalDataManager::Instance()->AddCurrentCoins(250, "shop", "coins_1");
-            },
+            [](const Services::Product&) { LocalDataManager::Instance()->AddCurrentCoins(250, "shop", "coins_1"); },
             IAPManager::TrackIAPFailed);
         ASSERT_TRUE(PlayUntil([&] {
             sheet = Engine::Scenes::FindFirst<PurchaseSheetPanel>();
