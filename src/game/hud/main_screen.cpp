@@ -16,6 +16,10 @@
 #include "game/hud/boosters/booster_facts.h"
 #include "game/hud/boosters/booster_unlock_animation.h"
 #include "game/hud/boosters/booster_unlock_panel.h"
+#include "game/hud/lose/continue_panel.h"
+#include "game/hud/pause/pause_panel.h"
+#include "game/hud/rate/rate_us_panel.h"
+#include "game/hud/shop/shop_panel.h"
 #include "game/hud/purchase/booster_panel.h"
 #include "game/hud/widgets/combo_display.h"
 #include "game/hud/win/result_win_panel.h"
@@ -104,7 +108,7 @@ void MainScreen::SetUpLevelStarted() {
     ShowBannerSlots(IsBannerRemovable());
     UpdateLevelText();
     CheckBoosterUnlock();
-    if (IsRatingDue() && _rateUsPanel) PushPanelToTop(_rateUsPanel, false);
+    if (IsRatingDue()) PushPanelToTop(_rateUsPanel.Get(), false);
 }
 
 void MainScreen::UpdateLevelText() {
@@ -144,8 +148,8 @@ void MainScreen::OnGameResultDisplayed(bool isWin) {
     if (isWin) {
         const auto celebration = PushPanelToTop(_resultWinPanel.Get(), false);
         celebration->OnAnimationFinish.Add(this, &MainScreen::OnResultWinAnimationFinish);
-    } else if (_continuePanel) {
-        PushPanelToTop(_continuePanel, false);
+    } else {
+        PushPanelToTop(_continuePanel.Get(), false);
     }
 }
 
@@ -199,7 +203,7 @@ Engine::Task<> MainScreen::ShowEffectPanel(std::string key, float delay) {
 void MainScreen::OnPauseButtonPressed() {
     if (!GameDirector::HasAllowLevelInteraction || GameDirector::IsGameEnded) return;
     if (GameDirector::CacheHoles().IsFullHoleOccupied()) return;
-    if (_pausePanel) PushPanelToTop(_pausePanel, false);
+    PushPanelToTop(_pausePanel.Get(), false);
 }
 
 void MainScreen::OnRemoveADsButtonPressed() {

@@ -21,8 +21,12 @@ class BoosterPanel;
 class BoosterUnlockAnimation;
 class BoosterUnlockPanel;
 class ComboDisplay;
+class ContinuePanel;
+class PausePanel;
+class RateUsPanel;
 class ResultWinPanel;
 class RewardPanel;
+class ShopPanel;
 struct ClaimRewardsEvent;
 
 class MainScreen final : public Quendel::PanelRoot {
@@ -91,10 +95,10 @@ private:
     Quendel::PanelTemplate<ResultWinPanel> _resultWinPanel;
     Quendel::PanelTemplate<RewardPanel> _rewardPanel;
 
-    Engine::Ref<Quendel::PanelController> _pausePanel;
-    Engine::Ref<Quendel::PanelController> _continuePanel;
-    Engine::Ref<Quendel::PanelController> _rateUsPanel;
-    Engine::Ref<Quendel::PanelController> _shopPanel;
+    Quendel::PanelTemplate<PausePanel> _pausePanel;
+    Quendel::PanelTemplate<ContinuePanel> _continuePanel;
+    Quendel::PanelTemplate<RateUsPanel> _rateUsPanel;
+    Quendel::PanelTemplate<ShopPanel> _shopPanel;
 
     Engine::Ref<Quendel::PanelController> _removeAdsPopup;
 };

@@ -6,6 +6,7 @@
 #include "game/hud/main_screen.h"
 #include "game/hud/purchase/add_box_panel.h"
 #include "game/hud/purchase/booster_panel.h"
+#include "game/hud/shop/shop_panel.h"
 #include "game/hud/widgets/combo_display.h"
 #include "game/kit/kit.h"
 
@@ -87,6 +88,7 @@ void MainScreen::SetUpPanels() {
     _shoppingCartBoosterPanel = BoosterPanel::Variant(IDs::Booster::b_ShoppingCart);
     _magicWandBoosterPanel = BoosterPanel::Variant(IDs::Booster::b_Shuffle);
     RegisterPanel(_addBoxPanel);
+    RegisterPanel(_shopPanel);
     RegisterEffectPanels();
 }
 

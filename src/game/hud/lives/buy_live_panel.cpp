@@ -1,0 +1,97 @@
+#include "game/hud/lives/buy_live_panel.h"
+
+#include "engine/core/format.h"
+#include "engine/ui/label.h"
+#include "framework/common/events/event_dispatcher.h"
+#include "game/config/ab_test_manager.h"
+#include "game/data/data_events.h"
+#include "game/data/data_manager.h"
+#include "game/hud/widgets/time_remain_element.h"
+#include "game/kit/toast_manager.h"
+#include "game/monetization/ads_manager.h"
+
+namespace Game {
+namespace {
+
+constexpr int kMaxLives = 5;
+
+}  // namespace
+
+Engine::Event<>& BuyLivePanel::LivesRefilled() {
+    static Engine::Event<> event;
+    return event;
+}
+
+void BuyLivePanel::Init() {
+    BuyWithCoinPanel::Init();
+}
+
+int BuyLivePanel::BuyPriceConfig() const {
+    return ABTestManager::Instance().CoinInOutConfig().Value()->refillLivePrice;
+}
+
+void BuyLivePanel::BeforeShowing() {
+    BuyWithCoinPanel::BeforeShowing();
+    SyncLiveAmount();
+    Quendel::EventDispatcher::AddListener(this, &BuyLivePanel::OnCurrencyChanged);
+}
+
+void BuyLivePanel::AfterHiding() {
+    BuyWithCoinPanel::AfterHiding();
+    if (_timeRemainElement->HasInitialized()) _timeRemainElement->Dispose();
+    Quendel::EventDispatcher::RemoveListener(this, &BuyLivePanel::OnCurrencyChanged);
+}
+
+void BuyLivePanel::OnCurrencyChanged(const CurrencyChangedEvent& event) {
+    if (event.currency == IDs::Currency::c_Live) SyncLiveAmount();
+}
+
+void BuyLivePanel::SyncLiveAmount() {
+    if (_timeRemainElement->HasInitialized()) _timeRemainElement->Dispose();
+    const LocalDataManager& local = DataManager::Local();
+    const int lives = local.CurrentLives();
+    if (lives >= kMaxLives) {
+        _timeText->SetText("FULL");
+    } else {
+        _timeRemainElement->Initialize();
+        _timeRemainElement->SetTimeRemain(local.CurrentRegenLiveTime(), TimeFormatType::Mmss, true);
+    }
+    _liveAmountText->SetText(Engine::ToText(lives));
+}
+
+bool BuyLivePanel::RefuseWhenFull() {
+    if (!DataManager::Local().HasFullLives()) return false;
+    ToastManager::Show("Already full lives!");
+    return true;
+}
+
+void BuyLivePanel::BuyWithCoins(std::string_view groupPlacement) {
+    if (RefuseWhenFull()) return;
+    LocalDataManager& local = DataManager::Local();
+    if (!local.IsEnoughCoins(_buyPrice)) return;
+    local.DeductCurrentCoins(_buyPrice, groupPlacement, "_buy_live");
+    RefillLives();
+}
+
+void BuyLivePanel::OnBuyWithCoinButtonClicked() {
+    BuyWithCoins("_home");
+}
+
+void BuyLivePanel::OnWatchAdButtonClicked() {
+    if (RefuseWhenFull()) return;
+    AdsManager::Instance().ShowRewardVideo(Engine::WhileAlive(this, [this] { RefillLives(); }), "Buy lives");
+}
+
+void BuyLivePanel::AddMissingLives(std::string_view groupPlacement) {
+    LocalDataManager& local = DataManager::Local();
+    local.AddLives(kMaxLives - local.CurrentLives(), groupPlacement, "_buy_live");
+}
+
+void BuyLivePanel::RefillLives() {
+    ToastManager::Show("Lives refilled!");
+    AddMissingLives("_home");
+    LivesRefilled().Raise();
+    Back();
+}
+
+}  // namespace Game

@@ -1,0 +1,125 @@
+#include "game/hud/lose/continue_panel.h"
+
+#include "game/config/ab_test_manager.h"
+#include "game/data/data_manager.h"
+#include "game/hud/level_reports.h"
+#include "game/hud/lose/iap_suggest_view.h"
+#include "game/hud/lose/result_fail_panel.h"
+#include "game/hud/main_screen.h"
+#include "game/hud/warning/warning_panel.h"
+#include "game/level/constant.h"
+#include "game/level/game_director.h"
+#include "game/monetization/ads_manager.h"
+
+namespace Game {
+namespace {
+
+constexpr float kAutoPlayDelay = 2;
+
+void RaiseLevelContinued() {
+    GameDirector::EventDispatcher()->GameActionProceeded.Raise(GameActionType::LevelContinued);
+}
+
+}  // namespace
+
+int ContinuePanel::BuyPriceConfig() const {
+    return ABTestManager::Instance().CoinInOutConfig().Value()->revivePrice;
+}
+
+void ContinuePanel::Init() {
+    BuyWithCoinPanel::Init();
+    _freeButton->onClick.Add(this, &ContinuePanel::OnFreeButtonClicked);
+}
+
+void ContinuePanel::BeforeShowing() {
+    BuyWithCoinPanel::BeforeShowing();
+    Lock(true);
+
+    const LocalDataManager& local = DataManager::Local();
+    const bool isFree = ABTestManager::Instance().BalancingConfig().Value()->isFirstReviveFree && local.ReviveCount() == 0;
+    _freeGroup->SetActive(isFree);
+    _buyGroup->SetActive(!isFree);
+
+    if (GameDirector::IsInAutoPlayMode() && !_hasInvoked) {
+        _hasInvoked = true;
+        _autoPlayContinue = CallLater(kAutoPlayDelay, [this] { ContinueOnAutoPlay(); });
+    }
+
+    _continueType = GameDirector::CurrentLevelContinueType;
+    for (const auto& [type, node] : _contentGroup) {
+        node->SetActive(type == _continueType);
+    }
+
+    int adLevel = 1;
+    if (local.IsUserSegmented()) {
+        if (const auto segment = local.CurrentUserSegmentConfig()) {
+            adLevel = segment->reward_revive_lv;
+            _iAPSuggestView->GetNode().SetActive(segment->show_popup_keep_up_offer);
+        }
+    }
+    _watchAdsButton->GetNode().SetActive(local.RealCurrentLevel() >= adLevel);
+
+    if (!std::exchange(_isListeningToView, true)) {
+        _iAPSuggestView->onLevelContinued.Add(this, &ContinuePanel::OnContinueThroughIAP);
+    }
+}
+
+void ContinuePanel::BeforeHiding() {
+    BuyWithCoinPanel::BeforeHiding();
+    // A manual choice has been made; the automatic one must not follow it.
+    _autoPlayContinue.Stop();
+    _hasInvoked = false;
+}
+
+void ContinuePanel::OnBuyWithCoinButtonClicked() {
+    LocalDataManager& local = DataManager::Local();
+    if (!local.IsEnoughCoins(_buyPrice)) return;
+    local.DeductCurrentCoins(_buyPrice, Constant::GROUP_PLACEMENT_IN_GAME, "_continue");
+    CloseAndContinue();
+}
+
+void ContinuePanel::OnFreeButtonClicked() {
+    CloseAndContinue();
+}
+
+void ContinuePanel::OnWatchAdButtonClicked() {
+    const std::string placement = Constant::GetContinuePlacement(_continueType);
+    const auto onEarned = [this, placement] {
+        LevelReports::SendAdReward(placement);
+        CloseAndContinue();
+    };
+    AdsManager::Instance().ShowRewardVideo(Engine::WhileAlive(this, onEarned), placement);
+}
+
+void ContinuePanel::OnContinueThroughIAP() {
+    Lock(false);
+    Back();
+}
+
+void ContinuePanel::ContinueOnAutoPlay() {
+    _hasInvoked = false;
+    CloseAndContinue();
+}
+
+void ContinuePanel::CloseAndContinue() {
+    Lock(false);
+    Back();
+    RaiseLevelContinued();
+}
+
+void ContinuePanel::BtnBack_Pressed() {
+    Lock(false);
+    const auto warning =
+        Quendel::PanelRoot::PushOuterPanel<MainScreen>(_warningPanel.Get(), Quendel::PushMode::Replacement, false);
+    if (!warning) return;
+    const auto quit = [this] {
+        Quendel::PanelRoot::PushOuterPanel<MainScreen>(_resultFailPanel.Get(), Quendel::PushMode::Replacement, false);
+    };
+    const auto resume = [this] {
+        Engine::Ref<ContinuePanel> self = this;
+        Quendel::PanelRoot::PushOuterPanel<MainScreen>(self, Quendel::PushMode::Replacement, false);
+    };
+    warning->Init("Fail Level", Engine::WhileAlive(this, quit), Engine::WhileAlive(this, resume));
+}
+
+}  // namespace Game

@@ -1,0 +1,73 @@
+#include "game/hud/lose/result_fail_panel.h"
+
+#include "engine/core/format.h"
+#include "game/data/data_manager.h"
+#include "game/hud/level_reports.h"
+#include "game/hud/lives/out_of_live_panel.h"
+#include "game/hud/main_screen.h"
+#include "game/level/constant.h"
+#include "game/level/game_director.h"
+#include "game/monetization/ads_manager.h"
+#include "game/tracking/firebase_manager.h"
+
+namespace Game {
+namespace {
+
+// For a player outside the segments.
+constexpr int kInterstitialLevel = 3;
+
+}  // namespace
+
+void ResultFailPanel::Init() {
+    AnimatedPanelController::Init();
+    _tryAgainButton->onClick.Add(this, &ResultFailPanel::OnTryAgainButtonClicked);
+}
+
+void ResultFailPanel::BeforeShowing() {
+    AnimatedPanelController::BeforeShowing();
+    Lock(true);
+    const float seconds = GameDirector::LevelDuration();
+    LevelReports::SendLevelLost(Feature_LEVEL_TRACK::ACTION_NAME::_end);
+    using Analysis = Feature_LEVEL_ANALYSIS;
+    LevelReports::SendAnalysis({.action_type = Analysis::ACTION_TYPE::_end,
+                                .action_name = Analysis::ACTION_NAME::_end,
+                                .result = Analysis::RESULT::_lose});
+    LocalDataManager& local = DataManager::Local();
+    local.RecordLevelPlayResult(false, seconds);
+    local.DeductLife(1, Constant::GROUP_PLACEMENT_IN_GAME, "_lose_game");
+    local.ResetWinStreakPoint();
+}
+
+void ResultFailPanel::OnTryAgainButtonClicked() {
+    Lock(false);
+    if (DataManager::Local().HasEnoughLives()) return CheckInterstitialAndProceedGameAction(GameActionType::LevelReplayed);
+    Quendel::PanelRoot::PushOuterPanel<MainScreen>(_outOfLivePanel.Get(), Quendel::PushMode::Replacement, false);
+}
+
+void ResultFailPanel::BtnBack_Pressed() {
+    Lock(false);
+    CheckInterstitialAndProceedGameAction(GameActionType::ReturnHome);
+}
+
+void ResultFailPanel::CheckInterstitialAndProceedGameAction(GameActionType type) {
+    const LocalDataManager& local = DataManager::Local();
+    const int level = local.RealCurrentLevel();
+    int threshold = kInterstitialLevel;
+    if (local.IsUserSegmented()) {
+        if (const auto segment = local.CurrentUserSegmentConfig()) threshold = segment->inter_retry_lv;
+    }
+    const auto remote = FirebaseManager::Instance();
+    if (level >= threshold && remote && remote->IsInterstitialEnabled() && remote->IsInterstitialEnabledOnLevelLose()) {
+        AdsManager::Instance().ShowAdUnit(Engine::WhileAlive(this, [this, type] { Proceed(type); }), "FA_ReplayLose",
+                                          Engine::Format("Inter Level {0}", level));
+        return;
+    }
+    Proceed(type);
+}
+
+void ResultFailPanel::Proceed(GameActionType type) {
+    GameDirector::EventDispatcher()->GameActionProceeded.Raise(type);
+    Back();
+}
+
+}  // namespace Game

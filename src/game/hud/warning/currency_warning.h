@@ -1,0 +1,35 @@
+// Warns that leaving costs a life, and the stars and golden items that the level has brought so far: each is struck
+// through once the warning is in.
+#pragma once
+
+#include <vector>
+
+#include "game/hud/warning/warning_element.h"
+
+namespace Engine {
+class Image;
+class Label;
+}  // namespace Engine
+
+namespace Game {
+
+class CurrencyWarning final : public WarningElement {
+public:
+    static CurrencyWarning& Build(Engine::Node& parent);
+
+private:
+    static bool CanShowStars();
+    static bool CanShowGoldenItem();
+
+    void Refresh() override;
+    Engine::Task<> AfterShowingAsync() override;
+
+    Engine::Ref<Engine::Label> _txtStarAmount;
+    Engine::Ref<Engine::Label> _goldenItemAmount;
+    Engine::Ref<Engine::Image> _liveSprite;
+    Engine::Ref<Engine::Image> _starSprite;
+    Engine::Ref<Engine::Image> _goldenItemSprite;
+    std::vector<Engine::Ref<Engine::Image>> _slashes;
+};
+
+}  // namespace Game
