@@ -31,15 +31,19 @@ bool HasBoughtStarter() {
 
 ShopBlocks ShopBlocks::Build(Engine::Node& column, float width, bool withBundles) {
     ShopBlocks blocks;
-    blocks.removeAdsGroup =
-        ShopItemBundle::Create(column, "RemoveAds", kRemoveAds, kRemoveAdsSale, {width, Engine::Sprite::Find("shop/bundle_no_ads")}).GetNode();
-    blocks.startBundleObject =
-        ShopItemBundle::Create(column, "StarterBundle", kStarterPack, kStarterSale, {width, Engine::Sprite::Find("shop/bundle_starter")})
-            .GetNode();
+    blocks.removeAdsGroup = ShopItemBundle::Create(column, "RemoveAds", kRemoveAds, kRemoveAdsSale,
+                                                   {width, Engine::Sprite::Find("shop/bundle_no_ads")})
+                                .GetNode();
+    blocks.startBundleObject = ShopItemBundle::Create(column, "StarterBundle", kStarterPack, kStarterSale,
+                                                      {width, Engine::Sprite::Find("shop/bundle_starter")})
+                                   .GetNode();
     if (withBundles) {
-        ShopItemBundle::Create(column, "BasketBundle", kBasketBundle, 0, {width, Engine::Sprite::Find("shop/bundle_weekly")});
-        ShopItemBundleExtended::Create(column, "PantryBundle", kPantryBundle, 0, {width, Engine::Sprite::Find("shop/bundle_mega")});
-        ShopItemBundleExtended::Create(column, "MegaBundle", kMegaBundle, 0, {width, Engine::Sprite::Find("shop/bundle_mega")});
+        ShopItemBundle::Create(column, "BasketBundle", kBasketBundle, 0,
+                               {width, Engine::Sprite::Find("shop/bundle_weekly")});
+        ShopItemBundleExtended::Create(column, "PantryBundle", kPantryBundle, 0,
+                                       {width, Engine::Sprite::Find("shop/bundle_mega")});
+        ShopItemBundleExtended::Create(column, "MegaBundle", kMegaBundle, 0,
+                                       {width, Engine::Sprite::Find("shop/bundle_mega")});
     }
     const int columns = width >= 940 ? 3 : 2;
     Engine::Node& packs = Kit::Grid(column, "CoinPacks", columns, {300, 420}, Kit::Space::kGap);

@@ -1,5 +1,5 @@
-// The shop's shelves, shared by the home shop and the level's shop: remove-ads, the starter bundle, the bundles, and the
-// coin packs with the free gift. Three of the blocks come and go with what the player owns.
+// The shop's shelves, shared by the home shop and the level's shop: remove-ads, the starter bundle, the bundles, and
+// the coin packs with the free gift. Three of the blocks come and go with what the player owns.
 #pragma once
 
 #include "engine/scene/node.h"

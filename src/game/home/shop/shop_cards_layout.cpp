@@ -55,8 +55,7 @@ Card& ShopItemBundle::Lay(Node& parent, std::string name, int packId, int abTest
     return card;
 }
 
-ShopItemBundle& ShopItemBundle::Create(Node& parent, std::string name, int packId, int abTestPackId,
-                                       const Look& look) {
+ShopItemBundle& ShopItemBundle::Create(Node& parent, std::string name, int packId, int abTestPackId, const Look& look) {
     Node* grid = nullptr;
     return Lay<ShopItemBundle>(parent, std::move(name), packId, abTestPackId, look, grid);
 }

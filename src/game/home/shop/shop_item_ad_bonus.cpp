@@ -2,9 +2,8 @@
 
 #include "game/config/ab_test_manager.h"
 #include "game/data/data_manager.h"
+#include "game/home/shop/shop_purchase.h"
 #include "game/liveops/rewards/reward_model.h"
-#include "game/home/home_ui_root.h"
-#include "game/home/panel_home.h"
 #include "game/monetization/ads_manager.h"
 
 namespace Game {
@@ -22,7 +21,7 @@ void ShopItemAdBonus::GrantDrawnRewards() {
     const auto drawn = ABTestManager::Instance().FreeRewards().Value()->GetRandomReward();
     if (!drawn) return;
     const auto rewards = DataManager::Local().RewardModel().ClaimRewards("ad_reward", drawn->GetRewards());
-    if (PanelHome* home = HomeUIRoot::PanelHome()) home->ShowPopupRewardGift(rewards, "");
+    if (const auto& show = ShopPurchase::Showcase().showPopupRewardGift) show(rewards, "");
 }
 
 }  // namespace Game

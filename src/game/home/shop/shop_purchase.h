@@ -2,6 +2,8 @@
 // of what arrived.
 #pragma once
 
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/scene/node.h"
@@ -9,9 +11,22 @@
 
 namespace Game::ShopPurchase {
 
+// How the home screen shows what arrived. The home root hands it over while it is up, and clears it as it goes; in a
+// level there is none, and nothing is shown.
+struct HomeShowcase {
+    // A popup for rewards that are neither currencies nor timed grants.
+    std::function<void(std::vector<RewardConfig>)> showPopupReward;
+    // Coins and lives fly from the card to their counters.
+    std::function<void(std::vector<RewardConfig>, Engine::Node& from)> tweenRewards;
+    // The free gift's popup.
+    std::function<void(std::vector<RewardConfig>, std::string placement)> showPopupRewardGift;
+};
+
+void SetHomeShowcase(HomeShowcase showcase);
+const HomeShowcase& Showcase();
+
 void TrackClick();
-// Grants the item and gives back what was granted. On the home screen a reward popup shows anything but currencies
-// and timed grants; else the coins and lives fly from `card` to their counters. Elsewhere nothing is shown.
+// Grants the item and gives back what was granted, then shows it on the home screen.
 std::vector<RewardConfig> Grant(const ShopItemConfig& item, Engine::Node& card);
 
 }  // namespace Game::ShopPurchase

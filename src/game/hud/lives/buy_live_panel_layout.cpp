@@ -17,14 +17,14 @@ void BuyLivePanel::Lay(BuyLivePanel& panel) {
     const auto popup = Kit::Popup(panel, {.title = inLevel ? "Out of Lives!" : "Lives", .hue = Kit::Hue::Red});
 
     const auto heart = Kit::Showcase(popup.card, "icons/life", 300);
-    panel._liveAmountText = Kit::Pin(Kit::Text(heart.icon.GetNode(), "Lives", "", Kit::Type::Outlined(110), 180),
-                                     At::kCenter, {0, 4});
+    panel._liveAmountText =
+        Kit::Pin(Kit::Text(heart.icon.GetNode(), "Lives", "", Kit::Type::Outlined(110), 180), At::kCenter, {0, 4});
     Node& wait = Kit::Row(popup.card, "NextLife", {.gap = Kit::Space::kTight});
     Kit::Text(wait, "Caption", "Next life in", Kit::Type::kBody, 380).SetColor(Kit::Palette::kInk);
     const auto countdown = Kit::CountdownTag(wait, "Countdown", 220);
     panel._timeText = countdown.label;
-    panel._timeRemainElement = countdown.node.Add<TimeRemainElement>(
-        countdown.label, TimeRemainLook{.changeColorOnTimeAlmostRunOut = false});
+    panel._timeRemainElement =
+        countdown.node.Add<TimeRemainElement>(countdown.label, TimeRemainLook{.changeColorOnTimeAlmostRunOut = false});
 
     Kit::Paragraph(popup.card, "Description", "Refill your lives and keep playing!", Kit::Type::kBody);
     panel.BuildPurchaseButtons(popup.actions);

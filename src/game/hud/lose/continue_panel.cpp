@@ -36,7 +36,8 @@ void ContinuePanel::BeforeShowing() {
     Lock(true);
 
     const LocalDataManager& local = DataManager::Local();
-    const bool isFree = ABTestManager::Instance().BalancingConfig().Value()->isFirstReviveFree && local.ReviveCount() == 0;
+    const bool isFree =
+        ABTestManager::Instance().BalancingConfig().Value()->isFirstReviveFree && local.ReviveCount() == 0;
     _freeGroup->SetActive(isFree);
     _buyGroup->SetActive(!isFree);
 

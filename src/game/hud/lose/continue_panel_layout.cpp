@@ -48,7 +48,7 @@ ContinuePanel& ContinuePanel::Build(Node& root) {
 
     Node& free = Kit::Column(popup.actions, "FreeGroup");
     panel._freeGroup = free;
-    panel._freeButton = Kit::Button(free, "FreeButton", "Play on for free", {.size = {kButtonWidth, 156}});
+    panel._freeButton = Kit::Button(free, "ContinueButton", "Play on for free", {.size = {kButtonWidth, 156}});
 
     panel._iAPSuggestView = IAPSuggestView::Build(popup.actions);
     return panel;

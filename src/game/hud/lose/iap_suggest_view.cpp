@@ -67,7 +67,8 @@ Engine::Task<> IAPSuggestView::ShowOffersAsync() {
     _contentScrollView->onIndexChanged.Add(this, &IAPSuggestView::OnScrollIndexChanged);
     _countdown = COUNTDOWN_SECONDS;
 
-    const auto difficulty = co_await DataManager::Config().GetLevelDifficultAsync(DataManager::Local().DataCurrentLevel());
+    const auto difficulty =
+        co_await DataManager::Config().GetLevelDifficultAsync(DataManager::Local().DataCurrentLevel());
     const LevelDifficultType type = difficulty ? difficulty->difficultType : LevelDifficultType::None;
     const bool isTestVersion = ABTestManager::Instance().EnableIapPacksABTestVersion().Value();
     const bool isHard = type > LevelDifficultType::MediumPLus;
@@ -88,6 +89,8 @@ Engine::Task<> IAPSuggestView::ShowOffersAsync() {
         pair.toggle->GetNode().SetActive(active);
         if (active) _activeTabs.push_back(pair);
     }
+    // A single page needs no tab to find it.
+    _tabsParent->SetActive(_activeTabs.size() > 1);
     _contentScrollView->Validate();
     SetPage(0);
     StartFlow(RunAutoScrollIAPListAsync(), token);
@@ -103,7 +106,8 @@ void IAPSuggestView::SetPage(int index) {
 
 void IAPSuggestView::OnScrollIndexChanged(int /*index*/) {
     const Quendel::SnapScrollItem* focused = _contentScrollView->FocusedItem();
-    const auto found = std::ranges::find_if(_activeTabs, [&](const auto& pair) { return pair.content.Get() == focused; });
+    const auto found =
+        std::ranges::find_if(_activeTabs, [&](const auto& pair) { return pair.content.Get() == focused; });
     _currentActiveTabIndex = found == _activeTabs.end() ? -1 : int(found - _activeTabs.begin());
 }
 

@@ -15,7 +15,8 @@ constexpr int kFailOffer = 19, kHardLevelFailOffer = 20, kKeepUpOffer = 21, kKee
 constexpr Engine::Vec2 kViewport{800, 640};
 
 Engine::Ref<ShopItemBundle> Page(Node& content, std::string name, int packId, Kit::Art picture) {
-    ShopItemBundle& card = ShopItemBundle::Create(content, std::move(name), packId, 0, {kViewport.x - 40, picture.sprite});
+    ShopItemBundle& card =
+        ShopItemBundle::Create(content, std::move(name), packId, 0, {kViewport.x - 40, picture.sprite});
     card.GetNode().Add<SnapScrollOfferIAP>();
     return card;
 }

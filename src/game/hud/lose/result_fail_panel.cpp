@@ -40,7 +40,8 @@ void ResultFailPanel::BeforeShowing() {
 
 void ResultFailPanel::OnTryAgainButtonClicked() {
     Lock(false);
-    if (DataManager::Local().HasEnoughLives()) return CheckInterstitialAndProceedGameAction(GameActionType::LevelReplayed);
+    if (DataManager::Local().HasEnoughLives())
+        return CheckInterstitialAndProceedGameAction(GameActionType::LevelReplayed);
     Quendel::PanelRoot::PushOuterPanel<MainScreen>(_outOfLivePanel.Get(), Quendel::PushMode::Replacement, false);
 }
 

@@ -30,7 +30,9 @@ Engine::Task<> WarningElement::AppearTween() {
 }
 
 Engine::Task<> WarningElement::DisappearTween() {
-    co_await Engine::Tweens::Scale(GetNode(), 0.0f, TweenDuration()).From(Engine::Vec3(1)).SetEase(Engine::Ease::InSine);
+    co_await Engine::Tweens::Scale(GetNode(), 0.0f, TweenDuration())
+        .From(Engine::Vec3(1))
+        .SetEase(Engine::Ease::InSine);
     GetNode().SetActive(false);
 }
 

@@ -35,8 +35,8 @@ CurrencyWarning& CurrencyWarning::Build(Node& parent) {
     warning._txtStarAmount = Kit::Pin(Kit::Text(warning._starSprite->GetNode(), "Amount", "", Kit::Type::kCaption, 140),
                                       At::kBottom, {0, 6});
     warning._goldenItemSprite = StruckIcon(row, "GoldenItem", {}, warning._slashes);
-    warning._goldenItemAmount = Kit::Pin(Kit::Text(warning._goldenItemSprite->GetNode(), "Amount", "", Kit::Type::kCaption, 140),
-                                         At::kBottom, {0, 6});
+    warning._goldenItemAmount = Kit::Pin(
+        Kit::Text(warning._goldenItemSprite->GetNode(), "Amount", "", Kit::Type::kCaption, 140), At::kBottom, {0, 6});
     return warning;
 }
 
@@ -46,7 +46,8 @@ WinStreakWarning& WinStreakWarning::Build(Node& parent) {
     Kit::Paragraph(node, "Caption", "Your win streak will be lost!", Kit::Type::kLead, kStageSize.x);
     Node& row = Kit::Row(node, "Streak", {.gap = Kit::Space::kGap});
     Kit::Icon(row, "Flame", "icons/flame", 130);
-    warning._winStreakProgressBar = Kit::SectionedBar(row, "Bar", kSections, {.hue = Kit::Hue::Yellow, .size = {480, 72}});
+    warning._winStreakProgressBar =
+        Kit::SectionedBar(row, "Bar", kSections, {.hue = Kit::Hue::Yellow, .size = {480, 72}});
     warning._winStreakText = Kit::Text(warning._winStreakProgressBar->GetNode(), "Value", "", Kit::Type::Outlined(48));
     return warning;
 }
