@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <vector>
 
 #include "platform/audio/open_al_device.h"
 #include "support/frames.h"
@@ -34,6 +35,9 @@ public:
         Listen(0.05);
         return Listen(seconds);
     }
+
+    // Mixes that much sound without running frames, for a test that runs them itself.
+    std::vector<float> Render(double seconds) { return _device->Render(seconds); }
 
 private:
     std::shared_ptr<Platform::OpenAlDevice> _device = Platform::OpenAlDevice::OpenLoopback();
