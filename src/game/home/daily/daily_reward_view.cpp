@@ -60,7 +60,8 @@ void DailyRewardView::Refresh() {
     const auto rewards = m_dailyReward.GetRewards();
     if (rewards.size() == 1) {
         Fill(m_singleRewardDisplay, rewards.front());
-        for (const auto& display : m_multipleRewardsDisplay) display.imgIcon->GetNode().SetActive(false);
+        for (const auto& display : m_multipleRewardsDisplay)
+            display.imgIcon->GetNode().SetActive(false);
         return;
     }
     m_singleRewardDisplay.imgIcon->GetNode().SetActive(false);

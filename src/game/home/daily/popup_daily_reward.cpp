@@ -22,8 +22,7 @@ constexpr float kRefreshSeconds = 60;
 
 }  // namespace
 
-void PopupDailyReward::Init(const std::vector<DailyRewardConfig>& dailyRewards,
-                            const std::vector<bool>& rewardsClaimed,
+void PopupDailyReward::Init(const std::vector<DailyRewardConfig>& dailyRewards, const std::vector<bool>& rewardsClaimed,
                             const std::optional<DailyRewardConfig>& todayReward) {
     for (size_t k = 0; k < dailyRewards.size() && k < m_dailyRewardViews.size(); ++k) {
         const bool available = todayReward && todayReward->day == dailyRewards[k].day;

@@ -64,8 +64,8 @@ PopupDailyReward& PopupDailyReward::Build(Node& root) {
         panel.m_dailyRewardViews.push_back(Day<DailyRewardView>(week, "Day" + std::to_string(day), kDay, 2));
     }
     auto& seventh = Day<Day7RewardView>(popup.card, "Day7", kDay7, 3);
-    seventh.m_txtDescription =
-        Kit::Pin(Kit::Text(seventh.GetNode(), "Description", "Big gift!", Kit::Type::kSmall, 220), At::kLeft, {150, -30});
+    seventh.m_txtDescription = Kit::Pin(
+        Kit::Text(seventh.GetNode(), "Description", "Big gift!", Kit::Type::kSmall, 220), At::kLeft, {150, -30});
     seventh.m_desColorWaiting = Engine::Color::White();
     seventh.m_desColorClaimable = Kit::Palette::kGold;
     seventh.m_desColorClaimed = Kit::Palette::kInk;

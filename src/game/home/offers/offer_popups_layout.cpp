@@ -39,8 +39,8 @@ Engine::Label& Headline(Node& card, const OfferLook& look) {
     if (look.sale) {
         Node& sticker = Kit::Pin(Kit::Icon(top, "Sale", "ui/sale_sticker", 190), At::kTopRight, {-70, -70}).GetNode();
         sticker.SetLocalAngle(-12);
-        Kit::Text(sticker, "Caption", "SALE", Kit::Type::Outlined(46, Engine::Color::White(), Kit::ShadeOf(Kit::Hue::Red)),
-                  150);
+        Kit::Text(sticker, "Caption", "SALE",
+                  Kit::Type::Outlined(46, Engine::Color::White(), Kit::ShadeOf(Kit::Hue::Red)), 150);
     }
     Node& coins = Kit::Row(card, "Coins", {.gap = Kit::Space::kTight});
     Kit::Icon(coins, "Coin", "icons/coin", 110);

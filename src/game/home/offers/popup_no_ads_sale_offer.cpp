@@ -2,8 +2,8 @@
 
 #include "engine/core/format.h"
 #include "engine/task/wait.h"
-#include "framework/data/time/time_helper.h"
 #include "engine/ui/label.h"
+#include "framework/data/time/time_helper.h"
 #include "framework/services/purchases/iap_manager.h"
 #include "game/config/ab_test_manager.h"
 #include "game/config/data_config_collection.h"
@@ -87,8 +87,6 @@ Engine::Task<> PopupNoAdsSaleOffer::CountDown() {
         }
     }
 }
-
-
 
 void PopupNoAdsSaleOffer::BtnBuy_Pressed() {
     const Game::ShopItemConfig* pack = ShopItemConfig();

@@ -158,9 +158,6 @@ Engine::Task<> PopupSpecialOffer::CountDown() {
     }
 }
 
-
-
-
 void PopupSpecialOffer::BtnBuy_Pressed() {
     if (m_shopItemConfig == nullptr) return;
     Tracker::LogEvent(Iap{.action_type = Iap::ACTION_TYPE::_action,

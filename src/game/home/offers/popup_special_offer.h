@@ -51,7 +51,6 @@ protected:
     // For the layouts.
     void BuildContents(Engine::Node& card, Engine::Node& actions);
 
-
     IDs::Offer m_offerType;
     Engine::Ref<Engine::Button> m_btnBuy;
     Engine::Ref<Engine::Label> m_txtPrice;
@@ -64,7 +63,6 @@ protected:
 
 private:
     Engine::Task<> CountDown();
-
 };
 
 // The starter pack, whose contents fill a row of four and a second row below it.

@@ -24,20 +24,26 @@ WeeklyPackView& Card(Node& row, std::string name, Kit::Art medal, std::string_vi
     card.m_txtCoin = Kit::Text(coins, "Amount", "", Kit::Type::Outlined(56, Kit::Palette::kGold), 190);
 
     Node& boosters = Kit::Row(column, "Boosters", {.gap = 4, .size = {0, 70}});
-    card.m_imgBoosters.push_back(Kit::Hidden(Kit::Icon(boosters, "Booster", {}, 64)));
+    // Copied for each booster of the pack.
+    static const Engine::Prefab icon("Booster", [](Node& root) {
+        root.SetSizeDelta({64, 64});
+        root.Add<Engine::Image>().SetPreserveAspect(true);
+    });
+    card.m_imgBoosters.push_back(Kit::Hidden(icon.Instantiate(&boosters)).Get<Engine::Image>());
     card.m_txtBoosterValue = Kit::Text(column, "BoosterValue", "", Kit::Type::kSmall, 260);
 
     card.m_txtLimit = Kit::Text(column, "Limit", "", Kit::Type::Plain(32, Kit::Palette::kFadedInk), 270);
     card.m_txtTime = Kit::CountdownTag(column, "Timer", 250).label;
 
-    const auto buy = Kit::Button<Quendel::SimpleRichTextButton>(column, "BuyButton", "", {.hue = hue, .size = {260, 120}});
+    const auto buy =
+        Kit::Button<Quendel::SimpleRichTextButton>(column, "BuyButton", "", {.hue = hue, .size = {260, 120}});
     card.m_btnBuy = buy.button;
     buy.button.label = buy.label;
 
     Node& sticker = Kit::Pin(Kit::Icon(node, "SaleOff", "ui/sale_sticker", 120), At::kTopRight, {-10, -10}).GetNode();
     sticker.SetLocalAngle(12);
-    card.m_txtSaleOff =
-        Kit::Text(sticker, "Caption", saleOff, Kit::Type::Outlined(32, Engine::Color::White(), Kit::ShadeOf(Kit::Hue::Red)), 100);
+    card.m_txtSaleOff = Kit::Text(sticker, "Caption", saleOff,
+                                  Kit::Type::Outlined(32, Engine::Color::White(), Kit::ShadeOf(Kit::Hue::Red)), 100);
     return card;
 }
 
@@ -45,7 +51,8 @@ WeeklyPackView& Card(Node& row, std::string name, Kit::Art medal, std::string_vi
 
 PopupWeeklySale& PopupWeeklySale::Build(Node& root) {
     auto& panel = root.Add<PopupWeeklySale>();
-    const auto popup = Kit::Popup(panel, {.title = "Weekly Sale", .hue = Kit::Hue::Orange, .width = 1040, .cream = false});
+    const auto popup =
+        Kit::Popup(panel, {.title = "Weekly Sale", .hue = Kit::Hue::Orange, .width = 1040, .cream = false});
     Kit::Paragraph(popup.card, "Pitch", "Fresh deals every weekend", Kit::Type::kCaption, 860);
     Node& row = Kit::Row(popup.card, "Packs", {.gap = 16});
     panel.m_weeklyBronzePackView = Card(row, "Bronze", "icons/medal_bronze", "-30%", Kit::Hue::Green);
@@ -54,8 +61,8 @@ PopupWeeklySale& PopupWeeklySale::Build(Node& root) {
     return panel;
 }
 
-SpecialOfferButton& SpecialOfferButton::Create(Node& parent, IDs::Offer offer, std::string popup,
-                                               std::string_view name, std::string_view picture) {
+SpecialOfferButton& SpecialOfferButton::Create(Node& parent, IDs::Offer offer, std::string popup, std::string_view name,
+                                               std::string_view picture) {
     const auto face = Kit::PictureButton(parent, "OfferButton_" + std::string(name), "ui/feature_disc", {150, 150});
     auto& button = face.node.Add<SpecialOfferButton>(offer, std::move(popup));
     button.m_btnOpen = face.button;

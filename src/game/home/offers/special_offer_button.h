@@ -20,8 +20,8 @@ struct SpecialOfferUpdatedEvent;
 class SpecialOfferButton final : public Engine::Component {
 public:
     // A round button with the offer's picture and name; `popup` is the key of the panel's prefab.
-    static SpecialOfferButton& Create(Engine::Node& parent, IDs::Offer offer, std::string popup,
-                                      std::string_view name, std::string_view picture);
+    static SpecialOfferButton& Create(Engine::Node& parent, IDs::Offer offer, std::string popup, std::string_view name,
+                                      std::string_view picture);
 
     SpecialOfferButton(IDs::Offer offer, std::string popup) : m_offerId(offer), m_popupSpecialOffer(std::move(popup)) {}
 

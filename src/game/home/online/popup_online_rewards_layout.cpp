@@ -26,7 +26,8 @@ PopupOnlineRewards& PopupOnlineRewards::Build(Node& root) {
     Node& gift = Kit::Pin(Kit::Box(free, "Gift", {260, 230}), At::kLeft, {170, 0});
     Kit::Rays(gift, 260);
     panel.m_rewardView.imgReward = Kit::Pin(Kit::Icon(gift, "Icon", "icons/coin", 150), At::kCenter, {0, 20});
-    panel.m_rewardView.txtReward = Kit::Pin(Kit::Text(gift, "Amount", "", Kit::Type::kHeading, 240), At::kBottom, {0, 36});
+    panel.m_rewardView.txtReward =
+        Kit::Pin(Kit::Text(gift, "Amount", "", Kit::Type::kHeading, 240), At::kBottom, {0, 36});
     Node& side = Kit::Pin(Kit::Column(free, "Side", {.gap = Kit::Space::kTight}), At::kRight, {-230, 0});
     Kit::Text(side, "Caption", "Free gift", Kit::Type::kHeading, 420);
     Node& claim = Kit::Box(side, "Claim", {400, 140});
@@ -49,9 +50,9 @@ PopupOnlineRewards& PopupOnlineRewards::Build(Node& root) {
         view.imgReward = Kit::Pin(Kit::Icon(tile, "Icon", kAdSlotIcons[i], 96), At::kCenter, {0, 20});
         view.txtReward = Kit::Pin(Kit::Text(tile, "Amount", "", Kit::Type::Outlined(40), 140), At::kBottom, {0, 30});
         Kit::Pin(Kit::Icon(*view.claimed, "Tick", "icons/tick", 70), At::kTopRight, {-16, -16});
-        view.btnCollect = Kit::Hidden(Kit::Pin(
-            Kit::IconButton(slot, "CollectAdButton", "icons/ad", {.hue = Kit::Hue::Yellow, .size = 110}), At::kBottom,
-            {0, 60}));
+        view.btnCollect = Kit::Hidden(
+            Kit::Pin(Kit::IconButton(slot, "CollectAdButton", "icons/ad", {.hue = Kit::Hue::Yellow, .size = 110}),
+                     At::kBottom, {0, 60}));
         view.btnLock = Kit::Pin(Kit::IconButton(slot, "LockButton", "icons/lock", {.hue = Kit::Hue::Grey, .size = 110}),
                                 At::kBottom, {0, 60});
         panel.m_adRewardViews.push_back(view);

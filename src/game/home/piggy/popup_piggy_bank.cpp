@@ -54,7 +54,9 @@ void PopupPiggyBank::Refresh() {
     }
     m_btnPurchase->GetNode().SetActive(canBuy);
     m_btnContinue->GetNode().SetActive(!canBuy);
-    if (canBuy) StartRoutine(ShowBackButtonLater());
+    // A flow rather than a routine: the first refresh runs before the popup's node is active.
+    _backButtonDelay.Renew();
+    if (canBuy) StartFlow(ShowBackButtonLater(), _backButtonDelay.Token());
 }
 
 Engine::Task<> PopupPiggyBank::ShowBackButtonLater() {

@@ -51,6 +51,7 @@ private:
     Engine::Ref<Engine::Label> m_txtValue;
     // The coloured piggy over its shadow, filled from the bottom as the bank fills.
     Engine::Ref<Engine::Image> _piggyFill;
+    Engine::CancelSource _backButtonDelay;
 };
 
 }  // namespace Game

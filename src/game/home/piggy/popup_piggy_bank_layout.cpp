@@ -39,18 +39,21 @@ PopupPiggyBank& PopupPiggyBank::Build(Node& root) {
 
     Node& track = Kit::Box(popup.card, "Track", {kBar.x + 80, 170});
     Node& bar = Kit::Pin(Kit::Box(track, "BarSlot", kBar), At::kTop, {0, -40});
-    panel.m_progressBar = Kit::Fill(Kit::ProgressBar(bar, "Bar", {.hue = Kit::Hue::Yellow, .size = kBar, .valueLabel = false}));
+    panel.m_progressBar =
+        Kit::Fill(Kit::ProgressBar(bar, "Bar", {.hue = Kit::Hue::Yellow, .size = kBar, .valueLabel = false}));
     panel.m_coin1 = Mark(bar, "Mark1000", float(kFirstMark) / kFull);
     panel.m_coin2 = Mark(bar, "Mark1500", 1);
 
-    Kit::Paragraph(popup.card, "Hint", "Win levels to fill it up. Break it open from 1000 coins!", Kit::Type::kNote, 700);
+    Kit::Paragraph(popup.card, "Hint", "Win levels to fill it up. Break it open from 1000 coins!", Kit::Type::kNote,
+                   700);
 
     Node& buy = Kit::Box(popup.actions, "Buy", {560, 210});
     const auto purchase = Kit::Pin(Kit::Button(buy, "PurchaseButton", "", {.size = {560, 156}}), At::kBottom, {0, 78});
     panel.m_btnPurchase = purchase.button;
     panel.m_txtPrice = purchase.label;
     Node& former = Kit::Pin(Kit::Box(purchase.node, "Former", {220, 56}), At::kTop, {0, 20});
-    panel.m_txtOriginalPrice = Kit::Pin(Kit::Text(former, "OriginalPrice", "", Kit::Type::Outlined(40), 220), At::kCenter);
+    panel.m_txtOriginalPrice =
+        Kit::Pin(Kit::Text(former, "OriginalPrice", "", Kit::Type::Outlined(40), 220), At::kCenter);
     Kit::Pin(Kit::Plate(former, "Strike", "ui/white_square", {180, 8}), At::kCenter).SetColor(Kit::Palette::kRed);
     panel.m_btnContinue = Kit::Button(popup.actions, "ContinueButton", "Continue", {.hue = Kit::Hue::Blue});
     return panel;

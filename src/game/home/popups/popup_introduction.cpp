@@ -26,7 +26,8 @@ Engine::Task<> PopupIntroduction::Reveal() {
         m_txtWinYourShare->SetText(
             Engine::Format("Win your share of\n<gradient=\"GoldenVertical\">{0}</gradient> coins!", prize));
     }
-    for (const auto& page : m_introductions) page->SetActive(false);
+    for (const auto& page : m_introductions)
+        page->SetActive(false);
     for (const auto& page : m_introductions) {
         page->SetActive(true);
         page->SetLocalScale(0);

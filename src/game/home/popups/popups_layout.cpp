@@ -11,8 +11,8 @@ namespace {
 using Engine::Node;
 namespace At = Kit::At;
 
-void BuildIntroduction(PopupIntroduction& panel, std::string_view title, const std::vector<PopupIntroduction::Page>& pages,
-                       bool showPrize) {
+void BuildIntroduction(PopupIntroduction& panel, std::string_view title,
+                       const std::vector<PopupIntroduction::Page>& pages, bool showPrize) {
     const auto popup = Kit::Popup(panel, {.title = title, .hue = Kit::Hue::Orange});
     Node& prize = Kit::Row(popup.card, "GrandPrize", {.gap = Kit::Space::kTight});
     Kit::Icon(prize, "Coin", "icons/coin", 100);
@@ -59,7 +59,8 @@ PopupMessage& PopupMessage::Build(Node& root) {
     panel.m_txtTitle = popup.title;
     panel.m_txtContent = Kit::Paragraph(popup.card, "Content", "", Kit::Type::kBody, 760);
     Node& answers = Kit::Row(popup.actions, "Answers", {.gap = Kit::Space::kGap});
-    const auto no = Kit::Button<Quendel::SimpleRichTextButton>(answers, "NoButton", "No", {.hue = Kit::Hue::Red, .size = {360, 150}});
+    const auto no = Kit::Button<Quendel::SimpleRichTextButton>(answers, "NoButton", "No",
+                                                               {.hue = Kit::Hue::Red, .size = {360, 150}});
     no.button.label = no.label;
     panel.m_btnNo = no.button;
     const auto yes = Kit::Button<Quendel::SimpleRichTextButton>(answers, "YesButton", "Yes", {.size = {360, 150}});

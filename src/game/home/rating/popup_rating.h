@@ -5,9 +5,9 @@
 
 #include "engine/render/sprite.h"
 #include "engine/ui/controls/button.h"
+#include "engine/ui/controls/text_field.h"
 #include "framework/ui/panel_controller.h"
 #include "framework/ui/panel_template.h"
-#include "engine/ui/controls/text_field.h"
 
 namespace Engine {
 class Image;

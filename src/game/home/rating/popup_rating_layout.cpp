@@ -13,7 +13,8 @@ PopupRating& PopupRating::Build(Node& root) {
     Kit::Paragraph(popup.card, "Question", "Enjoying Parcel Pantry? Tell us how we are doing!", Kit::Type::kBody, 700);
     Node& stars = Kit::Row(popup.card, "Stars", {.gap = 8});
     for (int i = 0; i < 5; ++i) {
-        const auto star = Kit::PictureButton(stars, "Star" + std::to_string(i + 1), "icons/rating_star_empty", {130, 130});
+        const auto star =
+            Kit::PictureButton(stars, "Star" + std::to_string(i + 1), "icons/rating_star_empty", {130, 130});
         panel.m_btnStars.push_back({.btnSelect = star.button,
                                     .image = star.face,
                                     .starOn = Engine::Sprite::Find("icons/rating_star"),
