@@ -7,6 +7,7 @@
 #include "engine/scene/node.h"
 #include "game/audio/audio_controller.h"
 #include "game/audio/sound_catalog.h"
+#include "game/config/ids.h"
 #include "support/level_play.h"
 #include "support/loopback_audio.h"
 
@@ -27,25 +28,39 @@ protected:
         std::set<std::string> ids;
     };
     Heard PlayLevel(bool music, bool effects) {
-        Start(FullShelves(6, 4), 2, [&] {
+        Start(FullShelves(12, 12), 2, [&] {
             auto& settings = Local().SettingsModel();
             settings.EnableMusic(music);
             settings.EnableSFX(effects);
         });
         Heard heard;
-        const bool won = LetBotPlay([&, known = results.size()] {
-            Listen(heard);
-            return results.size() > known;
-        });
-        EXPECT_TRUE(won);
-        for (int frame = 0; frame < 240; ++frame) {
-            Play(Testing::kFrame);
-            Listen(heard);
+        // The aids first, each with time to sound, and then the bot plays the level out.
+        FillCache();
+        for (const auto booster : {IDs::Booster::b_Tray, IDs::Booster::b_ShoppingCart, IDs::Booster::b_Magnet}) {
+            Hub().BoosterTriggered.Raise(booster);
+            PlayHeard(4, heard);
+            EXPECT_TRUE(Settle());
         }
+        Hub().PowerUpTriggered.Raise(IDs::PowerUp::p_Wand, 1);
+        PlayHeard(4, heard);
+        const bool won = LetBotPlay(
+            [&, known = results.size()] {
+                Listen(heard);
+                return results.size() > known;
+            },
+            300);
+        EXPECT_TRUE(won);
+        PlayHeard(4, heard);
         return heard;
     }
 
 private:
+    void PlayHeard(double seconds, Heard& heard) {
+        for (int frame = 0; frame < std::lround(seconds / Testing::kFrame); ++frame) {
+            Play(Testing::kFrame);
+            Listen(heard);
+        }
+    }
     void Listen(Heard& heard) {
         for (const float sample : speakers.Render(Testing::kFrame)) {
             heard.peak = std::max(heard.peak, std::abs(sample));
@@ -74,7 +89,9 @@ TEST_F(LevelMix, ALevelHasItsMusicAndEveryEffectItPlaysInTheMix) {
     EXPECT_GT(heard.peak, kAudible);
     EXPECT_LE(heard.peak, 1.0f);
     EXPECT_THAT(heard.ids, IsSupersetOf({SoundCatalog::kBackgroundMusic, "sfx_tap_item", "sfx_box_receive",
-                                         "sfx_box_complete", "sfx_box_combo2", "sfx_box_combo3", "sfx_star_collect"}));
+                                         "sfx_box_complete", "sfx_box_combo2", "sfx_box_combo3", "sfx_star_collect",
+                                         "sfx_cache_receive", "sfx_booster_tray", "sfx_booster_cart_enter",
+                                         "sfx_booster_cart_exit", "sfx_booster_magnet", "sfx_booster_wand"}));
 }
 
 TEST_F(LevelMix, ALevelIsSilentWithBothSwitchesOff) {
