@@ -1,0 +1,127 @@
+#include "engine/core/log.h"
+#include "engine/core/time.h"
+#include "framework/ui/panel_root.h"
+#include "game/hud/lives/out_of_live_panel.h"
+#include "game/hud/lose/continue_panel.h"
+#include "game/hud/lose/result_fail_panel.h"
+#include "game/hud/main_screen.h"
+#include "game/hud/pause/pause_panel.h"
+#include "game/hud/shop/shop_panel.h"
+#include "game/hud/warning/warning_panel.h"
+#include "game/liveops/rewards/reward_model.h"
+#include "support/level_play.h"
+#include "support/pointer.h"
+
+namespace Game {
+namespace {
+
+using namespace Testing;
+using testing::ElementsAre;
+
+class LevelPopups : public LevelPlay {
+protected:
+    void SetUp() override { Start(Shelves({{{1, 1, 1}}, {{2, 2, 2}}, {{3, 3, 3}}})); }
+    void TearDown() override { EXPECT_EQ(Engine::Log::FailureCount(), 0); }
+
+    template <class T>
+    Engine::Ref<T> Open() {
+        const auto panel = Quendel::PanelRoot::PushOuterPanel<MainScreen>(Quendel::PanelTemplate<T>().Get());
+        Settle(*panel);
+        return panel;
+    }
+    void Settle(const Quendel::PanelController& panel) {
+        PlayUntil([&] { return !panel.Transiting(); }, 5);
+    }
+    // Taps the button and lets the panels that it opens come in.
+    bool Press(std::string_view name) {
+        if (!TapNamed(name)) return false;
+        Play(1);
+        return true;
+    }
+    static std::vector<std::string> Panels() { return Quendel::PanelRoot::OpenPanelNames(); }
+
+    // From the continue panel, through the warning, to the end of the level.
+    void GiveUp() {
+        Open<ContinuePanel>();
+        ASSERT_TRUE(Press("CloseButton"));
+        ASSERT_THAT(Panels(), ElementsAre("WarningPanel"));
+        ASSERT_TRUE(Press("QuitButton"));
+        ASSERT_THAT(Panels(), ElementsAre("ResultFailPanel"));
+    }
+};
+
+TEST_F(LevelPopups, GivingUpCostsOneLifeAndTheStreakAndTryingAgainReplays) {
+    Player().winStreak = 2;
+    GiveUp();
+    EXPECT_EQ(Player().live, 4);
+    EXPECT_EQ(Player().winStreak, 0);
+    EXPECT_THAT(Sent("level_track", "action_name"), testing::Contains("_end").Times(1));
+
+    // The dimmer cannot close a panel that waits for a choice.
+    ASSERT_TRUE(TapNamed("BtnBackBackground"));
+    Play(1);
+    EXPECT_THAT(Panels(), ElementsAre("ResultFailPanel"));
+
+    ASSERT_TRUE(TapNamed("TryAgainButton"));
+    PlayThroughCurtain();
+    EXPECT_EQ(Player().live, 4);
+    EXPECT_TRUE(Panels().empty());
+}
+
+TEST_F(LevelPopups, ResumingFromTheFailWarningOffersTheRevivesAgain) {
+    Open<ContinuePanel>();
+    ASSERT_TRUE(Press("CloseButton"));
+    ASSERT_TRUE(Press("ResumeButton"));
+    EXPECT_THAT(Panels(), ElementsAre("ContinuePanel"));
+    EXPECT_EQ(Player().live, 5);
+    EXPECT_TRUE(TapNamed("ContinueButton") || TapNamed("CoinButton"));
+}
+
+TEST_F(LevelPopups, WithoutALifeTryingAgainOffersARefillThatReplays) {
+    Player().live = 1;
+    Player().liveRegenTime = 600;
+    GiveUp();
+    ASSERT_EQ(Player().live, 0);
+    ASSERT_TRUE(Press("TryAgainButton"));
+    ASSERT_THAT(Panels(), ElementsAre("OutOfLivePanel"));
+
+    Player().CurrentCoins = 5000;
+    ASSERT_TRUE(TapNamed("CoinButton"));
+    PlayThroughCurtain();
+    EXPECT_EQ(Player().live, 5);
+    EXPECT_LT(Player().CurrentCoins, 5000);
+}
+
+TEST_F(LevelPopups, PauseHoldsTheClockUntilItHasClosed) {
+    Open<PausePanel>();
+    EXPECT_EQ(Engine::Time::Scale(), 0);
+    ASSERT_TRUE(Press("ResumeButton"));
+    EXPECT_EQ(Engine::Time::Scale(), 1);
+    EXPECT_TRUE(Panels().empty());
+}
+
+TEST_F(LevelPopups, AQuitFromThePauseCostsALifeAndGoesHome) {
+    Player().winStreak = 3;
+    Open<PausePanel>();
+    ASSERT_TRUE(Press("HomeButton"));
+    ASSERT_THAT(Panels(), ElementsAre("WarningPanel"));
+    EXPECT_EQ(Engine::Time::Scale(), 1);
+    ASSERT_TRUE(TapNamed("QuitButton"));
+    PlayThroughCurtain();
+    EXPECT_EQ(SceneName(), Constant::SCENE_HOME_MENU);
+    EXPECT_EQ(Player().live, 4);
+    EXPECT_EQ(Player().winStreak, 0);
+    EXPECT_THAT(Sent("level_track", "action_name"), testing::Contains("_surrender").Times(1));
+}
+
+TEST_F(LevelPopups, ARewardClaimedInTheShopClosesItButNotTheLockedRevive) {
+    Open<ContinuePanel>();
+    Open<ShopPanel>();
+    ASSERT_THAT(Panels(), ElementsAre("ContinuePanel", "ShopPanel"));
+    Local().RewardModel().ClaimRewards("test", {RewardConfig(IDs::RwType::r_Currency, 1, 300)});
+    Play(1);
+    EXPECT_THAT(Panels(), ElementsAre("ContinuePanel"));
+}
+
+}  // namespace
+}  // namespace Game
