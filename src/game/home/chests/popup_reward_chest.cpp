@@ -1,0 +1,170 @@
+#include "game/home/chests/popup_reward_chest.h"
+
+#include "engine/animation/animator.h"
+#include "engine/core/enum_names.h"
+#include "engine/core/time.h"
+#include "engine/particles/particle_system.h"
+#include "engine/task/wait.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "framework/common/components/anim_event_listener.h"
+#include "framework/helpers/list_pool.h"
+#include "framework/ui/layout/ui_circle_arranger.h"
+#include "game/data/data_manager.h"
+#include "game/data/local_data_manager.h"
+#include "game/data/transitioned_data.h"
+#include "game/home/home_ui_root.h"
+#include "game/home/reward/reward_view.h"
+#include "game/liveops/rewards/reward_model.h"
+#include "game/monetization/ads_manager.h"
+#include "game/tracking/tracker.h"
+
+namespace Game {
+namespace {
+
+namespace Pool = Quendel::ComponentExtension;
+
+constexpr float kAfterSpread = 0.25f;
+constexpr float kAutoPlayClose = 0.5f;
+constexpr int kUnsegmentedAdLevel = 1;
+
+const char* PlacementOf(ChestType type) {
+    switch (type) {
+        case ChestType::LevelChest: return "LevelChest";
+        case ChestType::StarChest: return "StarChest";
+        case ChestType::DefaultGift: break;
+    }
+    return "DefaultGift";
+}
+
+int AdUnlockLevel() {
+    LocalDataManager& data = DataManager::Local();
+    if (!data.IsUserSegmented()) return kUnsegmentedAdLevel;
+    const auto segment = data.CurrentUserSegmentConfig();
+    return segment ? segment->reward_liveops : kUnsegmentedAdLevel;
+}
+
+}  // namespace
+
+void PopupRewardChest::Init(std::vector<RewardConfig> pRewards, ChestType type, std::string placement) {
+    m_rewards = std::move(pRewards);
+    m_chestType = type;
+    m_screenPlacement = std::move(placement);
+    m_watchedAd = m_opened = m_opening = false;
+    m_autoOpenCountdown = m_autoOpenAfter;
+    Pool::Free(m_rewardViews);
+    m_txtTapToOpen->GetNode().SetActive(true);
+    if ((type == ChestType::LevelChest || type == ChestType::StarChest) && m_watchAdsButton && !m_adHandlerAdded) {
+        m_adHandlerAdded = true;
+        m_watchAdsButton->onClick.Add(this, &PopupRewardChest::OnWatchAdsButtonClicked);
+    }
+    if (!m_screenPlacement.empty()) Tracker::LogEventScreenTracking({m_screenPlacement + "-1"});
+    // Neither its own back nor another push pops it until the rewards have spread.
+    Lock(true);
+}
+
+void PopupRewardChest::BeforeShowing() {
+    if (m_watchAdsButton) m_watchAdsButton->GetNode().SetActive(false);
+}
+
+void PopupRewardChest::OnEnable() {
+    PanelController::OnEnable();
+    if (!m_animChest) return;
+    m_animChest->ResetToFirstFrame();
+    m_animChest->SetTrigger("idle");
+}
+
+void PopupRewardChest::OnDisable() {
+    PanelController::OnDisable();
+    if (m_rewardOpenFx) m_rewardOpenFx->GetNode().SetActive(false);
+}
+
+void PopupRewardChest::OnUpdate() {
+    if (m_autoOpenCountdown <= 0 || m_opened || m_opening || !Displayed()) return;
+    m_autoOpenCountdown -= Engine::Time::Delta();
+    if (m_autoOpenCountdown <= 0) Back();
+}
+
+void PopupRewardChest::Back() {
+    if (m_opened) {
+        if (!m_opening) PanelController::Back();
+        return;
+    }
+    if (m_opening) return;
+    m_continueGroup->SetActive(false);
+    m_opening = true;
+    m_animEvents->stringParamEvent = [this](const std::string& event) { OnAnimationEvent(event); };
+    m_animChest->SetTrigger("open");
+}
+
+void PopupRewardChest::OnAnimationEvent(const std::string& event) {
+    if (event != "open" || !m_opening) return;
+    m_opened = true;
+    m_opening = false;
+    StartRoutine(IE_SpreadRewards());
+}
+
+Engine::Task<> PopupRewardChest::IE_SpreadRewards() {
+    m_rewardOpenFx->GetNode().SetActive(true);
+    m_rewardOpenFx->Play();
+    if (!m_screenPlacement.empty()) Tracker::LogEventScreenTracking({m_screenPlacement + "-2"});
+
+    if (!m_rewards.empty()) {
+        for (const RewardConfig& reward : m_rewards) {
+            RewardView& view = Pool::Obtain(m_rewardViews, &m_rwViewsAlignment->GetNode());
+            view.Init(reward);
+            view.GetNode().SetActive(true);
+            view.GetNode().SetLocalPosition(Engine::Vec3(0));
+        }
+        bool arrived = false;
+        m_rwViewsAlignment->ArrangeFromCenterWithTween([&arrived] { arrived = true; });
+        co_await Engine::Until([&arrived] { return arrived; });
+    }
+    co_await Engine::Delay(kAfterSpread);
+
+    if (m_watchAdsButton) {
+        m_watchAdsButton->GetNode().SetActive(m_chestType != ChestType::DefaultGift &&
+                                              DataManager::Local().RealCurrentLevel() >= AdUnlockLevel());
+    }
+    m_continueGroup->SetActive(true);
+    m_txtTapToOpen->SetText("Tap to Continue");
+    Lock(false);
+
+    if (DataManager::Transitioned().IsAutoPlayActive) {
+        co_await Engine::Delay(kAutoPlayClose);
+        Back();
+    }
+}
+
+void PopupRewardChest::OnWatchAdsButtonClicked() {
+    if (m_watchedAd) return;
+    const std::string placement = PlacementOf(m_chestType);
+    const std::vector<RewardConfig> rewards = m_rewards;
+    const Engine::Ref<PopupRewardChest> self(this);
+    // The grant does not depend on the popup still being there.
+    AdsManager::Instance().ShowRewardVideo(
+        [self, placement, rewards] {
+            if (self && self->m_watchedAd) return;
+            DataManager::Local().RewardModel().ClaimRewards(placement + "_ad", rewards);
+            if (!self) return;
+            self->m_watchedAd = true;
+            self->Back();
+        },
+        placement);
+}
+
+void PopupRewardChest::AfterHiding() {
+    std::vector<RewardConfig> shown;
+    std::vector<Engine::Ref<Engine::Node>> from;
+    for (const auto& view : m_rewardViews) {
+        if (!view || !view->GetNode().IsActive()) continue;
+        RewardConfig reward = view->Reward();
+        if (m_watchedAd) reward.value *= 2;
+        shown.push_back(reward);
+        from.emplace_back(view->ImgIcon().GetNode());
+    }
+    if (shown.empty()) return;
+    if (const auto root = HomeUIRoot::Instance()) root->TweenRewards(std::move(shown), std::move(from));
+}
+
+}  // namespace Game

@@ -1,0 +1,86 @@
+// Presents rewards that have already been granted as a closed chest: a tap, or a short wait, bursts it open, the
+// rewards spread out on a circle, and closing the popup flies them to their counters. A level or star chest offers a
+// rewarded ad that grants the same rewards once more.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/render/sprite.h"
+#include "engine/scene/prefab.h"
+#include "framework/ui/panel_controller.h"
+#include "game/config/records/reward_config.h"
+
+namespace Engine {
+class Animator;
+class Label;
+class ParticleSystem;
+}  // namespace Engine
+
+namespace Quendel {
+class AnimEventListener;
+class UICircleArranger;
+}  // namespace Quendel
+
+namespace Game {
+
+class RewardView;
+
+enum class ChestType : int32_t { DefaultGift = 0, LevelChest = 1, StarChest = 2 };
+
+class PopupRewardChest final : public Quendel::PanelController {
+public:
+    // Which chest it shows. Build is the gift box.
+    enum class Look { Gift, Race, Level, Star };
+
+    static PopupRewardChest& Build(Engine::Node& root);
+    // The other looks, each a prefab of its own: `PanelTemplate<PopupRewardChest>(PopupRewardChest::Variant(...))`.
+    static Engine::Prefab Variant(Look look);
+
+    // Right after the push, with rewards that have been granted.
+    void Init(std::vector<RewardConfig> pRewards, ChestType type, std::string placement);
+    // The one tap action: opens the closed chest, or closes the opened popup.
+    void Back() override;
+    void OnWatchAdsButtonClicked();
+
+    bool Opened() const { return m_opened; }
+    bool Opening() const { return m_opening; }
+    bool WatchedAd() const { return m_watchedAd; }
+    const std::vector<RewardConfig>& Rewards() const { return m_rewards; }
+
+    float m_autoOpenAfter = 3;
+
+protected:
+    using Quendel::PanelController::Init;
+    void BeforeShowing() override;
+    void AfterHiding() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    static void BuildLook(Engine::Node& root, Look look);
+
+    void OnUpdate() override;
+    void OnAnimationEvent(const std::string& event);
+    Engine::Task<> IE_SpreadRewards();
+
+    Engine::Ref<Engine::Animator> m_animChest;
+    Engine::Ref<Quendel::AnimEventListener> m_animEvents;
+    std::vector<Engine::Ref<RewardView>> m_rewardViews;
+    Engine::Ref<Quendel::UICircleArranger> m_rwViewsAlignment;
+    Engine::Ref<Engine::Label> m_txtTapToOpen;
+    Engine::Ref<Engine::ParticleSystem> m_rewardOpenFx;
+    Engine::Ref<Engine::Button> m_watchAdsButton;
+    Engine::Ref<Engine::Node> m_continueGroup;
+
+    bool m_opened = false;
+    bool m_opening = false;
+    std::vector<RewardConfig> m_rewards;
+    float m_autoOpenCountdown = 0;
+    ChestType m_chestType = ChestType::DefaultGift;
+    bool m_watchedAd = false;
+    bool m_adHandlerAdded = false;
+    std::string m_screenPlacement;
+};
+
+}  // namespace Game

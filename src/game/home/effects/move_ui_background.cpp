@@ -1,0 +1,33 @@
+#include "game/home/effects/move_ui_background.h"
+
+#include "engine/core/log.h"
+#include "engine/core/time.h"
+#include "engine/scene/node.h"
+
+namespace Game {
+
+void MoveUIBackground::OnStart() {
+    if (!background) {
+        Engine::Log::Error("MoveUIBackground: the background rectangle is not assigned");
+        return;
+    }
+    m_started = true;
+    SetNewRandomTarget();
+}
+
+void MoveUIBackground::SetNewRandomTarget() {
+    m_targetPosition = {Engine::Random::Range(-moveRange, moveRange), Engine::Random::Range(-moveRange, moveRange)};
+}
+
+void MoveUIBackground::OnUpdate() {
+    if (!m_started || !background) return;
+    const Engine::Vec2 position = background->AnchoredPosition();
+    const Engine::Vec2 toTarget = m_targetPosition - position;
+    const float distance = glm::length(toTarget);
+    const Engine::Vec2 direction = distance > 1e-5f ? toTarget / distance : Engine::Vec2(0);
+    const Engine::Vec2 moved = position + direction * moveSpeed * Engine::Time::Delta();
+    background->SetAnchoredPosition(moved);
+    if (glm::length(m_targetPosition - moved) < 1) SetNewRandomTarget();
+}
+
+}  // namespace Game

@@ -1,0 +1,31 @@
+// Lets a large background picture drift slowly toward random points around its rest position, so that a screen
+// never stands quite still. It runs on game time: a time scale of 0 stops it.
+#pragma once
+
+#include "engine/core/math.h"
+#include "engine/core/random.h"
+#include "engine/scene/component.h"
+
+namespace Game {
+
+class MoveUIBackground final : public Engine::Component {
+public:
+    // The rectangle that moves, by its anchored position.
+    Engine::Ref<Engine::Node> background;
+    // Units of the anchored position per second.
+    float moveSpeed = 25;
+    // Half the side of the square in which targets are drawn.
+    float moveRange = 500;
+
+    Engine::Vec2 TargetPosition() const { return m_targetPosition; }
+    void SetNewRandomTarget();
+
+private:
+    void OnStart() override;
+    void OnUpdate() override;
+
+    Engine::Vec2 m_targetPosition{0};
+    bool m_started = false;
+};
+
+}  // namespace Game
