@@ -1,5 +1,7 @@
 #include "game/home/chests/popup_reward_chest.h"
 
+#include <memory>
+
 #include "engine/animation/animator.h"
 #include "engine/core/enum_names.h"
 #include "engine/core/time.h"
@@ -116,9 +118,10 @@ Engine::Task<> PopupRewardChest::IE_SpreadRewards() {
             view.GetNode().SetActive(true);
             view.GetNode().SetLocalPosition(Engine::Vec3(0));
         }
-        bool arrived = false;
-        m_rwViewsAlignment->ArrangeFromCenterWithTween([&arrived] { arrived = true; });
-        co_await Engine::Until([&arrived] { return arrived; });
+        // Shared, as the arranger may call back after this routine has been stopped.
+        const auto arrived = std::make_shared<bool>(false);
+        m_rwViewsAlignment->ArrangeFromCenterWithTween([arrived] { *arrived = true; });
+        co_await Engine::Until([arrived] { return *arrived; });
     }
     co_await Engine::Delay(kAfterSpread);
 
