@@ -1,0 +1,87 @@
+// The home root's openers of the race, its start popup and its reward chest.
+#include <memory>
+
+#include "framework/ui/panel_events.h"
+#include "framework/ui/scroll/horizontal_snap_scroll_view.h"
+#include "game/data/data_manager.h"
+#include "game/data/local_data_manager.h"
+#include "game/home/chests/popup_reward_chest.h"
+#include "game/home/home_ui_root.h"
+#include "game/home/panel_home.h"
+#include "game/home/profile/popup_edit_user_name.h"
+#include "game/home/race/panel_race.h"
+#include "game/home/race/popup_race_start.h"
+#include "game/liveops/competition/competition_data.h"
+#include "game/liveops/competition/competition_model.h"
+#include "game/shell/boot/game_boostrap.h"
+
+namespace Game {
+namespace {
+
+bool IsOnline() {
+    const auto bootstrap = GameBoostrap::Instance();
+    return bootstrap && bootstrap->IsOnline();
+}
+
+bool HomePageShown() {
+    const auto root = HomeUIRoot::Instance();
+    return root && root->mainMenuScrollView && root->mainMenuScrollView->GetNode().IsActiveInHierarchy();
+}
+
+}  // namespace
+
+void PanelHome::ShowPanelRace(std::string placement, bool queue) {
+    if (!IsOnline() || !HomePageShown()) return;
+    const auto show = [this, queue] {
+        using State = RaceRoundData::State_;
+        const State state = DataManager::Local().CompetitionData().race.round.State();
+        if (state == State::None || state == State::Rewarded) DataManager::Local().CompetitionModel().StartNewRound();
+        if (queue) {
+            Queued(m_panelRace);
+        } else {
+            PushPanel(m_panelRace.Get(), true, true, true);
+        }
+    };
+    (void)placement;
+    if (!DataManager::Local().PlayerData().userName.empty()) return show();
+
+    BlockQueue(true);
+    const Engine::Ref<PopupEditUserName> popup = OnTop(m_popupEditUserName);
+    if (!popup) return;
+    auto listener = std::make_shared<Engine::ListenerId>();
+    *listener = popup->onDidHide.Add(this, [this, show, popup, listener] {
+        if (popup) popup->onDidHide.Remove(*listener);
+        BlockQueue(false);
+        if (!DataManager::Local().PlayerData().userName.empty()) show();
+    });
+}
+
+void PanelHome::ShowPopupRaceStart(bool queue) {
+    if (!HomePageShown()) return;
+    if (queue) {
+        Queued(m_popupRaceStart);
+    } else {
+        OnTop(m_popupRaceStart);
+    }
+}
+
+Engine::Ref<PopupRewardChest> PanelHome::ShowPopupRewardChest(int pRank, std::vector<RewardConfig> pRewards) {
+    PopAllPanels();
+    if (pRank != 1) return nullptr;
+    // The race's chest has a look of its own.
+    const Engine::Prefab raceChest = PopupRewardChest::Variant(PopupRewardChest::Look::Race);
+    const Engine::Ref<PopupRewardChest>& held = m_popupRewardTop.Get();
+    if (held && held->GetNode().IsPrototype() && Engine::Prefab::Of(held->GetNode()) != raceChest) {
+        m_popupRewardTop = Quendel::PanelTemplate<PopupRewardChest>(raceChest);
+    }
+    const Engine::Ref<PopupRewardChest> chest = OnTop(m_popupRewardTop);
+    if (chest) chest->Init(std::move(pRewards), ChestType::DefaultGift, "");
+    return chest;
+}
+
+void PanelHome::ShowPopupRewardGift(std::vector<RewardConfig> pRewards, std::string placement) {
+    const Engine::Ref<PopupRewardChest> chest = OnTop(m_popupRewardGift);
+    if (chest) chest->Init(std::move(pRewards), ChestType::DefaultGift, std::move(placement));
+}
+
+}  // namespace Game
