@@ -6,6 +6,7 @@
 #include "engine/core/http.h"
 #include "engine/storage/files.h"
 #include "engine/storage/preferences.h"
+#include "game/shell/ads/simulated_ad_screens.h"
 #include "game/shell/store/store_purchase_sheet.h"
 #include "platform/network/curl_http_client.h"
 #include "platform/storage/sqlite_preference_store.h"
@@ -25,6 +26,7 @@ Services::LocalServices InstallServices() {
     Engine::Http::Install(std::make_shared<Platform::CurlHttpClient>());
     Services::LocalServices local = Services::InstallLocalServices();
     local.store->SetSheet(std::make_shared<Game::StorePurchaseSheet>());
+    local.adMediation->SetScreens(std::make_shared<Game::SimulatedAdScreens>());
     return local;
 }
 

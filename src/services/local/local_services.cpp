@@ -6,6 +6,7 @@ namespace Services {
 
 LocalServices InstallLocalServices() {
     LocalServices local;
+    Install<AdMediationService>(local.adMediation);
     Install<AnalyticsService>(local.analytics);
     Install<AttributionService>(local.attribution);
     Install<NotificationService>(local.notifications);

@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "services/local/local_ad_mediation.h"
 #include "services/local/local_analytics.h"
 #include "services/local/local_attribution.h"
 #include "services/local/local_notifications.h"
@@ -14,6 +15,7 @@
 namespace Services {
 
 struct LocalServices {
+    std::shared_ptr<LocalAdMediation> adMediation = std::make_shared<LocalAdMediation>();
     std::shared_ptr<LocalAnalytics> analytics = std::make_shared<LocalAnalytics>();
     std::shared_ptr<LocalAttribution> attribution = std::make_shared<LocalAttribution>();
     std::shared_ptr<LocalNotifications> notifications = std::make_shared<LocalNotifications>();

@@ -1,0 +1,28 @@
+#include "game/shell/ads/ad_screens_root.h"
+
+#include "engine/scene/node.h"
+#include "engine/ui/controls/button.h"
+#include "game/shell/ads/simulated_ad_panel.h"
+
+namespace Game {
+
+AdScreensRoot& AdScreensRoot::Instance() {
+    static Engine::Ref<AdScreensRoot> instance;
+    if (!instance) {
+        Engine::Node& node = Engine::Node::Create("AdScreensRoot");
+        node.MakePersistent();
+        instance = Build(node);
+    }
+    return *instance;
+}
+
+void AdScreensRoot::Open(SimulatedAdPanel& panel) {
+    Engine::Ref<Quendel::PanelController> shown(&panel);
+    PushPanelToTop(shown, false);
+}
+
+void AdScreensRoot::SetBannerVisible(bool visible) {
+    _banner->GetNode().SetActive(visible);
+}
+
+}  // namespace Game

@@ -1,0 +1,38 @@
+// The layer over every scene that holds the simulated ads: the two fullscreen ads, and the banner strip beneath the
+// popups of the game. It is made on first use and lasts for the whole run.
+#pragma once
+
+#include "engine/ui/label.h"
+#include "framework/ui/panel_root.h"
+
+namespace Game {
+
+class SimulatedAdPanel;
+
+class AdScreensRoot final : public Quendel::PanelRoot {
+public:
+    // As high as the banner slots of the level screen.
+    static constexpr float kBannerHeight = 150;
+
+    static AdScreensRoot& Instance();
+    static AdScreensRoot& Build(Engine::Node& root);
+
+    SimulatedAdPanel& Rewarded() const { return *_rewarded; }
+    SimulatedAdPanel& Interstitial() const { return *_interstitial; }
+    void Open(SimulatedAdPanel& panel);
+
+    Engine::Button& Banner() const { return *_banner; }
+    void SetBannerVisible(bool visible);
+
+private:
+    Engine::Ref<Quendel::PanelController> OnReceivedPanelRequest(const std::string& /*panelTypeFullName*/,
+                                                                 const std::any& /*value*/) override {
+        return nullptr;
+    }
+
+    Engine::Ref<SimulatedAdPanel> _rewarded;
+    Engine::Ref<SimulatedAdPanel> _interstitial;
+    Engine::Ref<Engine::Button> _banner;
+};
+
+}  // namespace Game

@@ -1,0 +1,61 @@
+#include "game/shell/ads/simulated_ad_panel.h"
+
+#include <utility>
+
+#include "engine/core/format.h"
+#include "engine/ui/controls/button.h"
+
+namespace Game {
+
+void SimulatedAdPanel::OnCreate() {
+    PanelController::OnCreate();
+    _closeButton->onClick.Add(this, &SimulatedAdPanel::OnClose);
+    _adButton->onClick.Add(this, &SimulatedAdPanel::OnClickAd);
+}
+
+void SimulatedAdPanel::Play(Answer answer) {
+    Reply();
+    _answer = std::move(answer);
+    _viewing = {};
+    _countdown.Stop();
+    if (_rewarded) {
+        ShowCountdown(kRewardSeconds);
+        _countdown = StartFlow(CountDown());
+    }
+}
+
+Engine::Task<> SimulatedAdPanel::CountDown() {
+    for (int left = kRewardSeconds; left > 0; --left) {
+        ShowCountdown(left);
+        co_await Engine::DelayUnscaled(1);
+    }
+    _viewing.completed = true;
+    _countdownText->SetText("Reward earned! Close the ad to collect it.");
+}
+
+void SimulatedAdPanel::ShowCountdown(int seconds) {
+    _countdownText->SetText(Engine::Format("Reward in {0}...", seconds));
+}
+
+void SimulatedAdPanel::OnClickAd() {
+    _viewing.clicked = true;
+}
+
+void SimulatedAdPanel::OnClose() {
+    if (!_answer || Transiting()) return;
+    Back();
+}
+
+void SimulatedAdPanel::Back() {
+    if (!_answer) return;
+    _countdown.Stop();
+    Reply();
+    Hide();
+}
+
+void SimulatedAdPanel::Reply() {
+    // Moved out first: the answer may ask for the next ad.
+    if (Answer answer = std::exchange(_answer, {})) answer(_viewing);
+}
+
+}  // namespace Game

@@ -1,0 +1,49 @@
+// A simulated ad on screen, modal from the request until the player closes it. A rewarded one is a card that counts
+// three seconds down before the reward is earned, and closing it sooner earns nothing; an interstitial covers the whole
+// screen. Both say plainly that they are simulated, and run on real time.
+#pragma once
+
+#include <functional>
+
+#include "engine/task/task.h"
+#include "engine/ui/label.h"
+#include "framework/ui/panel_controller.h"
+#include "services/local/ad_screens.h"
+
+namespace Game {
+
+class SimulatedAdPanel final : public Quendel::PanelController {
+public:
+    using Answer = std::function<void(const Services::AdViewing&)>;
+
+    static constexpr int kRewardSeconds = 3;
+
+    static SimulatedAdPanel& BuildRewarded(Engine::Node& root);
+    static SimulatedAdPanel& BuildInterstitial(Engine::Node& root);
+
+    // Call before showing. An ad still open is closed first, as if the player had closed it.
+    void Play(Answer answer);
+    bool IsRewarded() const { return _rewarded; }
+    bool IsCompleted() const { return _viewing.completed; }
+
+    // The back key closes the ad too, so that nothing behind it takes the key.
+    void Back() override;
+
+private:
+    void OnCreate() override;
+    Engine::Task<> CountDown();
+    void OnClose();
+    void OnClickAd();
+    void Reply();
+    void ShowCountdown(int seconds);
+
+    bool _rewarded = false;
+    Engine::Ref<Engine::Label> _countdownText;
+    Engine::Ref<Engine::Button> _closeButton;
+    Engine::Ref<Engine::Button> _adButton;
+    Services::AdViewing _viewing;
+    Answer _answer;
+    Engine::Flow _countdown;
+};
+
+}  // namespace Game
