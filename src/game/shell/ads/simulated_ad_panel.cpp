@@ -7,8 +7,7 @@
 
 namespace Game {
 
-void SimulatedAdPanel::OnCreate() {
-    PanelController::OnCreate();
+void SimulatedAdPanel::Connect() {
     _closeButton->onClick.Add(this, &SimulatedAdPanel::OnClose);
     _adButton->onClick.Add(this, &SimulatedAdPanel::OnClickAd);
 }
@@ -50,7 +49,7 @@ void SimulatedAdPanel::Back() {
     if (!_answer) return;
     _countdown.Stop();
     Reply();
-    Hide();
+    PanelController::Back();
 }
 
 void SimulatedAdPanel::Reply() {

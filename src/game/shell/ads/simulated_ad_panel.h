@@ -30,7 +30,8 @@ public:
     void Back() override;
 
 private:
-    void OnCreate() override;
+    // The panel is created before its widgets exist, so the layout calls this last.
+    void Connect();
     Engine::Task<> CountDown();
     void OnClose();
     void OnClickAd();

@@ -24,6 +24,7 @@ SimulatedAdPanel& SimulatedAdPanel::BuildRewarded(Engine::Node& root) {
                    kTextWidth);
     panel._countdownText = Kit::Text(popup.card, "Countdown", "", Kit::Type::kCaption, kTextWidth);
     panel._closeButton = popup.close;
+    panel.Connect();
     return panel;
 }
 
@@ -39,6 +40,7 @@ SimulatedAdPanel& SimulatedAdPanel::BuildInterstitial(Engine::Node& root) {
                    "Simulated ad: nothing real is shown. The game goes on when you close it.", Kit::Type::kBody, 780);
     panel._countdownText = Kit::Hidden(Kit::Text(column, "Countdown", "", Kit::Type::kCaption, kTextWidth));
     panel._closeButton = Kit::Button(column, "CloseAdButton", "Close", {.hue = Kit::Hue::Red, .size = {420, 156}});
+    panel.Connect();
     return panel;
 }
 
