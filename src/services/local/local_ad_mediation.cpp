@@ -54,9 +54,8 @@ std::optional<std::string> LocalAdMediation::ExtraParameter(std::string_view key
 }
 
 void LocalAdMediation::Initialize() {
-    // A real service starts offline too; only its loads fail then.
+    // A real service starts offline too, and only its loads fail then. Asked again, it answers again.
     AnswerLater([this] {
-        if (_initialized) return;
         _initialized = true;
         Initialized().Raise();
     });
