@@ -20,8 +20,9 @@ constexpr Padding kCardPadding{.left = 36, .right = 36, .top = 40, .bottom = 48}
 constexpr Padding kWellPadding{.left = 24, .right = 24, .top = 28, .bottom = 24};
 // Keeps the title plate clear of the close button.
 constexpr float kTitleInset = 140;
-// Around a frame: room for the title plate and the close button, which stand out of it.
-constexpr Vec2 kScreenMargin{60, 260};
+// Around a frame: room for the title plate and the close button, which stand out of it, and for the counters of
+// the top bar, which stay over the dimmer.
+constexpr Vec2 kScreenMargin{60, 440};
 
 // Takes a column out of its parent's layout, and out of sight, while none of its children is active.
 class CollapseWhenEmpty final : public LayoutController {

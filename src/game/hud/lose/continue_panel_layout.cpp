@@ -33,22 +33,22 @@ ContinuePanel& ContinuePanel::Build(Node& root) {
 
     for (const Variant& variant : kVariants) {
         Node& group = Kit::Column(popup.card, "Content", {.gap = Kit::Space::kTight});
-        const auto showcase = Kit::Showcase(group, variant.picture, 260);
-        Kit::Pin(Kit::Text(showcase.node, "Amount", variant.amount, Kit::Type::kAmount, 220), At::kCenter, {150, -90});
+        const auto showcase = Kit::Showcase(group, variant.picture, 190);
+        Kit::Pin(Kit::Text(showcase.node, "Amount", variant.amount, Kit::Type::kAmount, 220), At::kCenter, {120, -70});
         Kit::Paragraph(group, "Description", variant.text, Kit::Type::kBody, 700);
         panel._contentGroup.push_back({variant.type, group});
     }
 
     Node& buy = Kit::Column(popup.actions, "BuyGroup", {.gap = Kit::Space::kTight});
     panel._buyGroup = buy;
-    const auto coinButton = Kit::PriceButton(buy, "CoinButton", "Play on", {.size = {kButtonWidth, 156}});
+    const auto coinButton = Kit::PriceButton(buy, "CoinButton", "Play on", {.size = {kButtonWidth, 132}});
     panel._buyWithCoinButton = coinButton;
     panel._priceText = coinButton.price;
-    panel._watchAdsButton = Kit::AdButton(buy, "AdButton", "Free", {kButtonWidth, 140});
+    panel._watchAdsButton = Kit::AdButton(buy, "AdButton", "Free", {kButtonWidth, 120});
 
     Node& free = Kit::Column(popup.actions, "FreeGroup");
     panel._freeGroup = free;
-    panel._freeButton = Kit::Button(free, "ContinueButton", "Play on for free", {.size = {kButtonWidth, 156}});
+    panel._freeButton = Kit::Button(free, "ContinueButton", "Play on for free", {.size = {kButtonWidth, 132}});
 
     panel._iAPSuggestView = IAPSuggestView::Build(popup.actions);
     return panel;
