@@ -6,13 +6,17 @@
 #include <exception>
 #include <optional>
 
+#include <boost/describe.hpp>
+
 #include "engine/core/json_binding.h"
 #include "framework/common/debug.h"
 #include "framework/data/key_value/fun_data.h"
 
 namespace Quendel::Data::KeyValue {
 
+// T is a record declared with BOOST_DESCRIBE_STRUCT, so that it can be stored.
 template <std::equality_comparable T>
+    requires boost::describe::has_describe_members<T>::value
 class ObjectData : public FunData {
 public:
     ObjectData(int32_t pId, T pDefaultValue) : FunData(pId), m_DefaultValue(std::move(pDefaultValue)) {}
