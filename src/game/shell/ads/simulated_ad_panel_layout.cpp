@@ -24,6 +24,8 @@ SimulatedAdPanel& SimulatedAdPanel::BuildRewarded(Engine::Node& root) {
                    kTextWidth);
     panel._countdownText = Kit::Text(popup.card, "Countdown", "", Kit::Type::kCaption, kTextWidth);
     panel._closeButton = popup.close;
+    // Named apart from the close button of whatever popup lies beneath.
+    panel._closeButton->GetNode().SetName("CloseAdButton");
     panel.Connect();
     return panel;
 }
