@@ -12,6 +12,7 @@
 #include "game/home/chests/popup_reward_chest.h"
 #include "game/home/home_ui_root.h"
 #include "game/home/panel_home.h"
+#include "game/home/popups/popup_introduction.h"
 #include "game/home/race/race_lane_ui.h"
 #include "game/liveops/competition/competition_data.h"
 #include "game/liveops/competition/competition_model.h"
@@ -126,6 +127,8 @@ Engine::Task<> PanelRace::IE_RoundTimer() {
     }
 }
 
-void PanelRace::ShowIntroduction() {}
+void PanelRace::ShowIntroduction() {
+    PushPanelToTop(m_popupRaceIntro.Get(), true);
+}
 
 }  // namespace Game

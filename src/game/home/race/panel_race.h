@@ -18,6 +18,7 @@ class JustButton;
 
 namespace Game {
 
+class PopupIntroduction;
 class RaceLaneUI;
 
 class PanelRace final : public Quendel::PanelController {
@@ -47,6 +48,7 @@ private:
     std::vector<Engine::Ref<RaceLaneUI>> m_lanes;
     Engine::Ref<Engine::Label> m_txtDuration;
     Engine::Ref<Quendel::JustButton> m_btnInfo;
+    Quendel::PanelTemplate<PopupIntroduction> m_popupRaceIntro;
     Engine::Ref<Engine::Label> m_txtMessage;
 };
 

@@ -1,5 +1,6 @@
 #include "engine/ui/image.h"
 #include "framework/ui/buttons/just_button.h"
+#include "game/home/popups/popup_introduction.h"
 #include "game/home/race/panel_race.h"
 #include "game/home/race/race_lane_ui.h"
 #include "game/kit/kit.h"

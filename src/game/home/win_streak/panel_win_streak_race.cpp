@@ -17,6 +17,7 @@
 #include "game/data/data_events.h"
 #include "game/data/data_manager.h"
 #include "game/data/local_data_manager.h"
+#include "game/home/popups/popup_introduction.h"
 #include "game/home/top/avatar_view.h"
 #include "game/home/win_streak/popup_win_streak_race_reward.h"
 #include "game/home/win_streak/sink_avatar.h"
@@ -326,6 +327,8 @@ Engine::Task<> PanelWinStreakRace::IE_Countdown() {
     }
 }
 
-void PanelWinStreakRace::ShowIntroduction() {}
+void PanelWinStreakRace::ShowIntroduction() {
+    PushPanelToTop(m_popupWinStreakRaceInfo.Get(), true);
+}
 
 }  // namespace Game

@@ -21,6 +21,7 @@ class JustButton;
 namespace Game {
 
 class AvatarView;
+class PopupIntroduction;
 class PopupWinStreakRaceReward;
 class SinkAvatar;
 class WinStreakRaceData;
@@ -69,6 +70,7 @@ private:
     void ShowIntroduction();
 
     Engine::Ref<Quendel::JustButton> m_btnInfo;
+    Quendel::PanelTemplate<PopupIntroduction> m_popupWinStreakRaceInfo;
     Engine::Ref<Engine::Label> m_txtDuration;
     Engine::Ref<Engine::Label> m_txtLevel;
     Engine::Ref<Engine::Label> m_txtPlayerCount;

@@ -1,6 +1,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/rect_clip.h"
 #include "framework/ui/buttons/just_button.h"
+#include "game/home/popups/popup_introduction.h"
 #include "game/home/top/avatar_view.h"
 #include "game/home/win_streak/panel_win_streak_race.h"
 #include "game/home/win_streak/sink_avatar.h"
@@ -112,6 +113,12 @@ void PanelWinStreakRace::BuildHeader(Node& safeArea) {
     Node& header = Kit::Dock(Kit::Box(safeArea, "Header", {1080, 400}), At::kTop);
     Kit::Pin(Kit::TitlePlate(header, "Title", "Lava Quest", Kit::Hue::Red, {640, 160}), At::kTop, {0, -90});
     btnBack = Kit::Pin(Kit::CloseButton(header), At::kTopRight, {-80, -90});
+    m_popupWinStreakRaceInfo = Quendel::PanelTemplate<PopupIntroduction>(
+        PopupIntroduction::Variant("PopupWinStreakRaceIntro", "Lava Quest",
+                                   {{"lava/stone", "Win levels in a row to hop from stone to stone"},
+                                    {"lava/pool", "Lose a level and you fall into the lava"},
+                                    {"lava/treasure", "Reach the treasure to share the grand prize"}},
+                                   true));
     m_btnInfo = Kit::Pin(Kit::IconButton<Quendel::JustButton>(header, "InfoButton", "icons/info", {.round = true}),
                          At::kTopLeft, {80, -90});
 
