@@ -17,27 +17,28 @@ using Engine::Node;
 using Engine::Vec2;
 namespace At = Kit::At;
 
-constexpr Vec2 kBarSize{780, 130};
 constexpr Vec2 kRowSize{820, 150};
 
 }  // namespace
 
 CollectionItemProgressBar& CollectionItemProgressBar::Create(Node& slot) {
-    Node& root = Kit::Box(slot, "CollectionItemProgressBar", kBarSize);
+    const Vec2 kBarSize = slot.SizeDelta();
+    Node& root = Kit::Fill(Kit::Box(slot, "CollectionItemProgressBar", kBarSize));
     auto& bar = root.Add<CollectionItemProgressBar>();
     Kit::Fill(Kit::Plate(root, "Plate", "ui/pill", kBarSize));
     bar.m_btnSelect = Kit::MakeTappable<Quendel::JustButton>(root);
 
+    const float side = kBarSize.y - 10;
     Node& main = Kit::Fill(Kit::Box(root, "Main"));
     bar.m_main = main;
     bar.m_imgArchivedItem = Kit::Pin(Kit::Icon(main, "Item", {}, 110), At::kLeft, {70, 4});
     auto& progress =
         Kit::Pin(Kit::ProgressBar(main, "Bar", {.hue = Kit::Hue::Green, .size = {480, 64}}), At::kCenter, {-10, 8});
     bar.m_progressBar = progress;
-    bar.m_txtDuration = Kit::Pin(Kit::Text(main, "Duration", "", Kit::Type::kNote, 300), At::kBottom, {-10, 14});
-    Node& future = Kit::Pin(Kit::Box(main, "FutureReward", {120, 120}), At::kRight, {-70, 4});
+    bar.m_txtDuration = Kit::Pin(Kit::Text(main, "Duration", "", Kit::Type::Outlined(30), 300), At::kBottom, {0, 14});
+    Node& future = Kit::Pin(Kit::Box(main, "FutureReward", {side, side}), At::kRight, {-side / 2 - 6, 4});
     bar.m_futureRwGroup = future;
-    bar.m_imgFutureRw = Kit::Icon(future, "Icon", "icons/gift", 100);
+    bar.m_imgFutureRw = Kit::Icon(future, "Icon", "icons/gift", side - 20);
     bar.m_txtFutureRw = Kit::Pin(Kit::Text(future, "Value", "", Kit::Type::kSmall, 130), At::kBottom, {0, 6});
 
     Node& lock = Kit::Hidden(Kit::Fill(Kit::Row(root, "Locked", {.gap = Kit::Space::kTight})));

@@ -33,6 +33,7 @@ PopupWinStreakRaceReward& PopupWinStreakRaceReward::Build(Node& root) {
     auto& row = others.Add<Quendel::HorizontalAlignmentUI>();
     row.alignmentType = Quendel::RowArranger::Alignment::Center;
     row.cellDistance = kOtherSize + 4;
+    panel.m_otherPlayerAvatarsContainer = row;
     for (int i = 0; i < MAX_OTHER_PLAYER_AVATARS + 1; ++i) {
         panel.m_otherPlayerAvatars.emplace_back(
             Kit::Hidden(AvatarView::Make(Kit::Box(others, "Avatar", {kOtherSize, kOtherSize}), false)));
