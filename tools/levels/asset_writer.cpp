@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include <fmt/core.h>
+#include <fmt/ranges.h>
 
 #include "engine/core/enum_names.h"
 #include "engine/core/format.h"
@@ -25,10 +26,8 @@ struct Band {
     LevelDifficultType type;
 };
 constexpr Band kBands[] = {
-    {kLowestRating, 1300, LevelDifficultType::Easy},
-    {1300, 1450, LevelDifficultType::EasyPlus},
-    {1450, 1600, LevelDifficultType::Medium},
-    {1600, 1750, LevelDifficultType::MediumPLus},
+    {kLowestRating, 1300, LevelDifficultType::Easy},  {1300, 1450, LevelDifficultType::EasyPlus},
+    {1450, 1600, LevelDifficultType::Medium},         {1600, 1750, LevelDifficultType::MediumPLus},
     {1750, kHighestRating, LevelDifficultType::Hard},
 };
 
@@ -40,7 +39,8 @@ void Write(const std::filesystem::path& file, const std::string& text) {
 }
 
 // A named list whose items stand one to a line.
-std::string ListText(const std::string& name, const std::vector<std::string>& items, std::string_view separator = ",\n    ") {
+std::string ListText(const std::string& name, const std::vector<std::string>& items,
+                     std::string_view separator = ",\n    ") {
     std::string text = fmt::format("{{\n  \"name\": \"{}\",\n  \"items\": [\n    ", name);
     for (size_t i = 0; i < items.size(); ++i) {
         text += items[i];
@@ -68,7 +68,8 @@ bool IsShape(const PlannedLevel& level, std::initializer_list<std::string_view> 
 // The plain order, and one in which each kind of conveyor comes a few levels sooner.
 std::vector<int> MovingEarlyOrder(const std::vector<PlannedLevel>& plan) {
     std::vector<int> order;
-    for (const PlannedLevel& level : plan) order.push_back(level.number);
+    for (const PlannedLevel& level : plan)
+        order.push_back(level.number);
     constexpr int kSooner = 4;
     for (const auto& kinds : {std::initializer_list<std::string_view>{"belt", "twin-belts", "belt-stack", "runway"},
                               std::initializer_list<std::string_view>{"lift", "paternoster"}}) {
@@ -98,7 +99,15 @@ std::string LevelText(const Game::LevelInfo& level) {
     std::string text = fmt::format("{{\n  \"numberCellLock\": {},\n  \"maxUniqueColors\": {},\n  \"cells\": [\n",
                                    level.numberCellLock, level.maxUniqueColors);
     for (size_t i = 0; i < level.cells.size(); ++i) {
-        text += "    " + Engine::ToJsonText(level.cells[i]) + (i + 1 < level.cells.size() ? ",\n" : "\n");
+        const Game::CellInfo& cell = level.cells[i];
+        std::string layers;
+        for (const auto& layer : cell.itemsLayer) {
+            layers += fmt::format("{}{{\"items\": [{}]}}", layers.empty() ? "" : ", ", fmt::join(layer.items, ", "));
+        }
+        text += fmt::format(
+            R"(    {{"posX": {}, "posY": {}, "cellType": {}, "moveType": {}, "speed": {}, "itemsLayer": [{}]}})",
+            cell.posX, cell.posY, cell.cellType, cell.moveType, cell.speed, layers);
+        text += i + 1 < level.cells.size() ? ",\n" : "\n";
     }
     return text + "  ]\n}\n";
 }
@@ -112,8 +121,8 @@ void WriteAssets(const std::filesystem::path& assets, const std::vector<PlannedL
 
     std::vector<std::string> curves;
     for (const PlannedLevel& level : plan) {
-        curves.push_back(Engine::ToJsonText(Curve(fmt::format("Level {}", level.number), level.difficulty),
-                                            {.enumNames = true}));
+        curves.push_back(
+            Engine::ToJsonText(Curve(fmt::format("Level {}", level.number), level.difficulty), {.enumNames = true}));
     }
     Write(config / "LevelCurves.json", ListText("LevelCurves", curves));
 
@@ -135,7 +144,8 @@ void WriteAssets(const std::filesystem::path& assets, const std::vector<PlannedL
           ListText("LevelDifficultConfigCurveDefinition", definitions));
 
     std::vector<int> plain;
-    for (const PlannedLevel& level : plan) plain.push_back(level.number);
+    for (const PlannedLevel& level : plan)
+        plain.push_back(level.number);
     Write(config / "LevelOrderDefinition_Optimize_1_5.json", OrderText("LevelOrderDefinition_Optimize_1_5", plain));
     Write(config / "LevelOrderDefinitionMovingEarly.json",
           OrderText("LevelOrderDefinitionMovingEarly", MovingEarlyOrder(plan)));

@@ -42,27 +42,32 @@ std::string ChartSvg(const std::vector<LevelStats>& levels) {
                        kLeft, lengthTop - 20, kSecondsPerTap);
     for (int percent = 0; percent <= 100; percent += 25) {
         const int y = winTop + kPanelHeight - kPanelHeight * percent / 100;
-        svg += fmt::format("<line x1=\"{}\" x2=\"{}\" y1=\"{}\" y2=\"{}\" stroke=\"#dddddd\"/>"
-                           "<text x=\"{}\" y=\"{}\" text-anchor=\"end\">{}%</text>\n",
-                           kLeft, width - 20, y, y, kLeft - 6, y + 4, percent);
+        svg += fmt::format(
+            "<line x1=\"{}\" x2=\"{}\" y1=\"{}\" y2=\"{}\" stroke=\"#dddddd\"/>"
+            "<text x=\"{}\" y=\"{}\" text-anchor=\"end\">{}%</text>\n",
+            kLeft, width - 20, y, y, kLeft - 6, y + 4, percent);
     }
     for (int minutes = 0; minutes <= int(kMostMinutes); minutes += 2) {
         const int y = lengthTop + kPanelHeight - int(float(kPanelHeight) * float(minutes) / kMostMinutes);
-        svg += fmt::format("<line x1=\"{}\" x2=\"{}\" y1=\"{}\" y2=\"{}\" stroke=\"#dddddd\"/>"
-                           "<text x=\"{}\" y=\"{}\" text-anchor=\"end\">{}</text>\n",
-                           kLeft, width - 20, y, y, kLeft - 6, y + 4, minutes);
+        svg += fmt::format(
+            "<line x1=\"{}\" x2=\"{}\" y1=\"{}\" y2=\"{}\" stroke=\"#dddddd\"/>"
+            "<text x=\"{}\" y=\"{}\" text-anchor=\"end\">{}</text>\n",
+            kLeft, width - 20, y, y, kLeft - 6, y + 4, minutes);
     }
     for (size_t i = 0; i < levels.size(); ++i) {
         const LevelStats& level = levels[i];
         const int x = kLeft + kBar * int(i);
         const int winHeight = int(float(kPanelHeight) * level.WinRate());
-        svg += fmt::format("<rect x=\"{}\" y=\"{}\" width=\"{}\" height=\"{}\" fill=\"{}\"><title>Level {}: {:.0f}%</title></rect>\n",
-                           x, winTop + kPanelHeight - winHeight, kBar - 1, winHeight, ColourOf(level.difficulty),
-                           level.number, 100 * level.WinRate());
+        svg += fmt::format(
+            "<rect x=\"{}\" y=\"{}\" width=\"{}\" height=\"{}\" fill=\"{}\"><title>Level {}: {:.0f}%</title></rect>\n",
+            x, winTop + kPanelHeight - winHeight, kBar - 1, winHeight, ColourOf(level.difficulty), level.number,
+            100 * level.WinRate());
         const float minutes = std::min(kMostMinutes, float(level.medianTaps) * kSecondsPerTap / 60);
         const int lengthHeight = int(float(kPanelHeight) * minutes / kMostMinutes);
-        svg += fmt::format("<rect x=\"{}\" y=\"{}\" width=\"{}\" height=\"{}\" fill=\"#3b7dd8\"><title>Level {}: {:.1f} min</title></rect>\n",
-                           x, lengthTop + kPanelHeight - lengthHeight, kBar - 1, lengthHeight, level.number, minutes);
+        svg += fmt::format(
+            "<rect x=\"{}\" y=\"{}\" width=\"{}\" height=\"{}\" fill=\"#3b7dd8\"><title>Level {}: {:.1f} "
+            "min</title></rect>\n",
+            x, lengthTop + kPanelHeight - lengthHeight, kBar - 1, lengthHeight, level.number, minutes);
         if (level.number % 10 == 0) {
             for (const int top : {winTop, lengthTop}) {
                 svg += fmt::format("<text x=\"{}\" y=\"{}\" text-anchor=\"middle\">{}</text>\n", x + kBar / 2,
@@ -72,10 +77,12 @@ std::string ChartSvg(const std::vector<LevelStats>& levels) {
     }
     const int legendY = height - 14;
     int legendX = kLeft;
-    for (const auto& [label, type] : {std::pair{"easy", LevelDifficultType::Easy}, std::pair{"medium", LevelDifficultType::Medium},
-                                      std::pair{"Hard", LevelDifficultType::Hard}, std::pair{"HardPlus", LevelDifficultType::HardPlus}}) {
-        svg += fmt::format("<rect x=\"{}\" y=\"{}\" width=\"12\" height=\"12\" fill=\"{}\"/><text x=\"{}\" y=\"{}\">{}</text>\n",
-                           legendX, legendY - 10, ColourOf(type), legendX + 16, legendY, label);
+    for (const auto& [label, type] :
+         {std::pair{"easy", LevelDifficultType::Easy}, std::pair{"medium", LevelDifficultType::Medium},
+          std::pair{"Hard", LevelDifficultType::Hard}, std::pair{"HardPlus", LevelDifficultType::HardPlus}}) {
+        svg += fmt::format(
+            "<rect x=\"{}\" y=\"{}\" width=\"12\" height=\"12\" fill=\"{}\"/><text x=\"{}\" y=\"{}\">{}</text>\n",
+            legendX, legendY - 10, ColourOf(type), legendX + 16, legendY, label);
         legendX += 100;
     }
     return svg + "</svg>\n";

@@ -20,6 +20,8 @@ using Game::LevelInfo;
 constexpr int kSingleExtraLayers = 2;
 // Places left empty in the two front layers, for golden items.
 constexpr int kGoldenPlaces = 4;
+constexpr int kEarlyLevels = 10;
+constexpr int kFirstGoods = 10;
 
 template <class T>
 void Shuffle(std::vector<T>& list, Engine::RandomGenerator& chance) {
@@ -60,15 +62,19 @@ std::vector<std::vector<std::vector<int>>> Occupancy(const Shape& shape, const P
     // A few gaps in the front two layers of normal shelves, where golden items can go.
     const bool wantsGoldenPlaces = plan.fill < 1;
     for (int gap = 0; wantsGoldenPlaces && gap < kGoldenPlaces && toFree > 0; ++gap) {
+        // Both layers that show get some, where the shelves have them.
         std::vector<std::pair<size_t, size_t>> open;
-        for (size_t c = 0; c < places.size(); ++c) {
-            for (size_t l = 0; l < std::min<size_t>(2, places[c].size()); ++l) {
-                if (places[c][l].size() == 3 && filled(places[c][l]) == 3) open.emplace_back(c, l);
+        for (const size_t l : {size_t(gap % 2), size_t(1 - gap % 2)}) {
+            for (size_t c = 0; c < places.size(); ++c) {
+                if (l < places[c].size() && places[c][l].size() == 3 && filled(places[c][l]) == 3) {
+                    open.emplace_back(c, l);
+                }
             }
+            if (!open.empty()) break;
         }
         if (open.empty()) break;
-        const auto [c, l] = open[chance.Index(open.size())];
-        places[c][l][chance.Index(3)] = 0;
+        const auto [c, layer] = open[chance.Index(open.size())];
+        places[c][layer][chance.Index(3)] = 0;
         --toFree;
     }
     // The rest from the back of the shelves, spread over them.
@@ -93,7 +99,9 @@ std::vector<std::vector<std::vector<int>>> Occupancy(const Shape& shape, const P
 }
 
 std::vector<int> ChooseIds(const PlannedLevel& plan, Engine::RandomGenerator& chance) {
-    std::vector<int> ids(kGoodsCount);
+    // The first goods differ most in colour, and are the first that a player meets.
+    const bool isEarly = plan.number <= kEarlyLevels && plan.kinds <= kFirstGoods;
+    std::vector<int> ids(size_t(isEarly ? kFirstGoods : kGoodsCount));
     std::iota(ids.begin(), ids.end(), 1);
     Shuffle(ids, chance);
     ids.resize(size_t(plan.kinds));
@@ -110,10 +118,12 @@ LevelInfo MakeLevel(const PlannedLevel& plan, uint64_t seed) {
     Engine::RandomGenerator chance{int64_t(seed)};
 
     int capacity = 0;
-    for (const ShapeCell& cell : shape.cells) capacity += cell.Places() * LayersOf(cell, plan.depth);
+    for (const ShapeCell& cell : shape.cells)
+        capacity += cell.Places() * LayersOf(cell, plan.depth);
     // Whole boxes of every kind.
     const int itemCount = int(float(capacity) * plan.fill) / 3 * 3;
-    if (itemCount < 3 * plan.kinds) throw std::runtime_error(fmt::format("Level {} is too small for its kinds.", plan.number));
+    if (itemCount < 3 * plan.kinds)
+        throw std::runtime_error(fmt::format("Level {} is too small for its kinds.", plan.number));
 
     const auto places = Occupancy(shape, plan, itemCount, chance);
     const std::vector<int> ids = ChooseIds(plan, chance);
@@ -127,11 +137,15 @@ LevelInfo MakeLevel(const PlannedLevel& plan, uint64_t seed) {
     size_t next = 0;
     for (size_t c = 0; c < shape.cells.size(); ++c) {
         const ShapeCell& cell = shape.cells[c];
-        CellInfo info{.posX = cell.posX, .posY = cell.posY, .cellType = int(cell.type), .moveType = int(cell.move),
+        CellInfo info{.posX = cell.posX,
+                      .posY = cell.posY,
+                      .cellType = int(cell.type),
+                      .moveType = int(cell.move),
                       .speed = cell.speed};
         for (const auto& layer : places[c]) {
             Game::ItemsInLayerCell entries;
-            for (const int held : layer) entries.items.push_back(held ? goods.at(next++) : 0);
+            for (const int held : layer)
+                entries.items.push_back(held ? goods.at(next++) : 0);
             info.itemsLayer.push_back(std::move(entries));
         }
         level.cells.push_back(std::move(info));
@@ -153,7 +167,8 @@ int OpenItemsAtWorst(const LevelInfo& level) {
     }
     std::ranges::sort(normal, std::greater());
     const int locks = std::min({level.numberCellLock, kMostLocks, int(normal.size())});
-    for (int i = 0; i < locks; ++i) total -= normal[size_t(i)];
+    for (int i = 0; i < locks; ++i)
+        total -= normal[size_t(i)];
     return total;
 }
 
@@ -161,12 +176,12 @@ std::vector<Game::DifficultConfig> TiersOf(LevelDifficultType type) {
     switch (type) {
         case LevelDifficultType::None:
         case LevelDifficultType::NoBrain: return {{0, 0, 0}};
-        case LevelDifficultType::Easy: return {{0, 0, 1}, {30, 0, 2}, {80, 0, 1}};
-        case LevelDifficultType::EasyPlus: return {{0, 0, 2}, {30, 1, 2}, {80, 0, 1}};
-        case LevelDifficultType::Medium: return {{0, 0, 2}, {25, 1, 3}, {75, 1, 2}};
-        case LevelDifficultType::MediumPLus: return {{0, 1, 2}, {25, 2, 3}, {75, 1, 3}};
-        case LevelDifficultType::Hard: return {{0, 1, 3}, {20, 2, 4}, {70, 2, 3}};
-        case LevelDifficultType::HardPlus: return {{0, 2, 3}, {20, 3, 5}, {70, 2, 4}};
+        case LevelDifficultType::Easy: return {{0, 0, 0}, {30, 0, 1}, {80, 0, 0}};
+        case LevelDifficultType::EasyPlus: return {{0, 0, 1}, {30, 0, 1}, {80, 0, 0}};
+        case LevelDifficultType::Medium: return {{0, 0, 1}, {25, 0, 2}, {75, 0, 1}};
+        case LevelDifficultType::MediumPLus: return {{0, 0, 1}, {25, 1, 2}, {75, 0, 1}};
+        case LevelDifficultType::Hard: return {{0, 0, 2}, {20, 1, 3}, {70, 0, 2}};
+        case LevelDifficultType::HardPlus: return {{0, 1, 2}, {20, 1, 3}, {70, 1, 2}};
     }
     return {};
 }

@@ -32,7 +32,7 @@ int Write(const Options& options) {
     const auto plan = ReadPlan(options.plan);
     std::vector<Game::LevelInfo> levels;
     for (const PlannedLevel& level : plan) {
-        levels.push_back(MakeLevel(level, options.seed * 1000 + uint64_t(level.number)));
+        levels.push_back(MakeLevel(level, (options.seed * 1000 + uint64_t(level.number)) * 100 + uint64_t(level.deal)));
     }
     WriteAssets(options.assets, plan, levels);
     fmt::print("Wrote {} levels into {}.\n", levels.size(), options.assets);
@@ -54,7 +54,8 @@ int Play(const Options& options) {
     std::vector<LevelStats> stats;
     for (const PlannedLevel& planned : plan) {
         if (options.only != 0 && planned.number != options.only) continue;
-        const auto text = Engine::Assets::LoadText(fmt::format("levels/{}", Engine::FormatValue(planned.number, "000")));
+        const auto text =
+            Engine::Assets::LoadText(fmt::format("levels/{}", Engine::FormatValue(planned.number, "000")));
         const auto level = text ? Engine::ParseJson<Game::LevelInfo>(*text) : std::nullopt;
         const std::string name = fmt::format("Level {}", planned.number);
         const auto curve = std::ranges::find(curves->items, name, &Game::LevelDifficultConfig::name);

@@ -24,10 +24,12 @@ std::vector<PlannedLevel> ReadPlan(const std::filesystem::path& file) {
         if (!(words >> level.number)) continue;
         words >> level.shape >> level.kinds >> level.depth >> level.locks >> difficulty;
         if (!(words >> level.fill)) level.fill = PlannedLevel{}.fill;
+        if (!(words >> level.deal)) level.deal = 0;
         const auto type = Engine::ParseEnum<Game::LevelDifficultType>(difficulty);
         const bool isValid = type && level.kinds >= 1 && level.depth >= 1 && level.locks >= 0 && level.fill > 0 &&
-                             level.fill <= 1 && level.number == int(plan.size()) + 1;
-        if (!isValid) throw std::runtime_error(fmt::format("{}:{}: '{}' is no plan line.", file.string(), lineNumber, line));
+                             level.deal >= 0 && level.fill <= 1 && level.number == int(plan.size()) + 1;
+        if (!isValid)
+            throw std::runtime_error(fmt::format("{}:{}: '{}' is no plan line.", file.string(), lineNumber, line));
         level.difficulty = *type;
         plan.push_back(level);
     }

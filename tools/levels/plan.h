@@ -20,10 +20,12 @@ struct PlannedLevel {
     Game::LevelDifficultType difficulty = Game::LevelDifficultType::Easy;
     // The share of places that hold goods; the rest are left for golden items.
     float fill = 0.9f;
+    // Another deal of the same plan, when the first plays badly.
+    int deal = 0;
 };
 
-// A line is "NUMBER SHAPE KINDS DEPTH LOCKS DIFFICULTY [FILL]"; '#' starts a comment. Throws on a bad line, or when the
-// numbers do not run from 1 up.
+// A line is "NUMBER SHAPE KINDS DEPTH LOCKS DIFFICULTY [FILL [DEAL]]"; '#' starts a comment. Throws on a bad line, or
+// when the numbers do not run from 1 up.
 std::vector<PlannedLevel> ReadPlan(const std::filesystem::path& file);
 
 }  // namespace Levels

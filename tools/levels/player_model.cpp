@@ -28,8 +28,8 @@ constexpr int kHighestFloorInReach = 6;
 // A careful player's pace, which moves the conveyors on between taps.
 constexpr float kSecondsPerTap = 1.5f;
 // What the camera shows of the shelf container, with a shelf's half width and height to spare.
-constexpr float kViewHalfWidth = 7.2f;
-constexpr float kViewTop = 1.0f;
+constexpr float kViewHalfWidth = 9.0f;
+constexpr float kViewTop = 0.6f;
 constexpr float kViewBottom = -19.5f;
 constexpr float kConveyorHalfExtent = 3.25f;
 constexpr float kFloorHeight = 4 * 1.08f;
@@ -109,15 +109,17 @@ private:
             const auto placement = Game::CellPlacement::Of(cell);
             if (!placement) continue;
             Shelf shelf;
-            shelf.places = placement->type == Game::ShelfType::Single || placement->type == Game::ShelfType::SingleMove ? 1 : 3;
+            shelf.places =
+                placement->type == Game::ShelfType::Single || placement->type == Game::ShelfType::SingleMove ? 1 : 3;
             shelf.isNormal = placement->type == Game::ShelfType::Normal;
             shelf.falling = placement->isFalling;
             shelf.position = placement->position;
-            const bool moves = placement->type == Game::ShelfType::NormalMove || placement->type == Game::ShelfType::SingleMove;
+            const bool moves =
+                placement->type == Game::ShelfType::NormalMove || placement->type == Game::ShelfType::SingleMove;
             if (moves) {
                 const auto move = cell.MoveType();
                 using M = Game::ShelfMoveType;
-                const Engine::Vec2 direction = move == M::LeftToRight ? Engine::Vec2{1, 0}
+                const Engine::Vec2 direction = move == M::LeftToRight   ? Engine::Vec2{1, 0}
                                                : move == M::RightToLeft ? Engine::Vec2{-1, 0}
                                                : move == M::Up          ? Engine::Vec2{0, 1}
                                                : move == M::Down        ? Engine::Vec2{0, -1}
@@ -130,7 +132,8 @@ private:
         }
         Game::ItemIdLimiter ids(Game::ItemIdLimiter::Rule::Cycle, level.maxUniqueColors);
         size_t layerCount = 0;
-        for (const auto* cell : cells) layerCount = std::max(layerCount, cell->itemsLayer.size());
+        for (const auto* cell : cells)
+            layerCount = std::max(layerCount, cell->itemsLayer.size());
         for (size_t layer = 0; layer < layerCount; ++layer) {
             for (size_t s = 0; s < cells.size(); ++s) {
                 if (layer >= cells[s]->itemsLayer.size()) continue;
@@ -140,7 +143,8 @@ private:
                 }
             }
         }
-        for (Shelf& shelf : _shelves) shelf.gone = shelf.layers.empty();
+        for (Shelf& shelf : _shelves)
+            shelf.gone = shelf.layers.empty();
         _total = _remaining = int(_items.size());
 
         // Locks, before the columns are known, as the loader does it.
@@ -150,7 +154,8 @@ private:
         }
         if (level.numberCellLock >= 1) {
             Engine::RandomGenerator order(_chance.Range(0, kLockSeeds));
-            for (size_t i = normal.size(); i > 1; --i) std::swap(normal[i - 1], normal[order.Index(i)]);
+            for (size_t i = normal.size(); i > 1; --i)
+                std::swap(normal[i - 1], normal[order.Index(i)]);
             for (size_t i = 0; i < std::min(normal.size(), size_t(std::min(level.numberCellLock, kMostLocks))); ++i) {
                 _shelves[size_t(normal[i])].locked = true;
                 _shelves[size_t(normal[i])].turns = kLockTurns;
@@ -172,9 +177,11 @@ private:
         _isFallingLevel = !_columns.empty();
 
         for (int pass = 0; pass < kLayersInPlay; ++pass) {
-            for (Shelf& shelf : _shelves) GenerateNext(shelf);
+            for (Shelf& shelf : _shelves)
+                GenerateNext(shelf);
         }
-        for (int slot = 0; slot < kBoxSlots; ++slot) _slots[size_t(slot)] = CreateBox();
+        for (int slot = 0; slot < kBoxSlots; ++slot)
+            _slots[size_t(slot)] = CreateBox();
         if (HoleNeed() >= 1) _preview = CreateBox();
     }
 
@@ -201,7 +208,8 @@ private:
         if (shelf.generated >= int(shelf.layers.size())) return;
         std::vector<int> blockers;
         for (int l = 0; l < shelf.generated; ++l) {
-            for (const int item : shelf.layers[size_t(l)]) blockers.push_back(item);
+            for (const int item : shelf.layers[size_t(l)])
+                blockers.push_back(item);
         }
         for (const int item : shelf.layers[size_t(shelf.generated)]) {
             _items[size_t(item)].blockers = blockers;
@@ -221,13 +229,16 @@ private:
             const Engine::Vec2 limits = sideways ? _horizontal[shelf.places] : _vertical[shelf.places];
             coordinate += speed * kSecondsPerTap;
             const float span = limits.y - limits.x;
-            while (coordinate > limits.y) coordinate -= span;
-            while (coordinate < limits.x) coordinate += span;
+            while (coordinate > limits.y)
+                coordinate -= span;
+            while (coordinate < limits.x)
+                coordinate += span;
         }
     }
 
     bool HasConveyors() const {
-        return std::ranges::any_of(_shelves, [](const Shelf& s) { return !s.gone && s.velocity != Engine::Vec2{0, 0}; });
+        return std::ranges::any_of(_shelves,
+                                   [](const Shelf& s) { return !s.gone && s.velocity != Engine::Vec2{0, 0}; });
     }
 
     float ShelfY(const Shelf& shelf) const {
@@ -253,7 +264,8 @@ private:
     int HoleNeed() const {
         int need = int(_active.size()) + _remaining;
         if (_preview.Exists()) need -= _preview.size;
-        for (const Box& box : _slots) need -= box.Exists() ? box.size : 0;
+        for (const Box& box : _slots)
+            need -= box.Exists() ? box.size : 0;
         return need;
     }
 
@@ -268,8 +280,10 @@ private:
             if (!Counted(item)) continue;
             const int id = _items[size_t(item)].id;
             const auto entry = std::ranges::find(counts, id, &std::pair<int, int>::first);
-            if (entry == counts.end()) counts.emplace_back(id, 1);
-            else ++entry->second;
+            if (entry == counts.end())
+                counts.emplace_back(id, 1);
+            else
+                ++entry->second;
         }
         return counts;
     }
@@ -322,7 +336,8 @@ private:
         const float progress = float(_moved) * 100 / float(std::max(_total, 1));
         const Game::DifficultConfig tier = _curve.GetCurrentConfig(progress);
         int standing = 0;
-        for (const int id : ActiveBoxIds()) standing += ColorPoint(id);
+        for (const int id : ActiveBoxIds())
+            standing += ColorPoint(id);
         const int target = _chance.Range(tier.mnbpValue, tier.mxbpValue + 1);
         _lastBoxPoint = Game::BoxChoice::PlainPointTarget(target - standing, tier);
 
@@ -349,7 +364,8 @@ private:
         for (const auto& [kind, n] : KindCounts()) {
             if (kind == id) count = n;
         }
-        for (const int size : standing) count -= size;
+        for (const int size : standing)
+            count -= size;
         const int size = std::clamp(count, 0, 3);
         if (size <= 0) return {};
         return {.id = id, .size = size};
@@ -361,7 +377,8 @@ private:
         Shelf& shelf = _shelves[size_t(item.shelf)];
         auto& front = shelf.layers.front();
         std::erase(front, itemIndex);
-        for (Item& other : _items) std::erase(other.blockers, itemIndex);
+        for (Item& other : _items)
+            std::erase(other.blockers, itemIndex);
         for (Shelf& each : _shelves) {
             if (!each.locked || each.gone) continue;
             if (--each.turns <= 0) each.locked = false;
@@ -399,7 +416,8 @@ private:
         for (auto& column : _columns) {
             const auto cleared = std::ranges::find(column, shelfIndex);
             if (cleared == column.end()) continue;
-            for (auto above = std::next(cleared); above != column.end(); ++above) --_shelves[size_t(*above)].floor;
+            for (auto above = std::next(cleared); above != column.end(); ++above)
+                --_shelves[size_t(*above)].floor;
             column.erase(cleared);
         }
     }
@@ -470,9 +488,12 @@ private:
         if (front.empty()) return -1;
         const auto seen = [&](int id) {
             int count = 0;
-            for (const int item : front) count += _items[size_t(item)].id == id;
-            for (const int item : back) count += _items[size_t(item)].id == id;
-            for (const int item : _cache) count += _items[size_t(item)].id == id;
+            for (const int item : front)
+                count += _items[size_t(item)].id == id;
+            for (const int item : back)
+                count += _items[size_t(item)].id == id;
+            for (const int item : _cache)
+                count += _items[size_t(item)].id == id;
             return count;
         };
         const auto fits = [&](int id) {
@@ -487,12 +508,17 @@ private:
             const Item& item = _items[size_t(itemIndex)];
             const Shelf& shelf = _shelves[size_t(item.shelf)];
             float score = 0;
-            // What the shelf would bring forward.
-            if (shelf.layers.front().size() == 1 && shelf.layers.size() > 1) {
+            // Digging: what the shelf's back row holds for the boxes, the sooner the nearer it is.
+            if (shelf.layers.size() > 1) {
+                float useful = 0;
                 for (const int next : shelf.layers[1]) {
-                    if (fits(_items[size_t(next)].id)) score += 8;
+                    const int id = _items[size_t(next)].id;
+                    if (fits(id))
+                        useful += 8;
+                    else if (_preview.Exists() && _preview.id == id)
+                        useful += 3;
                 }
-                score += 2;
+                score += useful / float(shelf.layers.front().size()) + (shelf.layers.front().size() == 1 ? 2 : 0);
             }
             if (fits(item.id)) {
                 score += 1000;
@@ -500,11 +526,13 @@ private:
                     if (box.Exists() && box.id == item.id && box.filled + 1 == box.size) score += 50;
                 }
             } else {
-                if (int(_cache.size()) + 1 >= kCachePlaces) score -= 2000;
+                const int free = kCachePlaces - int(_cache.size());
+                if (free <= 1) score -= 2000;
                 if (_preview.Exists() && _preview.id == item.id) score += 40;
                 int cached = 0;
-                for (const int c : _cache) cached += _items[size_t(c)].id == item.id;
-                score += 15 * float(cached) + 4 * float(seen(item.id));
+                for (const int c : _cache)
+                    cached += _items[size_t(c)].id == item.id;
+                score += 15 * float(cached) + 4 * float(seen(item.id)) - 10 * float(_cache.size());
             }
             if (score > bestScore + 1e-3f) {
                 bestScore = score;

@@ -22,7 +22,11 @@ std::vector<ShapeCell> Row(std::string_view token, int posY) {
         std::vector<ShapeCell> row;
         const CellType type = move == ShelfMoveType::None ? CellType::CellNormal : CellType::CellMove;
         for (const int x : xs) {
-            row.push_back({.posX = x, .posY = posY, .type = type, .move = move, .speed = move == ShelfMoveType::None ? 0 : kSidewaysSpeed});
+            row.push_back({.posX = x,
+                           .posY = posY,
+                           .type = type,
+                           .move = move,
+                           .speed = move == ShelfMoveType::None ? 0 : kSidewaysSpeed});
         }
         return row;
     };
@@ -58,12 +62,12 @@ Shape Rows(std::string name, std::string_view rows) {
         start = end + 1;
     }
     const int count = int(tokens.size());
-    // Centred on the middle row; an even count leans up by half a step.
-    int top = kMiddleRow + kRowStep * (count - 1) / 2;
-    if (count % 2 == 0) top += kRowStep / 2;
+    // Centred on the middle row.
+    const int top = kMiddleRow + kRowStep * (count - 1) / 2;
     Shape shape{.name = std::move(name)};
     for (int i = 0; i < count; ++i) {
-        for (const ShapeCell& cell : Row(tokens[size_t(i)], top - kRowStep * i)) shape.cells.push_back(cell);
+        for (const ShapeCell& cell : Row(tokens[size_t(i)], top - kRowStep * i))
+            shape.cells.push_back(cell);
     }
     return shape;
 }
@@ -71,7 +75,10 @@ Shape Rows(std::string name, std::string_view rows) {
 // A column of conveyor shelves that runs up or down through every row, and out of sight.
 void AddUpDownColumn(Shape& shape, int posX, ShelfMoveType move, int lowest, int count) {
     for (int i = 0; i < count; ++i) {
-        shape.cells.push_back({.posX = posX, .posY = lowest + kRowStep * i, .type = CellType::CellMove, .move = move,
+        shape.cells.push_back({.posX = posX,
+                               .posY = lowest + kRowStep * i,
+                               .type = CellType::CellMove,
+                               .move = move,
                                .speed = kUpDownSpeed});
     }
 }
@@ -85,56 +92,41 @@ void AddFallingColumn(Shape& shape, int posX, int lowest, int floors) {
 
 std::vector<Shape> MakeShapes() {
     std::vector<Shape> shapes{
-        Rows("square", "2|2"),
-        Rows("block", "3|3"),
-        Rows("hourglass", "3|2|3"),
-        Rows("diamond", "2|3|2"),
-        Rows("grid", "3|3|3"),
-        Rows("pyramid", "1|2|3"),
-        Rows("funnel", "3|2|1"),
-        Rows("cross", "w|2|w"),
-        Rows("ring", "3|w|3"),
-        Rows("pillars", "2|2|2"),
-        Rows("canopy", "s5|3|3"),
-        Rows("sandwich", "3|s5|3"),
-        Rows("footing", "3|3|s5"),
-        Rows("lantern", "1s|3|1s"),
-        Rows("bowtie", "ws|2|ws"),
-        Rows("ladder", "s4|2|s4"),
-        Rows("tower", "3|3|3|3"),
-        Rows("barrel", "2|3|3|2"),
-        Rows("spool", "3|2|2|3"),
-        Rows("vase", "w|3|3|w"),
-        Rows("frame", "s3|3|3|s3"),
-        Rows("zigzag", "3|1s|3|1s"),
-        Rows("terrace", "2|s4|3|s5"),
-        Rows("castle", "3|w|3|w|3"),
-        Rows("skyline", "3|3|3|3|3"),
-        Rows("totem", "2|3|s5|3|2"),
-        Rows("beads", "s3|s4|s5|s4"),
-        Rows("belt", "3|>|3"),
-        Rows("twin-belts", ">|2|<"),
-        Rows("belt-stack", "3|<|3|>"),
+        Rows("square", "2|2"),        Rows("block", "3|3"),         Rows("hourglass", "3|2|3"),
+        Rows("diamond", "2|3|2"),     Rows("grid", "3|3|3"),        Rows("pyramid", "1|2|3"),
+        Rows("funnel", "3|2|1"),      Rows("cross", "w|2|w"),       Rows("ring", "3|w|3"),
+        Rows("pillars", "2|2|2"),     Rows("canopy", "s5|3|3"),     Rows("sandwich", "3|s5|3"),
+        Rows("footing", "3|3|s5"),    Rows("lantern", "1s|3|1s"),   Rows("bowtie", "ws|2|ws"),
+        Rows("ladder", "s4|2|s4"),    Rows("tower", "3|3|3|3"),     Rows("barrel", "2|3|3|2"),
+        Rows("spool", "3|2|2|3"),     Rows("vase", "w|3|3|w"),      Rows("frame", "s3|3|3|s3"),
+        Rows("zigzag", "3|1s|3|1s"),  Rows("terrace", "2|s4|3|s5"), Rows("castle", "3|w|3|w|3"),
+        Rows("skyline", "3|3|3|3|3"), Rows("totem", "2|3|s5|3|2"),  Rows("beads", "s5|2|s5|2"),
+        Rows("belt", "3|>|3"),        Rows("twin-belts", ">|2|<"),  Rows("belt-stack", "3|<|3|>"),
         Rows("runway", "s5|>|3|s4"),
     };
+    // Conveyor columns reach past both ends of the board, so that they wrap out of sight.
     Shape lift{.name = "lift"};
-    AddUpDownColumn(lift, -9, Game::ShelfMoveType::Up, -10, 6);
-    for (const ShapeCell& cell : Rows("", "1|1|1").cells) lift.cells.push_back(cell);
-    AddUpDownColumn(lift, 3, Game::ShelfMoveType::Down, -10, 6);
+    AddUpDownColumn(lift, -9, Game::ShelfMoveType::Up, -14, 8);
+    for (const ShapeCell& cell : Rows("", "1|1|1").cells)
+        lift.cells.push_back(cell);
+    AddUpDownColumn(lift, 3, Game::ShelfMoveType::Down, -14, 8);
     shapes.push_back(lift);
 
     Shape paternoster{.name = "paternoster"};
-    AddUpDownColumn(paternoster, -9, Game::ShelfMoveType::Down, -10, 6);
-    AddUpDownColumn(paternoster, -3, Game::ShelfMoveType::Up, -10, 6);
-    AddUpDownColumn(paternoster, 3, Game::ShelfMoveType::Down, -10, 6);
+    AddUpDownColumn(paternoster, -9, Game::ShelfMoveType::Down, -14, 8);
+    AddUpDownColumn(paternoster, -3, Game::ShelfMoveType::Up, -14, 8);
+    AddUpDownColumn(paternoster, 3, Game::ShelfMoveType::Down, -14, 8);
     shapes.push_back(paternoster);
 
+    // Falling floors stand on rows that leave the top floor in full view and the next one wholly out of it.
     Shape stacks{.name = "stacks"};
-    for (const int x : {-9, -3, 3}) AddFallingColumn(stacks, x, -6, 4);
+    for (const int x : {-9, -3, 3})
+        AddFallingColumn(stacks, x, -7, 6);
     shapes.push_back(stacks);
 
     Shape chimneys{.name = "chimneys"};
-    for (const int x : {-6, 0}) AddFallingColumn(chimneys, x, -10, 6);
+    for (const int x : {-6, 0})
+        AddFallingColumn(chimneys, x, -11, 7);
     for (const ShapeCell& cell : Rows("", "s2|s2").cells) {
         ShapeCell side = cell;
         side.posX = cell.posX == -3 ? -8 : 6;
@@ -143,8 +135,9 @@ std::vector<Shape> MakeShapes() {
     shapes.push_back(chimneys);
 
     Shape silo{.name = "silo"};
-    for (const int x : {-9, 3}) AddFallingColumn(silo, x, -10, 7);
-    AddFallingColumn(silo, -3, -6, 5);
+    for (const int x : {-9, 3})
+        AddFallingColumn(silo, x, -11, 7);
+    AddFallingColumn(silo, -3, -7, 6);
     shapes.push_back(silo);
     return shapes;
 }

@@ -16,9 +16,7 @@ struct ShapeCell {
     Game::ShelfMoveType move = Game::ShelfMoveType::None;
     float speed = 0;
 
-    int Places() const {
-        return type == Game::CellType::CellOneSlot || type == Game::CellType::CellSingleMove ? 1 : 3;
-    }
+    int Places() const { return type == Game::CellType::CellOneSlot || type == Game::CellType::CellSingleMove ? 1 : 3; }
 };
 
 struct Shape {
