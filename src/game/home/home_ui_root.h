@@ -15,6 +15,7 @@
 #include "game/config/records/reward_config.h"
 #include "game/home/fx/tween_fx_manager.h"
 #include "game/home/snap_scroll_page.h"
+#include "game/level/tutorial/tutorial_manager.h"
 
 namespace Engine {
 class Button;
@@ -37,7 +38,7 @@ class PanelHome;
 class PlayerAvatar;
 struct ClaimRewardsEvent;
 
-class HomeUIRoot final : public Quendel::MonoSingleton<HomeUIRoot> {
+class HomeUIRoot final : public Quendel::MonoSingleton<HomeUIRoot>, public ITutorialHost {
 public:
     struct TabContent {
         Engine::Ref<Quendel::JustToggle> toggle;
@@ -63,7 +64,9 @@ public:
     static Game::PanelHome* PanelHome();
     Game::PageMain* PageMain() const;
     Engine::ScrollView* HomeMenuScrollRect() const { return mainMenuScrollRect.Get(); }
-    bool AllowTutorialSequences() const { return _allowTutorialSequences; }
+    bool AllowTutorialSequences() const override { return _allowTutorialSequences; }
+    // The pages stay put while a tutorial runs.
+    void SetPageScrollEnabled(bool enabled) override;
     void SetAllowTutorialSequences(bool allow) { _allowTutorialSequences = allow; }
     // The main menu's group, which takes no taps while the start-up rewards fly.
     Engine::CanvasGroup* MainMenuGroup() const { return m_mainMenuGroup.Get(); }

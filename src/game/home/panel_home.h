@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "engine/task/task.h"
-#include "framework/assets/asset_bundle_wrap.h"
 #include "framework/ui/panel_root.h"
 #include "framework/ui/panel_template.h"
 #include "game/config/records/reward_config.h"
@@ -62,9 +61,8 @@ public:
     Quendel::PanelTemplate<BuyLivePanel> m_buyLivePanel;
     // In the order configured; the first ends on top.
     std::vector<Quendel::PanelTemplate<PopupSpecialOffer>> m_popupSpecialOffers;
-    Quendel::AssetBundleWrap<PopupWinStreakRaceStart> abPopupWinStreakRaceStart;
-    Quendel::AssetBundleWrap<PanelWinStreakRace> abPanelWinStreakRace;
-    Quendel::AssetBundleWrap<PopupWinStreakRaceReady> abPopupWinStreakRaceReady;
+    // The win-streak race's three panels are loaded on demand; their wraps live with the race's openers, since a
+    // wrap needs the whole panel class.
 
     // Openers. "On top" stacks over the current top, "queued" waits until the root is idle.
     void ShowPanelSetting();
@@ -72,6 +70,16 @@ public:
     void ShowPanelBuyLive();
     void ShowPanelEditProfile(std::function<void()> onDidHide = {});
     void ShowPopupDailyReward(bool isAutoShow);
+    // On top; the online rewards' button opens it.
+    void ShowPopupOnlineRewards();
+    // On top; the piggy bank's button opens it.
+    void ShowPopupPiggyBank();
+    // On top: what a chest holds, before it is due.
+    void ShowPopupLevelChestInfo();
+    void ShowPopupStarChestInfo();
+    // On top: the rewards of a chest just claimed from a main-page button; `chestType` is 1 for the level chest and 2
+    // for the star chest.
+    Engine::Ref<Quendel::PanelController> ShowPopupChestReward(int chestType, std::vector<RewardConfig> pRewards);
     void ShowPopupReward(std::vector<RewardConfig> pRewards);
     void ShowPopupRewardGift(std::vector<RewardConfig> pRewards, std::string placement);
     Engine::Ref<PopupRewardChest> ShowPopupRewardChest(int pRank, std::vector<RewardConfig> pRewards);

@@ -3,6 +3,7 @@
 #include "engine/debug/debug_console.h"
 #include "engine/scene/scene.h"
 #include "game/audio/audio_setup.h"
+#include "game/home/home_scene.h"
 #include "game/level/game_scene.h"
 #include "game/shell/boot/start_scene.h"
 #include "game/shell/debug/debug_console_options.h"
@@ -18,6 +19,7 @@ void Launch() {
     RegisterAudioPrefabs();
     RegisterStartScene();
     RegisterGameScene();
+    RegisterHomeScene();
 
     DebugConsoleOptions::Current();
     Engine::DebugConsole::SetEntryCode(DebugSettings::Load().consoleEntryCode);

@@ -19,6 +19,10 @@
 #include "game/config/records/reward_config.h"
 #include "game/home/fx/tween_fx_move_item.h"
 
+namespace Quendel {
+class PanelController;
+}
+
 namespace Engine {
 class Image;
 class ParticleSystem;
@@ -31,7 +35,6 @@ class CollectionItemProgressBar;
 class CurrencyView;
 class LevelChestButton;
 class PiggyButton;
-class PopupTweenReward;
 class StarChestButton;
 class TweenItemFloatUp;
 class TweenItemOnWayPoints;
@@ -50,6 +53,9 @@ using TweenItemCollectEntityPtr = std::shared_ptr<TweenItemCollectEntity>;
 
 class TweenFXManager final : public Engine::Component {
 public:
+    // Fills `node`, a layer over the home screen, with the movers, flyers and bursts.
+    static TweenFXManager& Build(Engine::Node& node);
+
     Engine::Ref<TweenFXMoveItem> m_coinTweenFX;
     // Lives, unlimited lives and boosters.
     Engine::Ref<TweenFXMoveItem> m_anyTweenFX;
@@ -66,7 +72,8 @@ public:
     std::vector<Engine::Ref<Engine::ParticleSystem>> m_burstParticle;
     // Where flights without a start of their own begin, and where a claimed chest flies to.
     Engine::Ref<Engine::Node> m_defaultStartPoint;
-    Engine::Ref<PopupTweenReward> m_popupTweenReward;
+    // The single-reward popup; the manager counts as busy while it is on.
+    Engine::Ref<Quendel::PanelController> m_popupTweenReward;
 
     // Counter flights. They read the saved values themselves; a null start is the default start point. Each gives the
     // queued flight, or null when nothing flies.
@@ -95,6 +102,8 @@ public:
                                                     std::function<bool()> endCondition = {});
     void ShowPopupTweenReward(const RewardConfig& reward, Engine::Node& widget, std::function<void()> onCompleted,
                               bool canDouble);
+    // Where the single-reward popup lands a reward: its counter's icon, or the Play button. Null for none.
+    static Engine::Node* TweenRewardTarget(const RewardConfig& reward);
 
     // Flights of a copy of a widget.
     void CloneAndTweenRewardOnWayPoint(Engine::Node& widget, Engine::Node& from, const RewardConfig& reward,
@@ -132,12 +141,10 @@ protected:
     void OnStart() override;
 
 private:
-    struct Split;
-
     TweenItemCollectEntityPtr FlyCurrency(IDs::Currency currency, Engine::Node* from, int gain);
+    void OnCurrencyChanged(const struct CurrencyChangedEvent& event);
     Engine::Task<> RunQueue();
     Engine::Task<> RunUnqueued(TweenItemCollectEntityPtr entity);
-    Engine::Task<> Punch(Engine::Ref<Engine::Node> target);
     void Burst(Engine::Vec3 where, float seconds);
     Engine::Node& StartOf(Engine::Node* from) const;
 
@@ -155,6 +162,10 @@ private:
     bool m_runningQueue = false;
     int m_countSecondaryTweenItemCollect = 0;
     bool m_spawningRewards = false;
+    // Currency flights under way, so that the last to land can settle its counter on the saved value.
+    std::map<IDs::Currency, int> _currencyFlights;
+    // The animators that arrivals have switched off, with whether each was on before the first of them.
+    std::map<int32_t, bool> _animatorsBeforePunch;
 };
 
 }  // namespace Game

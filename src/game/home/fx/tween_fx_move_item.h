@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -92,15 +93,23 @@ protected:
     void OnDisable() override;
 
 private:
-    struct Spot;
-    struct Emission;
+    // What one play shares with the callbacks of its particles, which may outlive the emission.
+    struct Emission {
+        std::function<void(int)> onStarted;
+        std::function<void(int)> onFinished;
+        Engine::Sprite icon;
+        float extraDelay = 0;
+        std::vector<Engine::Vec2> spots;
+    };
 
     void Start(std::function<void(int)> onStarted, std::function<void(int)> onFinished, Engine::Sprite icon,
                float additionalModeDelay);
-    static Engine::Task<> Emit(Engine::Ref<TweenFXMoveItem> self, std::shared_ptr<Emission> emission);
+    Engine::Task<> Emit(std::shared_ptr<Emission> emission, int play);
     void ShowLabel();
-    void MoveParticle(Engine::Node& particle, int index, float progress, const Spot& spot);
+    void LaunchParticle(const std::shared_ptr<Emission>& emission, int play, int index);
+    void MoveParticle(Engine::Node& particle, int index, float progress, Engine::Vec2 spot);
     TweenFXItem& ObtainParticle();
+    float MoveTime(Engine::Vec3 from) const;
 
     Engine::Vec3 m_moveFrom{0};
     Engine::Ref<Engine::Node> m_moveTo;

@@ -3,7 +3,6 @@
 #pragma once
 
 #include "engine/ui/image.h"
-#include "framework/ui/panel_template.h"
 #include "game/home/main/unlockable_feature_button.h"
 
 namespace Engine {
@@ -12,12 +11,11 @@ class ShineEffect;
 }  // namespace Engine
 
 namespace Quendel {
+class PanelController;
 class ProgressBar;
-}
+}  // namespace Quendel
 
 namespace Game {
-
-class PopupRewardChest;
 
 class ChestButton : public UnlockableFeatureButton {
 public:
@@ -32,7 +30,7 @@ public:
     Engine::Ref<Engine::Node> m_readyGroup;
 
     // Claims the chest and gives the popup that shows it.
-    Engine::Ref<PopupRewardChest> Open();
+    Engine::Ref<Quendel::PanelController> Open();
     void EnableVFX(bool pActive, bool loop);
     void SetFillAmount(float fillAmount);
 
@@ -48,7 +46,8 @@ protected:
     virtual void BtnShowPopup_Pressed() = 0;
     void UpdateLabel();
 
-    Quendel::PanelTemplate<PopupRewardChest> m_popupRewardChest;
+    // The popup that showed the last claim.
+    Engine::Ref<Quendel::PanelController> m_popupRewardChest;
     int m_maxValue = 0;
     int m_value = 0;
 };

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/render/sprite.h"
+#include "engine/scene/node.h"
 #include "engine/task/cancellation.h"
 #include "engine/task/task.h"
 #include "game/config/ids.h"

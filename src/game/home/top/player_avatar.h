@@ -15,6 +15,8 @@ struct AvatarFrameChangedEvent;
 
 class PlayerAvatar final : public Engine::Component {
 public:
+    static PlayerAvatar& Build(Engine::Node& parent);
+
     Engine::Ref<Quendel::JustButton> m_btnOpen;
     Engine::Ref<AvatarView> m_avatarView;
 

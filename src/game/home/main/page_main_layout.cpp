@@ -1,0 +1,210 @@
+#include "engine/ui/grey_effect.h"
+#include "engine/ui/shine_effect.h"
+#include "game/home/main/daily_reward_button.h"
+#include "game/home/main/level_chest_button.h"
+#include "game/home/main/online_reward_button.h"
+#include "game/home/main/page_main.h"
+#include "game/home/main/piggy_button.h"
+#include "game/home/main/race_button.h"
+#include "game/home/main/star_chest_button.h"
+#include "game/kit/kit.h"
+#include "game/kit/shrink_to_fit.h"
+
+namespace Game {
+namespace {
+
+using Engine::Node;
+namespace At = Kit::At;
+
+// The page is laid out on this stage, which shrinks on a short screen.
+constexpr Engine::Vec2 kStage{1080, 1500};
+// Kept clear for the top bar and the tab bar.
+constexpr float kTopClearance = 190;
+constexpr float kBottomClearance = 200;
+constexpr float kDisc = 168;
+constexpr Engine::Vec2 kFeatureSize{210, 232};
+constexpr float kColumnInset = 125;
+constexpr Engine::Vec2 kPlaySize{600, 184};
+
+struct FeatureParts {
+    Node& node;
+    Engine::Button& button;
+    Engine::Image& icon;
+    // Under the disc, where the button's caption, counter or countdown goes.
+    Node& foot;
+    Node& lock;
+    Node& notif;
+    Engine::GreyEffect& grey;
+};
+
+// A round, lit disc with the feature's picture, a dot for news, a lock while locked, and a foot for its caption.
+FeatureParts FeatureDisc(Node& column, std::string name, Kit::Art icon) {
+    Node& node = Kit::Box(column, std::move(name), kFeatureSize);
+    auto& grey = node.Add<Engine::GreyEffect>();
+    const auto disc = Kit::Dock(Kit::PictureButton(node, "Button", "ui/feature_disc", {kDisc, kDisc}), At::kTop);
+    Engine::Image& picture = Kit::Pin(Kit::Icon(disc.face.GetNode(), "Icon", icon, 132), At::kCenter, {0, 4});
+    Node& lock = Kit::Hidden(
+        Kit::Pin(Kit::Icon(disc.face.GetNode(), "Lock", "icons/lock", 70), At::kBottomRight, {-14, 18}).GetNode());
+    Node& notif = Kit::Hidden(Kit::Badge(disc.face.GetNode(), "Notif", "!").node);
+    Node& foot = Kit::Dock(Kit::Box(node, "Foot", {kFeatureSize.x, 64}), At::kBottom);
+    return {node, disc.button, picture, foot, lock, notif, grey};
+}
+
+template <class Button>
+Button& Feature(const FeatureParts& parts) {
+    auto& button = parts.node.Add<Button>();
+    button.m_btnShowPopup = parts.button;
+    return button;
+}
+
+// A caption on the foot; the group is the tag itself.
+Engine::Label& FootTag(Node& foot, std::string name, std::string_view text) {
+    return Kit::Pin(Kit::Tag(foot, std::move(name), text, 150), At::kCenter).label;
+}
+
+template <class Button>
+Button& Teaser(const FeatureParts& parts) {
+    auto& button = Feature<Button>(parts);
+    button.m_lockedGroup = parts.lock;
+    button.m_effect = parts.grey;
+    return button;
+}
+
+DailyRewardButton& BuildDaily(Node& column) {
+    const FeatureParts parts = FeatureDisc(column, "DailyRewardButton", "icons/calendar");
+    auto& button = Teaser<DailyRewardButton>(parts);
+    button.m_notif = parts.notif;
+    const auto waiting = Kit::Pin(Kit::CountdownTag(parts.foot, "Waiting", 190), At::kCenter);
+    button.m_waitingGroup = waiting.node;
+    button.m_txtTime = waiting.label;
+    button.m_readyGroup = FootTag(parts.foot, "Ready", "Daily").GetNode().Parent();
+    return button;
+}
+
+OnlineRewardButton& BuildOnline(Node& column) {
+    const FeatureParts parts = FeatureDisc(column, "OnlineRewardButton", "icons/gift");
+    auto& button = Teaser<OnlineRewardButton>(parts);
+    button.m_notif = parts.notif;
+    const auto waiting = Kit::Pin(Kit::CountdownTag(parts.foot, "Waiting", 190), At::kCenter);
+    button.m_waitingGroup = waiting.node;
+    button.m_txtTime = waiting.label;
+    button.m_readyGroup = FootTag(parts.foot, "Ready", "Collect").GetNode().Parent();
+    return button;
+}
+
+template <class Button>
+Button& BuildChest(Node& column, std::string name, Kit::Art icon, Kit::Hue hue) {
+    const FeatureParts parts = FeatureDisc(column, std::move(name), icon);
+    auto& button = Feature<Button>(parts);
+    button.m_fxPosition = parts.node;
+    button.m_notif = parts.notif;
+    button.m_Icon = parts.icon;
+    auto& shine = parts.icon.GetNode().Add<Engine::ShineEffect>();
+    shine.playOnEnable = false;
+    button.m_effect = shine;
+    auto& bar = Kit::Pin(Kit::ProgressBar(parts.foot, "Progress", {.hue = hue, .size = {200, 58}}), At::kCenter);
+    button.m_progressBar = bar;
+    button.m_txtLabel = bar.txtValue;
+    button.m_waitingGroup = Kit::Box(parts.foot, "Waiting");
+    button.m_readyGroup =
+        Kit::Hidden(Kit::Pin(Kit::Tag(parts.icon.GetNode(), "Ready", "Open!", 120), At::kBottom, {0, -6}).node);
+    return button;
+}
+
+RaceButton& BuildRace(Node& column) {
+    const FeatureParts parts = FeatureDisc(column, "RaceButton", "icons/trophy");
+    auto& button = Teaser<RaceButton>(parts);
+    button.m_txtDuration = FootTag(parts.foot, "Duration", "");
+    button.m_start = Kit::Hidden(Kit::Pin(Kit::Tag(parts.foot, "Start", "Start!", 150), At::kCenter).node);
+    button.m_start->Get<Engine::Image>()->SetColor(Kit::Palette::kGold);
+    return button;
+}
+
+PiggyButton& BuildPiggy(Node& column) {
+    const FeatureParts parts = FeatureDisc(column, "PiggyButton", "icons/piggy_bank");
+    auto& button = Feature<PiggyButton>(parts);
+    button.m_fxPosition = parts.node;
+    button.m_Icon = parts.icon;
+    button.m_txtValue = FootTag(parts.foot, "Value", "0");
+    return button;
+}
+
+struct PlayParts {
+    Engine::Button& button;
+    Engine::Label& level;
+    Node& normal;
+    Node& hard;
+    Node& hardPlus;
+};
+
+// Green for an ordinary level; red with a warning for a hard one, purple for a very hard one.
+PlayParts BuildPlay(Node& stage) {
+    const auto play = Kit::Pin(Kit::Button(stage, "PlayButton", "Level 1", {.hue = Kit::Hue::Green, .size = kPlaySize}),
+                               At::kBottom, {0, kPlaySize.y / 2 + 30});
+    play.node.SetLocalScale(1);
+    Kit::Pulse(play.node, 0.03f, 1.6f);
+    Node& face = play.face.GetNode();
+    const auto look = [&](const char* name, Kit::Hue hue, const char* warning, int skulls) -> Node& {
+        Node& group = Kit::Hidden(Kit::Layer(play.node, name));
+        Engine::Image& plate = Kit::Fill(Kit::Plate(face, std::string(name) + "Face", Kit::SpriteIn("ui/button", hue)));
+        plate.GetNode().SetSiblingIndex(0);
+        const auto tag = Kit::Pin(Kit::Tag(group, "Warning", warning, 220), At::kTop, {0, 6});
+        for (int i = 0; i < skulls; ++i)
+            Kit::Icon(tag.node, "Skull", "icons/skull", 54).GetNode().SetSiblingIndex(0);
+        // The face and the warning come and go together.
+        Kit::Hidden(plate.GetNode());
+        return group;
+    };
+    Node& hard = look("Hard", Kit::Hue::Red, "Hard", 1);
+    Node& hardPlus = look("HardPlus", Kit::Hue::Purple, "Super Hard", 2);
+    return {play.button, *play.label, face, hard, hardPlus};
+}
+
+void BuildScenery(Node& stage) {
+    Node& scene = Kit::Pin(Kit::Box(stage, "Scenery", {900, 1000}), At::kCenter, {0, 40});
+    Kit::Pin(Kit::Plate(scene, "Path", "home/path", {1100, 890}), At::kBottom, {0, -60});
+    Kit::Pin(Kit::Plate(scene, "Tree", "home/tree", {230, 311}), At::kCenter, {-330, 170});
+    Kit::Pin(Kit::Plate(scene, "Shop", "home/shop_front", {630, 667}), At::kCenter, {0, 110});
+    Kit::Pin(Kit::Plate(scene, "BushLeft", "home/bush", {170, 107}), At::kCenter, {-300, -200});
+    Kit::Pin(Kit::Plate(scene, "BushRight", "home/bush", {150, 95}), At::kCenter, {310, -190});
+}
+
+}  // namespace
+
+PageMain& PageMain::Build(Node& node) {
+    auto& page = *node.Get<PageMain>();
+    Node& safe = Kit::SafeArea(*page.m_Main);
+    Node& room = Kit::Fill(Kit::Layer(safe, "Room"), {.top = kTopClearance, .bottom = kBottomClearance});
+    Node& stage = Kit::Pin(Kit::Box(room, "Stage", kStage), At::kCenter);
+    stage.Add<Kit::ShrinkToFit>(Engine::Vec2(0, 0));
+
+    BuildScenery(stage);
+    page.collectionSlot = Kit::Dock(Kit::Box(stage, "CollectionSlot", {640, 120}), At::kTop, {0, 0});
+
+    Node& left =
+        Kit::Dock(Kit::Column(stage, "LeftColumn", {.gap = 8}), At::kTopLeft, {kColumnInset - kFeatureSize.x / 2, 150});
+    page.leftColumn = left;
+    page.dailyRewardButton = BuildDaily(left);
+    page.onlineRewardButton = BuildOnline(left);
+    page.m_btnLevelChest = BuildChest<LevelChestButton>(left, "LevelChestButton", "icons/chest_level", Kit::Hue::Green);
+    page.m_btnStarChest = BuildChest<StarChestButton>(left, "StarChestButton", "icons/chest_star", Kit::Hue::Yellow);
+
+    Node& right = Kit::Dock(Kit::Column(stage, "RightColumn", {.gap = 8}), At::kTopRight,
+                            {kColumnInset - kFeatureSize.x / 2, 150});
+    page.rightColumn = right;
+    page.raceButton = BuildRace(right);
+    page.m_piggyButton = BuildPiggy(right);
+    page.offerColumn = Kit::Column(right, "OfferColumn", {.gap = 8});
+
+    const PlayParts play = BuildPlay(stage);
+    page.m_btnPlay = play.button;
+    page.m_txtLevel = play.level;
+    page._levelDiffGroups = {
+        {LevelDifficultType::None, {}},
+        {LevelDifficultType::Hard, {play.hard, *play.normal.FindChild("HardFace")}},
+        {LevelDifficultType::HardPlus, {play.hardPlus, *play.normal.FindChild("HardPlusFace")}},
+    };
+    return page;
+}
+
+}  // namespace Game

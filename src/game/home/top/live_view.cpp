@@ -1,0 +1,55 @@
+#include "game/home/top/live_view.h"
+
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "game/config/constants.h"
+#include "game/data/data_manager.h"
+#include "game/hud/widgets/time_remain_element.h"
+
+namespace Game {
+
+void LiveView::OnStart() {
+    if (!_timeRemainElement && m_txtTime) {
+        _timeRemainElement =
+            GetNode().Add<TimeRemainElement>(m_txtTime, TimeRemainLook{.changeColorOnTimeAlmostRunOut = false});
+    }
+    CurrencyView::OnStart();
+    SetValue(m_curValue);
+    const int infinite = int(DataManager::Local().CurrentInfLiveTime());
+    if (infinite > 0) SetInfDuration(infinite);
+}
+
+void LiveView::OnDestroy() {
+    CurrencyView::OnDestroy();
+    if (_timeRemainElement) _timeRemainElement->Dispose();
+}
+
+bool LiveView::CheckInfinityLive() {
+    const bool infinite = DataManager::Local().CurrentInfLiveTime() >= 1;
+    if (m_imgIcon) m_imgIcon->SetSprite(infinite ? m_iconInfinity : m_icon);
+    if (m_txtValue) m_txtValue->GetNode().SetActive(!infinite);
+    return infinite;
+}
+
+void LiveView::SetValue(int pValue) {
+    CurrencyView::SetValue(pValue);
+    if (CheckInfinityLive() || !_timeRemainElement) return;
+    _timeRemainElement->Dispose();
+    if (DataManager::Local().CurrentLives() > Constants::MAX_LIVE - 1) {
+        if (m_txtTime) m_txtTime->SetText("Full");
+        return;
+    }
+    _timeRemainElement->Initialize();
+    _timeRemainElement->SetTimeRemain(DataManager::Local().CurrentRegenLiveTime(), TimeFormatType::Mmss, true);
+}
+
+void LiveView::SetInfDuration(int seconds) {
+    if (!_timeRemainElement) return;
+    _timeRemainElement->Dispose();
+    _timeRemainElement->Initialize();
+    _timeRemainElement->SetTimeRemain(seconds, TimeFormatType::Hhmmss, true,
+                                      [this] { SetValue(DataManager::Local().CurrentLives()); });
+    CheckInfinityLive();
+}
+
+}  // namespace Game
