@@ -86,7 +86,10 @@ bool AutoPlayer::Step() {
     if (PlayerTappables().empty()) return false;
     const double stuckFor = _host.Elapsed() - _lastMove;
     bool moved = FollowTutorialHand();
-    if (!moved) moved = GameState::Read("panels").Items().empty() ? TapBoard() : TapPanelButton();
+    const bool noPanel = GameState::Read("panels").Items().empty();
+    // At home, with nothing open, the way on is Play.
+    if (!moved && noPanel && GameState::Matches("scene", "Home")) moved = TapNamed("PlayButton");
+    if (!moved) moved = noPanel ? TapBoard() : TapPanelButton();
     if (!moved && stuckFor > kStuckSeconds) moved = TapPanelButton();
     if (!moved && stuckFor > 2 * kStuckSeconds) {
         _host.Press(Engine::Key::Escape);
@@ -122,6 +125,16 @@ bool AutoPlayer::TapPanelButton() {
                 _host.Tap(tappable.screenPoint);
                 return true;
             }
+        }
+    }
+    return false;
+}
+
+bool AutoPlayer::TapNamed(std::string_view name) {
+    for (const auto& tappable : PlayerTappables()) {
+        if (tappable.node->Name() == name) {
+            _host.Tap(tappable.screenPoint);
+            return true;
         }
     }
     return false;

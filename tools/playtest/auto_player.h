@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 #include "engine/core/random.h"
 #include "virtual_host.h"
@@ -23,6 +24,7 @@ private:
     bool Step();
     bool FollowTutorialHand();
     bool TapPanelButton();
+    bool TapNamed(std::string_view name);
     bool TapBoard();
     bool TapEmptySpot();
     bool TapAnything();
