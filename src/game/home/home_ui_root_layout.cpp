@@ -1,6 +1,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/controls/scroll_view.h"
+#include "engine/ui/layout/layout_element.h"
 #include "framework/ui/scroll/horizontal_snap_scroll_view.h"
 #include "framework/ui/toggles/custom_toggle_group.h"
 #include "framework/ui/toggles/just_toggle.h"
@@ -8,6 +9,7 @@
 #include "game/home/home_ui_root.h"
 #include "game/home/main/page_main.h"
 #include "game/home/panel_home.h"
+#include "game/home/shop/page_shop.h"
 #include "game/home/top/currency_view.h"
 #include "game/home/top/live_view.h"
 #include "game/home/top/player_avatar.h"
@@ -71,16 +73,6 @@ void BuildLeaderboardPage(Node& main) {
     Kit::TitlePlate(column, "Title", "Leaderboard", Kit::Hue::Purple, {700, 150});
     Node& card = Kit::Card(column, "Card", 820);
     Kit::Showcase(card, "icons/trophy", 300);
-    Kit::Paragraph(card, "Note", "Coming soon", Kit::Type::kLead, 700);
-}
-
-// Stands in for the shop until its cards are in place.
-void BuildShopPage(Node& main) {
-    Node& safe = Kit::SafeArea(main);
-    Node& column = Kit::Pin(Kit::Column(safe, "Placeholder", {.gap = Kit::Space::kWide}), At::kCenter, {0, 60});
-    Kit::TitlePlate(column, "Title", "Shop", Kit::Hue::Orange, {600, 150});
-    Node& card = Kit::Card(column, "Card", 820);
-    Kit::Showcase(card, "shop/coins_3", 300);
     Kit::Paragraph(card, "Note", "Coming soon", Kit::Type::kLead, 700);
 }
 
@@ -158,8 +150,14 @@ void HomeUIRoot::BuildPager(Node& menu) {
     pager.m_StartIndex = 1;
 
     Node& pages = pager.Content();
-    auto& shop = PageSlot<PlainPage>(pages, "PageShop", SnapScrollPage::Tab::Shop);
-    BuildShopPage(*shop.m_Main);
+    // The shop builds itself as a layer; here it is a page of the row like the others.
+    auto& shop = PageShop::Build(pages);
+    shop.GetNode().GetOrAdd<Engine::LayoutElement>().ignoreLayout = false;
+    shop.GetNode().SetAnchor(At::kTopLeft);
+    // Its shelves scroll between the top bar and the tab bar.
+    if (Node* shelves = shop.m_Main->FindChild("Shelves")) {
+        Kit::Fill(*shelves, {.top = kTopRow + 120, .bottom = kTabBarHeight + 20});
+    }
     auto& main = PageSlot<Game::PageMain>(pages, "PageMain", SnapScrollPage::Tab::Main);
     PageMain::Build(main.GetNode());
     auto& leaderboard = PageSlot<PlainPage>(pages, "PageLeaderboard", SnapScrollPage::Tab::Leaderboard);

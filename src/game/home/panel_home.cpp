@@ -8,6 +8,10 @@
 #include "game/data/data_manager.h"
 #include "game/home/reward/popup_reward.h"
 #include "game/home/start/start_game_panel.h"
+// The root destroys the wraps of the win-streak race, which need the whole classes.
+#include "game/home/win_streak/panel_win_streak_race.h"
+#include "game/home/win_streak/popup_win_streak_race_ready.h"
+#include "game/home/win_streak/popup_win_streak_race_start.h"
 #include "game/kit/screen.h"
 #include "game/liveops/store/store_model.h"
 #include "game/tracking/firebase_manager.h"

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/task/task.h"
+#include "framework/assets/asset_bundle_wrap.h"
 #include "framework/ui/panel_root.h"
 #include "framework/ui/panel_template.h"
 #include "game/config/records/reward_config.h"
@@ -18,6 +19,10 @@
 namespace Game {
 
 class BuyLivePanel;
+class PopupLevelChestInfo;
+class PopupOnlineRewards;
+class PopupPiggyBank;
+class PopupStarChestInfo;
 class PanelCollection;
 class PanelCollectionInfo;
 class PanelEditProfile;
@@ -59,10 +64,18 @@ public:
     Quendel::PanelTemplate<PanelRace> m_panelRace;
     Quendel::PanelTemplate<PanelEditProfile> m_panelEditProfile;
     Quendel::PanelTemplate<BuyLivePanel> m_buyLivePanel;
+    // The popups of the main page's buttons.
+    Quendel::PanelTemplate<PopupOnlineRewards> m_popupOnlineRewards;
+    Quendel::PanelTemplate<PopupPiggyBank> m_popupPiggyBank;
+    Quendel::PanelTemplate<PopupLevelChestInfo> m_popupLevelChestInfo;
+    Quendel::PanelTemplate<PopupStarChestInfo> m_popupStarChestInfo;
+    Quendel::PanelTemplate<PopupRewardChest> m_popupLevelChest;
+    Quendel::PanelTemplate<PopupRewardChest> m_popupStarChest;
     // In the order configured; the first ends on top.
     std::vector<Quendel::PanelTemplate<PopupSpecialOffer>> m_popupSpecialOffers;
-    // The win-streak race's three panels are loaded on demand; their wraps live with the race's openers, since a
-    // wrap needs the whole panel class.
+    Quendel::AssetBundleWrap<PopupWinStreakRaceStart> abPopupWinStreakRaceStart;
+    Quendel::AssetBundleWrap<PanelWinStreakRace> abPanelWinStreakRace;
+    Quendel::AssetBundleWrap<PopupWinStreakRaceReady> abPopupWinStreakRaceReady;
 
     // Openers. "On top" stacks over the current top, "queued" waits until the root is idle.
     void ShowPanelSetting();
@@ -91,6 +104,19 @@ public:
     Engine::Task<Engine::Ref<Quendel::PanelController>> ShowPanelWinStreakRace(std::string placement, bool queue);
     Engine::Task<bool> PreloadWinStreakRace();
     void ShowPopupSpecialOffers();
+    // Loads an offer's popup on first use, under this root, then shows it on top. Null while it is still loading, so
+    // that a second tap then shows nothing.
+    template <class T>
+    Engine::Task<Engine::Ref<T>> ShowPopupSpecialOffer(Engine::Ref<Quendel::AssetBundleWrap<T>> popup) {
+        if (!popup || popup->Loading()) co_return nullptr;
+        if (!popup->instance) {
+            popup->parent = GetNode();
+            co_await popup->LoadAsync();
+            if (!popup) co_return nullptr;
+        }
+        popup->Instantiate(false);
+        co_return PushPanelToTop(popup->instance, false);
+    }
     void ShowPopupRating(bool isAutoShowed);
     void ShowPopupMessage(std::string pTitle, std::string pContent, std::function<void()> pOnYes,
                           std::function<void()> pOnNo, std::string pYesText, std::string pNoText, int popupSize);

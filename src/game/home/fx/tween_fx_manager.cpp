@@ -15,6 +15,7 @@
 #include "game/config/assets_collection.h"
 #include "game/data/data_events.h"
 #include "game/data/data_manager.h"
+#include "game/home/chests/popup_tween_reward.h"
 #include "game/home/fx/tween_item_float_up.h"
 #include "game/home/fx/tween_item_on_way_points.h"
 #include "game/home/home_ui_root.h"

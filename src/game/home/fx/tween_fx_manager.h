@@ -35,6 +35,7 @@ class CollectionItemProgressBar;
 class CurrencyView;
 class LevelChestButton;
 class PiggyButton;
+class PopupTweenReward;
 class StarChestButton;
 class TweenItemFloatUp;
 class TweenItemOnWayPoints;
@@ -72,8 +73,8 @@ public:
     std::vector<Engine::Ref<Engine::ParticleSystem>> m_burstParticle;
     // Where flights without a start of their own begin, and where a claimed chest flies to.
     Engine::Ref<Engine::Node> m_defaultStartPoint;
-    // The single-reward popup; the manager counts as busy while it is on.
-    Engine::Ref<Quendel::PanelController> m_popupTweenReward;
+    // The manager counts as busy while it is on.
+    Engine::Ref<PopupTweenReward> m_popupTweenReward;
 
     // Counter flights. They read the saved values themselves; a null start is the default start point. Each gives the
     // queued flight, or null when nothing flies.

@@ -1,6 +1,7 @@
 #include "engine/particles/particle_system.h"
 #include "engine/scene/prefab.h"
 #include "engine/ui/canvas_group.h"
+#include "game/home/chests/popup_tween_reward.h"
 #include "game/home/fx/tween_fx_manager.h"
 #include "game/home/fx/tween_item_float_up.h"
 #include "game/home/fx/tween_item_on_way_points.h"
@@ -107,6 +108,7 @@ TweenFXManager& TweenFXManager::Build(Node& node) {
     Engine::ParticleSystem& burst = Kit::Particles(node, "Burst", Kit::Effects::StarBurst());
     burst.GetNode().SetActive(false);
     manager.m_burstParticle = {burst};
+    manager.m_popupTweenReward = PopupTweenReward::Create(node);
     return manager;
 }
 

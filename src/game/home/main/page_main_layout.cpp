@@ -1,5 +1,7 @@
+#include "engine/core/enum_names.h"
 #include "engine/ui/grey_effect.h"
 #include "engine/ui/shine_effect.h"
+#include "game/home/collection/collection_item_progress_bar.h"
 #include "game/home/main/daily_reward_button.h"
 #include "game/home/main/level_chest_button.h"
 #include "game/home/main/online_reward_button.h"
@@ -7,6 +9,10 @@
 #include "game/home/main/piggy_button.h"
 #include "game/home/main/race_button.h"
 #include "game/home/main/star_chest_button.h"
+#include "game/home/offers/popup_special_offer.h"
+#include "game/home/offers/popup_weekly_sale.h"
+#include "game/home/offers/special_offer_button.h"
+#include "game/home/win_streak/win_streak_race_button.h"
 #include "game/kit/kit.h"
 #include "game/kit/shrink_to_fit.h"
 
@@ -180,6 +186,7 @@ PageMain& PageMain::Build(Node& node) {
 
     BuildScenery(stage);
     page.collectionSlot = Kit::Dock(Kit::Box(stage, "CollectionSlot", {640, 120}), At::kTop, {0, 0});
+    page.m_collectionItemBar = CollectionItemProgressBar::Create(*page.collectionSlot);
 
     Node& left =
         Kit::Dock(Kit::Column(stage, "LeftColumn", {.gap = 8}), At::kTopLeft, {kColumnInset - kFeatureSize.x / 2, 150});
@@ -193,8 +200,18 @@ PageMain& PageMain::Build(Node& node) {
                             {kColumnInset - kFeatureSize.x / 2, 150});
     page.rightColumn = right;
     page.raceButton = BuildRace(right);
+    WinStreakRaceButton::Create(right);
     page.m_piggyButton = BuildPiggy(right);
-    page.offerColumn = Kit::Column(right, "OfferColumn", {.gap = 8});
+    Node& offers = Kit::Column(right, "OfferColumn", {.gap = 8});
+    page.offerColumn = offers;
+    for (const IDs::Offer offer : {IDs::Offer::OFFER_BEGINNER, IDs::Offer::OFFER_NO_ADS}) {
+        const bool starter = offer == IDs::Offer::OFFER_BEGINNER;
+        SpecialOfferButton::Create(offers, offer, PopupSpecialOffer::Variant(offer).Key(),
+                                   starter ? "Starter" : "No Ads",
+                                   starter ? "shop/bundle_starter" : "shop/bundle_no_ads");
+    }
+    SpecialOfferButton::Create(offers, IDs::Offer::OFFER_WEEKLY, Engine::Prefab::For<PopupWeeklySale>().Key(), "Sale",
+                               "shop/bundle_weekly");
 
     const PlayParts play = BuildPlay(stage);
     page.m_btnPlay = play.button;
