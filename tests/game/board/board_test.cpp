@@ -1,0 +1,402 @@
+#include <algorithm>
+
+#include "engine/core/log.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/scene/node.h"
+#include "engine/text/world_text.h"
+#include "engine/ui/pointer/box_collider_2d.h"
+#include "game/board/boxes/box.h"
+#include "game/board/boxes/box_slot.h"
+#include "game/board/boxes/boxes_container.h"
+#include "game/board/cache/cache_holes.h"
+#include "game/board/entities_manager.h"
+#include "game/board/holes/cache_hole.h"
+#include "game/board/items/golden_item.h"
+#include "game/board/shelves/normal_moving_shelf.h"
+#include "game/board/shelves/normal_shelf.h"
+#include "game/board/shelves/single_shelf.h"
+#include "game/level/difficulty/game_difficulty_manager.h"
+#include "support/frames.h"
+#include "support/level_play.h"
+
+namespace Game {
+namespace {
+
+using namespace Testing;
+using enum GameActionType;
+using Engine::Vec3;
+
+class Board : public LevelPlay {
+protected:
+    void TearDown() override { EXPECT_EQ(Engine::Log::FailureCount(), 0); }
+
+    static EntitiesManager& Entities() { return GameDirector::EntitiesManager(); }
+    static BoxesContainer& Row() { return GameDirector::BoxesContainer(); }
+    static CacheHoles& Cache() { return GameDirector::CacheHoles(); }
+
+    static ItemList FrontItemsOf(int32_t kind) {
+        ItemList items;
+        std::ranges::copy_if(Entities().FrontLayerItems(), std::back_inserter(items),
+                             [kind](const auto& item) { return item->ID() == kind; });
+        return items;
+    }
+
+    template <class T>
+    static std::vector<Engine::Ref<T>> ShelvesOf() {
+        std::vector<Engine::Ref<T>> shelves;
+        for (const auto& shelf : Entities().Shelves()) {
+            if (const auto typed = shelf.As<T>(); typed && !shelf->IsDisposed()) shelves.push_back(typed);
+        }
+        return shelves;
+    }
+
+    static bool IsFlying(const GoodsItem& item) {
+        return item.State() == eScrewState::Moving &&
+               item.Renderer().Sorting() == Engine::SortKey{Engine::SortingLayer::FlyingItems, 3005};
+    }
+
+    // Taps a front item of an open shelf, one that a box takes when there is one, and waits for the board.
+    void PickOne() {
+        ItemList items = Entities().FrontLayerItems();
+        std::erase_if(items, [](const auto& item) { return item->Shelf()->IsLocked() || item->ID() < 1; });
+        ASSERT_FALSE(items.empty());
+        const auto wanted = std::ranges::find_if(items, &GoodsItem::IsMoveableToBox);
+        (wanted != items.end() ? *wanted : items.front())->OnPointerClick({});
+        ASSERT_TRUE(Settle());
+    }
+
+    static CellInfo Cell(int x, int y, CellType type, ShelfMoveType moveType, std::vector<std::vector<int>> layers,
+                         float speed = 0) {
+        CellInfo cell{.posX = x, .posY = y, .cellType = int(type), .moveType = int(moveType), .speed = speed};
+        for (auto& items : layers)
+            cell.itemsLayer.push_back({std::move(items)});
+        return cell;
+    }
+
+    // Three shelves of each of three kinds: more front items of a kind than its boxes can take.
+    static LevelInfo ThreeOfEachKind() {
+        return Shelves({{{1, 1, 1}},
+                        {{1, 1, 1}},
+                        {{1, 1, 1}},
+                        {{2, 2, 2}},
+                        {{2, 2, 2}},
+                        {{2, 2, 2}},
+                        {{3, 3, 3}},
+                        {{3, 3, 3}},
+                        {{3, 3, 3}}});
+    }
+};
+
+TEST_F(Board, ATapFliesAtOnceIntoTheBoxAndTheOverflowIntoTheLeftmostCachePlace) {
+    Start(ThreeOfEachKind());
+    const int32_t kind = Row().ActualPlayingBoxes().front()->ID();
+    int room = 0;
+    for (const auto& box : Row().ActualPlayingBoxes())
+        room += box->ID() == kind ? box->AvailableSlotCount() : 0;
+    ItemList taps = FrontItemsOf(kind);
+    ASSERT_GT(std::ssize(taps), room);
+    taps.resize(size_t(room + 1));
+    CacheHole* place = Cache().GetFreeHole();
+
+    for (const auto& item : taps)
+        item->OnPointerClick({});
+    // Answered within the same frame: every item is on its way, and its place is taken.
+    for (const auto& item : taps)
+        EXPECT_TRUE(IsFlying(*item));
+    EXPECT_EQ(place->MovingItem(), taps.back().Get());
+    const auto& cached = *taps.back();
+
+    RunSeconds(0.45);
+    EXPECT_EQ(cached.State(), eScrewState::Moving);
+    RunSeconds(0.1);
+    EXPECT_EQ(cached.State(), eScrewState::InCache);
+    EXPECT_EQ(place->LinkingItem(), &cached);
+    EXPECT_EQ(cached.Renderer().Sorting(), (Engine::SortKey{Engine::SortingLayer::FlyingItems, 3000}));
+    // A box place takes the squash on top.
+    EXPECT_EQ(taps.front()->State(), eScrewState::Moving);
+    RunSeconds(0.15);
+    for (size_t i = 0; i + 1 < taps.size(); ++i)
+        EXPECT_EQ(taps[i]->State(), eScrewState::InBox);
+}
+
+TEST_F(Board, ALockedShelfSquashesUnderAPressButTakesNoTap) {
+    LevelInfo level = ThreeOfEachKind();
+    level.numberCellLock = 1;
+    Start(level);
+    const auto locked = ShelvesOf<NormalShelf>();
+    const auto shelf = std::ranges::find_if(locked, &Shelf::IsLocked);
+    ASSERT_NE(shelf, locked.end());
+    GoodsItem& item = *(*shelf)->FrontLayerItems().front();
+    const float rest = item.InShelfScale();
+
+    item.OnPointerDown({});
+    RunSeconds(0.2);
+    EXPECT_FLOAT_EQ(item.VisualTransform().LocalScale().x, 1.2f * rest);
+    item.OnPointerUp({});
+    item.OnPointerClick({});
+    RunSeconds(0.3);
+    EXPECT_EQ(item.State(), eScrewState::InShelf);
+    EXPECT_FLOAT_EQ(item.VisualTransform().LocalScale().x, rest);
+}
+
+TEST_F(Board, OnlyTheFirstLockCountsDownAndTheNextWaitsUntilItHasOpened) {
+    LevelInfo level = ThreeOfEachKind();
+    level.numberCellLock = 2;
+    Start(level);
+    std::vector<Engine::Ref<Shelf>> locks;
+    std::ranges::copy_if(Entities().Shelves(), std::back_inserter(locks), &Shelf::IsLocked);
+    ASSERT_EQ(locks.size(), 2u);
+
+    for (const int turns : {3, 2, 1, 0}) {
+        ASSERT_NO_FATAL_FAILURE(PickOne());
+        EXPECT_EQ(locks[0]->LockedTurns(), turns);
+        EXPECT_EQ(locks[1]->LockedTurns(), 4);
+    }
+    ASSERT_TRUE(PlayUntil([&] { return !locks[0]->IsLocked(); }, 2));
+    ASSERT_NO_FATAL_FAILURE(PickOne());
+    EXPECT_EQ(locks[1]->LockedTurns(), 3);
+}
+
+TEST_F(Board, AnAdThatBringsNoRewardLeavesTheLockReadyForAnotherTry) {
+    LevelInfo level = ThreeOfEachKind();
+    level.numberCellLock = 1;
+    Start(level);
+    const auto shelves = ShelvesOf<NormalShelf>();
+    NormalShelf& locked = **std::ranges::find_if(shelves, &Shelf::IsLocked);
+    const auto adArea = [&] { return locked.GetNode().FindChild("Body/Lock")->Get<Engine::BoxCollider2D>(); };
+    ASSERT_TRUE(adArea()->IsEnabled());
+
+    locked.OnPointerClick({});
+    Play(3);
+    EXPECT_TRUE(locked.IsLocked());
+    EXPECT_TRUE(adArea()->IsEnabled());
+}
+
+TEST_F(Board, AClearedFloorDropsItsColumnWhichAnEmptyShelfHasNotJoined) {
+    constexpr auto kFalls = ShelfMoveType::Falling;
+    LevelInfo level;
+    level.cells = {Cell(-3, -6, CellType::CellNormal, kFalls, {{1, 1, 1}}),
+                   Cell(-3, -2, CellType::CellNormal, kFalls, {{0, 0, 0}}),
+                   Cell(-3, 2, CellType::CellNormal, kFalls, {{2, 2, 2}, {3, 3, 3}}),
+                   Cell(3, -6, CellType::CellNormal, ShelfMoveType::None, {{1, 1, 1}, {2, 2, 2}, {3, 3, 3}})};
+    Start(level);
+    const auto& columns = Entities().FallingNormalShelfColumns();
+    ASSERT_EQ(columns.size(), 1u);
+    const auto column = columns.begin()->second;
+    ASSERT_EQ(column.size(), 2u);
+    NormalShelf& top = *column[0];
+    NormalShelf& bottom = *column[1];
+    const Vec3 floor0 = bottom.OriginalStationaryPos();
+
+    for (const auto& item : bottom.FrontLayerItems())
+        item->OnPointerClick({});
+    RunSeconds(0.2);
+    EXPECT_TRUE(top.IsShelfAnimating());
+    EXPECT_TRUE(bottom.IsDisposed());
+    RunSeconds(0.2);
+    EXPECT_FALSE(top.IsShelfAnimating());
+    EXPECT_EQ(top.CurrentFloor(), 0);
+    EXPECT_EQ(top.GetNode().LocalPosition(), floor0);
+}
+
+TEST_F(Board, AConveyorWrapsWithinItsRowEvenWhenAnEmptyOneWasDropped) {
+    LevelInfo level = ThreeOfEachKind();
+    level.cells.push_back(Cell(0, -6, CellType::CellMove, ShelfMoveType::LeftToRight, {{1, 2, 3}}, 6));
+    level.cells.push_back(Cell(0, -10, CellType::CellMove, ShelfMoveType::LeftToRight, {{0, 0, 0}}, 6));
+    Start(level);
+    const auto conveyor = ShelvesOf<NormalMovingShelf>();
+    ASSERT_EQ(conveyor.size(), 1u);
+    float lowest = conveyor[0]->GetNode().LocalPosition().x, highest = lowest, last = lowest;
+    bool wrapped = false;
+    for (int step = 0; step < 300 && !wrapped; ++step) {
+        Play(0.1);
+        const float x = conveyor[0]->GetNode().LocalPosition().x;
+        wrapped = x < last;
+        lowest = std::min(lowest, x);
+        highest = std::max(highest, x);
+        last = x;
+    }
+    EXPECT_TRUE(wrapped);
+    EXPECT_GT(highest - lowest, 6);
+}
+
+TEST_F(Board, APooledConveyorForgetsItsSpeedWhenItComesBackWithoutADirection) {
+    LevelInfo level = ThreeOfEachKind();
+    level.cells.push_back(Cell(0, -6, CellType::CellMove, ShelfMoveType::LeftToRight, {{1, 2, 3}}, 4));
+    Start(level);
+    level.cells.back().moveType = int(ShelfMoveType::None);
+    UseLevel(level);
+    Reload();
+    ASSERT_TRUE(Settle());
+    const auto conveyor = ShelvesOf<NormalMovingShelf>();
+    ASSERT_EQ(conveyor.size(), 1u);
+    const Vec3 start = conveyor[0]->GetNode().LocalPosition();
+    Play(2);
+    EXPECT_EQ(conveyor[0]->GetNode().LocalPosition(), start);
+}
+
+TEST_F(Board, AConveyorTakesAnItemIntoTheLayerItIsMeantFor) {
+    LevelInfo level = ThreeOfEachKind();
+    level.cells.push_back(
+        Cell(0, -6, CellType::CellMove, ShelfMoveType::LeftToRight, {{1, 2, 3}, {2, 0, 0}, {3, 3, 3}}, 1));
+    Start(level);
+    const auto conveyor = ShelvesOf<NormalMovingShelf>();
+    ASSERT_EQ(conveyor.size(), 1u);
+    auto creation = Entities().CreateGoodsItem({}, false);
+    ASSERT_TRUE(creation.IsDone());
+    const Engine::Ref<GoodsItem> item = creation.Result();
+    item->SetID(2, true);
+
+    EXPECT_TRUE(conveyor[0]->AddItemToLayer(*item, 0));
+    EXPECT_EQ(item->Shelf(), conveyor[0].Get());
+    EXPECT_EQ(std::ranges::count(conveyor[0]->BackLayerItems(), item), 1);
+}
+
+TEST_F(Board, ASingleShelfCountsDownOnItsBar) {
+    LevelInfo level = ThreeOfEachKind();
+    level.cells.push_back(Cell(0, -8, CellType::CellOneSlot, ShelfMoveType::None, {{1}, {2}, {3}, {1}, {2}}));
+    Start(level);
+    const auto single = ShelvesOf<SingleShelf>();
+    ASSERT_EQ(single.size(), 1u);
+    const auto amount = [&] { return single[0]->GetNode().GetAllInChildren<Engine::WorldText>().front()->Text(); };
+    const auto dividers = [&] { return single[0]->GetNode().FindChild("Body/Amount/Track/Dividers")->ChildCount(); };
+    EXPECT_EQ(amount(), "5");
+    EXPECT_EQ(dividers(), 4);
+
+    int cleared = 0;
+    Hub().ShelfCleared.Add([&] { ++cleared; });
+    for (int left = 4; left >= 0; --left) {
+        GoodsItem& item = *single[0]->FrontLayerItems().front();
+        if (!Cache().GetFreeHole() && !item.IsMoveableToBox()) GTEST_SKIP() << "the cache filled up";
+        item.OnPointerClick({});
+        ASSERT_TRUE(Settle());
+        EXPECT_EQ(amount(), std::to_string(left));
+    }
+    EXPECT_EQ(cleared, 1);
+}
+
+TEST_F(Board, TheCartLooksAgainAfterTheBoardHasSettledAndLeavesAnEmptiedRowAlone) {
+    UseRemoteValues(R"({"ab_enable_preview_box": false})");
+    Start(ThreeOfEachKind());
+    std::vector<int32_t> wanted;
+    for (const auto& box : Row().ActualPlayingBoxes())
+        wanted.push_back(box->ID());
+    const ItemList front = Entities().FrontLayerItems();
+    const auto stray =
+        std::ranges::find_if(front, [&](const auto& item) { return std::ranges::count(wanted, item->ID()) == 0; });
+    ASSERT_NE(stray, front.end());
+    const Engine::Ref<GoodsItem> item = *stray;
+    item->OnPointerClick({});
+    ASSERT_TRUE(Settle());
+    ASSERT_EQ(item->State(), eScrewState::InCache);
+
+    // The opened place gets a box of the cached kind, which takes the item while the cart waits.
+    ASSERT_TRUE(Row().AddMoreBox());
+    auto cart = Cache().HandleShoppingCartBoosterTriggered(0);
+    ASSERT_TRUE(PlayUntil([&] { return cart.IsDone(); }, 5));
+    EXPECT_EQ(item->State(), eScrewState::InBox);
+    EXPECT_FALSE(CacheHoles::IsShoppingCartReady);
+    EXPECT_FALSE(Cache().IsAnimating());
+    EXPECT_TRUE(GameDirector::HasAllowLevelInteraction);
+}
+
+TEST_F(Board, TheMagnetWithNoBoxToFillGivesTheBoardBack) {
+    Start(Shelves({{{1, 1, 1}}, {{2, 2, 2}}}));
+    for (const auto& item : Entities().FrontLayerItems())
+        item->OnPointerClick({});
+    ASSERT_TRUE(PlayUntil([] { return Row().ActualPlayingBoxes().empty(); }));
+
+    Row().HandleMagnetBoosterTriggered();
+    Play(3);
+    EXPECT_TRUE(GameDirector::HasAllowLevelInteraction);
+    EXPECT_THAT(results, testing::ElementsAre(true));
+}
+
+TEST_F(Board, TheMagnetSkipsAnItemThatATapHasTakenMeanwhile) {
+    Start(ThreeOfEachKind());
+    std::vector<const GoodsItem*> completed;
+    Hub().ItemCompleted.Add([&](GoodsItem& item) { completed.push_back(&item); });
+    Row().HandleMagnetBoosterTriggered();
+    const auto pulled = [] {
+        const auto& items = Entities().GoodsItems();
+        const auto item =
+            std::ranges::find_if(items, [](const auto& each) { return each->State() != eScrewState::InShelf; });
+        return item != items.end() ? item->Get() : nullptr;
+    };
+    ASSERT_TRUE(PlayUntil([&] { return pulled() != nullptr; }));
+    // Taps come back while the magnet is still at work, as when an effect panel closes, and take what it has listed.
+    GameDirector::HasAllowLevelInteraction = true;
+    for (const auto& item : FrontItemsOf(pulled()->ID()))
+        item->OnPointerClick({});
+    ASSERT_TRUE(Settle());
+    Play(2);
+
+    for (const auto& item : Entities().GoodsItems())
+        EXPECT_NE(item->State(), eScrewState::Moving);
+    auto unique = completed;
+    std::ranges::sort(unique);
+    EXPECT_EQ(std::ranges::unique(unique).begin(), unique.end());
+    for (const auto& box : Row().ActiveBoxes()) {
+        for (const auto& hole : box->Holes())
+            EXPECT_FALSE(hole->MovingItem());
+    }
+}
+
+TEST_F(Board, TheRowsStillHoldTheBoardBusyAfterAReload) {
+    Start(ThreeOfEachKind());
+    Reload();
+    // The row's own entrance, before any box of the level moves.
+    Request(LevelReplayed);
+    ASSERT_TRUE(PlayUntil([] { return GameDirector::IsLevelRunning() && Row().IsAnimating(); }));
+    EXPECT_TRUE(GameDirector::IsAnimationInProgress());
+    PlayThroughCurtain();
+    ASSERT_TRUE(Settle());
+
+    auto tray = Cache().AddMoreHole();
+    EXPECT_TRUE(Cache().IsAnimating());
+    EXPECT_TRUE(GameDirector::IsAnimationInProgress());
+    ASSERT_TRUE(PlayUntil([&] { return tray.IsDone(); }, 2));
+}
+
+TEST_F(Board, LeavingALevelInMidFlightLeavesNothingBehindForTheNext) {
+    // Deep single shelves keep most of their items in hidden layers.
+    LevelInfo level = Shelves({{{1, 1, -1}, {2, 2, 2}}, {{2, 3, 3}, {1, -1, 0}}, {{3, 1, 2}}});
+    for (int x : {-9, 9})
+        level.cells.push_back(Cell(x, -8, CellType::CellOneSlot, ShelfMoveType::None, {{1}, {2}, {3}, {1}, {2}, {3}}));
+    UseLevel(level);
+    Enter(12);
+    ASSERT_TRUE(Settle());
+    ASSERT_FALSE(Entities().GoldenItems().empty());
+
+    const auto interrupt = [&](double after) {
+        for (const auto& item : Entities().FrontLayerItems())
+            item->OnPointerClick({});
+        Play(after);
+        Reload();
+        ASSERT_TRUE(Settle());
+        Play(2);
+        EXPECT_EQ(DataManager::Transitioned().GoldenItemsEarnedInCurrentLevel, 0);
+        EXPECT_EQ(Cache().LinkedHolesCount(), 0);
+        EXPECT_EQ(Cache().OccupiedHolesCount(), 0);
+        for (const auto& golden : Entities().GoldenItems())
+            EXPECT_FALSE(golden->IsDisposed());
+        for (const auto& box : Row().ActiveBoxes()) {
+            EXPECT_FALSE(box->IsCompleted());
+            for (const auto& hole : box->Holes())
+                EXPECT_FALSE(hole->LinkingItem() || hole->MovingItem());
+        }
+    };
+    // In the flights, as the boxes close, and as they leave.
+    for (const double after : {0.3, 0.8, 1.1}) {
+        ASSERT_NO_FATAL_FAILURE(interrupt(after));
+    }
+    const size_t objects = Engine::Node::LiveCount();
+    for (const double after : {0.3, 0.8, 1.1}) {
+        ASSERT_NO_FATAL_FAILURE(interrupt(after));
+    }
+    EXPECT_EQ(Engine::Node::LiveCount(), objects);
+    EXPECT_TRUE(results.empty());
+}
+
+}  // namespace
+}  // namespace Game
