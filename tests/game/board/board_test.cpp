@@ -16,6 +16,8 @@
 #include "game/board/shelves/normal_shelf.h"
 #include "game/board/shelves/single_shelf.h"
 #include "game/level/difficulty/game_difficulty_manager.h"
+#include "services/local/local_ad_mediation.h"
+#include "services/registry.h"
 #include "support/frames.h"
 #include "support/level_play.h"
 
@@ -166,10 +168,19 @@ TEST_F(Board, AnAdThatBringsNoRewardLeavesTheLockReadyForAnotherTry) {
     const auto adArea = [&] { return locked.GetNode().FindChild("Body/Lock")->Get<Engine::BoxCollider2D>(); };
     ASSERT_TRUE(adArea()->IsEnabled());
 
+    auto& ads = dynamic_cast<Services::LocalAdMediation&>(Services::Get<Services::AdMediationService>());
+    ads.conditions.failing = true;
     locked.OnPointerClick({});
     Play(3);
     EXPECT_TRUE(locked.IsLocked());
     EXPECT_TRUE(adArea()->IsEnabled());
+
+    // Once ads play again, the same lock can be opened for one.
+    ads.conditions.failing = false;
+    ASSERT_TRUE(PlayUntil([&] {
+        if (adArea()->IsEnabled()) locked.OnPointerClick({});
+        return !locked.IsLocked();
+    }));
 }
 
 TEST_F(Board, AClearedFloorDropsItsColumnWhichAnEmptyShelfHasNotJoined) {
