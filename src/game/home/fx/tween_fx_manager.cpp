@@ -588,18 +588,30 @@ void TweenFXManager::ReachTarget(Engine::Node* target, std::string soundId) {
 }
 
 void TweenFXManager::Burst(Engine::Vec3 where, float seconds) {
-    Engine::ParticleSystem* burst = FirstInactive(m_burstParticle, GetNode());
-    if (burst == nullptr) return;
-    Engine::Node& node = burst->GetNode();
-    node.SetParent(&GetNode(), Engine::Keep::Local);
-    node.SetPosition(where);
-    node.SetActive(true);
-    burst->Play();
-    const Engine::Ref<Engine::Node> held(&node);
-    CallLater(seconds, [this, held] {
-        if (!held) return;
-        held->SetActive(false);
-        held->SetParent(&GetNode(), Engine::Keep::Local);
+    // Each burst is the root of a copy, with its particles under it.
+    Engine::Node* root = nullptr;
+    for (const auto& burst : m_burstParticle) {
+        if (burst && burst->GetNode().Parent() != nullptr && !burst->GetNode().Parent()->IsActive()) {
+            root = burst->GetNode().Parent();
+            break;
+        }
+    }
+    if (root == nullptr) {
+        if (m_burstParticle.empty() || !m_burstParticle.front()) return;
+        Engine::Node& copy =
+            Engine::Instantiate(*m_burstParticle.front()->GetNode().Parent(), &GetNode(), Engine::Activation::Inactive);
+        auto* particles = copy.GetInChildren<Engine::ParticleSystem>(Engine::Search::IncludeInactive);
+        if (particles == nullptr) return;
+        m_burstParticle.emplace_back(particles);
+        root = &copy;
+    }
+    root->SetParent(&GetNode(), Engine::Keep::Local);
+    root->SetPosition(where);
+    root->SetActive(true);
+    if (auto* particles = root->GetInChildren<Engine::ParticleSystem>()) particles->Play();
+    const Engine::Ref<Engine::Node> held(root);
+    CallLater(seconds, [held] {
+        if (held) held->SetActive(false);
     });
 }
 

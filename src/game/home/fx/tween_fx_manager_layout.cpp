@@ -39,6 +39,7 @@ Engine::Prefab MoverPrefab(const MoverLook& look) {
         const Engine::Prefab particle(std::string(look.key) + "Particle", [look](Node& node) {
             node.SetSize({look.size, look.size});
             node.Add<Engine::Image>(look.picture.sprite).SetPreserveAspect(true);
+            node.Add<TweenFXItem>();
         });
         Node& item = particle.Instantiate(&root, Engine::Activation::Inactive);
         Engine::Label* label = nullptr;
@@ -105,9 +106,10 @@ TweenFXManager& TweenFXManager::Build(Node& node) {
 
     manager.m_itemOnWayPoints = {WayPointFlyer(node)};
     manager.m_itemFloatUps = {FloatUpFlyer(node)};
-    Engine::ParticleSystem& burst = Kit::Particles(node, "Burst", Kit::Effects::StarBurst());
-    burst.GetNode().SetActive(false);
-    manager.m_burstParticle = {burst};
+    // Bursts overlap when icons land close together, so the first is copied as needed.
+    const Engine::Prefab burst("Burst", [](Node& root) { Kit::Particles(root, "Stars", Kit::Effects::StarBurst()); });
+    Node& first = burst.Instantiate(&node, Engine::Activation::Inactive);
+    manager.m_burstParticle = {*first.GetInChildren<Engine::ParticleSystem>(Engine::Search::IncludeInactive)};
     manager.m_popupTweenReward = PopupTweenReward::Create(node);
     return manager;
 }

@@ -30,7 +30,7 @@ bool HasScaleCurve(const Engine::Curve& curve) {
 TweenFXMoveItem& TweenFXMoveItem::Make(Engine::Node& node, Engine::Node& particle, Engine::Label* label) {
     auto& mover = node.Add<TweenFXMoveItem>();
     mover.m_initParent = node.Parent();
-    mover.m_fxItems = {particle.GetOrAdd<TweenFXItem>()};
+    mover.m_fxItems = {particle.Get<TweenFXItem>()};
     mover.txtValue = label;
     particle.SetActive(false);
     return mover;

@@ -46,7 +46,8 @@ public:
         float additionalModeDelay = 0;
     };
 
-    // Makes `node` a mover whose particles copy `particle`, a child of it. `label` may be null.
+    // Makes `node` a mover whose particles copy `particle`, a child of it that a prefab of its own made with its
+    // TweenFXItem. `label` may be null.
     static TweenFXMoveItem& Make(Engine::Node& node, Engine::Node& particle, Engine::Label* label);
 
     // Where the mover returns when it is switched off.
