@@ -1,6 +1,8 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/rect_clip.h"
 #include "framework/ui/buttons/just_button.h"
+#include "game/home/effects/move_ui_background.h"
+#include "game/home/effects/rotate_2d.h"
 #include "game/home/popups/popup_introduction.h"
 #include "game/home/top/avatar_view.h"
 #include "game/home/win_streak/panel_win_streak_race.h"
@@ -88,7 +90,13 @@ PanelWinStreakRace& PanelWinStreakRace::Build(Node& root) {
     auto& panel = root.Add<PanelWinStreakRace>();
     panel.enableFXTransition = true;
     root.Stretch();
-    Kit::Pin(Kit::Plate(root, "Lava", "lava/background", {1600, 2520}), At::kCenter).SetRaycastTarget(true);
+    // The lava drifts slowly under the stones; the picture is large enough to cover any screen as it moves.
+    Engine::Image& lava = Kit::Pin(Kit::Plate(root, "Lava", "lava/background", {1840, 2900}), At::kCenter);
+    lava.SetRaycastTarget(true);
+    auto& drift = root.Add<MoveUIBackground>();
+    drift.background = lava.GetNode();
+    drift.moveSpeed = 18;
+    drift.moveRange = 120;
     Node& safeArea = Kit::SafeArea(root);
 
     Node& board =
@@ -134,7 +142,10 @@ void PanelWinStreakRace::BuildHeader(Node& safeArea) {
 }
 
 void PanelWinStreakRace::BuildBoard(Node& board) {
-    // The treasure waits behind the goal row.
+    // The treasure waits behind the goal row, in a slowly turning glow.
+    Engine::Image& glow = Kit::Pin(Kit::Icon(board, "Glow", "fx/glow", 460), At::kTop, {0, 30});
+    glow.SetColor(Kit::Palette::kGold.WithAlpha(0.7f));
+    glow.GetNode().Add<Rotate2D>().rotationSpeed = 20;
     Kit::Pin(Kit::Plate(board, "Treasure", "lava/treasure", {300, 250}), At::kTop, {0, 20});
     for (int gap = 0; gap + 1 < kRows; ++gap) {
         const Vec2 point{0.5f, float(gap + 1) / float(kRows)};
