@@ -63,7 +63,7 @@ void PopupRewardChest::BuildLook(Node& root, Look look) {
     auto& panel = root.Add<PopupRewardChest>();
     const LookArt art = ArtOf(look);
     Node& stage = Kit::Stage(panel, Kit::Space::kGap);
-    Kit::TitlePlate(stage, "Title", art.title, art.hue, {700, 170});
+    Kit::Ribbon(stage, "Title", art.title, art.hue, 820);
 
     Node& spot = Kit::Box(stage, "Chest", {900, 760});
     Kit::Pin(Kit::Rays(spot, 900), At::kCenter);

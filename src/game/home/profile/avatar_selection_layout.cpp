@@ -10,7 +10,7 @@ namespace {
 using Engine::Node;
 namespace At = Kit::At;
 
-constexpr float kCell = 150;
+constexpr float kCell = 128;
 
 }  // namespace
 

@@ -39,10 +39,10 @@ PanelEditProfile& PanelEditProfile::Build(Node& root) {
     panel.m_tabFrame = Kit::Tab(tabs, "FrameTab", "Frames", 330);
 
     Node& well = Kit::Well(popup.card, "Choices");
-    Node& avatars = Kit::Grid(well, "Avatars", 5, {150, 150}, Kit::Space::kTight);
+    Node& avatars = Kit::Grid(well, "Avatars", 5, {128, 128}, Kit::Space::kTight);
     avatars.Add<Engine::ToggleGroup>().allowSwitchOff = true;
     panel.m_avatarSelections.emplace_back(Choice<AvatarSelection>(avatars));
-    Node& frames = Kit::Grid(well, "Frames", 5, {150, 150}, Kit::Space::kTight);
+    Node& frames = Kit::Grid(well, "Frames", 5, {128, 128}, Kit::Space::kTight);
     frames.Add<Engine::ToggleGroup>().allowSwitchOff = true;
     panel.m_frameSelections.emplace_back(Choice<FrameSelection>(frames));
 

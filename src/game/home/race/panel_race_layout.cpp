@@ -32,16 +32,14 @@ PanelRace& PanelRace::Build(Node& root) {
     Node& safeArea = Kit::SafeArea(root);
 
     Node& header = Kit::Dock(Kit::Box(safeArea, "Header", {1080, 200}), At::kTop);
+    Kit::Pin(Kit::TitlePlate(header, "Title", "Grand Prix", Kit::Hue::Blue, {640, 160}), At::kTop, {0, -90});
     panel.btnBack = Kit::Pin(Kit::CloseButton(header), At::kTopRight, {-80, -90});
     panel.m_btnInfo =
         Kit::Pin(Kit::IconButton<Quendel::JustButton>(header, "InfoButton", "icons/info", {.round = true}),
                  At::kTopLeft, {80, -90});
 
-    Node& stage = Kit::Pin(Kit::Column(safeArea, "Stage", {.gap = Kit::Space::kGap}), At::kCenter, {0, -40});
-    Node& banner = Kit::Plate(stage, "Banner", "race/banner", {560, 322}).GetNode();
-    Kit::Pin(Kit::Text(banner, "Title", "Grand Prix",
-                       Kit::Type::Outlined(76, Engine::Color::White(), Kit::Palette::kRed), 420),
-             At::kCenter, {0, 20});
+    Node& stage = Kit::Pin(Kit::Column(safeArea, "Stage", {.gap = Kit::Space::kGap}), At::kCenter, {0, -80});
+    Kit::Plate(stage, "Banner", "race/banner", {500, 288});
 
     const auto timer = Kit::CountdownTag(stage, "Timer", 280);
     Kit::Hidden(timer.node);
@@ -88,7 +86,7 @@ void PanelRace::BuildLane(Node& track, int index) {
     RaceLaneUI_Reward& reward = ui.m_reward;
     reward.myRwBg = Engine::Sprite::Find("ui/cell_gold");
     reward.otherRwBg = Engine::Sprite::Find("ui/cell");
-    Engine::Image& bg = Kit::Dock(Kit::Plate(road, "Reward", reward.otherRwBg, {330, 136}), At::kRight, {2, 0});
+    Engine::Image& bg = Kit::Pin(Kit::Plate(road, "Reward", reward.otherRwBg, {330, 136}), At::kCenter, {-60, 0});
     reward.node = Kit::Hidden(bg.GetNode());
     reward.imgBg = bg;
     reward.imgRank = Kit::Pin(Kit::Icon(bg.GetNode(), "Rank", "race/plate_gold", 56), At::kTopLeft, {30, -30});

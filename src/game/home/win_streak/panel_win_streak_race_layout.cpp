@@ -90,13 +90,13 @@ PanelWinStreakRace& PanelWinStreakRace::Build(Node& root) {
     auto& panel = root.Add<PanelWinStreakRace>();
     panel.enableFXTransition = true;
     root.Stretch();
-    // The lava drifts slowly under the stones; the picture is large enough to cover any screen as it moves.
-    Engine::Image& lava = Kit::Pin(Kit::Plate(root, "Lava", "lava/background", {1840, 2900}), At::kCenter);
+    // The lava drifts slowly under the stones, between its rocky banks.
+    Engine::Image& lava = Kit::Pin(Kit::Plate(root, "Lava", "lava/background", {1680, 2646}), At::kCenter);
     lava.SetRaycastTarget(true);
     auto& drift = root.Add<MoveUIBackground>();
     drift.background = lava.GetNode();
-    drift.moveSpeed = 18;
-    drift.moveRange = 120;
+    drift.moveSpeed = 12;
+    drift.moveRange = 60;
     Node& safeArea = Kit::SafeArea(root);
 
     Node& board =
@@ -107,11 +107,10 @@ PanelWinStreakRace& PanelWinStreakRace::Build(Node& root) {
     Node& status = Kit::Dock(Kit::Box(safeArea, "Status", {1000, 180}), At::kBottom, {0, 40});
     panel.m_goOn = Kit::Fill(Kit::Column(status, "GoOn", {.gap = 4}));
     Kit::Text(*panel.m_goOn, "Title", "Keep the streak alive!", Kit::Type::kHeading, 960);
-    Kit::Text(*panel.m_goOn, "Hint", "One lost level and you fall into the lava",
-              Kit::Type::Plain(40, Engine::Color::White()), 960);
+    Kit::Text(*panel.m_goOn, "Hint", "Win 7 levels in a row to share the treasure", Kit::Type::Outlined(40), 960);
     panel.m_failed = Kit::Hidden(Kit::Fill(Kit::Column(status, "Failed", {.gap = 4})));
     Kit::Text(*panel.m_failed, "Title", "You fell into the lava!", Kit::Type::Outlined(64, Kit::Palette::kGold), 960);
-    Kit::Text(*panel.m_failed, "Hint", "A new race opens soon", Kit::Type::Plain(40, Engine::Color::White()), 960);
+    Kit::Text(*panel.m_failed, "Hint", "A new race opens soon", Kit::Type::Outlined(40), 960);
 
     panel.BuildTutorial(root);
     return panel;
@@ -135,10 +134,6 @@ void PanelWinStreakRace::BuildHeader(Node& safeArea) {
     m_txtLevel = InfoTag(tags, "Level", "icons/flame", "0/7", 220);
     m_txtPlayerCount = InfoTag(tags, "Players", "icons/crown", "100", 220);
     m_txtGrandPrize = InfoTag(tags, "GrandPrize", "icons/coin", "", 280);
-
-    Kit::Pin(Kit::Text(header, "Goal", "Win 7 levels in a row to share the treasure!",
-                       Kit::Type::Plain(40, Engine::Color::White()), 960),
-             At::kTop, {0, -320});
 }
 
 void PanelWinStreakRace::BuildBoard(Node& board) {

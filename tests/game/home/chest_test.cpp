@@ -1,0 +1,66 @@
+#include "game/home/chests/popup_reward_chest.h"
+#include "game/liveops/rewards/reward_model.h"
+#include "support/panel_screen.h"
+#include "support/pointer.h"
+#include "support/saved_game.h"
+#include "support/screenshot.h"
+
+namespace Game {
+namespace {
+
+using namespace Testing;
+
+using RewardChest = SavedGame;
+
+const std::vector<RewardConfig> kRewards = {{IDs::RwType::r_Currency, int(IDs::Currency::c_Coin), 50},
+                                            {IDs::RwType::r_Booster, int(IDs::Booster::b_Magnet), 1}};
+
+PopupRewardChest& OpenChest(PanelScreen& screen, PopupRewardChest::Look look, ChestType type) {
+    Quendel::PanelTemplate<PopupRewardChest> chest(PopupRewardChest::Variant(look));
+    const Engine::Ref<PopupRewardChest> popup = screen.PushPanelToTop(chest.Get(), false);
+    popup->Init(kRewards, type, "");
+    return *popup;
+}
+
+TEST_F(RewardChest, OpensByItselfIgnoresTapsWhileOpeningAndClosesOnTheNextTap) {
+    Launch();
+    PanelScreen& screen = PanelScreen::Create();
+    PopupRewardChest& chest = OpenChest(screen, PopupRewardChest::Look::Gift, ChestType::DefaultGift);
+    RunSeconds(chest.m_autoOpenAfter - 0.5);
+    EXPECT_FALSE(chest.Opened() || chest.Opening());
+    ASSERT_TRUE(RunUntil([&chest] { return chest.Opening(); }, 1));
+
+    chest.Back();
+    EXPECT_TRUE(chest.Displayed());
+    ASSERT_TRUE(RunUntil([&chest] { return chest.Opened() && !chest.IsLocked(); }, 5));
+    EXPECT_FALSE(chest.GetNode().FindChild("Stage/Bottom/WatchAdButton"));
+    OfferScreenshot("chest_gift_opened");
+
+    chest.Back();
+    RunSeconds(1);
+    EXPECT_FALSE(chest.Displayed());
+}
+
+TEST_F(RewardChest, OnlyALevelOrStarChestOffersTheAdAndOnlyFromItsLevel) {
+    Launch();
+    PanelScreen& screen = PanelScreen::Create();
+    const auto adShown = [&screen](PopupRewardChest::Look look, ChestType type) {
+        PopupRewardChest& chest = OpenChest(screen, look, type);
+        chest.Back();
+        EXPECT_TRUE(RunUntil([&chest] { return chest.Opened() && !chest.IsLocked(); }, 5));
+        const Engine::Node* ad = chest.GetNode().FindChild("Stage/Bottom/WatchAdButton");
+        const bool shown = ad != nullptr && ad->IsActive();
+        chest.Back();
+        RunSeconds(1);
+        return shown;
+    };
+    Player().CurrentLevel = 0;
+    EXPECT_FALSE(adShown(PopupRewardChest::Look::Level, ChestType::LevelChest));
+    Player().CurrentLevel = 10;
+    EXPECT_TRUE(adShown(PopupRewardChest::Look::Level, ChestType::LevelChest));
+    EXPECT_TRUE(adShown(PopupRewardChest::Look::Star, ChestType::StarChest));
+    EXPECT_FALSE(adShown(PopupRewardChest::Look::Race, ChestType::DefaultGift));
+}
+
+}  // namespace
+}  // namespace Game

@@ -1,0 +1,93 @@
+#include "engine/ui/controls/text_field.h"
+#include "framework/ui/buttons/just_button.h"
+#include "game/home/profile/avatar_selection.h"
+#include "game/home/profile/panel_edit_profile.h"
+#include "game/home/profile/popup_edit_user_name.h"
+#include "support/panel_screen.h"
+#include "support/pointer.h"
+#include "support/saved_game.h"
+#include "support/screenshot.h"
+
+namespace Game {
+namespace {
+
+using namespace Testing;
+
+using Profile = SavedGame;
+
+AvatarSelection* Choice(PanelEditProfile& editor, int id) {
+    for (AvatarSelection* choice : editor.GetNode().GetAllInChildren<AvatarSelection>()) {
+        if (choice->Id == id && dynamic_cast<FrameSelection*>(choice) == nullptr) return choice;
+    }
+    return nullptr;
+}
+
+bool SaveEnabled(PanelEditProfile& editor) {
+    return editor.GetNode().FindChild("Popup/Actions/SaveButton")->Get<Quendel::JustButton>()->Enabled();
+}
+
+TEST_F(Profile, AnAbandonedPickIsForgottenAndASavedOneSticks) {
+    Launch();
+    Player().avatar = 2;
+    Player().avatarFrame = 1;
+    PanelScreen& screen = PanelScreen::Create();
+    PanelEditProfile& editor = screen.Open<PanelEditProfile>();
+    ASSERT_NE(Choice(editor, 2), nullptr);
+    OfferScreenshot("profile_editor");
+    EXPECT_TRUE(Choice(editor, 2)->IsSelected());
+    EXPECT_FALSE(SaveEnabled(editor));
+
+    Tap(*Choice(editor, 5));
+    RunFrames(2);
+    EXPECT_EQ(editor.SelectedAvatar(), 5);
+    EXPECT_TRUE(SaveEnabled(editor));
+    Tap(*Choice(editor, 2));
+    RunFrames(2);
+    EXPECT_FALSE(SaveEnabled(editor));
+
+    // Picked, then left without saving.
+    Tap(*Choice(editor, 5));
+    RunFrames(2);
+    editor.Back();
+    RunSeconds(1);
+    PanelEditProfile& again = screen.Open<PanelEditProfile>();
+    EXPECT_EQ(again.SelectedAvatar(), 2);
+    EXPECT_TRUE(Choice(again, 2)->IsSelected());
+    EXPECT_FALSE(Choice(again, 5)->IsSelected());
+    EXPECT_FALSE(SaveEnabled(again));
+
+    Tap(*Choice(again, 5));
+    RunFrames(2);
+    again.BtnSave_Pressed();
+    EXPECT_EQ(Player().avatar, 5);
+    EXPECT_EQ(Player().avatarFrame, 1);
+    EXPECT_FALSE(SaveEnabled(again));
+}
+
+TEST_F(Profile, TheNamePopupTrimsAndNeedsThreeCharacters) {
+    Launch();
+    PanelScreen& screen = PanelScreen::Create();
+    PopupEditUserName& popup = screen.Open<PopupEditUserName>();
+    Engine::TextField& field = *popup.GetNode().GetInChildren<Engine::TextField>();
+    Engine::Node& error = *popup.GetNode().FindChild("Popup/Card/Error");
+
+    popup.BtnOk_Pressed();
+    EXPECT_TRUE(error.IsActive());
+    EXPECT_TRUE(popup.Displayed());
+
+    field.SetText(" ab ");
+    popup.BtnOk_Pressed();
+    OfferScreenshot("profile_name_error");
+    EXPECT_TRUE(error.IsActive());
+    EXPECT_TRUE(Player().userName.empty());
+
+    field.SetText(" abc ");
+    EXPECT_FALSE(error.IsActive());
+    popup.BtnOk_Pressed();
+    RunSeconds(1);
+    EXPECT_EQ(Player().userName, "abc");
+    EXPECT_FALSE(popup.Displayed());
+}
+
+}  // namespace
+}  // namespace Game
