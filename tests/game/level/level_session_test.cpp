@@ -1,12 +1,15 @@
 #include <map>
 
 #include "engine/assets/assets.h"
+#include "engine/scene/scene.h"
+#include "game/audio/audio_controller.h"
 #include "game/board/boxes/box.h"
 #include "game/board/boxes/boxes_container.h"
 #include "game/board/cache/cache_holes.h"
 #include "game/board/entities_manager.h"
 #include "game/board/items/golden_item.h"
 #include "game/board/shelves/shelf.h"
+#include "game/common/pool/pool_manager.h"
 #include "game/level/difficulty/game_difficulty_manager.h"
 #include "game/level/director/auto_play_bot.h"
 #include "support/level_play.h"
@@ -87,6 +90,26 @@ TEST_F(LevelSession, ALevelLeftDuringTheWaitForItsWinIsNotWon) {
     EXPECT_EQ(Local().RealCurrentLevel(), 2);
     EXPECT_EQ(GameDirector::CurrentComboNumber(), 0);
     EXPECT_EQ(Run().StarsEarnedInCurrentLevel, 0);
+}
+
+TEST_F(LevelSession, AReloadedLevelStillWaitsForItsRowsToSettle) {
+    Start(Crowded());
+    Reload();
+    ASSERT_TRUE(Settle());
+    Hub().BoosterTriggered.Raise(IDs::Booster::b_Tray);
+    int rowFrames = 0;
+    int unheeded = 0;
+    LetBotPlay(
+        [&] {
+            const bool isRowMoving =
+                GameDirector::BoxesContainer().IsAnimating() || GameDirector::CacheHoles().IsAnimating();
+            rowFrames += isRowMoving;
+            unheeded += isRowMoving && !GameDirector::IsAnimationInProgress();
+            return false;
+        },
+        20);
+    EXPECT_GT(rowFrames, 0);
+    EXPECT_EQ(unheeded, 0);
 }
 
 TEST_F(LevelSession, TheComboLastsOnlyWhileBoxesKeepComing) {
@@ -308,6 +331,65 @@ TEST_P(BotPlay, FinishesALevelWithEveryKindOfShelf) {
     Start(level);
     ASSERT_NO_FATAL_FAILURE(PlayToWin());
     EXPECT_TRUE(Entities().GoodsItems().empty());
+}
+
+// Live nodes, less the copies parked in the pools and the sound players: both grow to what play has needed at once.
+size_t NodesInUse() {
+    const auto subtree = [](const auto& self, const Engine::Node& node) -> size_t {
+        size_t count = 1;
+        for (const Engine::Node* child : node.Children()) {
+            count += self(self, *child);
+        }
+        return count;
+    };
+    return Engine::Node::LiveCount() - subtree(subtree, PoolManager::Instance().GetNode()) -
+           subtree(subtree, AudioController::Instance().GetNode());
+}
+
+TEST_P(BotPlay, PlaysLevelAfterLevelAndLeavesNothingBehind) {
+    UseRemoteValues(fmt::format(R"({{"ab_enable_preview_box": {}, "use_kribble_box_logic": {:d}}})", GetParam().preview,
+                                GetParam().capped));
+    // Deep shelves, so that most layers are still hidden when the level is left; golden places among them.
+    LevelInfo level = FullShelves(6, 8);
+    level.numberCellLock = 1;
+    for (size_t i = 0; i < level.cells.size(); ++i) {
+        auto& layers = level.cells[i].itemsLayer;
+        layers.push_back({{int(i) % 8 + 1, -1, 0}});
+        layers.push_back({{int(i + 3) % 8 + 1, int(i + 5) % 8 + 1, int(i + 6) % 8 + 1}});
+    }
+    level.cells[0].cellType = int(CellType::CellMove);
+    level.cells[0].moveType = int(ShelfMoveType::LeftToRight);
+    level.cells[0].speed = 1;
+    level.cells[1].moveType = level.cells[4].moveType = int(ShelfMoveType::Falling);
+    level.cells.push_back({.posY = -10, .cellType = int(CellType::CellOneSlot), .itemsLayer = {{{1}}, {{2}}, {{3}}}});
+    level.cells.push_back({.posY = -10, .cellType = int(CellType::CellMove), .itemsLayer = {}});
+    // Past the levels that introduce boosters and power-ups.
+    Start(level, 30);
+    ASSERT_FALSE(Entities().GoldenItems().empty());
+    // The cart makes its places on its first trip.
+    FillCache();
+    ASSERT_TRUE(Settle());
+    fprintf(stderr, "CACHED %d\n", GameDirector::CacheHoles().LinkedHolesCount());
+    Hub().BoosterTriggered.Raise(IDs::Booster::b_ShoppingCart);
+    ASSERT_TRUE(Settle());
+    fprintf(stderr, "CACHED after %d\n", GameDirector::CacheHoles().LinkedHolesCount());
+
+    std::vector<size_t> inUse;
+    for (int played = 0; played < 8; ++played) {
+        // Every other level is left in the middle, with goods in the air and hidden layers still on the shelves.
+        const bool isLeftEarly = played % 2 == 1;
+        if (isLeftEarly) {
+            LetBotPlay([] { return false; }, 3);
+        } else {
+            ASSERT_NO_FATAL_FAILURE(PlayToWin());
+        }
+        Request(isLeftEarly ? LevelReplayed : LevelNext);
+        ASSERT_TRUE(PlayUntil([] { return !GameDirector::IsLevelRunning(); }));
+        inUse.push_back(NodesInUse());
+        PlayThroughCurtain();
+        ASSERT_TRUE(Settle());
+    }
+    EXPECT_THAT(inUse, testing::Each(inUse.front()));
 }
 
 INSTANTIATE_TEST_SUITE_P(
