@@ -20,6 +20,7 @@
 #include "engine/runtime.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/screen.h"
+#include "game/board/entities_manager.h"
 #include "game/board/items/goods_item.h"
 #include "game/data/data_manager.h"
 #include "game/level/config/config_data_manager.h"
@@ -136,10 +137,14 @@ int Run(const Options& options) {
     std::vector<Sample> samples;
     samples.reserve(size_t(options.frames));
     double sinceTap = 0;
+    int taps = 0;
     for (int frame = 0; frame < options.frames; ++frame) {
         // The tap itself is input, and belongs to the frame that follows it.
         if ((sinceTap += kFrame) >= kTapEvery && Game::AutoPlayBot::IsReady()) {
-            if (Game::GoodsItem* item = Game::AutoPlayBot::ChooseItem()) item->OnPointerClick({});
+            if (Game::GoodsItem* item = Game::AutoPlayBot::ChooseItem()) {
+                item->OnPointerClick({});
+                ++taps;
+            }
             sinceTap = 0;
         }
         const auto start = Clock::now();
@@ -161,6 +166,8 @@ int Run(const Options& options) {
     fmt::print("frames {}: logic and draw list median {:.3f} ms, 90th {:.3f} ms, slowest {:.3f} ms\n", samples.size(),
                at(byTime, 0.5).milliseconds, at(byTime, 0.9).milliseconds, byTime.back().milliseconds);
     fmt::print("draw calls: median {}, most {}\n", at(byDraws, 0.5).draws, byDraws.back().draws);
+    fmt::print("the bot tapped {} times; {} goods are left\n", taps,
+               Game::GameDirector::Instance() ? Game::GameDirector::EntitiesManager().GoodsItems().size() : 0);
 
     Runtime::Quit();
     App::Close();
