@@ -311,6 +311,32 @@ TEST_F(Board, TheCartLooksAgainAfterTheBoardHasSettledAndLeavesAnEmptiedRowAlone
     EXPECT_TRUE(GameDirector::HasAllowLevelInteraction);
 }
 
+TEST_F(Board, AnEmptyRowKeepsLookingForABoxUntilGoodsComeWithinReach) {
+    UseRemoteValues(R"({"ab_enable_preview_box": false})");
+    Start(Shelves({{{1, 1, 1}}, {{2, 2, 2}}, {{3, 3, 3}}, {{4, 4, 4}}}));
+    std::vector<int32_t> wanted;
+    for (const auto& box : Row().ActualPlayingBoxes())
+        wanted.push_back(box->ID());
+    for (const auto& shelf : Entities().Shelves()) {
+        const ItemList front = shelf->FrontLayerItems();
+        if (std::ranges::count(wanted, front.front()->ID()) == 0) {
+            // As the upper floors of a falling column are, for a while.
+            shelf->GetNode().SetLocalPosition(shelf->GetNode().LocalPosition() + Vec3(0, 60, 0));
+            continue;
+        }
+        for (const auto& item : front)
+            item->OnPointerClick({});
+    }
+    ASSERT_TRUE(PlayUntil([] { return Row().ActiveBoxes().empty(); }, 5));
+    Play(1);
+    ASSERT_TRUE(Row().ActiveBoxes().empty());
+
+    for (const auto& shelf : Entities().Shelves()) {
+        if (!shelf->IsEmpty()) shelf->GetNode().SetLocalPosition(shelf->GetNode().LocalPosition() - Vec3(0, 60, 0));
+    }
+    EXPECT_TRUE(PlayUntil([] { return !Row().ActualPlayingBoxes().empty(); }, 1));
+}
+
 TEST_F(Board, TheMagnetWithNoBoxToFillGivesTheBoardBack) {
     Start(Shelves({{{1, 1, 1}}, {{2, 2, 2}}}));
     for (const auto& item : Entities().FrontLayerItems())
