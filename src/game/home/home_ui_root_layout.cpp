@@ -82,9 +82,10 @@ void BuildBackdrop(Node& root) {
     Kit::Pin(Kit::Plate(backdrop, "Cloud1", "home/cloud_1"), At::kTop, {-300, -470}).GetNode().SetLocalScale(0.7f);
     Kit::Pin(Kit::Plate(backdrop, "Cloud2", "home/cloud_2"), At::kTop, {330, -380}).GetNode().SetLocalScale(0.55f);
     Kit::Pin(Kit::Plate(backdrop, "Cloud3", "home/cloud_3"), At::kTop, {120, -620}).GetNode().SetLocalScale(0.5f);
-    Node& ground = Kit::Dock(Kit::Box(backdrop, "Ground", {1600, 1300}), At::kBottom, {0, 0});
-    Kit::Dock(Kit::Plate(ground, "Hills", "home/hills"), At::kTop);
-    Kit::Dock(Kit::Plate(ground, "Grass", "home/path", {1600, 900}), At::kBottom).SetColor(Engine::Color::Clear());
+    // The hills stand on a meadow that runs to the bottom of any window.
+    Node& ground = Kit::Fill(Kit::Box(backdrop, "Ground"), {.top = 1050});
+    Kit::Fill(Kit::Backdrop(ground, "Meadow", Engine::Color::Hex(0x5CC24E)), {.left = -400, .right = -400, .top = 420});
+    Kit::Dock(Kit::Plate(ground, "Hills", "home/hills", {2000, 650}), At::kTop, {0, -120});
 }
 
 }  // namespace
@@ -166,12 +167,13 @@ void HomeUIRoot::BuildPager(Node& menu) {
 }
 
 void HomeUIRoot::BuildTabBar(Node& safeArea) {
-    Node& bar = Kit::Dock(Kit::Column(safeArea, "TabBar", {.gap = 0, .size = {1200, 0}}), At::kBottom);
+    // Wide enough for the widest window; the tabs stay in the middle.
+    Node& bar = Kit::Dock(Kit::Column(safeArea, "TabBar", {.gap = 0, .size = {1800, 0}}), At::kBottom);
     Node& banner = Kit::Hidden(Kit::Box(bar, "BannerSlot", {Kit::Space::kPageWidth, kBannerHeight}));
     Kit::Fill(Kit::Plate(banner, "Well", "ui/well_dark"));
     _bannerSlots = {banner};
 
-    Node& strip = Kit::Box(bar, "Strip", {1200, kTabBarHeight});
+    Node& strip = Kit::Box(bar, "Strip", {1800, kTabBarHeight});
     Engine::Image& plate = Kit::Fill(Kit::Plate(strip, "Plate", "ui/bottom_bar"));
     plate.GetNode().SetOffsets({0, -kBarOverhang}, {0, 0});
     plate.SetRaycastTarget(true);

@@ -168,7 +168,8 @@ PlayParts BuildPlay(Node& stage) {
 
 void BuildScenery(Node& stage) {
     Node& scene = Kit::Pin(Kit::Box(stage, "Scenery", {900, 1000}), At::kCenter, {0, 40});
-    Kit::Pin(Kit::Plate(scene, "Path", "home/path", {1100, 890}), At::kBottom, {0, -60});
+    // The path runs from the door down past the bottom of the window.
+    Kit::Dock(Kit::Plate(scene, "Path", "home/path", {1400, 1137}), At::kTop, {0, 615});
     Kit::Pin(Kit::Plate(scene, "Tree", "home/tree", {230, 311}), At::kCenter, {-330, 170});
     Kit::Pin(Kit::Plate(scene, "Shop", "home/shop_front", {630, 667}), At::kCenter, {0, 110});
     Kit::Pin(Kit::Plate(scene, "BushLeft", "home/bush", {170, 107}), At::kCenter, {-300, -200});
