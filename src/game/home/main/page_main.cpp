@@ -6,6 +6,7 @@
 #include "game/data/data_manager.h"
 #include "game/home/home_ui_root.h"
 #include "game/home/panel_home.h"
+#include "game/kit/theme.h"
 #include "game/level/config/config_data_manager.h"
 #include "game/level/tutorial/tutorial_manager.h"
 #include "game/tracking/tracker.h"
@@ -39,6 +40,15 @@ Engine::Task<> PageMain::ShowDifficulty() {
     const auto config = co_await DataManager::Config().GetLevelDifficultAsync(DataManager::Local().DataCurrentLevel());
     const LevelDifficultType difficulty = config ? config->difficultType : LevelDifficultType::None;
     const bool hard = int(difficulty) > int(LevelDifficultType::MediumPLus);
+    // The lettering takes the outline of the face it stands on.
+    if (m_txtLevel) {
+        const Kit::Hue hue = !hard                                        ? Kit::Hue::Green
+                             : difficulty == LevelDifficultType::HardPlus ? Kit::Hue::Purple
+                                                                          : Kit::Hue::Red;
+        Engine::TextStyle style = m_txtLevel->Style();
+        style.outlineColor = style.shadowColor = Kit::ShadeOf(hue);
+        m_txtLevel->SetStyle(style);
+    }
     for (const DifficultyGroup& group : _levelDiffGroups) {
         const bool shown = hard ? group.type == difficulty : group.type == LevelDifficultType::None;
         for (const auto& object : group.pairedObject) {

@@ -17,7 +17,7 @@ WinStreakRaceButton& WinStreakRaceButton::Create(Node& parent) {
     button.m_effect = root.Add<Engine::GreyEffect>();
 
     const auto face = Kit::PictureButton(root, "Face", "ui/feature_disc", {170, 170});
-    Kit::Pin(face, At::kTop);
+    Kit::Dock(face, At::kTop);
     Kit::Icon(face.face.GetNode(), "Icon", "lava/icon", 132);
     button.m_btnShowPopup = face;
 
@@ -25,7 +25,7 @@ WinStreakRaceButton& WinStreakRaceButton::Create(Node& parent) {
     Kit::Icon(lock, "Lock", "icons/lock", 70);
     button.m_lockedGroup = lock;
 
-    const auto tag = Kit::Pin(Kit::Tag(root, "Duration", "", 190), At::kBottom, {0, 32});
+    const auto tag = Kit::Dock(Kit::Tag(root, "Duration", "", 190), At::kBottom);
     button.m_txtDuration = tag.label;
     return button;
 }

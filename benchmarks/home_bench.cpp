@@ -1,0 +1,102 @@
+// home-bench [--frames N] [--level N] [--size WxH]: what a frame of the home screen costs at rest, once the start-up's
+// fly-ins and popups are over, for a player far enough on that every feature button shows. It prints the median and
+// the slowest tenth of a frame's logic and draw list, and the draw calls that a frame takes, which must stay within 25.
+#include <algorithm>
+#include <chrono>
+#include <vector>
+
+#include "bench_host.h"
+#include "engine/core/enum_names.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/scene.h"
+#include "game/home/home_ui_root.h"
+#include "game/home/panel_home.h"
+#include "game/shell/scene_names.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr int kDrawBudget = 25;
+
+struct Options {
+    int frames = 1200;
+    int level = 40;
+    std::string size = "1080x1920";
+};
+
+struct Sample {
+    double milliseconds;
+    int draws;
+};
+
+bool AtRest() {
+    const auto root = Game::HomeUIRoot::Instance();
+    if (!root || Bench::IsCurtainShown()) return false;
+    return root->AllowTutorialSequences() && !root->tweenFXManager->Processing() &&
+           !Game::HomeUIRoot::PanelHome()->IsBusy(true);
+}
+
+}  // namespace
+
+int Run(const Options& options) {
+    const glm::ivec2 window = Bench::ParseSize(options.size);
+    Bench::Host host(window);
+    const Bench::Game game(host);
+
+    Game::LocalDataManager& local = Game::DataManager::Local();
+    local.SetCurrentLevel(options.level);
+    local.PlayerData().hasDoneTutorials = Engine::EnumValues<Game::LiveOpsType>();
+    local.PlayerData().hasDoneBoosterTutorials = Engine::EnumValues<Game::IDs::Booster>();
+    Game::MasterUIRoot::Instance()->StartLoadingScreenForNewScene(Game::SceneNames::kHome, {}, {});
+    host.RunUntil(Bench::IsCurtainShown);
+    // Chests that fell due and offers greet the player first; close them as a player would.
+    const bool rested = host.RunUntil(
+        [] {
+            Game::PanelHome* panels = Game::HomeUIRoot::PanelHome();
+            Quendel::PanelController* top = panels != nullptr ? panels->TopPanel() : nullptr;
+            if (top != nullptr && top->Displayed() && !top->Transiting()) top->Back();
+            return AtRest();
+        },
+        300);
+    if (!rested) throw std::runtime_error("the home screen never came to rest");
+    fmt::print("home screen at level {}, {}x{}\n", options.level, window.x, window.y);
+
+    std::vector<Sample> samples;
+    samples.reserve(size_t(options.frames));
+    for (int frame = 0; frame < options.frames; ++frame) {
+        const auto start = Clock::now();
+        host.Frame();
+        const int draws = Engine::Renderer::BuildFrame();
+        const std::chrono::duration<double, std::milli> spent = Clock::now() - start;
+        samples.push_back({spent.count(), draws});
+    }
+
+    auto byTime = samples;
+    std::ranges::sort(byTime, {}, &Sample::milliseconds);
+    auto byDraws = samples;
+    std::ranges::sort(byDraws, {}, &Sample::draws);
+    const auto at = [](const std::vector<Sample>& sorted, double share) {
+        return sorted[size_t(share * double(sorted.size() - 1))];
+    };
+    fmt::print("frames {}: logic and draw list median {:.3f} ms, 90th {:.3f} ms, slowest {:.3f} ms\n", samples.size(),
+               at(byTime, 0.5).milliseconds, at(byTime, 0.9).milliseconds, byTime.back().milliseconds);
+    const int most = byDraws.back().draws;
+    fmt::print("draw calls: median {}, most {} (budget {})\n", at(byDraws, 0.5).draws, most, kDrawBudget);
+    return most <= kDrawBudget ? 0 : 2;
+}
+
+int main(int argc, char** argv) {
+    Options options;
+    CLI::App parser("What a frame of the home screen costs at rest.", "home-bench");
+    parser.add_option("--frames", options.frames, "Frames to measure");
+    parser.add_option("--level", options.level, "The player's level");
+    parser.add_option("--size", options.size, "The window, in pixels");
+    CLI11_PARSE(parser, argc, argv);
+    try {
+        return Run(options);
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "{}\n", error.what());
+        return 1;
+    }
+}
