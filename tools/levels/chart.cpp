@@ -38,8 +38,9 @@ std::string ChartSvg(const std::vector<LevelStats>& levels) {
     const int lengthTop = 2 * kGap + kPanelHeight;
     svg += fmt::format("<text x=\"{}\" y=\"{}\" font-size=\"15\">Win rate by level (careful player, no aids)</text>\n",
                        kLeft, winTop - 20);
-    svg += fmt::format("<text x=\"{}\" y=\"{}\" font-size=\"15\">Minutes by level (median run, at {} s a tap)</text>\n",
-                       kLeft, lengthTop - 20, kSecondsPerTap);
+    svg += fmt::format(
+        "<text x=\"{}\" y=\"{}\" font-size=\"15\">Minutes by level (median won run, at {} s a tap)</text>\n", kLeft,
+        lengthTop - 20, kSecondsPerTap);
     for (int percent = 0; percent <= 100; percent += 25) {
         const int y = winTop + kPanelHeight - kPanelHeight * percent / 100;
         svg += fmt::format(
@@ -62,7 +63,7 @@ std::string ChartSvg(const std::vector<LevelStats>& levels) {
             "<rect x=\"{}\" y=\"{}\" width=\"{}\" height=\"{}\" fill=\"{}\"><title>Level {}: {:.0f}%</title></rect>\n",
             x, winTop + kPanelHeight - winHeight, kBar - 1, winHeight, ColourOf(level.difficulty), level.number,
             100 * level.WinRate());
-        const float minutes = std::min(kMostMinutes, float(level.medianTaps) * kSecondsPerTap / 60);
+        const float minutes = std::min(kMostMinutes, float(level.medianWinTaps) * kSecondsPerTap / 60);
         const int lengthHeight = int(float(kPanelHeight) * minutes / kMostMinutes);
         svg += fmt::format(
             "<rect x=\"{}\" y=\"{}\" width=\"{}\" height=\"{}\" fill=\"#3b7dd8\"><title>Level {}: {:.1f} "

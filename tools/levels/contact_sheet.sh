@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# contact_sheet.sh OUTPUT.png [SIZE] [FIRST] [LAST]: shoots the start of every level with playtest and lays the shots out
-# ten to a row, each labelled with its number. Needs a release build and ImageMagick's montage.
+# contact_sheet.sh FOLDER [SIZE] [FIRST] [LAST]: shoots the start of every level with playtest and lays the shots out,
+# 24 to a sheet, each labelled with its number, as FOLDER/sheet_01.png and on. Needs a release build and ImageMagick.
 set -euo pipefail
-output=$(realpath -m "$1")
+folder=$(realpath -m "$1")
 size=${2:-1080x1920}
 first=${3:-1}
 last=${4:-170}
@@ -10,13 +10,22 @@ root=$(cd "$(dirname "$0")/../.." && pwd)
 playtest=$root/build/release/playtest
 shots=$(mktemp -d)
 trap 'rm -rf "$shots"' EXIT
+mkdir -p "$folder"
 
 for ((level = first; level <= last; ++level)); do
     name=$(printf '%03d' "$level")
     data=$(mktemp -d)
-    printf 'until ready true 60\noption Level %d\nwait 4\nshot %s/%s.png\n' "$level" "$shots" "$name" |
+    printf 'until ready true 60\noption Level %d\nwait 4\nshot %s/full.png\n' "$level" "$shots" |
         "$playtest" --data "$data" --size "$size" - 2>/dev/null
-    rm -rf "$data"
+    convert "$shots/full.png" -resize 360x "$shots/$name.png"
+    rm -rf "$data" "$shots/full.png"
 done
-montage -label '%t' "$shots"/*.png -tile 10x -geometry 270x+6+6 -pointsize 22 "$output"
-echo "$output"
+cd "$shots"
+ls [0-9]*.png | split -l 24 - page_
+sheet=0
+for page in page_*; do
+    sheet=$((sheet + 1))
+    # shellcheck disable=SC2046
+    montage -label '%t' $(cat "$page") -tile 8x -geometry +4+4 -pointsize 20 "$folder/$(printf 'sheet_%02d.png' "$sheet")"
+done
+ls "$folder"/sheet_*.png

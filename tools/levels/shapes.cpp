@@ -129,7 +129,7 @@ std::vector<Shape> MakeShapes() {
         AddFallingColumn(chimneys, x, -11, 7);
     for (const ShapeCell& cell : Rows("", "s2|s2").cells) {
         ShapeCell side = cell;
-        side.posX = cell.posX == -3 ? -8 : 6;
+        side.posX = cell.posX == -3 ? -9 : 7;
         chimneys.cells.push_back(side);
     }
     shapes.push_back(chimneys);
