@@ -71,9 +71,10 @@ void RateUsPanel::OnSubmitButtonClicked() {
 }
 
 void RateUsPanel::Back() {
-    const bool closes = Displayed() && !m_isHiding;
+    const bool wasOpen = ParentPanel() != nullptr && ParentPanel()->Contains(this);
     AnimatedPanelController::Back();
-    if (closes) Tracker::LogEventScreenTracking({"Unlock Magnet Booster 2"});
+    // The stack refuses while the panel is coming in, and closes whatever lies above it first.
+    if (wasOpen && !ParentPanel()->Contains(this)) Tracker::LogEventScreenTracking({"Unlock Magnet Booster 2"});
 }
 
 void RateUsPanel::OpenRating() {

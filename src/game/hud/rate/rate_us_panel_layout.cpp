@@ -1,4 +1,5 @@
 // The rating: five stars to tap and a submit button, then a thank-you with an OK.
+#include "engine/core/format.h"
 #include "engine/ui/image.h"
 #include "game/hud/rate/rate_us_panel.h"
 #include "game/kit/kit.h"
@@ -14,7 +15,8 @@ RateUsPanel& RateUsPanel::Build(Engine::Node& root) {
     Kit::Paragraph(before, "Question", "Enjoying the game? Tell us how much!", Kit::Type::kLead, 720);
     Engine::Node& stars = Kit::Row(before, "Stars", {.gap = Kit::Space::kTight});
     for (int count = 1; count <= 5; ++count) {
-        const auto star = Kit::PictureButton(stars, "Star", "icons/rating_star_empty", {130, 130});
+        const auto star =
+            Kit::PictureButton(stars, Engine::Format("Star{0}", count), "icons/rating_star_empty", {130, 130});
         Engine::Image& lit = Kit::Fill(Kit::Icon(star.face.GetNode(), "Lit", "icons/rating_star", 130));
         panel.starGroups.push_back({count, lit.GetNode(), star});
     }

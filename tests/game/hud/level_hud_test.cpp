@@ -1,0 +1,322 @@
+#include <set>
+
+#include "engine/core/enum_names.h"
+#include "engine/core/format.h"
+#include "engine/core/log.h"
+#include "engine/core/time.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/label.h"
+#include "framework/ui/panel_root.h"
+#include "game/config/ab_test_manager.h"
+#include "game/hud/boosters/booster_button.h"
+#include "game/hud/boosters/booster_unlock_panel.h"
+#include "game/hud/lose/continue_panel.h"
+#include "game/hud/main_screen.h"
+#include "game/hud/shop/shop_panel.h"
+#include "game/kit/toast_manager.h"
+#include "game/liveops/rewards/reward_model.h"
+#include "services/registry.h"
+#include "services/store_page_service.h"
+#include "support/find_named.h"
+#include "support/level_play.h"
+#include "support/log_capture.h"
+#include "support/pointer.h"
+
+namespace Game {
+namespace {
+
+using namespace Testing;
+using testing::ElementsAre;
+
+constexpr std::array kBoosterButtons{"TrayButton", "ShuffleButton", "MagnetButton", "ShoppingCartButton"};
+
+// A level of the test's own, with the win and the loss showing their popups as they do for a player.
+class LevelHud : public LevelPlay {
+protected:
+    void TearDown() override { EXPECT_EQ(Engine::Log::FailureCount(), 0); }
+
+    void Begin(int levelNumber, const std::function<void()>& prepare = {}) {
+        UseLevel(Shelves({{{1, 1, 1}}, {{2, 2, 2}}, {{3, 3, 3}}}));
+        BootIntoLevel(levelNumber, [&] {
+            Engine::Scenes::Register(Constant::SCENE_HOME_MENU,
+                                     [] { DataManager::Transitioned().IsSceneReady = true; });
+            Player().hasDoneBoosterTutorials = Engine::EnumValues<IDs::Booster>();
+            Player().hasDoneTutorials = Engine::EnumValues<LiveOpsType>();
+            Player().rated = true;
+            if (prepare) prepare();
+        });
+        ASSERT_TRUE(Settle());
+    }
+
+    static std::vector<std::string> Panels() { return Quendel::PanelRoot::OpenPanelNames(); }
+    static bool IsOpen(std::string_view name) { return std::ranges::count(Panels(), name) > 0; }
+    static Quendel::PanelController* Top() {
+        const auto root = GameDirector::MainScreen();
+        return root ? root->TopPanel() : nullptr;
+    }
+    bool SettleTop() {
+        return PlayUntil([] { return Top() && !Top()->Transiting(); }, 5);
+    }
+    static const Engine::Node& Screen() { return GameDirector::MainScreen()->GetNode(); }
+    static bool IsLocked(std::string_view button) {
+        const Engine::Node* node = FindNamed(Screen(), button);
+        return node && FindNamed(*node, "Locked")->IsActive();
+    }
+    static std::string Toast() {
+        const auto* toasts = Engine::Scenes::FindFirst<ToastManager>();
+        const auto* label = toasts ? toasts->GetNode().GetInChildren<Engine::Label>() : nullptr;
+        return label ? label->Text() : "";
+    }
+    static int BaseReward() { return ABTestManager::Instance().CoinInOutConfig().Value()->baseLevelRewardCoin; }
+};
+
+TEST_F(LevelHud, AnImpatientWinnerSpendsNothingCannotSkipTheRewardAndIsPaidOnce) {
+    Begin(10, [] {
+        for (const IDs::Booster type : Engine::EnumValues<IDs::Booster>()) {
+            Local().SetBooster(type, 2, "test");
+        }
+        Player().CurrentCoins = 500;
+    });
+    const int lives = Player().live;
+
+    // From the last tap on, everything is tapped again and again, the dimmer included.
+    ASSERT_TRUE(LetBotPlay([] { return GameDirector::IsGameEnded; }));
+    std::set<std::string> seen;
+    double celebrationStart = -1;
+    const bool rewarded = PlayUntil(
+        [&] {
+            for (const char* name : {"BtnBackBackground", "PauseButton"}) {
+                TapNamed(name);
+            }
+            for (const char* name : kBoosterButtons) {
+                TapNamed(name);
+            }
+            for (const auto& name : Panels()) {
+                seen.insert(name);
+            }
+            if (celebrationStart < 0 && IsOpen("ResultWinPanel")) celebrationStart = Engine::Time::Scaled();
+            return IsOpen("RewardPanel");
+        },
+        15);
+    ASSERT_TRUE(rewarded);
+    EXPECT_THAT(seen, ElementsAre("ResultWinPanel", "RewardPanel"));
+    EXPECT_NEAR(Engine::Time::Scaled() - celebrationStart, 4, 0.25);
+    for (const IDs::Booster type : Engine::EnumValues<IDs::Booster>()) {
+        EXPECT_EQ(Local().GetBoosters(type), 2) << Engine::EnumName(type);
+    }
+    EXPECT_EQ(Player().live, lives);
+
+    // Only a claim leaves the reward panel.
+    ASSERT_TRUE(PlayUntil([] { return FindNamed(Screen(), "ClaimButton")->IsActiveInHierarchy(); }, 5));
+    for (int i = 0; i < 5; ++i) {
+        TapNamed("BtnBackBackground");
+    }
+    Play(1);
+    EXPECT_THAT(Panels(), ElementsAre("RewardPanel"));
+    EXPECT_EQ(Player().CurrentCoins, 500);
+
+    ASSERT_TRUE(TapNamed("ClaimButton"));
+    TapNamed("ClaimButton");
+    PlayThroughCurtain();
+    EXPECT_EQ(Player().CurrentCoins, 500 + BaseReward());
+    EXPECT_EQ(SceneName(), Constant::SCENE_HOME_MENU);
+}
+
+TEST_F(LevelHud, AClaimDuringAutoPlayIsPaidOnceAndItsTimerDoesNotCloseTheNextPanel) {
+    // Level 5 unlocks nothing, and follows straight on.
+    UseRemoteValues(R"({"return_home_after_win_start_level": 50})");
+    Begin(4, [] { Player().CurrentCoins = 0; });
+    GameDirector::SetIsInAutoPlayMode(true);
+    ASSERT_TRUE(LetBotPlay([] { return IsOpen("RewardPanel"); }, 30));
+    // Before the panel's own claim falls due, 2 s after it began to show.
+    ASSERT_TRUE(PlayUntil(
+        [] {
+            const Engine::Node& reward = *FindNamed(Screen(), "Reward");
+            return reward.IsActiveInHierarchy() && reward.LocalScale().x >= 1;
+        },
+        1.8));
+    ASSERT_TRUE(TapNamed("ClaimButton"));
+    PlayThroughCurtain();
+    ASSERT_EQ(Player().CurrentCoins, BaseReward());
+
+    // The next level has started in the same scene; a panel opened in it stays open.
+    const auto shop = Quendel::PanelRoot::PushOuterPanel<MainScreen>(Quendel::PanelTemplate<ShopPanel>().Get());
+    Play(3);
+    EXPECT_TRUE(shop->Displayed());
+    EXPECT_EQ(Player().CurrentCoins, BaseReward());
+}
+
+TEST_F(LevelHud, AtItsLevelABoosterUnlocksOnlyOnceItsPopupHasReallyClosed) {
+    // The tray unlocks at level 3.
+    Begin(3, [] { Local().SetBooster(IDs::Booster::b_Tray, 0, "test"); });
+    ASSERT_TRUE(SettleTop());
+    ASSERT_THAT(Panels(), ElementsAre("BoosterUnlockPanel"));
+    EXPECT_TRUE(IsLocked("TrayButton"));
+    EXPECT_EQ(Local().GetBoosters(IDs::Booster::b_Tray), 1);
+
+    ASSERT_TRUE(TapNamed("ClaimButton"));
+    // The icon pops up, waits and flies in: 0.4 + 0.5 + 0.75 s, and the lock stays until it lands.
+    Play(1.2);
+    EXPECT_TRUE(IsLocked("TrayButton"));
+    EXPECT_FALSE(GameDirector::HasAllowLevelInteraction);
+    ASSERT_TRUE(PlayUntil([] { return !IsLocked("TrayButton"); }, 2));
+    ASSERT_TRUE(PlayUntil([] { return GameDirector::HasAllowLevelInteraction; }, 2));
+    EXPECT_TRUE(Panels().empty());
+
+    // A dimmer tap while the popup is still coming in is refused by the stack, and reports nothing.
+    auto panel = Quendel::PanelTemplate<BoosterUnlockPanel>().Get();
+    panel = Quendel::PanelRoot::PushOuterPanel<MainScreen>(panel);
+    int closed = 0;
+    panel->OnUnlockPanelClosed.Add([&](IDs::Booster) { ++closed; });
+    ASSERT_TRUE(panel->Transiting());
+    TapNamed("BtnBackBackground");
+    EXPECT_EQ(closed, 0);
+    ASSERT_TRUE(SettleTop());
+    EXPECT_TRUE(panel->Displayed());
+    ASSERT_TRUE(TapNamed("BtnBackBackground"));
+    TapNamed("BtnBackBackground");
+    Play(1);
+    EXPECT_EQ(closed, 1);
+    EXPECT_FALSE(panel->Displayed());
+}
+
+TEST_F(LevelHud, TheUnlockPopupsAutoPlayTimerEndsWhenItCloses) {
+    Begin(4);
+    GameDirector::SetIsInAutoPlayMode(true);
+    const auto unlock =
+        Quendel::PanelRoot::PushOuterPanel<MainScreen>(Quendel::PanelTemplate<BoosterUnlockPanel>().Get());
+    ASSERT_TRUE(SettleTop());
+    ASSERT_TRUE(TapNamed("ClaimButton"));
+    Play(0.5);
+    const auto shop = Quendel::PanelRoot::PushOuterPanel<MainScreen>(Quendel::PanelTemplate<ShopPanel>().Get());
+    Play(3);
+    EXPECT_FALSE(unlock->Displayed());
+    EXPECT_TRUE(shop->Displayed());
+}
+
+TEST_F(LevelHud, BoosterButtonsUseOneAskForMoreOrSayWhyNot) {
+    // The cart unlocks at level 13.
+    Begin(10, [] {
+        Local().SetBooster(IDs::Booster::b_Tray, 1, "test");
+        Local().SetBooster(IDs::Booster::b_ShoppingCart, 1, "test");
+    });
+    ASSERT_TRUE(TapNamed("ShoppingCartButton"));
+    Play(0.5);
+    EXPECT_EQ(Toast(), "Unlock Lv.13");
+
+    ASSERT_TRUE(TapNamed("TrayButton"));
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(Local().GetBoosters(IDs::Booster::b_Tray), 0);
+    const Engine::Node& tray = *FindNamed(Screen(), "TrayButton");
+    EXPECT_TRUE(FindNamed(tray, "Plus")->IsActive());
+    EXPECT_FALSE(FindNamed(tray, "Amount")->IsActive());
+    ASSERT_TRUE(TapNamed("TrayButton"));
+    Play(1);
+    EXPECT_THAT(Panels(), ElementsAre("BoosterPanel"));
+}
+
+TEST_F(LevelHud, TheCartWithAnEmptyTrayLineKeepsItsBooster) {
+    Begin(14, [] { Local().SetBooster(IDs::Booster::b_ShoppingCart, 1, "test"); });
+    ASSERT_TRUE(TapNamed("ShoppingCartButton"));
+    Play(0.5);
+    EXPECT_EQ(Toast(), "No items on Trays!");
+    EXPECT_EQ(Local().GetBoosters(IDs::Booster::b_ShoppingCart), 1);
+    EXPECT_TRUE(Panels().empty());
+}
+
+TEST_F(LevelHud, CoinsClaimedAsARewardShowOnBothCounters) {
+    Begin(4, [] { Player().CurrentCoins = 10; });
+    Quendel::PanelRoot::PushOuterPanel<MainScreen>(Quendel::PanelTemplate<ContinuePanel>().Get());
+    ASSERT_TRUE(SettleTop());
+    Local().RewardModel().ClaimRewards("test", {RewardConfig(IDs::RwType::r_Currency, 1, 300)});
+    Play(0.5);
+    EXPECT_EQ(LabelText(Screen(), "Coins"), "310");
+    const auto& view = GameDirector::MainScreen().As<MainScreen>()->CoinViewText();
+    EXPECT_TRUE(view.GetNode().IsActiveInHierarchy() || view.GetNode().Parent()->IsActiveInHierarchy());
+    EXPECT_EQ(view.Text(), "310");
+}
+
+// A store whose review flow cannot start.
+class FailingStorePage final : public Services::StorePageService {
+public:
+    void ShowReview() override { ++pagesOpened; }
+    Engine::Task<> OfferUpdate(bool /*forced*/) override { return {}; }
+    Engine::Task<std::string> RequestReviewFlow() override { co_return "ReviewUnavailable"; }
+    Engine::Task<std::string> LaunchReviewFlow() override { co_return ""; }
+
+    int pagesOpened = 0;
+};
+
+// The first level that asks for a rating is 12.
+class RatingLevels : public LevelHud, public testing::WithParamInterface<int> {};
+
+TEST_P(RatingLevels, ComeEveryIntervalFromTheFirstUntilThePlayerRates) {
+    const int interval = GetParam();
+    UseRemoteValues(R"({"show_popup_rating_level_interval": )" + std::to_string(interval) + "}");
+    Begin(11, [] { Player().rated = false; });
+    for (const int level : {11, 12, 14, 31, 32, 34}) {
+        SCOPED_TRACE(level);
+        Local().SetCurrentLevel(level);
+        Reload();
+        const bool due = interval >= 1 && level >= 12 && (level - 12) % interval == 0;
+        EXPECT_EQ(IsOpen("RateUsPanel"), due);
+        if (!due) continue;
+        ASSERT_TRUE(SettleTop());
+        ASSERT_TRUE(TapNamed("BtnBackBackground"));
+        Play(1);
+        EXPECT_THAT(Panels(), ElementsAre());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Intervals, RatingLevels, testing::Values(20, 10, 0, -1));
+
+TEST_F(LevelHud, ALowRatingJustClosesAndAHighOneIsKeptThankedAndReviewed) {
+    Begin(12, [] { Player().rated = false; });
+    ASSERT_TRUE(SettleTop());
+    ASSERT_THAT(Panels(), ElementsAre("RateUsPanel"));
+    const Engine::Node& panel = Top()->GetNode();
+    const auto litStars = [&] {
+        int lit = 0;
+        for (int k = 1; k <= 5; ++k) {
+            lit += FindNamed(*FindNamed(panel, Engine::Format("Star{0}", k)), "Lit")->IsActive();
+        }
+        return lit;
+    };
+    EXPECT_EQ(litStars(), 5);
+
+    ASSERT_TRUE(TapNamed("Star3"));
+    Play(0.5);
+    EXPECT_EQ(litStars(), 3);
+    ASSERT_TRUE(TapNamed("SubmitButton"));
+    Play(1);
+    EXPECT_TRUE(Panels().empty());
+    EXPECT_FALSE(Player().rated);
+
+    // The next showing starts from the full rating again, which a plain submit gives.
+    auto store = std::make_shared<FailingStorePage>();
+    Services::Install<Services::StorePageService>(store);
+    LogCapture log;
+    Reload();
+    ASSERT_TRUE(SettleTop());
+    EXPECT_EQ(litStars(), 5);
+    ASSERT_TRUE(TapNamed("SubmitButton"));
+    Play(0.5);
+    EXPECT_TRUE(Player().rated);
+    EXPECT_TRUE(FindNamed(panel, "AfterSubmit")->IsActive());
+    EXPECT_FALSE(FindNamed(panel, "BeforeSubmit")->IsActive());
+    EXPECT_EQ(store->pagesOpened, 1);
+    EXPECT_EQ(log.Count("Android rating Request Flow Operation error: ReviewUnavailable"), 1);
+
+    ASSERT_TRUE(TapNamed("OkButton"));
+    Play(1);
+    EXPECT_TRUE(Panels().empty());
+    EXPECT_THAT(Sent("screen_track", "screen_name"), testing::IsSupersetOf({"Rating 12-1", "Rating 12-2"}));
+
+    // A player who has rated is not asked again.
+    Local().SetCurrentLevel(32);
+    Reload();
+    EXPECT_TRUE(Panels().empty());
+}
+
+}  // namespace
+}  // namespace Game
