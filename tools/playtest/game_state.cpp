@@ -51,6 +51,7 @@ constexpr std::pair<std::string_view, Json (*)()> kKeys[] = {
     {"coins", [] { return Saved([](const auto& data) { return data.CurrentCoins(); }); }},
     {"lives", [] { return Saved([](const auto& data) { return data.CurrentLives(); }); }},
     {"panels", [] { return ListOf(Quendel::PanelRoot::OpenPanelNames()); }},
+    {"strays", [] { return ListOf(Quendel::PanelRoot::Strays()); }},
     {"tappable", Tappables},
     {"texts", [] { return ListOf(Engine::VisibleTexts()); }},
     {"objects", [] { return Json(Engine::Node::LiveCount()); }},
@@ -60,7 +61,7 @@ constexpr std::pair<std::string_view, Json (*)()> kKeys[] = {
 
 bool Holds(const Json& json, std::string_view value) {
     if (json.IsObject()) return Holds(json["name"], value);
-    if (!json.IsArray()) return json.ToString() == value;
+    if (!json.IsArray() || json.ToString() == value) return json.ToString() == value;
     return std::ranges::any_of(json.Items(), [&](const Json& item) { return Holds(item, value); });
 }
 

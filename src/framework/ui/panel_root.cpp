@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/immortal.h"
+#include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "framework/common/debug.h"
@@ -51,6 +52,39 @@ std::vector<std::string> PanelRoot::OpenPanelNames() {
         CollectNames(*root, names);
     }
     return names;
+}
+
+std::vector<std::string> PanelRoot::Strays() {
+    std::vector<std::string> strays;
+    for (const auto& each : Roots()) {
+        PanelRoot& root = *each;
+        const Ref<Button>& dimmer = root.m_dimmerOverlay;
+        const PanelStack& highest = root.GetHighestPanel();
+        const auto* open = dynamic_cast<const PanelController*>(&highest);
+        if (dimmer && dimmer->GetNode().IsActiveInHierarchy() && (open == nullptr || !open->Displayed())) {
+            strays.push_back(fmt::format("the dimmer of {} covers no open panel", ShortTypeName(typeid(root))));
+        }
+    }
+    // Each link up to the root is an entry of the stack above it.
+    const auto held = [](PanelController& panel) {
+        PanelController* link = &panel;
+        for (PanelStack* parent = link->ParentPanel(); parent != nullptr; parent = parent->ParentPanel()) {
+            if (!parent->Contains(link)) return false;
+            link = dynamic_cast<PanelController*>(parent);
+            if (link == nullptr) {
+                const auto* root = dynamic_cast<PanelRoot*>(parent);
+                return root != nullptr && root->IsActiveAndEnabled();
+            }
+        }
+        return false;
+    };
+    for (PanelController* each : Scenes::FindAll<PanelController>()) {
+        PanelController& panel = *each;
+        if (!panel.Transiting() && !held(panel)) {
+            strays.push_back(fmt::format("{} is on screen outside any stack", ShortTypeName(typeid(panel))));
+        }
+    }
+    return strays;
 }
 
 bool PanelRoot::Ask(PushPanelEvent& event) {

@@ -40,6 +40,9 @@ public:
 
     // The short class names of the open panels of every enabled root, top last.
     static std::vector<std::string> OpenPanelNames();
+    // What a screen at rest never shows: a panel on screen that no stack of an enabled root holds, and a dimmer with no
+    // open panel above it. One line for each.
+    static std::vector<std::string> Strays();
 
     // Shows the panel at once on an idle root; otherwise it waits for its turn. As with CreatePanel, a reusable
     // template in `pPanel` is replaced by its instance.
