@@ -41,12 +41,12 @@ void SimulatedAdPanel::OnClickAd() {
 }
 
 void SimulatedAdPanel::OnClose() {
-    if (!_answer || Transiting()) return;
     Back();
 }
 
 void SimulatedAdPanel::Back() {
-    if (!_answer) return;
+    // A panel in its transition cannot be popped: answering now would leave it on screen with nobody to close it.
+    if (!_answer || Transiting()) return;
     _countdown.Stop();
     Reply();
     PanelController::Back();
