@@ -40,11 +40,15 @@ void Animator::Stop(size_t layer) {
     Switch(LayerAt(layer), {}, true);
 }
 
-void Animator::ResetToFirstFrame() {
-    _trigger.clear();
+void Animator::StopAll() {
     for (size_t layer = 0; layer < _layers.size(); ++layer) {
         Stop(layer);
     }
+}
+
+void Animator::ResetToFirstFrame() {
+    _trigger.clear();
+    StopAll();
     if (!defaultClip.empty()) return Play(defaultClip);
     if (!_clips.empty()) _clips.front().Sample(0);
 }

@@ -48,6 +48,7 @@ public:
     void ResetTrigger(std::string_view name);
     // Leaves the pose as it is.
     void Stop(size_t layer = 0);
+    void StopAll();
     // Stops every layer and goes back to the first frame of the default clip, or else of the first clip.
     void ResetToFirstFrame();
 
