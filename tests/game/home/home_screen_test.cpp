@@ -1,0 +1,296 @@
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "engine/core/log.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/label.h"
+#include "engine/ui/visible_texts.h"
+#include "framework/ui/panel_root.h"
+#include "framework/ui/toggles/just_toggle.h"
+#include "game/data/data_manager.h"
+#include "game/home/fx/tween_fx_manager.h"
+#include "game/home/home_ui_root.h"
+#include "game/home/main/daily_reward_button.h"
+#include "game/home/main/page_main.h"
+#include "game/home/panel_home.h"
+#include "game/home/reward/popup_reward.h"
+#include "game/home/reward/reward_view.h"
+#include "game/home/start/power_up_button.h"
+#include "game/home/start/start_game_panel.h"
+#include "game/home/top/currency_view.h"
+#include "game/shell/scene_names.h"
+#include "support/pointer.h"
+#include "support/whole_game.h"
+
+namespace Game {
+namespace {
+
+using namespace Testing;
+using testing::Contains;
+using testing::ElementsAre;
+
+class HomeScreen : public WholeGame {
+protected:
+    void TearDown() override { EXPECT_EQ(Engine::Log::FailureCount(), 0); }
+
+    static HomeUIRoot& Root() { return *HomeUIRoot::Instance(); }
+    static CurrencyView& Coins() { return *Root().coinView; }
+    static TweenFXManager& Fx() { return *Root().tweenFXManager; }
+    static bool HasRoot() { return static_cast<bool>(HomeUIRoot::Instance()); }
+    // The menu takes taps again and nothing is flying.
+    static bool Idle() {
+        return HasRoot() && Root().AllowTutorialSequences() && Root().MainMenuGroup()->BlocksRaycasts() &&
+               !Fx().Processing();
+    }
+    static bool Shows(std::string_view text) {
+        const auto texts = Engine::VisibleTexts();
+        return std::ranges::find(texts, text) != texts.end();
+    }
+    static std::vector<std::string> Panels() { return Quendel::PanelRoot::OpenPanelNames(); }
+    // Closes what greets the player (chests that fell due, offers) as a player would, until the menu is idle.
+    bool Settle() {
+        return PlayUntil(
+            [] {
+                Quendel::PanelController* top = HasRoot() ? HomeUIRoot::PanelHome()->TopPanel() : nullptr;
+                if (top != nullptr && top->Displayed() && !top->Transiting()) top->Back();
+                return Idle() && HomeUIRoot::PanelHome()->TopPanel() == nullptr;
+            },
+            120);
+    }
+
+    // Comes home after a level with that balance, of which `earned` came from the level, and records every value that
+    // the coin counter shows until the menu is idle.
+    std::vector<int> ComeHomeWithCoins(int balance, int earned, double longFrameAfter = -1) {
+        LaunchAt(5, [&] {
+            Player().CurrentCoins = balance;
+            DataManager::Transitioned().CoinsEarnedInLastPlaySession = earned;
+        });
+        std::vector<int> shown;
+        EXPECT_TRUE(PlayUntil([&] {
+            if (!HasRoot() || !Root().coinView) return false;
+            if (shown.empty() || shown.back() != Coins().CurrentValue()) shown.push_back(Coins().CurrentValue());
+            return Fx().Processing();
+        }));
+        if (longFrameAfter >= 0) {
+            Play(longFrameAfter);
+            Play(0.5, 0.5);
+        }
+        EXPECT_TRUE(PlayUntil([&] {
+            if (shown.back() != Coins().CurrentValue()) shown.push_back(Coins().CurrentValue());
+            return Idle();
+        }));
+        return shown;
+    }
+};
+
+TEST_F(HomeScreen, CoinsEarnedInTheLevelFlyInTenIconsFromACounterShortByThem) {
+    const std::vector<int> shown = ComeHomeWithCoins(120, 25);
+    // The menu stays closed to taps while they fly: it is open again only now.
+    EXPECT_THAT(shown, ElementsAre(95, 97, 99, 101, 103, 105, 107, 109, 111, 113, 120));
+    EXPECT_TRUE(TapNamed("PlayButton"));
+    EXPECT_TRUE(PlayUntil([] { return !HomeScreen::Panels().empty(); }, 3));
+}
+
+TEST_F(HomeScreen, CoinsSpentSinceTheyWereEarnedNeverShowBelowZero) {
+    const std::vector<int> shown = ComeHomeWithCoins(30, 100);
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown.front(), 0);
+    EXPECT_EQ(shown.back(), 30);
+    EXPECT_TRUE(std::ranges::is_sorted(shown));
+}
+
+TEST_F(HomeScreen, OneLongFrameInMidFlightStillHandsTheMenuBack) {
+    const std::vector<int> shown = ComeHomeWithCoins(120, 3, 0.9);
+    EXPECT_EQ(shown.back(), 120);
+    EXPECT_TRUE(Idle());
+}
+
+TEST_F(HomeScreen, SpendingAtHomeDropsTheCounterAndALaterGainEndsOnTheBalance) {
+    Boot(5, [] { Player().CurrentCoins = 500; });
+    ASSERT_TRUE(PlayUntil(Idle));
+    ASSERT_EQ(Coins().CurrentValue(), 500);
+
+    Local().DeductCurrentCoins(100, "_test", "_test");
+    EXPECT_EQ(Coins().CurrentValue(), 400);
+
+    Local().AddCurrentCoins(100, "_test", "_test");
+    const TweenItemCollectEntityPtr flight = Fx().TweenCurrency(IDs::Currency::c_Coin);
+    ASSERT_TRUE(flight);
+    EXPECT_EQ(flight->config.displayValue, "x100");
+    ASSERT_TRUE(PlayUntil(Idle));
+    EXPECT_EQ(Coins().CurrentValue(), 500);
+    EXPECT_EQ(Fx().ShownCurrency(IDs::Currency::c_Coin), 500);
+    EXPECT_EQ(Fx().PendingCurrency(IDs::Currency::c_Coin), 0);
+}
+
+TEST(FlightPath, EachShapeRunsFromStartToTarget) {
+    struct Case {
+        MoveType type;
+        Engine::Vec3 from, to;
+        float progress;
+        Engine::Vec2 expected;
+    };
+    const Case cases[] = {
+        {MoveType::Liner, {0, 0, 0}, {100, 200, 0}, 0.25f, {25, 50}},
+        // The arc's control point stands above the middle by the whole distance.
+        {MoveType::Jump, {0, 0, 0}, {100, 0, 0}, 0.5f, {50, 50}},
+        {MoveType::Jump, {0, 0, 0}, {100, 0, 0}, 1.5f, {100, 0}},
+        // A zero vector has no direction to turn, so the way is straight.
+        {MoveType::SphericalLinear, {0, 0, 0}, {100, 0, 0}, 0.5f, {50, 0}},
+        {MoveType::SphericalLinear, {100, 0, 0}, {0, 100, 0}, 0.5f, {70.71f, 70.71f}},
+    };
+    for (const Case& each : cases) {
+        const Engine::Vec3 point =
+            TweenFXMoveItem::PathPoint(each.type, each.from, each.to, each.progress, each.progress);
+        EXPECT_NEAR(point.x, each.expected.x, 0.01f) << int(each.type) << " at " << each.progress;
+        EXPECT_NEAR(point.y, each.expected.y, 0.01f) << int(each.type) << " at " << each.progress;
+        EXPECT_EQ(point.z, 0);
+    }
+}
+
+TEST_F(HomeScreen, AFlightWaitsForItsIconsToRiseAndTakesItsDistanceAtTheDefaultSpeed) {
+    Boot(5);
+    ASSERT_TRUE(PlayUntil(Idle));
+    TweenFXMoveItem& mover = Fx().SpawnItemCollect(*Fx().m_coinTweenFX, [&] {
+        TweenFXMoveItem::Config config;
+        config.moveFromPos = {0, 0, 0};
+        config.moveTo = Fx().m_defaultStartPoint;
+        config.count = 10;
+        return config;
+    }());
+    EXPECT_NEAR(mover.GetWarmUpDuration(), 1.7f, 1e-4f);
+    const float distance = glm::distance(mover.GetNode().Position(), Fx().m_defaultStartPoint->Position());
+    EXPECT_NEAR(mover.GetDuration() - 1.7f, distance / 2000 * (1.0f / 60 / 0.016f), 0.01f);
+    ASSERT_TRUE(PlayUntil([&] { return !mover.GetNode().IsActive(); }, 5));
+    EXPECT_EQ(mover.CurState(), TweenFXMoveItem::State::Hide);
+}
+
+TEST_F(HomeScreen, AFlightThatLandsUnseenHalfWayDoesNotHoldTheQueue) {
+    Boot(5);
+    ASSERT_TRUE(PlayUntil(Idle));
+    TweenFXMoveItem::Config config;
+    // A short way, which one long frame covers.
+    config.moveFromPos = Coins().ImgIcon().GetNode().Position() - Engine::Vec3(0, 200, 0);
+    config.moveTo = Coins().ImgIcon().GetNode();
+    int landed = 0;
+    config.onFinished = [&landed](int) { ++landed; };
+    const TweenItemCollectEntityPtr first = Fx().QueueItemCollect(*Fx().m_anyTweenFX, config, {}, true);
+    Fx().QueueItemCollect(*Fx().m_anyTweenFX, config, {}, true);
+    ASSERT_TRUE(
+        PlayUntil([&] { return first->instance && first->instance->CurState() == TweenFXMoveItem::State::Move; }));
+    // One frame longer than the whole move: the icon passes half-way and lands in it.
+    Play(0.33, 0.33);
+    EXPECT_TRUE(PlayUntil([] { return !HomeScreen::Fx().Processing(); }, 10));
+    EXPECT_EQ(landed, 2);
+}
+
+TEST_F(HomeScreen, TheStartPanelShowsTheStreakAndPowerUpsAndNeedsALifeToStart) {
+    Boot(30, [] {
+        Player().winStreak = 5;
+        Local().SetPowerUp(IDs::PowerUp::p_Hammer, 2, "_test");
+        Local().SetPowerUp(IDs::PowerUp::p_Wand, 0, "_test");
+        Player().SetInfDuration(IDs::InfDuration::inf_Wand, 90, "_test");
+    });
+    ASSERT_TRUE(Settle());
+    ASSERT_TRUE(TapNamed("PlayButton"));
+    ASSERT_TRUE(PlayUntil([] { return HomeScreen::Panels() == std::vector<std::string>{"StartGamePanel"}; }, 3));
+    Play(1);
+    auto* panel = dynamic_cast<StartGamePanel*>(HomeUIRoot::PanelHome()->TopPanel());
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->WinStreakText().Text(), "3/3");
+
+    PowerUpButton& hammer = *panel->PowerUpButtons()[0];
+    PowerUpButton& wand = *panel->PowerUpButtons()[1];
+    EXPECT_EQ(hammer.m_txtQuantity->Text(), "2");
+    EXPECT_TRUE(hammer.m_txtQuantity->GetNode().Parent()->IsActiveInHierarchy());
+    ASSERT_TRUE(TapNamed("HammerButton"));
+    Play(0.5);
+    EXPECT_TRUE(hammer.IsSelected());
+    EXPECT_TRUE(hammer.m_selectedTick->IsActiveInHierarchy());
+    EXPECT_FALSE(hammer.m_txtQuantity->GetNode().Parent()->IsActiveInHierarchy());
+
+    // Unlimited use picks it and holds it picked.
+    EXPECT_TRUE(wand.IsSelected());
+    EXPECT_TRUE(wand.m_infinityGroup->IsActiveInHierarchy());
+    // Counted down in minutes and seconds from a minute and a half.
+    EXPECT_THAT(wand.m_txtInfinityDuration->Text(), testing::MatchesRegex("1:[0-2][0-9]"));
+    ASSERT_TRUE(TapNamed("WandButton"));
+    Play(0.5);
+    EXPECT_TRUE(wand.IsSelected());
+
+    // No life: the lives panel opens over it, and the last level's results stay.
+    Player().live = 0;
+    DataManager::Transitioned().CoinsEarnedInLastPlaySession = 7;
+    ASSERT_TRUE(TapNamed("StartButton"));
+    Play(1);
+    EXPECT_EQ(DataManager::Transitioned().CoinsEarnedInLastPlaySession, 7);
+    EXPECT_EQ(SceneName(), SceneNames::kHome);
+    EXPECT_GE(Panels().size(), 2u);
+
+    // With unlimited lives there is no need of one.
+    HomeUIRoot::PanelHome()->TopPanel()->Back();
+    Play(1);
+    Player().SetInfDuration(IDs::InfDuration::inf_Live, 600, "_test");
+    ASSERT_TRUE(TapNamed("StartButton"));
+    PlayThroughCurtain();
+    EXPECT_EQ(SceneName(), SceneNames::kGame);
+    EXPECT_EQ(DataManager::Transitioned().CoinsEarnedInLastPlaySession, 0);
+}
+
+TEST_F(HomeScreen, LockedFeaturesSayWhenTheyOpenAndTheCoinCounterLeadsToTheShop) {
+    Boot(3);
+    ASSERT_TRUE(PlayUntil(Idle));
+    Tap(*Root().PageMain()->dailyRewardButton->m_btnShowPopup);
+    EXPECT_TRUE(PlayUntil([] { return HomeScreen::Shows("Unlock after clearing Lv.3"); }, 2));
+
+    ASSERT_TRUE(TapNamed("TabTeams"));
+    EXPECT_TRUE(PlayUntil([] { return HomeScreen::Shows("Coming Soon!"); }, 2));
+    EXPECT_TRUE(Root().tabContents[1].toggle->IsOn());
+
+    Tap(Coins());
+    Play(1);
+    const HomeUIRoot::TabContent& shop = Root().tabContents[0];
+    EXPECT_TRUE(shop.toggle->IsOn());
+    EXPECT_TRUE(shop.content->accessFromCurrencyIcon);
+    EXPECT_FALSE(Coins().iconAdd->IsActive());
+    EXPECT_THAT(Sent("ui_track", "button_name"), Contains("c_Coin"));
+
+    // Asking for the page that shows already sends nothing.
+    Root().SetPage(SnapScrollPage::Tab::Main, false);
+    Play(1);
+    const auto clicks = Sent("ui_track", "button_name").size();
+    Root().SetPage(SnapScrollPage::Tab::Main, false);
+    Play(1);
+    EXPECT_EQ(Sent("ui_track", "button_name").size(), clicks);
+    EXPECT_TRUE(Coins().iconAdd->IsActive());
+}
+
+TEST_F(HomeScreen, TheRewardPopupSpreadsItsRewardsAndClosesOnlyOnceTheHintShows) {
+    Boot(5, [] { Player().CurrentCoins = 250; });
+    ASSERT_TRUE(PlayUntil(Idle));
+    Local().AddCurrentCoins(250, "_test", "_test");
+    const std::vector<RewardConfig> rewards = {{IDs::RwType::r_Currency, IDs::c_Coin, 250},
+                                               {IDs::RwType::r_InfDuration, int(IDs::InfDuration::inf_Live), 5400},
+                                               {IDs::RwType::r_Booster, IDs::b_Magnet, 2}};
+    HomeUIRoot::PanelHome()->ShowPopupReward(rewards);
+    auto* popup = dynamic_cast<PopupReward*>(HomeUIRoot::PanelHome()->TopPanel());
+    ASSERT_NE(popup, nullptr);
+    Play(0.5);
+    popup->Back();
+    EXPECT_TRUE(popup->Displayed());
+
+    ASSERT_TRUE(PlayUntil([&] { return !popup->IsLocked(); }, 5));
+    std::vector<std::string> amounts;
+    for (const RewardView* view : popup->ShownViews())
+        amounts.push_back(view->m_txtValue->Text());
+    EXPECT_THAT(amounts, ElementsAre("x250", "1h 30m", "x2"));
+
+    popup->Back();
+    EXPECT_TRUE(PlayUntil([] { return HomeScreen::Fx().Processing(); }, 3));
+    ASSERT_TRUE(PlayUntil(Idle));
+    EXPECT_EQ(Coins().CurrentValue(), 500);
+}
+
+}  // namespace
+}  // namespace Game
