@@ -45,9 +45,10 @@ struct FeatureParts {
 
 // A round, lit disc with the feature's picture, a dot for news, a lock while locked, and a foot for its caption.
 FeatureParts FeatureDisc(Node& column, std::string name, Kit::Art icon) {
-    Node& node = Kit::Box(column, std::move(name), kFeatureSize);
+    Node& node = Kit::Box(column, name, kFeatureSize);
     auto& grey = node.Add<Engine::GreyEffect>();
-    const auto disc = Kit::Dock(Kit::PictureButton(node, "Button", "ui/feature_disc", {kDisc, kDisc}), At::kTop);
+    // Named after the feature, so that a script can tap it.
+    const auto disc = Kit::Dock(Kit::PictureButton(node, std::move(name), "ui/feature_disc", {kDisc, kDisc}), At::kTop);
     Engine::Image& picture = Kit::Pin(Kit::Icon(disc.face.GetNode(), "Icon", icon, 132), At::kCenter, {0, 4});
     Node& lock = Kit::Hidden(
         Kit::Pin(Kit::Icon(disc.face.GetNode(), "Lock", "icons/lock", 70), At::kBottomRight, {-14, 18}).GetNode());

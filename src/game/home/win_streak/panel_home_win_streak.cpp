@@ -32,20 +32,20 @@ Engine::Task<bool> Ready(Quendel::AssetBundleWrap<T>& wrap, Engine::Node& root) 
     co_return bool(wrap.Asset()) || bool(wrap.instance);
 }
 
+// The stack makes the instance from the loaded template, and initialises it, at the first showing.
+template <class T>
+Engine::Ref<T> Show(PanelHome& home, Quendel::AssetBundleWrap<T>& wrap, bool queue) {
+    if (!wrap.instance) wrap.instance = wrap.Asset();
+    return queue ? home.AddPanelToQueue(wrap.instance) : home.PushPanelToTop(wrap.instance, false);
+}
+
 }  // namespace
 
 Engine::Task<Engine::Ref<PopupWinStreakRaceStart>> PanelHome::ShowPopupWinStreakRaceStart(bool queue) {
     if (!Quendel::WebRequestHelper::IsOnline()) co_return nullptr;
     if (!co_await Ready(abPopupWinStreakRaceStart, GetNode())) co_return nullptr;
     if (HomeUIIsDisabled()) co_return nullptr;
-    abPopupWinStreakRaceStart.Instantiate(false);
-    Engine::Ref<PopupWinStreakRaceStart> popup = abPopupWinStreakRaceStart.instance;
-    if (queue) {
-        AddPanelToQueue(popup);
-    } else {
-        PushPanelToTop(popup, false);
-    }
-    co_return popup;
+    co_return Show(*this, abPopupWinStreakRaceStart, queue);
 }
 
 Engine::Task<Engine::Ref<Quendel::PanelController>> PanelHome::ShowPanelWinStreakRace(std::string placement,
@@ -70,33 +70,21 @@ Engine::Task<Engine::Ref<Quendel::PanelController>> PanelHome::ShowPanelWinStrea
         co_return popup;
     }
 
-    const auto show = [this, queue](auto& panel) {
-        if (queue) {
-            AddPanelToQueue(panel);
-        } else {
-            PushPanelToTop(panel, false);
-        }
-    };
     using State = WinStreakRaceData::State_;
     const State state = DataManager::Local().CompetitionData().winStreakRace.State();
-    abPanelWinStreakRace.Instantiate(false);
-    Engine::Ref<PanelWinStreakRace> board = abPanelWinStreakRace.instance;
     if (state == State::None || state == State::Rewarded) {
         DataManager::Local().CompetitionModel().StartNewWinStreakRace();
-        abPopupWinStreakRaceReady.Instantiate(false);
-        Engine::Ref<PopupWinStreakRaceReady> ready = abPopupWinStreakRaceReady.instance;
+        const Engine::Ref<PopupWinStreakRaceReady> ready = Show(*this, abPopupWinStreakRaceReady, queue);
         if (!ready) co_return nullptr;
+        // Once: the board follows the ready popup of this race only.
         auto listener = std::make_shared<Engine::ListenerId>();
         *listener = ready->onDidHide.Add(this, [this, ready, listener] {
             if (ready) ready->onDidHide.Remove(*listener);
-            Engine::Ref<PanelWinStreakRace> panel = abPanelWinStreakRace.instance;
-            if (panel) PushPanelToTop(panel, false);
+            Show(*this, abPanelWinStreakRace, false);
         });
-        show(ready);
         co_return ready;
     }
-    show(board);
-    co_return board;
+    co_return Show(*this, abPanelWinStreakRace, queue);
 }
 
 Engine::Task<bool> PanelHome::PreloadWinStreakRace() {

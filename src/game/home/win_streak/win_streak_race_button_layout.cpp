@@ -1,4 +1,3 @@
-#include "engine/scene/prefab.h"
 #include "engine/ui/grey_effect.h"
 #include "game/home/win_streak/win_streak_race_button.h"
 #include "game/kit/kit.h"
@@ -9,24 +8,26 @@ namespace {
 using Engine::Node;
 namespace At = Kit::At;
 
+// The measures of the main page's other feature buttons.
+constexpr Engine::Vec2 kSize{210, 232};
+constexpr float kDisc = 168;
+
 }  // namespace
 
 WinStreakRaceButton& WinStreakRaceButton::Create(Node& parent) {
-    Node& root = Kit::Box(parent, "WinStreakRaceButton", {200, 220});
+    Node& root = Kit::Box(parent, "WinStreakRace", kSize);
     auto& button = root.Add<WinStreakRaceButton>();
     button.m_effect = root.Add<Engine::GreyEffect>();
 
-    const auto face = Kit::PictureButton(root, "Face", "ui/feature_disc", {170, 170});
-    Kit::Dock(face, At::kTop);
-    Kit::Icon(face.face.GetNode(), "Icon", "lava/icon", 132);
-    button.m_btnShowPopup = face;
+    const auto disc =
+        Kit::Dock(Kit::PictureButton(root, "WinStreakRaceButton", "ui/feature_disc", {kDisc, kDisc}), At::kTop);
+    Kit::Pin(Kit::Icon(disc.face.GetNode(), "Icon", "lava/icon", 132), At::kCenter, {0, 4});
+    button.m_btnShowPopup = disc;
+    button.m_lockedGroup = Kit::Hidden(
+        Kit::Pin(Kit::Icon(disc.face.GetNode(), "Lock", "icons/lock", 70), At::kBottomRight, {-14, 18}).GetNode());
 
-    Node& lock = Kit::Hidden(Kit::Pin(Kit::Box(root, "Locked", {70, 70}), At::kTop, {60, -120}));
-    Kit::Icon(lock, "Lock", "icons/lock", 70);
-    button.m_lockedGroup = lock;
-
-    const auto tag = Kit::Dock(Kit::Tag(root, "Duration", "", 190), At::kBottom);
-    button.m_txtDuration = tag.label;
+    Node& foot = Kit::Dock(Kit::Box(root, "Foot", {kSize.x, 64}), At::kBottom);
+    button.m_txtDuration = Kit::Pin(Kit::Tag(foot, "Duration", "", 150), At::kCenter).label;
     return button;
 }
 
