@@ -337,6 +337,36 @@ TEST_F(Board, AnEmptyRowKeepsLookingForABoxUntilGoodsComeWithinReach) {
     EXPECT_TRUE(PlayUntil([] { return !Row().ActualPlayingBoxes().empty(); }, 1));
 }
 
+TEST_F(Board, TheCartCalledWhileABoxLeavesLosesNothingAndGivesTheBoardBack) {
+    Start(ThreeOfEachKind());
+    const size_t goods = Entities().GoodsItems().size();
+    int completed = 0;
+    Hub().ItemCompleted.Add([&](GoodsItem&) { ++completed; });
+    const Engine::Ref<Box> box = Row().ActualPlayingBoxes().front();
+    std::vector<int32_t> wanted;
+    for (const auto& each : Row().ActualPlayingBoxes())
+        wanted.push_back(each->ID());
+    ItemList taps = FrontItemsOf(box->ID());
+    taps.resize(size_t(box->AvailableSlotCount()));
+    for (const auto& item : Entities().FrontLayerItems()) {
+        if (std::ranges::count(wanted, item->ID()) == 0 && Cache().OccupiedHolesCount() < 2) item->OnPointerClick({});
+    }
+    for (const auto& item : taps)
+        item->OnPointerClick({});
+    ASSERT_TRUE(PlayUntil([&] { return box->IsCompleted(); }, 2));
+
+    Hub().BoosterTriggered.Raise(IDs::Booster::b_ShoppingCart);
+    ASSERT_TRUE(Settle());
+    Play(3);
+    EXPECT_TRUE(GameDirector::HasAllowLevelInteraction);
+    EXPECT_EQ(Entities().GoodsItems().size() + size_t(completed), goods);
+    for (const auto& item : Entities().GoodsItems()) {
+        EXPECT_NE(item->State(), eScrewState::Moving);
+        EXPECT_FALSE(item->IsDisposed());
+    }
+    EXPECT_EQ(Cache().LinkedHolesCount(), 0);
+}
+
 TEST_F(Board, TheMagnetWithNoBoxToFillGivesTheBoardBack) {
     Start(Shelves({{{1, 1, 1}}, {{2, 2, 2}}}));
     for (const auto& item : Entities().FrontLayerItems())
