@@ -124,6 +124,17 @@ TEST_F(HomeScreen, SpendingAtHomeDropsTheCounterAndALaterGainEndsOnTheBalance) {
     EXPECT_EQ(Fx().PendingCurrency(IDs::Currency::c_Coin), 0);
 }
 
+TEST_F(HomeScreen, ACollectionRewardShowsOnTheCountersWhenItLands) {
+    Boot(5, [] { Player().CurrentCoins = 100; });
+    ASSERT_TRUE(PlayUntil(Idle));
+    Local().AddCurrentCoins(50, "_test", "_test");
+    bool arrived = false;
+    Fx().TweenCollectionReward({}, Root().PageMain()->BtnPlay()->GetNode(), [&arrived] { arrived = true; }, "x50");
+    ASSERT_TRUE(PlayUntil([&] { return arrived; }, 10));
+    EXPECT_EQ(Coins().CurrentValue(), 150);
+    EXPECT_EQ(Fx().ShownCurrency(IDs::Currency::c_Coin), 150);
+}
+
 TEST(FlightPath, EachShapeRunsFromStartToTarget) {
     struct Case {
         MoveType type;

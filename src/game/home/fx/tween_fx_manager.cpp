@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/animation/animator.h"
+#include "engine/core/time.h"
 #include "engine/particles/particle_system.h"
 #include "engine/task/wait.h"
 #include "engine/tween/tweens.h"
@@ -79,6 +80,12 @@ T* FirstInactive(std::vector<Engine::Ref<T>>& pool, Engine::Node& parent) {
     T& copy = Engine::Instantiate(*pool.front(), &parent, Engine::Activation::Inactive);
     pool.push_back(copy);
     return &copy;
+}
+
+// A flight that has not landed well after it should have, because something in it failed, must not hold the menu.
+double LandingDeadline(const TweenFXMoveItem& mover) {
+    constexpr double kGrace = 3;
+    return Engine::Time::Scaled() + mover.GetDuration() + kGrace;
 }
 
 }  // namespace
@@ -200,6 +207,23 @@ void TweenFXManager::OnCurrencyChanged(const CurrencyChangedEvent& event) {
     if (saved < 0) return;
     m_currentCurrencies[event.currency] = saved;
     m_processingCurrencies[event.currency] = 0;
+}
+
+void TweenFXManager::SettleCounters() {
+    for (const IDs::Currency currency : {IDs::Currency::c_Coin, IDs::Currency::c_Live}) {
+        if (_currencyFlights[currency] > 0) continue;
+        const int saved = GetCurrencyValue(currency);
+        m_currentCurrencies[currency] = saved;
+        m_processingCurrencies[currency] = 0;
+        if (CurrencyView* view = GetCurrencyView(currency)) view->SetValue(saved);
+    }
+    if (auto* lives = dynamic_cast<LiveView*>(GetCurrencyView(IDs::Currency::c_Live))) {
+        const int infinite = Player().GetInfDuration(IDs::InfDuration::inf_Live);
+        if (infinite != m_currentInfLiveTime && m_processingInfLiveTime == 0) {
+            m_currentInfLiveTime = infinite;
+            lives->SetInfDuration(infinite);
+        }
+    }
 }
 
 TweenItemCollectEntityPtr TweenFXManager::FlyCurrency(IDs::Currency currency, Engine::Node* from, int gain) {
@@ -486,6 +510,8 @@ TweenItemCollectEntityPtr TweenFXManager::TweenCollectionReward(Engine::Sprite i
     const Engine::Ref<Engine::Node> target(&to);
     config.onFinished = [this, target, onFinished](int) {
         if (onFinished) onFinished();
+        // The milestone's coins or lives were granted without a flight of their own: show them now.
+        SettleCounters();
         ReachTarget(target.Get());
     };
     return QueueItemCollect(*m_collectionRewardCollect, std::move(config), std::move(endCondition), false);
@@ -662,17 +688,21 @@ Engine::Task<> TweenFXManager::RunQueue() {
             index += 1;
             if (m_spawningRewards) continue;
             const Engine::Ref<TweenFXMoveItem> flying(&mover);
+            const double deadline = LandingDeadline(mover);
             // A short flight, or one long frame, can go past its half-way mark unseen; a landed mover ends the wait
             // too, or the menu would never take input again.
-            co_await Engine::When([flying] {
-                if (!flying || !flying->GetNode().IsActive()) return true;
+            co_await Engine::When([flying, deadline] {
+                if (!flying || !flying->GetNode().IsActive() || Engine::Time::Scaled() > deadline) return true;
                 const auto state = flying->CurState();
                 return state == TweenFXMoveItem::State::MoveOneHalf || state == TweenFXMoveItem::State::Hide;
             });
             if (entity->endCondition) co_await Engine::When(entity->endCondition);
         }
         for (const auto& mover : pass) {
-            co_await Engine::When([mover] { return !mover || !mover->GetNode().IsActive(); });
+            const double deadline = mover ? LandingDeadline(*mover) : 0;
+            co_await Engine::When([mover, deadline] {
+                return !mover || !mover->GetNode().IsActive() || Engine::Time::Scaled() > deadline;
+            });
         }
         if (m_tweenItemCollectEntities.empty()) break;
         co_await Engine::NextFrame();
@@ -686,8 +716,10 @@ Engine::Task<> TweenFXManager::RunUnqueued(TweenItemCollectEntityPtr entity) {
     TweenFXMoveItem& mover = SpawnItemCollect(*entity->moverTemplate, entity->config);
     entity->instance = mover;
     const Engine::Ref<TweenFXMoveItem> flying(&mover);
-    co_await Engine::When([flying] {
-        return !flying || !flying->GetNode().IsActive() || flying->CurState() == TweenFXMoveItem::State::Hide;
+    const double deadline = LandingDeadline(mover);
+    co_await Engine::When([flying, deadline] {
+        return !flying || !flying->GetNode().IsActive() || flying->CurState() == TweenFXMoveItem::State::Hide ||
+               Engine::Time::Scaled() > deadline;
     });
     if (entity->endCondition) co_await Engine::When(entity->endCondition);
     m_countSecondaryTweenItemCollect -= 1;

@@ -120,6 +120,10 @@ public:
                                                std::function<bool()> endCondition, bool queued);
     TweenFXMoveItem& SpawnItemCollect(TweenFXMoveItem& moverTemplate, const TweenFXMoveItem::Config& config);
 
+    // Shows the saved coins and lives at once on counters that nothing is flying to, as after a grant that lands
+    // without a flight of its own.
+    void SettleCounters();
+
     // While anything is queued, flying or waiting on the single-reward popup.
     bool Processing() const;
 
