@@ -18,6 +18,7 @@
 #include "game/hud/boosters/booster_unlock_panel.h"
 #include "game/hud/lose/continue_panel.h"
 #include "game/hud/pause/pause_panel.h"
+#include "game/hud/purchase/add_box_panel.h"
 #include "game/hud/purchase/booster_panel.h"
 #include "game/hud/rate/rate_us_panel.h"
 #include "game/hud/shop/shop_panel.h"
@@ -90,6 +91,7 @@ void MainScreen::OnStart() {
     hub.CurrencyUpdated.Add(this, &MainScreen::OnResourceUpdated);
     hub.BoosterTriggered.Add(this, &MainScreen::OnBoosterTriggered);
     hub.PowerUpTriggered.Add(this, &MainScreen::OnPowerUpTriggered);
+    hub.AddBoxPopupRequested.Add(this, &MainScreen::OnAddBoxPopupRequested);
     GameDirector::Instance()->ComboChanged.Add(_comboDisplay.Get(), &Game::ComboDisplay::UpdateCombo);
     Quendel::EventDispatcher::AddListener(this, &MainScreen::OnRewardsClaimedEvent);
 }
@@ -198,6 +200,11 @@ Engine::Task<> MainScreen::ShowEffectPanel(std::string key, float delay) {
     Engine::Node& panel = PoolManager::Instance().Take(key);
     panel.SetParent(&GetNode(), Engine::Keep::Local);
     panel.Stretch();
+}
+
+// A box slot behind an ad offers its box for coins as well, over whatever is open.
+void MainScreen::OnAddBoxPopupRequested() {
+    PushPanelToTop(_addBoxPanel.Get(), false);
 }
 
 void MainScreen::OnPauseButtonPressed() {

@@ -71,6 +71,7 @@ private:
     void OnPowerUpTriggered(IDs::PowerUp type, int amount);
     Engine::Task<> ShowEffectPanel(std::string key, float delay);
 
+    void OnAddBoxPopupRequested();
     void OnPauseButtonPressed();
     void OnRemoveADsButtonPressed();
     void BoosterButtonPressed(IDs::Booster type);

@@ -7,6 +7,7 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/label.h"
 #include "framework/ui/panel_root.h"
+#include "game/board/boxes/box_slot.h"
 #include "game/config/ab_test_manager.h"
 #include "game/hud/boosters/booster_button.h"
 #include "game/hud/boosters/booster_unlock_panel.h"
@@ -234,6 +235,31 @@ TEST_F(LevelHud, CoinsClaimedAsARewardShowOnBothCounters) {
     const auto& view = GameDirector::MainScreen().As<MainScreen>()->CoinViewText();
     EXPECT_TRUE(view.GetNode().IsActiveInHierarchy() || view.GetNode().Parent()->IsActiveInHierarchy());
     EXPECT_EQ(view.Text(), "310");
+}
+
+TEST_F(LevelHud, ABoxPlaceBehindAnAdIsSoldInAPopupToThoseWhoseSegmentAsks) {
+    UseRemoteValues(R"({"enable_user_segmentation": 1})");
+    Begin(4);
+    const int price = ABTestManager::Instance().CoinInOutConfig().Value()->revivePrice;
+    Player().CurrentCoins = price;
+    // The first segment is offered boxes in a popup.
+    Local().SwitchUserSegmentGroupIndex(1);
+    const auto unlocked = [] {
+        return std::ranges::count_if(Engine::Scenes::FindAll<BoxSlot>(), &BoxSlot::IsUnlocked);
+    };
+    const auto before = unlocked();
+    const auto slots = Engine::Scenes::FindAll<BoxSlot>();
+    const auto locked = std::ranges::find_if(slots, [](const BoxSlot* slot) { return !slot->IsUnlocked(); });
+    ASSERT_NE(locked, slots.end());
+    (*locked)->OnPointerClick({});
+    ASSERT_TRUE(SettleTop());
+    ASSERT_THAT(Panels(), ElementsAre("AddBoxPanel"));
+
+    ASSERT_TRUE(TapNamed("CoinButton"));
+    Play(1.5);
+    EXPECT_TRUE(Panels().empty());
+    EXPECT_EQ(Player().CurrentCoins, 0);
+    EXPECT_EQ(unlocked(), before + 1);
 }
 
 // A store whose review flow cannot start.
