@@ -8,6 +8,7 @@
 #include "engine/ui/visible_texts.h"
 #include "framework/ui/panel_root.h"
 #include "framework/ui/toggles/just_toggle.h"
+#include "game/config/assets_collection.h"
 #include "game/data/data_manager.h"
 #include "game/home/fx/tween_fx_manager.h"
 #include "game/home/home_ui_root.h"
@@ -18,7 +19,9 @@
 #include "game/home/reward/reward_view.h"
 #include "game/home/start/power_up_button.h"
 #include "game/home/start/start_game_panel.h"
+#include "game/home/top/avatar_view.h"
 #include "game/home/top/currency_view.h"
+#include "game/home/top/live_view.h"
 #include "game/shell/scene_names.h"
 #include "support/pointer.h"
 #include "support/whole_game.h"
@@ -133,6 +136,41 @@ TEST_F(HomeScreen, ACollectionRewardShowsOnTheCountersWhenItLands) {
     ASSERT_TRUE(PlayUntil([&] { return arrived; }, 10));
     EXPECT_EQ(Coins().CurrentValue(), 150);
     EXPECT_EQ(Fx().ShownCurrency(IDs::Currency::c_Coin), 150);
+}
+
+TEST_F(HomeScreen, AutoPlayPressesPlayByItselfAndTheStartPanelStartsTheLevel) {
+    LaunchAt(5, [] { DataManager::Transitioned().IsAutoPlayActive = true; });
+    EXPECT_TRUE(PlayUntil([] { return WholeGame::SceneName() == SceneNames::kGame; }, 60));
+}
+
+TEST_F(HomeScreen, TheLivesCounterReadsFullOrTheTimeToTheNextLife) {
+    Boot(5, [] {
+        Player().live = 4;
+        Player().liveRegenTime = 600;
+    });
+    ASSERT_TRUE(PlayUntil(Idle));
+    const Engine::Label& time = *Root().liveView->m_txtTime;
+    EXPECT_THAT(time.Text(), testing::ContainsRegex("^[0-9]+:[0-9][0-9]$"));
+    Local().AddLives(1, "_test", "_test");
+    ASSERT_TRUE(PlayUntil(Idle));
+    EXPECT_EQ(time.Text(), "Full");
+    EXPECT_EQ(Root().liveView->CurrentValue(), 5);
+}
+
+TEST_F(HomeScreen, AnAvatarKeepsItsFrameForTheSameFrameAndFitsItToItsHolder) {
+    Boot(5);
+    Engine::Node& holder = Root().GetNode().AddChild("Holder");
+    holder.SetSize({120, 100});
+    AvatarView& view = AvatarView::Make(holder, false);
+    view.SetAvatar(2, 1);
+    const AvatarFrame* first = view.Frame();
+    ASSERT_NE(first, nullptr);
+    EXPECT_FLOAT_EQ(first->GetNode().LocalScale().x, 0.5f);
+    view.SetAvatar(2, 4);
+    EXPECT_EQ(view.Frame(), first);
+    EXPECT_EQ(first->imgAvatar->GetSprite(), AssetsCollection::Instance().GetAvatar(4));
+    view.SetAvatar(3, 4);
+    EXPECT_NE(view.Frame(), first);
 }
 
 TEST(FlightPath, EachShapeRunsFromStartToTarget) {
