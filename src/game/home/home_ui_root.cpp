@@ -13,6 +13,7 @@
 #include "game/data/data_manager.h"
 #include "game/home/main/page_main.h"
 #include "game/home/panel_home.h"
+#include "game/home/shop/shop_purchase.h"
 #include "game/home/top/avatar_view.h"
 #include "game/home/top/currency_view.h"
 #include "game/kit/toast_manager.h"
@@ -58,10 +59,28 @@ void HomeUIRoot::OnCreate() {
 
 void HomeUIRoot::OnEnable() {
     Quendel::EventDispatcher::AddListener(this, &HomeUIRoot::OnClaimRewards);
+    // The shop's cards show what a purchase brought through this screen, while it is up.
+    const Engine::Ref<HomeUIRoot> self(this);
+    ShopPurchase::SetHomeShowcase({
+        .showPopupReward =
+            [self](std::vector<RewardConfig> rewards) {
+                if (self && self->m_panelHome) self->m_panelHome->ShowPopupReward(std::move(rewards));
+            },
+        .tweenRewards =
+            [self](std::vector<RewardConfig> rewards, Engine::Node& from) {
+                if (self) self->TweenRewards(std::move(rewards), {Engine::Ref<Engine::Node>(&from)});
+            },
+        .showPopupRewardGift =
+            [self](std::vector<RewardConfig> rewards, std::string placement) {
+                if (self && self->m_panelHome)
+                    self->m_panelHome->ShowPopupRewardGift(std::move(rewards), std::move(placement));
+            },
+    });
 }
 
 void HomeUIRoot::OnDisable() {
     Quendel::EventDispatcher::RemoveListener(this, &HomeUIRoot::OnClaimRewards);
+    ShopPurchase::SetHomeShowcase({});
 }
 
 void HomeUIRoot::OnStart() {

@@ -9,7 +9,7 @@ namespace {
 
 namespace At = Kit::At;
 
-constexpr Engine::Vec2 kViewSize{210, 230};
+constexpr Engine::Vec2 kViewSize{176, 196};
 
 }  // namespace
 
@@ -21,12 +21,12 @@ PopupReward& PopupReward::Build(Engine::Node& root) {
 
     Engine::Node& circle = Kit::Box(stage, "Rewards", {900, 520});
     Kit::Rays(circle, 760);
-    Engine::Node& holder = Kit::Pin(Kit::Box(circle, "Views", {10, 10}), At::kCenter, {0, -170});
+    Engine::Node& holder = Kit::Pin(Kit::Box(circle, "Views", {10, 10}), At::kCenter, {0, -260});
     auto& arranger = holder.Add<Quendel::UICircleArranger>();
-    arranger.radius = 340;
-    arranger.radiusStep = 220;
-    arranger.maxDegree = 110;
-    arranger.maxDegreeBetween = 36;
+    arranger.radius = 420;
+    arranger.radiusStep = 230;
+    arranger.maxDegree = 120;
+    arranger.maxDegreeBetween = 30;
     arranger.scaleOverLifeTime = Engine::Curve{{0, 0}, {0.7f, 1.15f}, {1, 1}};
     arranger.positionXOverMoveTime = Engine::Curve::Linear();
     arranger.positionYOverMoveTime = Engine::Curve{{0, 0, 0, 2}, {1, 1, 0, 0}};

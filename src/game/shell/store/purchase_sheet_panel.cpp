@@ -16,7 +16,8 @@ void PurchaseSheetPanel::Ask(const std::string& itemName, const std::string& pri
 void PurchaseSheetPanel::OnBuy() {
     if (!_answer || Transiting()) return;
     Reply(true);
-    Hide();
+    // Popped, not only hidden, so that its root lets go of the dimmer too.
+    PanelController::Back();
 }
 
 void PurchaseSheetPanel::Back() {
