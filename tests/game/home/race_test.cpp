@@ -1,6 +1,8 @@
+#include "engine/core/time_span.h"
 #include "engine/ui/label.h"
 #include "framework/ui/buttons/just_button.h"
 #include "game/home/race/panel_race.h"
+#include "game/home/race/popup_race_start.h"
 #include "game/home/race/race_lane_ui.h"
 #include "game/liveops/competition/competition_data.h"
 #include "game/liveops/competition/competition_model.h"
@@ -63,6 +65,20 @@ TEST_F(RaceTrack, TheWinnersLaneOffersTheChestAndOnlyThePlayersOffersTheClaim) {
     }
     EXPECT_TRUE(MyLane(panel).m_reward.btnClaim->GetNode().IsActive());
     EXPECT_EQ(Round().State(), RaceRoundData::State_::Finished);
+}
+
+// The week's end is kept on the local clock, so a zone west of UTC must not cut the countdown short.
+using RaceWeek = SavedGame;
+
+TEST_F(RaceWeek, TheRaceWeekRunsToMidnightOnTheLocalClockInAnyZone) {
+    clock->SetUtcOffset(Engine::TimeSpan::FromHours(-5));
+    clock->SetUtcNow({2026, 3, 9, 3});
+    Launch();
+    Player().CurrentLevel = 20;
+    Local().CompetitionModel().LoadRace();
+    PanelScreen& screen = PanelScreen::Create();
+    PopupRaceStart& popup = screen.Open<PopupRaceStart>();
+    EXPECT_EQ(popup.GetNode().FindChild("Popup/Card/Duration/Caption")->Get<Engine::Label>()->Text(), "2h");
 }
 
 }  // namespace
