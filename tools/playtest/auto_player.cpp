@@ -31,9 +31,9 @@ constexpr double kMonkeyPatience = 60;
 constexpr double kStuckSeconds = 3;
 
 // The buttons that take a popup forward, most wanted first. A name matches when it starts with one of these.
-constexpr std::array<std::string_view, 17> kForward = {
-    "Claim", "Collect", "Next", "Continue", "TapToContinue", "Play", "Start", "Retry", "TryAgain",
-    "Ok",    "Got",     "Yes",  "Quit",     "Close",         "Back", "Later", "No",
+constexpr std::array<std::string_view, 18> kForward = {
+    "Claim", "Collect", "Next", "Continue", "TapToContinue", "Play",  "Start", "Retry", "TryAgain",
+    "Ok",    "Got",     "Yes",  "Quit",     "Skip",          "Close", "Back",  "Later", "No",
 };
 
 std::string Lower(std::string_view text) {

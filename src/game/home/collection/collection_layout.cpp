@@ -36,10 +36,16 @@ CollectionItemProgressBar& CollectionItemProgressBar::Create(Node& slot) {
         Kit::Pin(Kit::ProgressBar(main, "Bar", {.hue = Kit::Hue::Green, .size = {480, 64}}), At::kCenter, {-10, 8});
     bar.m_progressBar = progress;
     bar.m_txtDuration = Kit::Pin(Kit::Text(main, "Duration", "", Kit::Type::Outlined(30), 300), At::kBottom, {0, 14});
-    Node& future = Kit::Pin(Kit::Box(main, "FutureReward", {side, side}), At::kRight, {-side / 2 - 6, 4});
+    // A prefab of its own, since the reward's popup flies a copy of it.
+    const Engine::Prefab futureReward("FutureReward", [side](Node& node) {
+        node.SetSizeDelta({side, side});
+        Kit::Icon(node, "Icon", "icons/gift", side - 20);
+        Kit::Pin(Kit::Text(node, "Value", "", Kit::Type::kSmall, 130), At::kBottom, {0, 6});
+    });
+    Node& future = Kit::Pin(futureReward.Instantiate(&main), At::kRight, {-side / 2 - 6, 4});
     bar.m_futureRwGroup = future;
-    bar.m_imgFutureRw = Kit::Icon(future, "Icon", "icons/gift", side - 20);
-    bar.m_txtFutureRw = Kit::Pin(Kit::Text(future, "Value", "", Kit::Type::kSmall, 130), At::kBottom, {0, 6});
+    bar.m_imgFutureRw = future.FindChild("Icon")->Get<Engine::Image>();
+    bar.m_txtFutureRw = future.FindChild("Value")->Get<Engine::Label>();
 
     Node& lock = Kit::Hidden(Kit::Fill(Kit::Row(root, "Locked", {.gap = Kit::Space::kTight})));
     Kit::Icon(lock, "Lock", "icons/lock", 72);
