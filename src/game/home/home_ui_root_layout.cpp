@@ -9,6 +9,7 @@
 #include "game/home/home_ui_root.h"
 #include "game/home/main/page_main.h"
 #include "game/home/panel_home.h"
+#include "game/home/race/race_bottom_ui.h"
 #include "game/home/shop/page_shop.h"
 #include "game/home/top/currency_view.h"
 #include "game/home/top/live_view.h"
@@ -66,14 +67,15 @@ Page& PageSlot(Node& pages, std::string name, SnapScrollPage::Tab kind) {
     return page;
 }
 
-// The board of rankings has no behaviour yet; it says so on a tidy card.
+// The board of rankings has no behaviour yet; it says so on a tidy card, over the standings of the race.
 void BuildLeaderboardPage(Node& main) {
     Node& safe = Kit::SafeArea(main);
-    Node& column = Kit::Pin(Kit::Column(safe, "Placeholder", {.gap = Kit::Space::kWide}), At::kCenter, {0, 60});
+    Node& column = Kit::Pin(Kit::Column(safe, "Placeholder", {.gap = Kit::Space::kGap}), At::kCenter, {0, 20});
     Kit::TitlePlate(column, "Title", "Leaderboard", Kit::Hue::Purple, {700, 150});
     Node& card = Kit::Card(column, "Card", 820);
-    Kit::Showcase(card, "icons/trophy", 300);
+    Kit::Showcase(card, "icons/trophy", 150);
     Kit::Paragraph(card, "Note", "Coming soon", Kit::Type::kLead, 700);
+    RaceBottomUI::Create(column, false);
 }
 
 void BuildBackdrop(Node& root) {

@@ -1,8 +1,11 @@
 #include "engine/core/time_span.h"
 #include "engine/ui/label.h"
 #include "framework/ui/buttons/just_button.h"
+#include "framework/ui/toggles/just_toggle.h"
 #include "game/home/race/panel_race.h"
+#include "game/home/race/participant_record_ui.h"
 #include "game/home/race/popup_race_start.h"
+#include "game/home/race/race_bottom_ui.h"
 #include "game/home/race/race_lane_ui.h"
 #include "game/liveops/competition/competition_data.h"
 #include "game/liveops/competition/competition_model.h"
@@ -65,6 +68,44 @@ TEST_F(RaceTrack, TheWinnersLaneOffersTheChestAndOnlyThePlayersOffersTheClaim) {
     }
     EXPECT_TRUE(MyLane(panel).m_reward.btnClaim->GetNode().IsActive());
     EXPECT_EQ(Round().State(), RaceRoundData::State_::Finished);
+}
+
+TEST_F(RaceTrack, TheStripOffersJoinBetweenRoundsAndRanksTheRacersDuringOne) {
+    Local().CompetitionModel().EndRound();
+    ASSERT_EQ(Round().State(), RaceRoundData::State_::Rewarded);
+    RaceBottomUI& strip = RaceBottomUI::Create(screen->GetNode(), false);
+    RunFrames(2);
+    EXPECT_TRUE(strip.m_joinContainer->IsActive());
+    EXPECT_FALSE(strip.m_recordsContainer->IsActive());
+
+    Local().CompetitionModel().StartNewRound();
+    Local().CompetitionModel().AddRaceScore(1);
+    strip.GetNode().SetActive(false);
+    strip.GetNode().SetActive(true);
+    RunFrames(2);
+    EXPECT_FALSE(strip.m_joinContainer->IsActive());
+    ASSERT_TRUE(strip.m_recordsContainer->IsActive());
+    int shown = 0;
+    int mine = 0;
+    for (const auto& row : strip.m_records) {
+        if (!row->GetNode().IsActive()) continue;
+        ++shown;
+        if (row->m_togMyRecord->IsOn()) ++mine;
+    }
+    EXPECT_EQ(shown, 5);
+    EXPECT_EQ(mine, 1);
+    // The first row is the leader, with its badge.
+    EXPECT_TRUE(strip.m_records.front()->m_imgRank->GetNode().IsActive());
+}
+
+using RaceStrip = SavedGame;
+
+TEST_F(RaceStrip, TheHomeStripWaitsForTheRaceToUnlock) {
+    Launch();
+    Player().CurrentLevel = 3;
+    RaceBottomUI& strip = RaceBottomUI::Create(PanelScreen::Create().GetNode(), false);
+    RunFrames(2);
+    EXPECT_FALSE(strip.GetNode().IsActive());
 }
 
 // The week's end is kept on the local clock, so a zone west of UTC must not cut the countdown short.

@@ -39,7 +39,9 @@ void RaceBottomUI::OnJoin() {
 }
 
 void RaceBottomUI::OnEnable() {
-    if (m_isInGame && !DataManager::Local().IsRaceInProgress()) {
+    // At home the strip stands where any player may look, so it waits for the race to unlock.
+    const bool hidden = m_isInGame ? !DataManager::Local().IsRaceInProgress() : !DataManager::Local().IsRaceActive();
+    if (hidden) {
         GetNode().SetActive(false);
         return;
     }

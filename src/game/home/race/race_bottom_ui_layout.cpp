@@ -45,6 +45,7 @@ ParticipantRecordUI& ParticipantRecordUI::Create(Node& parent) {
 
 void RaceBottomUI::Build(Node& root) {
     auto& strip = root.Add<RaceBottomUI>();
+    Kit::MakeColumn(root);
     Node& card = Kit::Card(root, "Card", 960);
     Node& heading = Kit::Row(card, "Heading", {.gap = Kit::Space::kGap});
     Kit::Icon(heading, "Icon", "race/icon", 90);
