@@ -44,16 +44,18 @@ struct FeatureParts {
 };
 
 // A round, lit disc with the feature's picture, a dot for news, a lock while locked, and a foot for its caption.
-FeatureParts FeatureDisc(Node& column, std::string name, Kit::Art icon) {
+FeatureParts FeatureDisc(Node& column, std::string name, Kit::Art icon, std::string_view lockedCaption = {}) {
     Node& node = Kit::Box(column, name, kFeatureSize);
     auto& grey = node.Add<Engine::GreyEffect>();
     // Named after the feature, so that a script can tap it.
     const auto disc = Kit::Dock(Kit::PictureButton(node, std::move(name), "ui/feature_disc", {kDisc, kDisc}), At::kTop);
     Engine::Image& picture = Kit::Pin(Kit::Icon(disc.face.GetNode(), "Icon", icon, 132), At::kCenter, {0, 4});
-    Node& lock = Kit::Hidden(
-        Kit::Pin(Kit::Icon(disc.face.GetNode(), "Lock", "icons/lock", 70), At::kBottomRight, {-14, 18}).GetNode());
     Node& notif = Kit::Hidden(Kit::Badge(disc.face.GetNode(), "Notif", "!").node);
     Node& foot = Kit::Dock(Kit::Box(node, "Foot", {kFeatureSize.x, 64}), At::kBottom);
+    // While locked: a padlock on the disc and, for a feature that has no other caption then, its name.
+    Node& lock = Kit::Hidden(Kit::Layer(node, "Locked"));
+    Kit::Pin(Kit::Icon(lock, "Lock", "icons/lock", 70), At::kTop, {kDisc / 2 - 30, 32 - kDisc});
+    if (!lockedCaption.empty()) Kit::Dock(Kit::Tag(lock, "Caption", lockedCaption, 150), At::kBottom);
     return {node, disc.button, picture, foot, lock, notif, grey};
 }
 
@@ -78,7 +80,7 @@ Button& Teaser(const FeatureParts& parts) {
 }
 
 DailyRewardButton& BuildDaily(Node& column) {
-    const FeatureParts parts = FeatureDisc(column, "DailyRewardButton", "icons/calendar");
+    const FeatureParts parts = FeatureDisc(column, "DailyRewardButton", "icons/calendar", "Daily");
     auto& button = Teaser<DailyRewardButton>(parts);
     button.m_notif = parts.notif;
     const auto waiting = Kit::Pin(Kit::CountdownTag(parts.foot, "Waiting", 190), At::kCenter);
@@ -89,7 +91,7 @@ DailyRewardButton& BuildDaily(Node& column) {
 }
 
 OnlineRewardButton& BuildOnline(Node& column) {
-    const FeatureParts parts = FeatureDisc(column, "OnlineRewardButton", "icons/gift");
+    const FeatureParts parts = FeatureDisc(column, "OnlineRewardButton", "icons/gift", "Online");
     auto& button = Teaser<OnlineRewardButton>(parts);
     button.m_notif = parts.notif;
     const auto waiting = Kit::Pin(Kit::CountdownTag(parts.foot, "Waiting", 190), At::kCenter);
