@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/log.h"
+#include "engine/scene/input.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/label.h"
 #include "engine/ui/visible_texts.h"
@@ -13,7 +14,9 @@
 #include "game/home/fx/tween_fx_manager.h"
 #include "game/home/home_ui_root.h"
 #include "game/home/main/daily_reward_button.h"
+#include "game/home/main/level_chest_button.h"
 #include "game/home/main/page_main.h"
+#include "game/home/main/star_chest_button.h"
 #include "game/home/panel_home.h"
 #include "game/home/reward/popup_reward.h"
 #include "game/home/reward/reward_view.h"
@@ -22,6 +25,7 @@
 #include "game/home/top/avatar_view.h"
 #include "game/home/top/currency_view.h"
 #include "game/home/top/live_view.h"
+#include "game/liveops/rewards/reward_model.h"
 #include "game/shell/scene_names.h"
 #include "support/pointer.h"
 #include "support/whole_game.h"
@@ -171,6 +175,44 @@ TEST_F(HomeScreen, AnAvatarKeepsItsFrameForTheSameFrameAndFitsItToItsHolder) {
     EXPECT_EQ(first->imgAvatar->GetSprite(), AssetsCollection::Instance().GetAvatar(4));
     view.SetAvatar(3, 4);
     EXPECT_NE(view.Frame(), first);
+}
+
+TEST_F(HomeScreen, TheChestButtonsCountFromBeforeTheLevelAndTheFlyInAddsIt) {
+    LaunchAt(9, [] {
+        Local().RewardModel().Data().levelChestsClaimed = {5};
+        Player().currentStars = 40;
+        DataManager::Transitioned().HasWonLastLevel = true;
+        DataManager::Transitioned().StarsEarnedInLastPlaySession = 13;
+    });
+    ASSERT_TRUE(PlayUntil([] { return HomeScreen::HasRoot() && HomeScreen::Fx().Processing(); }));
+    PageMain& page = *Root().PageMain();
+    const auto label = [](const ChestButton& chest) { return chest.m_txtLabel->Text(); };
+    EXPECT_EQ(label(*page.BtnLevelChest()), "2/5");
+    EXPECT_EQ(label(*page.BtnStarChest()), "27/250");
+    ASSERT_TRUE(PlayUntil(Idle));
+    EXPECT_EQ(label(*page.BtnLevelChest()), "3/5");
+    EXPECT_EQ(label(*page.BtnStarChest()), "40/250");
+}
+
+TEST_F(HomeScreen, TheBackKeyClosesTheTopPanelAndDoesNothingWithoutOne) {
+    Boot(5);
+    ASSERT_TRUE(PlayUntil(Idle));
+    const auto pressBack = [this] {
+        Engine::Input::PostKey(Engine::Key::Escape, true);
+        Play(0.1);
+        Engine::Input::PostKey(Engine::Key::Escape, false);
+        Play(1);
+    };
+    pressBack();
+    EXPECT_TRUE(Panels().empty());
+    EXPECT_EQ(SceneName(), SceneNames::kHome);
+
+    HomeUIRoot::PanelHome()->ShowPanelStartGame();
+    Play(1);
+    ASSERT_THAT(Panels(), ElementsAre("StartGamePanel"));
+    pressBack();
+    EXPECT_TRUE(Panels().empty());
+    EXPECT_TRUE(TapNamed("PlayButton"));
 }
 
 TEST(FlightPath, EachShapeRunsFromStartToTarget) {
