@@ -48,6 +48,22 @@ TEST_F(LocalData, ANewPlayerIsStoredInTheAgreedForm) {
               R"("trackedScreenNames":[],"liveOpsAttemptNumbers":[],"winStreak":0})");
     EXPECT_EQ(Stored("Settings"), R"({"isMusicEnabled":true,"isSFXEnabled":true,"isVibrationEnabled":true})");
     EXPECT_THAT(Stored("SessionData"), HasSubstr(R"({"sessions":[1,1,1,1],"days":1,"daysStreak":1,"activeTime":)"));
+    EXPECT_EQ(Stored("JObjectDB"),
+              R"(["SessionData","Player","DailyReward","Settings","Quests","Competition","Store"])");
+    EXPECT_EQ(Stored("DailyReward"),
+              R"({"dailyRw":{"dayClaimed":0,"days":0,"group":0},"levelChestsClaimed":[],"starChestsClaimed":[],)"
+              R"("piggy":{"value":0},"onlineRw":{"lastRwIdx":0,"countdowns":[0,0,0]}})");
+    // The first week of the collection starts with the first load, on Monday next, UTC.
+    EXPECT_EQ(Stored("Quests"),
+              R"({"collection":{"itemCount":0,"itemIdx":4,"milestone":1,"endTime":1773014400,"end":false},)"
+              R"("dailyQuest":{"tasks":[],"claimedRewards":[],"finishedTasks":[]}})");
+    const std::string clock = R"("startAt":0,"endAt":0,"score":0,"rank":0,"preRank":0,"state":0,"randomSeed":0,)";
+    EXPECT_EQ(Stored("Competition"),
+              R"({"race":{"endAt":0,"round":{)" + clock + R"("id":0,"goal":0,"finishAt":0,"avrTimePerLvl":0}},)" +
+                  R"("weeklyContest":{)" + clock + R"("preRecord":{"i":"","n":"","s":0,"u":0,"a":[0,0],"c":""}},)" +
+                  R"("winStreakRace":{)" + clock +
+                  R"("newRoundCountdown":0.0,"goal":0,"processedScore":0,"step":0,"round":0,"completedTut":false}})");
+    EXPECT_EQ(Stored("Store"), R"({"offers":[]})");
 }
 
 TEST_F(LocalData, AQuitKeepsEverythingAndAKillWhatWasSaved) {

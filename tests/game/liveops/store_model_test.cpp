@@ -97,6 +97,11 @@ TEST_F(Offers, CooldownsCatchUpOnResumeAndAtLaunchWhileWindowsDoNot) {
     EXPECT_EQ(Model().GetOffer(OFFER_BEGINNER)->GetEndCountdown(), float(endAt - (1772884800 + 3600)));
     Restart(1000);
     EXPECT_EQ(Model().GetOffer(OFFER_BEGINNER)->cooldown, 400);
+    Close();
+    EXPECT_THAT(Stored("Store"), testing::HasSubstr(R"({"offers":[{"startAt":1772884800,"endAt":1773057600,"id":1,)"
+                                                    R"("activations":1,"cooldown":400,"totalBuy":0,"available":true,)"
+                                                    R"("boughtItemsInSession":[]},)"));
+    Launch();
     Restart(3 * 86400);
     EXPECT_EQ(Model().GetOffer(OFFER_BEGINNER)->cooldown, 0);
     // Its window closed while the game was away, which starts no cooldown.
