@@ -1,7 +1,9 @@
 #include "game_state.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <optional>
 
 #include "command.h"
 #include "engine/core/log.h"
@@ -10,6 +12,7 @@
 #include "engine/scene/screen.h"
 #include "engine/ui/pointer/raycast.h"
 #include "engine/ui/visible_texts.h"
+#include "framework/data/store/j_object_db.h"
 #include "framework/ui/panel_root.h"
 #include "game/data/local_data_manager.h"
 
@@ -59,6 +62,32 @@ constexpr std::pair<std::string_view, Json (*)()> kKeys[] = {
     {"failures", [] { return Json(Engine::Log::FailureCount()); }},
 };
 
+// "saved.Player.boosters.0.v": a member of a record as it would be saved now, with list items by number. Null when
+// there is no such record or member.
+Json SavedMember(std::string_view path) {
+    const size_t dot = path.find('.');
+    const auto record = Quendel::JObjectDB::GetCollection(path.substr(0, dot));
+    if (!record) return Json();
+    std::optional<Json> json = Json::Parse(record->ToJson());
+    Json member = json ? std::move(*json) : Json();
+    for (size_t start = dot; start != std::string_view::npos && !member.IsNull();) {
+        const size_t end = path.find('.', start + 1);
+        const std::string_view part = path.substr(start + 1, end == std::string_view::npos ? end : end - start - 1);
+        start = end;
+        if (member.IsArray()) {
+            size_t index = 0;
+            const auto [rest, error] = std::from_chars(part.data(), part.data() + part.size(), index);
+            member = error == std::errc() && rest == part.data() + part.size() && index < member.Size()
+                         ? Json(member[index])
+                         : Json();
+        } else {
+            const Json* found = member.IsObject() ? member.Find(part) : nullptr;
+            member = found ? Json(*found) : Json();
+        }
+    }
+    return member;
+}
+
 bool Holds(const Json& json, std::string_view value) {
     if (json.IsObject()) return Holds(json["name"], value);
     if (!json.IsArray() || json.ToString() == value) return json.ToString() == value;
@@ -79,6 +108,7 @@ Json Read(std::string_view key) {
     for (const auto& [known, read] : kKeys) {
         if (known == key) return read();
     }
+    if (key.starts_with("saved.")) return SavedMember(key.substr(6));
     throw UsageError(fmt::format("the state has no key \"{}\"", key));
 }
 

@@ -64,7 +64,8 @@ ExitStatus Run(const Options& options) {
 int main(int argc, char** argv) {
     Playtest::Options options;
     CLI::App parser("Plays the game from a script, on a virtual clock.", "playtest");
-    parser.option_defaults()->always_capture_default();
+    // The last of an option given twice holds, so that a later part of a scenario can move the clock on.
+    parser.option_defaults()->always_capture_default()->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
     parser.add_option("--data", options.data, "The folder with the saved game")->required();
     parser.add_option("--seed", options.seed, "Fixes all chance");
     parser.add_option("--now", options.now, "The time at the start; the zone comes from TZ");
