@@ -1,14 +1,18 @@
 #include "asset_writer.h"
 
 #include <fstream>
+#include <set>
 #include <stdexcept>
 
 #include <fmt/core.h>
 #include <fmt/ranges.h>
 
+#include "engine/assets/assets.h"
 #include "engine/core/enum_names.h"
 #include "engine/core/format.h"
 #include "engine/core/json_binding.h"
+#include "game/config/remote/balancing_config.h"
+#include "game/config/remote/live_ops_operation_config.h"
 #include "level_maker.h"
 #include "shapes.h"
 
@@ -65,18 +69,61 @@ bool IsShape(const PlannedLevel& level, std::initializer_list<std::string_view> 
     return std::ranges::find(names, level.shape) != names.end();
 }
 
-// The plain order, and one in which each kind of conveyor comes a few levels sooner.
+bool IsEasy(const PlannedLevel& level) {
+    return level.difficulty == LevelDifficultType::NoBrain || level.difficulty == LevelDifficultType::Easy ||
+           level.difficulty == LevelDifficultType::EasyPlus;
+}
+
+// Levels that a tutorial or a feature's start is built around, which keep their places.
+std::set<int> LevelsWithAJob() {
+    std::set<int> levels;
+    if (const auto balancing = Engine::Assets::LoadConfig<Game::BalancingConfig>("economy/Balancing")) {
+        for (const auto& unlock : balancing->boosterUnlockLevels)
+            levels.insert(unlock.pairedObject);
+        for (const auto& unlock : balancing->powerUpUnlockLevels)
+            levels.insert(unlock.pairedObject);
+    }
+    if (const auto liveOps =
+            Engine::Assets::LoadConfig<Game::LiveOpsOperationConfigCollection>("economy/LiveOpsOperation")) {
+        levels.insert(liveOps->collection.unlockLevel);
+    }
+    return levels;
+}
+
+// The first level that brings in something new: a depth, locks, or a kind of shelf.
+std::set<int> Introductions(const std::vector<PlannedLevel>& plan) {
+    std::set<int> levels;
+    std::set<std::string> seen;
+    for (const PlannedLevel& level : plan) {
+        std::vector<std::string> things{fmt::format("depth {}", level.depth)};
+        if (level.locks > 0) things.emplace_back("locks");
+        for (const ShapeCell& cell : FindShape(level.shape).cells) {
+            things.push_back(fmt::format("cell {} {}", int(cell.type), int(cell.move)));
+        }
+        for (const auto& thing : things) {
+            if (seen.insert(thing).second) levels.insert(level.number);
+        }
+    }
+    return levels;
+}
+
+// The plain order, and one in which the first conveyor level trades places with an earlier easy level. A level's
+// curve belongs to its place in the order, so an easy place stays easy.
 std::vector<int> MovingEarlyOrder(const std::vector<PlannedLevel>& plan) {
     std::vector<int> order;
     for (const PlannedLevel& level : plan)
         order.push_back(level.number);
     constexpr int kSooner = 4;
-    for (const auto& kinds : {std::initializer_list<std::string_view>{"belt", "twin-belts", "belt-stack", "runway"},
-                              std::initializer_list<std::string_view>{"lift", "paternoster"}}) {
-        const auto first = std::ranges::find_if(plan, [&](const PlannedLevel& level) { return IsShape(level, kinds); });
-        if (first == plan.end() || first->number <= kSooner + 5) continue;
-        const auto at = std::ranges::find(order, first->number);
-        std::rotate(at - kSooner, at, at + 1);
+    const auto belt = std::ranges::find_if(
+        plan, [](const PlannedLevel& level) { return IsShape(level, {"belt", "twin-belts", "belt-stack", "runway"}); });
+    if (belt == plan.end() || !IsEasy(*belt)) return order;
+    const std::set<int> keep = LevelsWithAJob();
+    const std::set<int> introductions = Introductions(plan);
+    for (int number = belt->number - kSooner; number > 5; --number) {
+        const PlannedLevel& level = plan[size_t(number - 1)];
+        if (!IsEasy(level) || keep.contains(number) || introductions.contains(number)) continue;
+        std::swap(order[size_t(number - 1)], order[size_t(belt->number - 1)]);
+        break;
     }
     return order;
 }

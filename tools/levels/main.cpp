@@ -29,6 +29,7 @@ struct Options {
 };
 
 int Write(const Options& options) {
+    Engine::Assets::SetFolder(options.assets);
     const auto plan = ReadPlan(options.plan);
     std::vector<Game::LevelInfo> levels;
     for (const PlannedLevel& level : plan) {

@@ -24,6 +24,7 @@ constexpr int kMostLocks = 4;
 constexpr int kLockTurns = 4;
 constexpr int kLockSlack = 6;
 constexpr int kMostPlaces = 3;
+constexpr int kFloorsInView = 7;
 constexpr int kCurveCount = kLevelCount;
 // How many a level has by default.
 constexpr int kGoldenItems = 3;
@@ -179,6 +180,7 @@ TEST_F(ShippedLevels, ConveyorsShareOneSpanAndFallingColumnsStandStraight) {
         // One loop for each kind of conveyor shelf, so each row or column must reach as far as the others.
         std::map<std::pair<bool, bool>, std::map<int, std::pair<int, int>>> lines;
         std::map<float, std::set<std::pair<int, int>>> columns;
+        std::map<float, int> floorCounts;
         for (const CellInfo& cell : Level(number).cells) {
             const auto move = cell.MoveType();
             const bool sideways = move == ShelfMoveType::LeftToRight || move == ShelfMoveType::RightToLeft;
@@ -191,6 +193,7 @@ TEST_F(ShippedLevels, ConveyorsShareOneSpanAndFallingColumnsStandStraight) {
             }
             if (move == ShelfMoveType::Falling) {
                 columns[CellPlacement::Of(cell)->position.x].insert({cell.posX, cell.cellType});
+                ++floorCounts[CellPlacement::Of(cell)->position.x];
             }
         }
         for (const auto& [kind, line] : lines) {
@@ -199,6 +202,9 @@ TEST_F(ShippedLevels, ConveyorsShareOneSpanAndFallingColumnsStandStraight) {
         }
         for (const auto& [x, cells] : columns)
             EXPECT_EQ(cells.size(), 1u) << "column at " << x;
+        // Floors above the seventh would never count as in view.
+        for (const auto& [x, floors] : floorCounts)
+            EXPECT_LE(floors, kFloorsInView) << "column at " << x;
     }
 }
 
