@@ -12,6 +12,7 @@
 #include "game/data/data_events.h"
 #include "game/data/data_manager.h"
 #include "game/data/user_segment.h"
+#include "game/home/offers/popup_special_offer.h"
 #include "game/hud/boosters/booster_button.h"
 #include "game/hud/boosters/booster_facts.h"
 #include "game/hud/boosters/booster_unlock_animation.h"
@@ -215,7 +216,7 @@ void MainScreen::OnPauseButtonPressed() {
 
 void MainScreen::OnRemoveADsButtonPressed() {
     if (!GameDirector::HasAllowLevelInteraction || GameDirector::IsGameEnded || !IsBannerRemovable()) return;
-    if (_removeAdsPopup) PushPanelToTop(_removeAdsPopup, false);
+    PushPanelToTop(_removeAdsPopup.Get(), false);
 }
 
 void MainScreen::BoosterButtonPressed(IDs::Booster type) {

@@ -23,6 +23,7 @@ class BoosterUnlockPanel;
 class ComboDisplay;
 class ContinuePanel;
 class PausePanel;
+class PopupSpecialOffer;
 class RateUsPanel;
 class ResultWinPanel;
 class RewardPanel;
@@ -101,7 +102,7 @@ private:
     Quendel::PanelTemplate<RateUsPanel> _rateUsPanel;
     Quendel::PanelTemplate<ShopPanel> _shopPanel;
 
-    Engine::Ref<Quendel::PanelController> _removeAdsPopup;
+    Quendel::PanelTemplate<PopupSpecialOffer> _removeAdsPopup;
 };
 
 }  // namespace Game

@@ -1,4 +1,5 @@
 #include "engine/ui/canvas.h"
+#include "game/home/offers/popup_special_offer.h"
 #include "game/hud/boosters/booster_button.h"
 #include "game/hud/boosters/booster_facts.h"
 #include "game/hud/boosters/booster_unlock_animation.h"
@@ -69,7 +70,7 @@ void MainScreen::BuildBottomBar(Node& safeArea) {
     Node& slot = Kit::Hidden(Kit::Box(bar, "BannerSlot", {Kit::Space::kPageWidth, kBannerHeight}));
     Kit::Fill(Kit::Plate(slot, "Well", "ui/well_dark"));
     _bannerSlotRemoveButton =
-        Kit::Pin(Kit::PictureButton(slot, "RemoveAdsButton", "icons/no_ads", {96, 96}), At::kTopRight, {-16, 36});
+        Kit::Pin(Kit::PictureButton(slot, "RemoveAdsButton", "icons/no_ads", {96, 96}), At::kTopRight, {-4, 8});
     _bannerSlots = {slot};
 }
 
@@ -87,6 +88,7 @@ void MainScreen::SetUpPanels() {
     _magnetBoosterPanel = BoosterPanel::Variant(IDs::Booster::b_Magnet);
     _shoppingCartBoosterPanel = BoosterPanel::Variant(IDs::Booster::b_ShoppingCart);
     _magicWandBoosterPanel = BoosterPanel::Variant(IDs::Booster::b_Shuffle);
+    _removeAdsPopup = PopupSpecialOffer::Variant(IDs::Offer::OFFER_NO_ADS);
     RegisterPanel(_addBoxPanel);
     RegisterPanel(_shopPanel);
     RegisterEffectPanels();

@@ -1,5 +1,7 @@
 #include "game/home/offers/popup_special_offer.h"
 
+#include <algorithm>
+
 #include "engine/core/time.h"
 #include "engine/task/wait.h"
 #include "engine/ui/label.h"
@@ -22,6 +24,10 @@ using Iap = Feature_IAP_TRACK;
 namespace Pool = Quendel::ComponentExtension;
 
 namespace {
+
+bool IsShown(const Engine::Ref<RewardViewInf>& cell) {
+    return cell->GetNode().IsActive();
+}
 
 constexpr float kLongWait = 10;
 constexpr float kShortWait = 1;
@@ -84,6 +90,8 @@ void PopupSpecialOffer::LoadOfferContents() {
         cell.Init(reward);
         cell.GetNode().SetActive(true);
     }
+    // A pack of coins alone leaves no empty row.
+    if (cells != nullptr) cells->SetActive(std::ranges::any_of(m_rewardViewInfs, &IsShown));
 }
 
 void PopupStarterPackOffer::Init() {
@@ -137,12 +145,14 @@ void PopupSpecialOffer::BtnBack_Pressed() {
 }
 
 Engine::Task<> PopupSpecialOffer::CountDown() {
+    // Hidden until there is an end to count to: ad removal sold from a level's banner has none.
+    Engine::Node& timer = *m_txtDuration->GetNode().Parent();
+    timer.SetActive(false);
     for (double waited = 0; OfferData() == nullptr && waited < kOfferLookUpSeconds; waited += Engine::Time::Delta()) {
         co_await Engine::NextFrame();
     }
     if (OfferData() == nullptr) co_return;
     float remaining = OfferData()->GetEndCountdown();
-    Engine::Node& timer = *m_txtDuration->GetNode().Parent();
     timer.SetActive(remaining > 0);
     if (remaining <= 0) co_return;
     while (true) {
