@@ -102,8 +102,9 @@ void CollectionItemProgressBar::RefreshNow() {
         transitioned.HasWonLastLevel ? Quests().GetFakeCollectionProgress(transitioned.GoldenItemsEarnedInCurrentLevel)
                                      : Quests().GetCollectionProgress();
     m_curValue = progress.collected;
-    SetBar(progress.needed > 0 ? float(progress.collected) / float(progress.needed) : 0.0f, progress.collected,
-           progress.needed);
+    // Items beyond the milestone count toward the next one once it is claimed; the bar shows it full until then.
+    const int shown = std::min(progress.collected, progress.needed);
+    SetBar(progress.needed > 0 ? float(shown) / float(progress.needed) : 0.0f, shown, progress.needed);
     m_futureRwGroup->SetActive(true);
     if (m_collectionMilestone) ShowReward(*m_collectionMilestone, false);
     m_imgArchivedItem->SetSprite(AssetsCollection::Instance().GetCollectionItemIcon(Collection().itemIdx));
