@@ -2,6 +2,7 @@
 
 #include "engine/core/format.h"
 #include "game/data/data_manager.h"
+#include "game/home/start/power_up_button.h"
 #include "game/hud/level_reports.h"
 #include "game/hud/lives/out_of_live_panel.h"
 #include "game/hud/main_screen.h"
@@ -36,6 +37,9 @@ void ResultFailPanel::BeforeShowing() {
     local.RecordLevelPlayResult(false, seconds);
     local.DeductLife(1, Constant::GROUP_PLACEMENT_IN_GAME, "_lose_game");
     local.ResetWinStreakPoint();
+    for (const auto& button : _powerUpButtons) {
+        if (button) button->BeforeShowing();
+    }
 }
 
 void ResultFailPanel::OnTryAgainButtonClicked() {

@@ -11,6 +11,7 @@
 namespace Game {
 
 class OutOfLivePanel;
+class PowerUpButton;
 
 class ResultFailPanel final : public AnimatedPanelController {
 public:
@@ -27,6 +28,8 @@ private:
     void Proceed(GameActionType type);
 
     Engine::Ref<Engine::Button> _tryAgainButton;
+    // The power-ups to pick for the next attempt.
+    std::vector<Engine::Ref<PowerUpButton>> _powerUpButtons;
     Quendel::PanelTemplate<OutOfLivePanel> _outOfLivePanel;
 };
 
