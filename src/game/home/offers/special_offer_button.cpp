@@ -75,8 +75,9 @@ Engine::Task<> SpecialOfferButton::CountDown() {
     }
     if (OfferData() == nullptr) co_return;
     float remaining = OfferData()->GetEndCountdown();
-    m_txtName->GetNode().SetActive(remaining <= 0);
-    m_txtTime->GetNode().SetActive(remaining > 0);
+    // Each label stands on a tag of its own, which comes and goes with it.
+    m_txtName->GetNode().Parent()->SetActive(remaining <= 0);
+    m_txtTime->GetNode().Parent()->SetActive(remaining > 0);
     while (remaining > 0) {
         const Game::OfferData* offer = OfferData();
         remaining = offer != nullptr ? offer->GetEndCountdown() : 0;
