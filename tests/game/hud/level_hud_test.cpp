@@ -8,9 +8,11 @@
 #include "engine/ui/label.h"
 #include "framework/ui/panel_root.h"
 #include "game/board/boxes/box_slot.h"
+#include "game/board/cache/cache_holes.h"
 #include "game/config/ab_test_manager.h"
 #include "game/hud/boosters/booster_button.h"
 #include "game/hud/boosters/booster_unlock_panel.h"
+#include "game/hud/effects/effect_panels.h"
 #include "game/hud/lose/continue_panel.h"
 #include "game/hud/main_screen.h"
 #include "game/hud/shop/shop_panel.h"
@@ -22,6 +24,7 @@
 #include "support/level_play.h"
 #include "support/log_capture.h"
 #include "support/pointer.h"
+#include "support/screenshot.h"
 
 namespace Game {
 namespace {
@@ -36,8 +39,9 @@ class LevelHud : public LevelPlay {
 protected:
     void TearDown() override { EXPECT_EQ(Engine::Log::FailureCount(), 0); }
 
-    void Begin(int levelNumber, const std::function<void()>& prepare = {}) {
-        UseLevel(Shelves({{{1, 1, 1}}, {{2, 2, 2}}, {{3, 3, 3}}}));
+    void Begin(int levelNumber, const std::function<void()>& prepare = {},
+               const LevelInfo& level = Shelves({{{1, 1, 1}}, {{2, 2, 2}}, {{3, 3, 3}}})) {
+        UseLevel(level);
         BootIntoLevel(levelNumber, [&] {
             Engine::Scenes::Register(Constant::SCENE_HOME_MENU,
                                      [] { DataManager::Transitioned().IsSceneReady = true; });
@@ -223,6 +227,61 @@ TEST_F(LevelHud, TheCartWithAnEmptyTrayLineKeepsItsBooster) {
     EXPECT_EQ(Toast(), "No items on Trays!");
     EXPECT_EQ(Local().GetBoosters(IDs::Booster::b_ShoppingCart), 1);
     EXPECT_TRUE(Panels().empty());
+}
+
+TEST_F(LevelHud, PowerUpPanelsComeOnTimeHoldTheBoardAndLetItGo) {
+    Begin(25);
+    // The hammer's panel comes a second after the power-up.
+    Hub().PowerUpTriggered.Raise(IDs::PowerUp::p_Hammer, 1);
+    Play(0.9);
+    EXPECT_EQ(Engine::Scenes::FindFirst<HammerVFXPanel>(), nullptr);
+    Play(0.3);
+    ASSERT_NE(Engine::Scenes::FindFirst<HammerVFXPanel>(), nullptr);
+    EXPECT_FALSE(GameDirector::HasAllowLevelInteraction);
+    for (const char* name : {"hammer_1", "hammer_2", "hammer_3"}) {
+        OfferScreenshot(name);
+        Play(0.4);
+    }
+    ASSERT_TRUE(PlayUntil([] { return Engine::Scenes::FindFirst<HammerVFXPanel>() == nullptr; }, 3));
+    EXPECT_TRUE(Settle());
+
+    // The wand's comes at once, and the board may change the goods from its cue on.
+    Hub().PowerUpTriggered.Raise(IDs::PowerUp::p_Wand, 1);
+    Play(0.1);
+    ASSERT_NE(Engine::Scenes::FindFirst<MagicWandVFXPanel>(), nullptr);
+    Play(1.55);
+    OfferScreenshot("wand_1");
+    EXPECT_FALSE(MagicWandVFXPanel::IsWagging());
+    Play(0.25);
+    EXPECT_TRUE(MagicWandVFXPanel::IsWagging());
+    OfferScreenshot("wand_2");
+    ASSERT_TRUE(PlayUntil([] { return Engine::Scenes::FindFirst<MagicWandVFXPanel>() == nullptr; }, 3));
+    EXPECT_FALSE(MagicWandVFXPanel::IsWagging());
+    EXPECT_TRUE(Settle());
+}
+
+TEST_F(LevelHud, TheCartsTutorialFillsTheTrayLineWithGoodsThatNoBoxWants) {
+    // The cart unlocks at level 13. Nine kinds in front, of which the boxes want only a few.
+    const auto layers = [](int first) {
+        const std::vector<int> kinds{first, first + 1, first + 2};
+        return std::vector<std::vector<int>>{kinds, kinds, kinds};
+    };
+    Begin(
+        13,
+        [] {
+            using enum IDs::Booster;
+            Player().hasDoneBoosterTutorials = {b_Tray, b_Magnet, b_Shuffle};
+        },
+        Shelves({layers(1), layers(4), layers(7)}));
+    ASSERT_TRUE(SettleTop());
+    ASSERT_EQ(GameDirector::CacheHoles().OccupiedHolesCount(), 0);
+    ASSERT_TRUE(TapNamed("ClaimButton"));
+    ASSERT_TRUE(PlayUntil([] { return !IsLocked("ShoppingCartButton"); }, 3));
+    Play(2);
+    EXPECT_EQ(GameDirector::CacheHoles().OccupiedHolesCount(), 4);
+    EXPECT_TRUE(TapNamed("ShoppingCartButton"));
+    Play(1);
+    EXPECT_THAT(Player().hasDoneBoosterTutorials, testing::Contains(IDs::Booster::b_ShoppingCart));
 }
 
 TEST_F(LevelHud, CoinsClaimedAsARewardShowOnBothCounters) {
