@@ -48,7 +48,7 @@ public:
     std::vector<DifficultyGroup> _levelDiffGroups;
 
     // Where other features build their pieces of the page: the collection bar under the top bar, a feature button
-    // in each column, and a column of offer buttons.
+    // in each column, and the row of offer buttons (named a column, as it once was).
     Engine::Ref<Engine::Node> collectionSlot;
     Engine::Ref<Engine::Node> leftColumn;
     Engine::Ref<Engine::Node> rightColumn;
