@@ -220,6 +220,44 @@ TEST_F(LevelHud, BoosterButtonsUseOneAskForMoreOrSayWhyNot) {
     EXPECT_THAT(Panels(), ElementsAre("BoosterPanel"));
 }
 
+// Outside the segments, and in the third, which pays twice the price for three.
+class BoosterPurchase : public LevelHud, public testing::WithParamInterface<int> {};
+
+TEST_P(BoosterPurchase, SellsAtTheSegmentsPriceAndUsesOneAtOnce) {
+    const int segment = GetParam();
+    if (segment > 0) UseRemoteValues(R"({"enable_user_segmentation": 1})");
+    Begin(10);
+    if (segment > 0) Local().SwitchUserSegmentGroupIndex(segment);
+    Local().SetBooster(IDs::Booster::b_Magnet, 0, "test");
+    Player().CurrentCoins = 1000;
+    const int price = ABTestManager::Instance().CoinInOutConfig().Value()->GetBoosterPrice(IDs::Booster::b_Magnet);
+    const int rate = segment > 0 ? 2 : 1;
+    const int amount = segment > 0 ? 3 : 1;
+    int triggered = 0;
+    Hub().BoosterTriggered.Add([&](IDs::Booster type) { triggered += type == IDs::Booster::b_Magnet; });
+
+    ASSERT_TRUE(TapNamed("MagnetButton"));
+    ASSERT_TRUE(SettleTop());
+    ASSERT_THAT(Panels(), ElementsAre("BoosterPanel"));
+    const Engine::Node& panel = Top()->GetNode();
+    EXPECT_EQ(LabelText(panel, "Amount"), "x" + std::to_string(amount));
+    EXPECT_EQ(LabelText(panel, "AdButton"), amount > 1 ? "X1" : "FREE");
+    std::vector<std::string> priceTexts;
+    for (const auto* label : FindNamed(panel, "CoinButton")->GetAllInChildren<Engine::Label>()) {
+        priceTexts.push_back(label->Text());
+    }
+    EXPECT_THAT(priceTexts, testing::Contains(std::to_string(price * rate)));
+
+    ASSERT_TRUE(TapNamed("CoinButton"));
+    Play(1);
+    EXPECT_TRUE(Panels().empty());
+    EXPECT_EQ(Player().CurrentCoins, 1000 - price * rate);
+    EXPECT_EQ(Local().GetBoosters(IDs::Booster::b_Magnet), amount - 1);
+    EXPECT_EQ(triggered, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Segments, BoosterPurchase, testing::Values(0, 3));
+
 TEST_F(LevelHud, TheCartWithAnEmptyTrayLineKeepsItsBooster) {
     Begin(14, [] { Local().SetBooster(IDs::Booster::b_ShoppingCart, 1, "test"); });
     ASSERT_TRUE(TapNamed("ShoppingCartButton"));
