@@ -1,5 +1,6 @@
 #include "engine/particles/particle_system.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/random.h"
@@ -65,6 +66,11 @@ void ParticleSystem::Emit(int count) {
         particle.flutter = Pick(settings.flutter);
         particle.lifetime = std::max(Pick(settings.lifetime), 1e-3f);
     }
+}
+
+void ParticleSystem::SetParticles(std::span<const Particle> particles) {
+    const size_t room = size_t(std::max(settings.maxParticles, 0));
+    _particles.assign(particles.begin(), particles.begin() + std::min(particles.size(), room));
 }
 
 void ParticleSystem::Draw(DrawList& list, const Paint& paint) const {

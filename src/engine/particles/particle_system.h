@@ -43,6 +43,9 @@ public:
     // Emitting, or with particles still alive.
     bool IsPlaying() const { return _emitting || !_particles.empty(); }
     std::span<Particle> Particles() { return _particles; }
+    std::span<const Particle> Particles() const { return _particles; }
+    // Puts these in place of the live particles, as many as the system may hold. They go on from the age they have.
+    void SetParticles(std::span<const Particle> particles);
 
     // The list's transform must be this node's.
     void Draw(DrawList& list, const Paint& paint) const;

@@ -89,7 +89,7 @@ const SpriteEntry* Atlas::Find(std::string_view key) const {
     return found != _baked.end() ? &found->second : nullptr;
 }
 
-const SpriteEntry& Atlas::Add(std::string name, const Bitmap& bitmap) {
+const SpriteEntry& Atlas::Add(std::string name, const Bitmap& bitmap, const SpriteShape& shape) {
     using AtlasFormat::CellSide;
     using AtlasFormat::kPadding;
     AtlasPage& page = _pages.emplace_back();
@@ -101,8 +101,15 @@ const SpriteEntry& Atlas::Add(std::string name, const Bitmap& bitmap) {
                                            .y = kPadding,
                                            .columns = bitmap.width,
                                            .rows = bitmap.height,
-                                           .width = float(bitmap.width),
-                                           .height = float(bitmap.height)};
+                                           .width = shape.size.x > 0 ? shape.size.x : float(bitmap.width),
+                                           .height = shape.size.y > 0 ? shape.size.y : float(bitmap.height),
+                                           .left = shape.borders.left,
+                                           .bottom = shape.borders.bottom,
+                                           .right = shape.borders.right,
+                                           .top = shape.borders.top,
+                                           .pivotX = shape.pivot.x,
+                                           .pivotY = shape.pivot.y,
+                                           .pixelsPerUnit = shape.pixelsPerUnit};
     return _added.emplace_back(SpriteEntry{record, &page});
 }
 

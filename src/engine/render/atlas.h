@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/render/atlas_format.h"
+#include "engine/render/sprite.h"
 #include "engine/render/texture_sheet.h"
 
 namespace Engine {
@@ -42,7 +43,7 @@ public:
 
     const SpriteEntry* Find(std::string_view key) const;
     // A sprite on a page of its own, which Find does not know.
-    const SpriteEntry& Add(std::string name, const Bitmap& bitmap);
+    const SpriteEntry& Add(std::string name, const Bitmap& bitmap, const SpriteShape& shape = {});
 
 private:
     bool ReadIndex(const std::filesystem::path& folder);

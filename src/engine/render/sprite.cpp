@@ -17,6 +17,13 @@ const SpriteEntry& OrEmpty(const SpriteEntry* entry) {
     return entry != nullptr ? *entry : Immortal<SpriteEntry>();
 }
 
+// Whoever reads one pixel reads many, so the page stays in memory.
+const Bitmap& ResidentPage(const SpriteEntry& entry) {
+    AtlasPage& page = *entry.source;
+    if (page.bitmap.pixels.empty()) page.bitmap = page.Load();
+    return page.bitmap;
+}
+
 }  // namespace
 
 Sprite Sprite::Find(std::string_view key) {
@@ -38,8 +45,8 @@ Sprite Sprite::White() {
     return white;
 }
 
-Sprite Sprite::Create(std::string name, const Bitmap& bitmap) {
-    return bitmap.pixels.empty() ? Sprite() : Sprite(&Atlas::Shared().Add(std::move(name), bitmap));
+Sprite Sprite::Create(std::string name, const Bitmap& bitmap, const SpriteShape& shape) {
+    return bitmap.pixels.empty() ? Sprite() : Sprite(&Atlas::Shared().Add(std::move(name), bitmap, shape));
 }
 
 const std::string& Sprite::Name() const {
@@ -77,16 +84,24 @@ Bounds Sprite::Bounds() const {
 
 Color Sprite::PixelAt(Vec2 point) const {
     if (!Rect::FromMinMax(Vec2(0), Size()).Contains(point)) return Color::Clear();
-    // Whoever reads one pixel reads many, so the page stays in memory.
-    AtlasPage& page = *_entry->source;
-    if (page.bitmap.pixels.empty()) page.bitmap = page.Load();
-
     const glm::ivec2 count{_entry->columns, _entry->rows};
     const glm::ivec2 at = glm::min(glm::ivec2(point * Vec2(count) / Size()), count - 1);
-    const Pixel pixel = page.bitmap.At(_entry->x + at.x, _entry->y + count.y - 1 - at.y);
+    const Pixel pixel = ResidentPage(*_entry).At(_entry->x + at.x, _entry->y + count.y - 1 - at.y);
     if (pixel.a == 0) return Color::Clear();
     const float alpha = pixel.a;
     return {float(pixel.r) / alpha, float(pixel.g) / alpha, float(pixel.b) / alpha, alpha / 255};
+}
+
+Bitmap Sprite::Pixels() const {
+    if (_entry == nullptr) return {};
+    const Bitmap& page = ResidentPage(*_entry);
+    Bitmap pixels(_entry->columns, _entry->rows);
+    for (int y = 0; y < pixels.height; ++y) {
+        for (int x = 0; x < pixels.width; ++x) {
+            pixels.At(x, y) = page.At(_entry->x + x, _entry->y + y);
+        }
+    }
+    return pixels;
 }
 
 }  // namespace Engine

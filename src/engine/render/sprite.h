@@ -23,6 +23,15 @@ struct SpriteBorders {
     bool operator==(const SpriteBorders&) const = default;
 };
 
+// How a sprite made at run time stands.
+struct SpriteShape {
+    // In art units; zero takes one art unit a pixel.
+    Vec2 size{};
+    Vec2 pivot{0.5f};
+    float pixelsPerUnit = 100;
+    SpriteBorders borders;
+};
+
 class Sprite {
 public:
     Sprite() = default;
@@ -33,7 +42,7 @@ public:
     // Plain white, for tinted rectangles and lines.
     static Sprite White();
     // A sprite of pixels made at run time. It is kept until the process ends.
-    static Sprite Create(std::string name, const Bitmap& bitmap);
+    static Sprite Create(std::string name, const Bitmap& bitmap, const SpriteShape& shape = {});
 
     explicit operator bool() const { return _entry != nullptr; }
     bool operator==(const Sprite&) const = default;
@@ -54,6 +63,8 @@ public:
 
     // The colour at a point in art units from the bottom left; clear outside the sprite.
     Color PixelAt(Vec2 point) const;
+    // Its pixels as they were baked, which may be more or fewer than its art units; empty for the empty sprite.
+    Bitmap Pixels() const;
 
     // For the renderer; null when empty.
     const SpriteEntry* Entry() const { return _entry; }

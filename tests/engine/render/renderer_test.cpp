@@ -162,6 +162,31 @@ TEST(Sprite, BakedArtIsFoundAndAMissingKeyIsLoggedOnce) {
     EXPECT_EQ(log.Count("icons/nothing"), 1);
 }
 
+TEST(Sprite, ItsPixelsReadBackAsBakedAndAMadeSpriteKeepsItsShape) {
+    const Sprite coin = Sprite::Find("icons/coin");
+    const Bitmap baked = coin.Pixels();
+    ASSERT_GT(baked.width, 0);
+    const Vec2 middle = coin.Size() / 2.0f;
+    const Pixel centre = baked.At(int(middle.x * float(baked.width) / coin.Size().x),
+                                  baked.height - 1 - int(middle.y * float(baked.height) / coin.Size().y));
+    EXPECT_EQ(float(centre.a) / 255, coin.PixelAt(middle).a);
+    EXPECT_EQ(baked.At(0, 0).a, 0) << "a corner of a round coin";
+
+    Bitmap pixels(3, 2);
+    pixels.At(2, 0) = {255, 0, 0, 255};
+    const Sprite made =
+        Sprite::Create("made", pixels, {.size = {6, 4}, .pivot = {0, 1}, .pixelsPerUnit = 2, .borders = {1, 0, 1, 0}});
+    EXPECT_EQ(made.Pixels().pixels, pixels.pixels);
+    EXPECT_EQ(made.Size(), Vec2(6, 4));
+    EXPECT_EQ(made.Pivot(), Vec2(0, 1));
+    EXPECT_EQ(made.PixelsPerUnit(), 2);
+    EXPECT_EQ(made.Borders(), (SpriteBorders{1, 0, 1, 0}));
+    EXPECT_EQ(made.PixelAt({5.5f, 3.5f}), Color::Red()) << "the top right, drawn at two art units a pixel";
+
+    EXPECT_EQ(Sprite::Create("plain", pixels).Size(), Vec2(3, 2));
+    EXPECT_TRUE(Sprite().Pixels().pixels.empty());
+}
+
 TEST(Atlas, ADamagedIndexIsReportedAndGivesNoSpriteOutsideItsPage) {
     for (const char* index : {"", "1\n8 8\n\"a\" 1 0 0 4 4 4 4 0 0 0 0 0 0 100",
                               "1\n8 8\n\"a\" 0 6 0 4 4 4 4 0 0 0 0 0 0 100", "1\n8 8\n\"a\" 0 0"}) {

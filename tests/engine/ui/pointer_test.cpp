@@ -5,6 +5,7 @@
 #include "engine/ui/controls/button.h"
 #include "engine/ui/mask.h"
 #include "engine/ui/pointer/box_collider_2d.h"
+#include "engine/ui/pointer/input_module.h"
 #include "engine/ui/rect_clip.h"
 
 namespace Engine {
@@ -153,6 +154,35 @@ TEST_F(PointerTest, ListsWhatATapWouldReachWithAPointThatWorks) {
         Tap(tappable.screenPoint);
     }
     EXPECT_THAT(log, ElementsAre("HalfOff", "HalfOff", "Peeking", "Peeking"));
+}
+
+TEST_F(PointerTest, TheCurrentInputModuleKeepsWhatEachPointerLastHit) {
+    Node& left = Box(root, "Left", Vec2(200), {-300, 0});
+    Box(root, "Right", Vec2(200), {300, 0});
+    EXPECT_EQ(InputModule::Current(), nullptr);
+    Tap(left);
+
+    auto& first = Node::Create("Events").Add<InputModule>();
+    auto& second = Node::Create("Other events").Add<InputModule>();
+    EXPECT_EQ(InputModule::Current(), &second) << "the one enabled last";
+    EXPECT_EQ(second.LastEvent(PointerInput::kMouse), nullptr) << "taps before it came are not its own";
+
+    Tap(left);
+    SendPointer(PointerPhase::Down, kMiddle + Vec2(300, 0), 0);
+    SendPointer(PointerPhase::Move, kMiddle + Vec2(0, 500), 0);
+    EXPECT_EQ(second.LastEvent(PointerInput::kMouse)->hit.Get(), &left);
+    EXPECT_EQ(second.LastEvent(0)->hit.Get(), nullptr) << "the finger has moved off everything";
+    EXPECT_EQ(second.LastEvent(0)->pressPosition, kMiddle + Vec2(300, 0));
+    EXPECT_EQ(second.LastEvent(1), nullptr);
+    EXPECT_EQ(first.LastEvent(PointerInput::kMouse), nullptr);
+
+    second.SetEnabled(false);
+    EXPECT_EQ(InputModule::Current(), &first);
+    EXPECT_EQ(second.LastEvent(0), nullptr) << "a module forgets when it is switched off";
+    SendPointer(PointerPhase::Up, kMiddle + Vec2(300, 0), 0);
+    EXPECT_EQ(first.LastEvent(0)->hit->Name(), "Right");
+    first.GetNode().DestroyNow();
+    EXPECT_EQ(InputModule::Current(), nullptr);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "engine/core/log.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/controls/selectable.h"
+#include "engine/ui/pointer/input_module.h"
 #include "engine/ui/pointer/raycast.h"
 
 namespace Engine::PointerRouter {
@@ -19,6 +20,7 @@ using Phase = PointerInput::Phase;
 class Pointer {
 public:
     void Handle(const PointerInput& input);
+    const PointerEvent& Event() const { return _event; }
 
 private:
     template <class Handler>
@@ -141,7 +143,11 @@ void Dispatch() {
         // A mouse can report many moves a frame; the last of a run stands for them all.
         const bool superseded = i + 1 < inputs.size() && inputs[i].phase == Phase::Move &&
                                 inputs[i + 1].phase == Phase::Move && inputs[i + 1].id == inputs[i].id;
-        if (!superseded) Immortal<Pointers>().byId[inputs[i].id].Handle(inputs[i]);
+        if (superseded) continue;
+        Pointer& pointer = Immortal<Pointers>().byId[inputs[i].id];
+        pointer.Handle(inputs[i]);
+        // A handler may have switched the module off or on.
+        if (InputModule* module = InputModule::Current()) module->Record(pointer.Event());
     }
 }
 
