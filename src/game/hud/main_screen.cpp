@@ -203,8 +203,9 @@ Engine::Task<> MainScreen::ShowEffectPanel(std::string key, float delay) {
     panel.Stretch();
 }
 
-// A box slot behind an ad offers its box for coins as well, over whatever is open.
+// A box slot behind an ad offers its box for coins as well, over whatever is open; but not on a board that is done.
 void MainScreen::OnAddBoxPopupRequested() {
+    if (GameDirector::IsGameEnded) return;
     PushPanelToTop(_addBoxPanel.Get(), false);
 }
 

@@ -359,6 +359,25 @@ TEST_F(LevelHud, ABoxPlaceBehindAnAdIsSoldInAPopupToThoseWhoseSegmentAsks) {
     EXPECT_EQ(unlocked(), before + 1);
 }
 
+TEST_F(LevelHud, NoBoxIsSoldForABoardThatIsDone) {
+    UseRemoteValues(R"({"enable_user_segmentation": 1})");
+    Begin(4);
+    Local().SwitchUserSegmentGroupIndex(1);
+    Player().CurrentCoins = 1000;
+    // In the moment between the last tap and the result.
+    ASSERT_TRUE(LetBotPlay([] { return GameDirector::IsGameEnded; }));
+    int clicked = 0;
+    for (BoxSlot* slot : Engine::Scenes::FindAll<BoxSlot>()) {
+        if (slot->IsUnlocked()) continue;
+        slot->OnPointerClick({});
+        ++clicked;
+    }
+    ASSERT_GT(clicked, 0);
+    Play(0.5);
+    EXPECT_THAT(Panels(), testing::Not(testing::Contains("AddBoxPanel")));
+    EXPECT_EQ(Player().CurrentCoins, 1000);
+}
+
 // A store whose review flow cannot start.
 class FailingStorePage final : public Services::StorePageService {
 public:
