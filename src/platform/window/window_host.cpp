@@ -1,6 +1,7 @@
 #include "platform/window/window_host.h"
 
 #include <algorithm>
+#include <csignal>
 #include <thread>
 
 #include <SDL.h>
@@ -17,8 +18,37 @@ namespace {
 namespace Runtime = Engine::Runtime;
 using Seconds = std::chrono::duration<double>;
 
-// SDL notices a signal only when it wakes.
+// The loop notices a signal only when it wakes.
 constexpr int kPausedWakeMilliseconds = 250;
+
+volatile std::sig_atomic_t quitSignal = 0;
+
+void NoteQuitSignal(int) {
+    quitSignal = 1;
+}
+
+// Turns SIGINT and SIGTERM into an orderly quit for as long as it lives, and puts back what was there before.
+class QuitSignals {
+public:
+    QuitSignals() {
+        quitSignal = 0;
+        struct sigaction action{};
+        action.sa_handler = NoteQuitSignal;
+        sigemptyset(&action.sa_mask);
+        sigaction(SIGINT, &action, &_interrupt);
+        sigaction(SIGTERM, &action, &_terminate);
+    }
+    ~QuitSignals() {
+        sigaction(SIGINT, &_interrupt, nullptr);
+        sigaction(SIGTERM, &_terminate, nullptr);
+    }
+    QuitSignals(const QuitSignals&) = delete;
+    QuitSignals& operator=(const QuitSignals&) = delete;
+
+private:
+    struct sigaction _interrupt{};
+    struct sigaction _terminate{};
+};
 
 }  // namespace
 
@@ -28,6 +58,7 @@ WindowHost::WindowHost(GlWindow& window) : _window(window), _input(window) {
 }
 
 void WindowHost::Run() {
+    const QuitSignals signals;
     _lastFrame = _nextFrame = Clock::now();
     while (!_closed) {
         SDL_Event event;
@@ -35,6 +66,7 @@ void WindowHost::Run() {
         while (SDL_PollEvent(&event) != 0) {
             Handle(event);
         }
+        if (quitSignal != 0) _closed = true;
         if (Runtime::IsPaused() || _closed) continue;
         RunFrame();
         SleepUntilNextFrame();
