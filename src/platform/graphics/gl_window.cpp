@@ -1,5 +1,6 @@
 #include "platform/graphics/gl_window.h"
 
+#include <cstdlib>
 #include <stdexcept>
 #include <string_view>
 
@@ -28,11 +29,23 @@ bool FellBackToUnseenDriver() {
     return (driver == "offscreen" || driver == "dummy") && SDL_GetHint(SDL_HINT_VIDEODRIVER) == nullptr;
 }
 
+// Without either variable no desktop can be reached, and trying each driver in turn only fills the terminal with their
+// complaints. A driver named in SDL_VIDEODRIVER, such as one that draws on the console, is still tried.
+bool NoDesktopNamed() {
+    const auto unset = [](const char* name) {
+        const char* value = std::getenv(name);
+        return value == nullptr || *value == '\0';
+    };
+    return unset("DISPLAY") && unset("WAYLAND_DISPLAY") && SDL_GetHint(SDL_HINT_VIDEODRIVER) == nullptr;
+}
+
 void StartVideo(bool offscreen) {
     // The host turns signals into an orderly quit itself.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    // A context made through GLX aborts the process when the driver cannot make one; through EGL it fails, and says so.
+    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
     if (offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 || FellBackToUnseenDriver()) {
+    if ((!offscreen && NoDesktopNamed()) || SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 || FellBackToUnseenDriver()) {
         throw std::runtime_error("There is no display. Start the game from a desktop, or set DISPLAY.");
     }
 }
