@@ -1,11 +1,21 @@
-// What a frame costs without drawing, by the number of live tweens, flows and idle nodes.
+// What a frame costs without drawing, by the number of live tweens, flows and idle nodes; and what a frame in which
+// nothing changes costs and allocates, its layout and draw list included.
 #include <benchmark/benchmark.h>
+#include <fmt/core.h>
 
 #include "allocation_counter.h"
+#include "engine/render/renderer.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/runtime.h"
+#include "engine/scene/camera.h"
 #include "engine/scene/scene.h"
+#include "engine/scene/screen.h"
 #include "engine/task/task.h"
 #include "engine/tween/tweens.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "engine/ui/layout/linear_layout_group.h"
 
 namespace {
 
@@ -51,8 +61,50 @@ void IdleNodes(benchmark::State& state) {
     MeasureFrames(state, [](Node& node) { node.Add<Engine::Component>(); });
 }
 
+// A still screen: sprites in the world, and a canvas of images and labels in a layout group.
+void UnchangedFrame(benchmark::State& state) {
+    Engine::Screen::SetWindowSize(Engine::Screen::kReferenceSize);
+    Node& camera = Node::Create("Camera");
+    camera.Add<Engine::Camera>();
+    Node& world = Node::Create("World");
+    for (int i = 0; i < 200; ++i) {
+        Node& node = world.AddChild("Sprite");
+        node.SetLocalPosition(float(i % 20) * 50 - 500, float(i / 20) * 80 - 400);
+        auto& sprite = node.Add<Engine::SpriteRenderer>();
+        sprite.SetSprite(Engine::Sprite::White());
+        sprite.SetSize({40, 60});
+    }
+    Node& canvas = Node::Create("Canvas");
+    canvas.Add<Engine::Canvas>();
+    Node& column = canvas.AddChild("Column");
+    column.SetSizeDelta({800, 1600});
+    column.Add<Engine::VerticalLayoutGroup>();
+    for (int i = 0; i < 40; ++i) {
+        Node& row = column.AddChild("Row");
+        row.SetSizeDelta({800, 40});
+        row.Add<Engine::Image>().SetSprite(Engine::Sprite::White());
+        row.AddChild("Caption").Add<Engine::Label>(fmt::format("Row {} of forty", i));
+    }
+    const auto runFrame = [] { Engine::Runtime::RunFrame(1.0 / 60, [] { Engine::Renderer::BuildFrame(); }); };
+    runFrame();
+    runFrame();
+
+    const int64_t allocations = AllocationCount();
+    for (auto _ : state) {
+        runFrame();
+    }
+    const auto allocated = double(AllocationCount() - allocations);
+    state.counters["allocations_per_frame"] = benchmark::Counter(allocated, benchmark::Counter::kAvgIterations);
+    state.counters["draw_calls"] = Engine::Renderer::DrawCalls();
+    canvas.DestroyNow();
+    world.DestroyNow();
+    camera.DestroyNow();
+    runFrame();
+}
+
 BENCHMARK(Tweens)->RangeMultiplier(10)->Range(100, 100'000)->Complexity(benchmark::oN);
 BENCHMARK(Flows)->RangeMultiplier(10)->Range(100, 100'000)->Complexity(benchmark::oN);
 BENCHMARK(IdleNodes)->Arg(0)->Arg(10'000);
+BENCHMARK(UnchangedFrame);
 
 }  // namespace
