@@ -92,6 +92,10 @@ Ref<PanelController> PanelStack::CachedCopyOf(Ref<PanelController> original) con
     return copy != m_cachedOnceUsePanels.end() ? copy->second : nullptr;
 }
 
+void PanelStack::InitInstance(PanelController& panel) {
+    panel.Init();
+}
+
 PanelController& PanelStack::MakeCopy(const PanelController& original) {
     PanelController& copy = Instantiate(original, &GetNode(), Activation::Inactive);
     copy.useOnce = original.useOnce;

@@ -83,6 +83,9 @@ public:
     void LogError(std::string_view message) const;
 
 protected:
+    // Sets up a panel that was copied from a prefab of its own rather than from a panel template, as a template's
+    // copy is set up. Once per instance.
+    static void InitInstance(PanelController& panel);
     // Removes the top entry without hiding it.
     Engine::Ref<PanelController> TakeTop();
 

@@ -114,7 +114,9 @@ public:
             co_await popup->LoadAsync();
             if (!popup) co_return nullptr;
         }
+        const bool made = !popup->instance;
         popup->Instantiate(false);
+        if (made && popup->instance) InitInstance(*popup->instance);
         co_return PushPanelToTop(popup->instance, false);
     }
     void ShowPopupRating(bool isAutoShowed);

@@ -8,6 +8,8 @@
 #include "game/config/ab_test_manager.h"
 #include "game/data/data_events.h"
 #include "game/data/data_manager.h"
+#include "game/home/home_ui_root.h"
+#include "game/home/panel_home.h"
 #include "game/liveops/store/store_model.h"
 
 namespace Game {
@@ -88,7 +90,15 @@ Engine::Task<> SpecialOfferButton::CountDown() {
 }
 
 void SpecialOfferButton::Open() {
-    // Opened through the home panel root, which loads the popup on first use.
+    // The home panel root loads the popup on first use.
+    StartFlow(OpenAsync());
+}
+
+Engine::Task<> SpecialOfferButton::OpenAsync() {
+    if (PanelHome* panels = HomeUIRoot::PanelHome()) {
+        co_await panels->ShowPopupSpecialOffer(
+            Engine::Ref<Quendel::AssetBundleWrap<Quendel::PanelController>>(&m_popupSpecialOffer));
+    }
 }
 
 }  // namespace Game

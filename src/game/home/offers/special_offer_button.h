@@ -45,6 +45,7 @@ private:
     Engine::Task<> CountDown();
     void ShowByAvailability();
     void Open();
+    Engine::Task<> OpenAsync();
 
     IDs::Offer m_offerId;
     Quendel::AssetBundleWrap<Quendel::PanelController> m_popupSpecialOffer;
