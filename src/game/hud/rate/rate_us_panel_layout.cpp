@@ -12,7 +12,7 @@ RateUsPanel& RateUsPanel::Build(Engine::Node& root) {
 
     Engine::Node& before = Kit::Column(popup.card, "BeforeSubmit", {.gap = Kit::Space::kWide});
     panel._beforeSubmitPanel = before;
-    Kit::Paragraph(before, "Question", "Enjoying the game? Tell us how much!", Kit::Type::kLead, 720);
+    Kit::Paragraph(before, "Question", "Enjoying the game?\nTell us how much!", Kit::Type::kLead, 720);
     Engine::Node& stars = Kit::Row(before, "Stars", {.gap = Kit::Space::kTight});
     for (int count = 1; count <= 5; ++count) {
         const auto star =
