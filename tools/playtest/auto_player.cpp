@@ -13,6 +13,7 @@
 #include "engine/scene/camera.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/screen.h"
+#include "engine/ui/pointer/box_collider_2d.h"
 #include "engine/ui/pointer/raycast.h"
 #include "game/board/items/goods_item.h"
 #include "game/level/director/auto_play_bot.h"
@@ -149,6 +150,9 @@ bool AutoPlayer::TapBoard() {
     if (!Game::AutoPlayBot::IsReady()) return false;
     const Game::GoodsItem* chosen = Game::AutoPlayBot::ChooseItem();
     if (chosen == nullptr) return false;
+    // An item that is still popping up takes no tap yet: wait for it rather than tap something else.
+    const auto* collider = chosen->GetNode().Get<Engine::BoxCollider2D>();
+    if (collider != nullptr && !collider->IsEnabled()) return false;
     const auto tappables = PlayerTappables();
     const auto hit = std::ranges::find_if(
         tappables, [&](const auto& tappable) { return tappable.node.Get() == &chosen->GetNode(); });
