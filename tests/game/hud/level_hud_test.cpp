@@ -15,6 +15,7 @@
 #include "game/hud/effects/effect_panels.h"
 #include "game/hud/lose/continue_panel.h"
 #include "game/hud/main_screen.h"
+#include "game/hud/rate/rate_us_panel.h"
 #include "game/hud/shop/shop_panel.h"
 #include "game/kit/toast_manager.h"
 #include "game/liveops/rewards/reward_model.h"
@@ -36,6 +37,12 @@ constexpr std::array kBoosterButtons{"TrayButton", "ShuffleButton", "MagnetButto
 
 // A level of the test's own, with the win and the loss showing their popups as they do for a player.
 class LevelHud : public LevelPlay {
+public:
+    using LevelPlay::Play;
+    bool SettleTop() {
+        return PlayUntil([] { return Top() && !Top()->Transiting(); }, 5);
+    }
+
 protected:
     void TearDown() override { EXPECT_EQ(Engine::Log::FailureCount(), 0); }
 
@@ -58,9 +65,6 @@ protected:
     static Quendel::PanelController* Top() {
         const auto root = GameDirector::MainScreen();
         return root ? root->TopPanel() : nullptr;
-    }
-    bool SettleTop() {
-        return PlayUntil([] { return Top() && !Top()->Transiting(); }, 5);
     }
     static const Engine::Node& Screen() { return GameDirector::MainScreen()->GetNode(); }
     static bool IsLocked(std::string_view button) {
@@ -185,18 +189,31 @@ TEST_F(LevelHud, AtItsLevelABoosterUnlocksOnlyOnceItsPopupHasReallyClosed) {
     EXPECT_FALSE(panel->Displayed());
 }
 
+// In auto-play these popups close themselves after 2 s; closed sooner by hand, they must leave the next panel alone.
+template <class Panel>
+void ExpectAutoPlayTimerEndsWithThePopup(LevelHud& test, std::vector<std::string_view> taps) {
+    GameDirector::SetIsInAutoPlayMode(true);
+    const auto popup = Quendel::PanelRoot::PushOuterPanel<MainScreen>(Quendel::PanelTemplate<Panel>().Get());
+    ASSERT_TRUE(popup);
+    ASSERT_TRUE(test.SettleTop());
+    for (const std::string_view name : taps) {
+        ASSERT_TRUE(TapNamed(name)) << name;
+        test.Play(0.3);
+    }
+    const auto shop = Quendel::PanelRoot::PushOuterPanel<MainScreen>(Quendel::PanelTemplate<ShopPanel>().Get());
+    test.Play(3);
+    EXPECT_FALSE(popup->Displayed());
+    EXPECT_TRUE(shop->Displayed());
+}
+
 TEST_F(LevelHud, TheUnlockPopupsAutoPlayTimerEndsWhenItCloses) {
     Begin(4);
-    GameDirector::SetIsInAutoPlayMode(true);
-    const auto unlock =
-        Quendel::PanelRoot::PushOuterPanel<MainScreen>(Quendel::PanelTemplate<BoosterUnlockPanel>().Get());
-    ASSERT_TRUE(SettleTop());
-    ASSERT_TRUE(TapNamed("ClaimButton"));
-    Play(0.5);
-    const auto shop = Quendel::PanelRoot::PushOuterPanel<MainScreen>(Quendel::PanelTemplate<ShopPanel>().Get());
-    Play(3);
-    EXPECT_FALSE(unlock->Displayed());
-    EXPECT_TRUE(shop->Displayed());
+    ExpectAutoPlayTimerEndsWithThePopup<BoosterUnlockPanel>(*this, {"ClaimButton"});
+}
+
+TEST_F(LevelHud, TheRatingsAutoPlayTimerEndsWhenItCloses) {
+    Begin(4);
+    ExpectAutoPlayTimerEndsWithThePopup<RateUsPanel>(*this, {"SubmitButton", "OkButton"});
 }
 
 TEST_F(LevelHud, BoosterButtonsUseOneAskForMoreOrSayWhyNot) {
