@@ -5,6 +5,7 @@
 #include "game/hud/scenery/background_scale_by_screen.h"
 #include "game/hud/scenery/currency_collect_effect.h"
 #include "game/hud/widgets/time_remain_element.h"
+#include "game/hud/win/coin_bar.h"
 #include "support/frames.h"
 #include "support/panel_screen.h"
 #include "support/saved_game.h"
@@ -62,6 +63,22 @@ TEST(BackgroundFit, CoversEveryScreenShapeAtTheSmallestScale) {
                              Case{{1200, 1500}, 1536.0f / 1080}}) {
         EXPECT_FLOAT_EQ(fit.CoverScale(each.screen), each.scale) << each.screen.x << "x" << each.screen.y;
     }
+}
+
+TEST(CoinBar, MultipliesTheRewardInSinglePrecisionAndRoundsDown) {
+    struct Case {
+        int coins;
+        float multiplier;
+        int paid;
+    };
+    // In double precision 20 x 1.15 would give 22.
+    for (const Case& each : {Case{25, 2, 50}, Case{25, 1.5f, 37}, Case{20, 1.15f, 23}, Case{25, 1, 25}}) {
+        EXPECT_EQ(CoinBar::Multiply(each.coins, each.multiplier), each.paid) << each.coins << " x " << each.multiplier;
+    }
+    const std::vector<Engine::Vec2> ranges{{-310, -186}, {186, 310}};
+    EXPECT_TRUE(CoinBar::IsInRange(-186, ranges));
+    EXPECT_TRUE(CoinBar::IsInRange(310, ranges));
+    EXPECT_FALSE(CoinBar::IsInRange(0, ranges));
 }
 
 TEST_F(HudWidgets, CoinsFlyOnePerShareAndWholeSharesMayEndShort) {
