@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/core/random.h"
 #include "engine/render/bitmap.h"
 #include "engine/render/sprite.h"
 #include "framework/assets/assets_list.h"
@@ -11,6 +12,7 @@
 #include "framework/helpers/qutil/random_values.h"
 #include "framework/helpers/qutil/texts.h"
 #include "framework/helpers/qutil/versions.h"
+#include "framework/helpers/weighted_index.h"
 
 namespace Quendel {
 namespace {
@@ -59,6 +61,30 @@ TEST(QUtil, PointsAndCurves) {
     EXPECT_GE(glm::distance(spread[0], spread[1]), 9);
     EXPECT_THAT(MakeSmoothCurve(std::array{Vec3(0), Vec3(2, 4, 0), Vec3(4, 0, 0)}, 0),
                 ElementsAre(Vec3(0), Vec3(2, 2, 0), Vec3(4, 0, 0)));
+}
+
+TEST(QUtil, WeightedIndexDrawsOnlyWithinTheTotal) {
+    // How often each index comes up in 600 draws.
+    const auto counts = [](auto pick) {
+        Engine::Random::Seed(11);
+        std::array<int, 3> seen{};
+        for (int i = 0; i < 600; ++i) {
+            ++seen.at(size_t(pick()));
+        }
+        return seen;
+    };
+    const std::vector<int32_t> zeroThenFive{0, 5};
+    EXPECT_THAT(counts([&] { return GetRandomIndexOfChances(zeroThenFive); }), ElementsAre(0, 600, 0));
+    const std::vector<int32_t> even{1, 1};
+    const auto halves = counts([&] { return GetRandomIndexOfChances(even); });
+    EXPECT_NEAR(halves[0], 300, 60);
+    // A total above the weights gives the rest of the draws to index 0.
+    const std::vector<int32_t> oneThird{0, 1, 0};
+    EXPECT_NEAR(counts([&] { return GetRandomIndexOfChances(oneThird, 3); })[0], 400, 60);
+    const std::vector<float> floats{0, 0.5f, 0.5f};
+    EXPECT_EQ(counts([&] { return GetRandomIndexOfChances(floats); })[0], 0);
+    EXPECT_EQ(GetRandomIndexOfChances(std::vector<int32_t>{}), 0);
+    EXPECT_EQ(GetRandomIndexOfChances(std::vector<int32_t>{0, 0}), 0);
 }
 
 TEST(QUtilExtension, ListsAndCounters) {
