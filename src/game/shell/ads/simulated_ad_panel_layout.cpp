@@ -39,7 +39,8 @@ SimulatedAdPanel& SimulatedAdPanel::BuildInterstitial(Engine::Node& root) {
     Kit::Showcase(picture, "icons/ad", kShowcaseSize * 1.6f);
     panel._adButton = &Kit::MakeTappable(picture);
     Kit::Paragraph(Kit::Well(column, "Notice", 860, false), "Notice",
-                   "Simulated ad: nothing real is shown. The game goes on when you close it.", Kit::Type::kBody, 780);
+                   "Simulated ad: nothing real is shown. The game goes on when you close it.",
+                   Kit::Type::Plain(48, Engine::Color::White()), 780);
     panel._countdownText = Kit::Hidden(Kit::Text(column, "Countdown", "", Kit::Type::kCaption, kTextWidth));
     panel._closeButton = Kit::Button(column, "CloseAdButton", "Close", {.hue = Kit::Hue::Red, .size = {420, 156}});
     panel.Connect();
