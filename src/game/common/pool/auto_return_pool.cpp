@@ -12,7 +12,7 @@ float AutoReturnPool::ReturnDelayTime() const {
     for (const Engine::ParticleSystem* system : GetNode().GetAllInChildren<Engine::ParticleSystem>()) {
         // A system counts only when its lifetime at normal speed exceeds the delay so far.
         const float lifetime = system->settings.lifetime.max;
-        if (delay < lifetime) delay = lifetime / system->settings.simulationSpeed;
+        if (delay < lifetime) delay = lifetime * (1 / system->settings.simulationSpeed);
     }
     return delay;
 }
