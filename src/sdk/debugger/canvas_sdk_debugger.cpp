@@ -46,11 +46,11 @@ std::vector<Engine::DebugCategory> CanvasSdkDebugger::Categories() const {
         Engine::DebugOption::Action("Close", [self = Engine::Ref(const_cast<CanvasSdkDebugger*>(this))] {
             if (self) self->Close();
         }));
-    for (const ValidatorElement& row : _validationGrid) {
+    for (const ValidatorElement& row : validationGrid) {
         checks.options.push_back(row.Row());
     }
     shown.push_back(std::move(checks));
-    for (const DebuggerElement& panel : _categoryGrid) {
+    for (const DebuggerElement& panel : categoryGrid) {
         shown.push_back(panel.Panel());
     }
     return shown;
@@ -66,7 +66,7 @@ void CanvasSdkDebugger::OnCreate() {
 }
 
 void CanvasSdkDebugger::OnEnable() {
-    for (DebuggerElement& panel : _categoryGrid) {
+    for (DebuggerElement& panel : categoryGrid) {
         panel.DrawDebugger();
     }
     Engine::DebugPanels::Show(kPrefabKey, [self = Engine::Ref(this)] {
@@ -83,7 +83,7 @@ void CanvasSdkDebugger::OnDestroy() {
 }
 
 void CanvasSdkDebugger::InitializeValidators() {
-    _validationGrid.clear();
+    ClearChildren(validationGrid);
     _validators = InterfaceInheritorFinder::CreateInstancesOfAllInheritors<IValidator>();
     for (const auto& validator : _validators) {
         CreateValidatorElement(*validator);
@@ -91,7 +91,7 @@ void CanvasSdkDebugger::InitializeValidators() {
 }
 
 void CanvasSdkDebugger::InitializeCategories() {
-    _categoryGrid.clear();
+    ClearChildren(categoryGrid);
     _categories = InterfaceInheritorFinder::CreateInstancesOfAllInheritors<IDebuggerCategory>();
     for (const auto& category : _categories) {
         CreateCategoryElement(category.get());
@@ -99,14 +99,14 @@ void CanvasSdkDebugger::InitializeCategories() {
 }
 
 void CanvasSdkDebugger::CreateValidatorElement(const IValidator& validator) {
-    _validationGrid.emplace_back().Set(&validator);
+    validationGrid.emplace_back().Set(&validator);
 }
 
 void CanvasSdkDebugger::CreateCategoryElement(IDebuggerCategory* category) {
     try {
         DebuggerElement panel;
         panel.Set(category);
-        _categoryGrid.push_back(std::move(panel));
+        categoryGrid.push_back(std::move(panel));
     } catch (const std::exception& error) {
         const std::string name = category != nullptr ? category->Name() : "";
         Engine::Log::Warning("Failed to create category element for " + name + ": " + error.what());

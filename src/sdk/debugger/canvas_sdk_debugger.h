@@ -47,11 +47,16 @@ private:
     void InitializeValidators();
     void InitializeCategories();
     void CreateValidatorElement(const IValidator& validator);
+    template <class Row>
+    static void ClearChildren(std::vector<Row>& parent) {
+        parent.clear();
+    }
 
     std::vector<std::unique_ptr<IValidator>> _validators;
     std::vector<std::unique_ptr<IDebuggerCategory>> _categories;
-    std::vector<ValidatorElement> _validationGrid;
-    std::vector<DebuggerElement> _categoryGrid;
+    // The rows of the checks, and the panels of the categories.
+    std::vector<ValidatorElement> validationGrid;
+    std::vector<DebuggerElement> categoryGrid;
 };
 
 }  // namespace Nobrin
