@@ -2,6 +2,7 @@
 // these are where a dangling frame, callback or listener would show.
 #include <gmock/gmock.h>
 
+#include "engine/assets/asset_loader.h"
 #include "engine/core/event.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
@@ -21,6 +22,7 @@ struct Notes {
     int unwound = 0;
     int resumedAfterOwner = 0;
     int calledAfterOwner = 0;
+    bool finished = false;
 };
 
 struct Sentinel {
@@ -71,6 +73,13 @@ Task<> WaitAll(int quick, int slow) {
 Task<> WaitMember(Worker& worker, int frames) {
     co_await worker.Work(frames);
 }
+// Let go of at once, so that the next load has to wait again. A load cut short still holds its key, so each owner has
+// a key of its own.
+Task<> WaitAsset(std::string key) {
+    const auto load = AssetLoader::Load<int>(key);
+    co_await load;
+    AssetLoader::Release(load);
+}
 
 // Waits again and again, and notes it if it ever runs on once its owner has gone.
 Task<> Watch(Ref<Node> owner, Node* bystander, Awaited awaited, Notes* notes) {
@@ -79,6 +88,7 @@ Task<> Watch(Ref<Node> owner, Node* bystander, Awaited awaited, Notes* notes) {
         co_await awaited(*owner, *bystander);
         if (!owner) ++notes->resumedAfterOwner;
     }
+    notes->finished = true;
 }
 
 TEST(OwnerDestroyed, AFlowEndsWhereItWaitsWhateverItWaitsForAndWhoeverDestroysItsOwner) {
@@ -91,6 +101,12 @@ TEST(OwnerDestroyed, AFlowEndsWhereItWaitsWhateverItWaitsForAndWhoeverDestroysIt
          [](Node&, Node& bystander) { return WaitTween(Tweens::LocalMoveX(bystander, 5, 0.03f)); }},
         {"all of two tasks", [](Node&, Node&) { return WaitAll(1, 3); }},
         {"a member coroutine on the owner", [](Node& owner, Node&) { return WaitMember(*owner.Get<Worker>(), 2); }},
+        {"an asset",
+         [](Node& owner, Node&) {
+             const std::string key = fmt::format("answer {}", owner.InstanceId());
+             AssetLoader::Register(key, 42);
+             return WaitAsset(key);
+         }},
     };
     // Each acts in the third frame from now, when every wait above is under way.
     using Destroyer = std::function<void(Node & owner, Node & killer, Object & other)>;
@@ -149,6 +165,7 @@ TEST(OwnerDestroyed, AFlowEndsWhereItWaitsWhateverItWaitsForAndWhoeverDestroysIt
             const std::string context = std::string(waitName) + " / " + destroyerName;
             EXPECT_FALSE(flow.IsRunning()) << context;
             EXPECT_EQ(notes.unwound, 1) << context;
+            EXPECT_FALSE(notes.finished) << context;
             EXPECT_EQ(notes.resumedAfterOwner, 0) << context;
             EXPECT_EQ(Log::FailureCount(), 0) << context;
             if (killerRef) killerRef->DestroyNow();
