@@ -27,7 +27,8 @@ View& Day(Node& parent, std::string name, Engine::Vec2 size, int displays) {
     view.m_bgWaiting = Kit::Fill(Kit::Plate(node, "Waiting", "ui/cell", size));
     view.m_bgClaimable = Kit::Fill(Kit::Plate(node, "Claimable", "ui/cell_gold", size));
     view.m_bgClaimed = Kit::Fill(Kit::Plate(node, "Claimed", "ui/cell_green", size));
-    Kit::Pin(Kit::Icon(view.m_bgClaimed->GetNode(), "Tick", "icons/tick", 70), At::kTopRight, {-28, -28});
+    // In the corner under the name, clear of it and of the rewards.
+    Kit::Pin(Kit::Icon(view.m_bgClaimed->GetNode(), "Tick", "icons/tick", 64), At::kBottomRight, {-34, 34});
 
     view.m_fontWaiting = Kit::Type::Outlined(44);
     view.m_fontClaimable = Kit::Type::Outlined(48, Engine::Color::White(), Kit::ShadeOf(Kit::Hue::Orange));

@@ -9,6 +9,7 @@
 #include "game/home/main/piggy_button.h"
 #include "game/home/main/race_button.h"
 #include "game/home/main/star_chest_button.h"
+#include "game/home/offers/popup_no_ads_sale_offer.h"
 #include "game/home/offers/popup_special_offer.h"
 #include "game/home/offers/popup_weekly_sale.h"
 #include "game/home/offers/special_offer_button.h"
@@ -215,6 +216,12 @@ PageMain& PageMain::Build(Node& node) {
                                    starter ? "Starter" : "No Ads",
                                    starter ? "shop/bundle_starter" : "shop/bundle_no_ads");
     }
+    // A sale follows its pack when that ends unbought, and stands in its place.
+    SpecialOfferButton::Create(offers, IDs::Offer::OFFER_BEGINNER_SALE_1,
+                               PopupSpecialOffer::Variant(IDs::Offer::OFFER_BEGINNER_SALE_1).Key(), "Starter Sale",
+                               "shop/bundle_starter");
+    SpecialOfferButton::Create(offers, IDs::Offer::OFFER_ADS_SALE_1, Engine::Prefab::For<PopupNoAdsSaleOffer>().Key(),
+                               "No Ads Sale", "shop/bundle_no_ads");
     SpecialOfferButton::Create(offers, IDs::Offer::OFFER_WEEKLY, Engine::Prefab::For<PopupWeeklySale>().Key(), "Sale",
                                "shop/bundle_weekly");
 

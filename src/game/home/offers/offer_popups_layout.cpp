@@ -18,16 +18,21 @@ struct OfferLook {
     std::string_view picture;
     Kit::Hue hue;
     bool sale;
+    // What the pack does that no cell shows: ad removal has none.
+    std::string_view pitch = {};
 };
+
+constexpr std::string_view kNoAdsPitch = "No more ads between levels";
 
 OfferLook LookOf(IDs::Offer offer) {
     switch (offer) {
         case IDs::Offer::OFFER_BEGINNER: return {"Starter Pack", "shop/bundle_starter", Kit::Hue::Purple, false};
         case IDs::Offer::OFFER_BEGINNER_SALE_1:
         case IDs::Offer::OFFER_BEGINNER_SALE_2: return {"Starter Sale", "shop/bundle_starter", Kit::Hue::Red, true};
-        case IDs::Offer::OFFER_NO_ADS: return {"No Ads", "shop/bundle_no_ads", Kit::Hue::Blue, false};
+        case IDs::Offer::OFFER_NO_ADS: return {"No Ads", "shop/bundle_no_ads", Kit::Hue::Blue, false, kNoAdsPitch};
         case IDs::Offer::OFFER_ADS_SALE_1:
-        case IDs::Offer::OFFER_ADS_SALE_2: return {"No Ads Sale", "shop/bundle_no_ads", Kit::Hue::Red, true};
+        case IDs::Offer::OFFER_ADS_SALE_2:
+            return {"No Ads Sale", "shop/bundle_no_ads", Kit::Hue::Red, true, kNoAdsPitch};
         default: return {"Special Offer", "shop/bundle_mega", Kit::Hue::Orange, false};
     }
 }
@@ -68,19 +73,19 @@ RewardViewInf& RewardViewInf::Create(Node& parent, std::string name) {
     static const Engine::Prefab cell("RewardViewInf", [](Node& root) {
         auto& view = root.Add<RewardViewInf>();
         root.SetSizeDelta(kCell);
-        Kit::Fill(Kit::Plate(root, "Plate", "ui/cell", kCell));
 
+        // Each look has its own plate, so that the amount stays inside the cell.
         Node& plain = Kit::Layer(root, "Reward");
         view.m_reward = plain;
-        const auto parts = Kit::MakeRewardCell(Kit::Fill(Kit::Box(plain, "Cell", kCell)), {.size = kCell, .plate = {}});
+        const auto parts = Kit::MakeRewardCell(Kit::Pin(Kit::Box(plain, "Cell"), At::kCenter), {.size = kCell});
         view.m_imgReward = parts.icon;
         view.m_txtReward = parts.amount;
 
         Node& timed = Kit::Hidden(Kit::Layer(root, "RewardInf"));
         view.m_rewardInf = timed;
+        Kit::Fill(Kit::Plate(timed, "Plate", "ui/cell", kCell));
         view.m_imgRewardInf = Kit::Pin(Kit::Icon(timed, "Icon", {}, 120), At::kCenter, {0, 24});
-        Node& clock = Kit::Pin(Kit::Icon(timed, "Clock", "icons/clock", 56), At::kTopRight, {-30, -30}).GetNode();
-        (void)clock;
+        Kit::Pin(Kit::Icon(timed, "Clock", "icons/clock", 56), At::kTopRight, {-30, -30});
         const auto tag = Kit::Pin(Kit::Tag(timed, "Time", "", 150), At::kBottom, {0, 34});
         view.m_txtRewardInf = tag.label;
     });
@@ -108,6 +113,7 @@ Engine::Prefab PopupSpecialOffer::Variant(IDs::Offer offer) {
             auto& panel = root.Add<PopupSpecialOffer>(offer);
             const auto popup = Kit::Popup(panel, {.title = look.title, .hue = look.hue});
             panel.m_txtCoinValue = Headline(popup.card, look);
+            if (!look.pitch.empty()) Kit::Paragraph(popup.card, "Pitch", look.pitch, Kit::Type::kBody, 700);
             panel.BuildContents(popup.card, popup.actions);
             return;
         }
@@ -125,7 +131,7 @@ PopupNoAdsSaleOffer& PopupNoAdsSaleOffer::Build(Node& root) {
     const OfferLook look = LookOf(kOffer);
     const auto popup = Kit::Popup(panel, {.title = look.title, .hue = look.hue});
     panel.m_txtCoin = Headline(popup.card, look);
-    Kit::Paragraph(popup.card, "Pitch", "No more ads between levels", Kit::Type::kBody, 700);
+    Kit::Paragraph(popup.card, "Pitch", look.pitch, Kit::Type::kBody, 700);
     const auto tag = Kit::CountdownTag(popup.card, "Timer", 280);
     panel.m_txtTime = tag.label;
     panel.m_rewardViewInfs.push_back(FirstCell(Kit::Row(popup.card, "Rewards", {.size = {0, kCell.y}})));

@@ -48,16 +48,21 @@ void PopupNoAdsSaleOffer::Init() {
     Pool::Free(m_rewardViewInfs);
     const Game::ShopItemConfig* pack = ShopItemConfig();
     if (pack == nullptr) return;
+    Engine::Node* cells = m_rewardViewInfs.front()->GetNode().Parent();
+    bool anyCell = false;
     for (const RewardConfig& reward : pack->GetRewards()) {
         if (reward.type == IDs::RwType::r_NoAds) continue;
         if (reward.type == IDs::RwType::r_Currency && reward.id == int32_t(IDs::Currency::c_Coin)) {
             m_txtCoin->SetText(Engine::Format("{0}", reward.value));
             continue;
         }
-        RewardViewInf& cell = Pool::Obtain(m_rewardViewInfs, m_rewardViewInfs.front()->GetNode().Parent());
+        RewardViewInf& cell = Pool::Obtain(m_rewardViewInfs, cells);
         cell.Init(reward);
         cell.GetNode().SetActive(true);
+        anyCell = true;
     }
+    // A pack of coins and ad removal leaves no empty row.
+    cells->SetActive(anyCell);
     if (Engine::Label* price = m_btnBuy->Label()) price->SetText(PackPriceText(*pack));
 }
 

@@ -40,7 +40,7 @@ WeeklyPackView& Card(Node& row, std::string name, Kit::Art medal, std::string_vi
     card.m_btnBuy = buy.button;
     buy.button.label = buy.label;
 
-    Node& sticker = Kit::Pin(Kit::Icon(node, "SaleOff", "ui/sale_sticker", 120), At::kTopRight, {-10, -10}).GetNode();
+    Node& sticker = Kit::Pin(Kit::Icon(node, "SaleOff", "ui/sale_sticker", 120), At::kTopRight, {-16, -22}).GetNode();
     sticker.SetLocalAngle(12);
     card.m_txtSaleOff = Kit::Text(sticker, "Caption", saleOff,
                                   Kit::Type::Outlined(32, Engine::Color::White(), Kit::ShadeOf(Kit::Hue::Red)), 100);
@@ -54,6 +54,8 @@ PopupWeeklySale& PopupWeeklySale::Build(Node& root) {
     const auto popup =
         Kit::Popup(panel, {.title = "Weekly Sale", .hue = Kit::Hue::Orange, .width = 1040, .cream = false});
     Kit::Paragraph(popup.card, "Pitch", "Fresh deals every weekend", Kit::Type::kCaption, 860);
+    // Room for the stickers that stand over the cards' corners.
+    Kit::Spacer(popup.card, 16);
     Node& row = Kit::Row(popup.card, "Packs", {.gap = 16});
     panel.m_weeklyBronzePackView = Card(row, "Bronze", "icons/medal_bronze", "-30%", Kit::Hue::Green);
     panel.m_weeklySilverPackView = Card(row, "Silver", "icons/medal_silver", "-40%", Kit::Hue::Blue);

@@ -151,11 +151,10 @@ TutorialSequence PopupOnlineRewards::FirstVisitTutorial() {
     free.onTutorialStepStartCallback = Engine::WhileAlive(this, [this] { TrackTutorialStart(); });
 
     TutorialStepConfig ads{.hasTextDisplay = true, .text = "Watch a video to open the next gift. New gifts every day!"};
-    if (!m_adRewardViews.empty()) {
-        Engine::Node* row = m_adRewardViews.front().claimed->Parent()->Parent();
-        ads.highlightedObjects.push_back(row);
-        ads.textBoxCustomPosition = row;
-        ads.textBoxCustomPositionOffset = {0, 320, 0};
+    if (_adTrail) {
+        ads.highlightedObjects.push_back(_adTrail);
+        ads.textBoxCustomPosition = _adTrail;
+        ads.textBoxCustomPositionOffset = {0, -330, 0};
     }
     ads.onTutorialStepEndCallback = Engine::WhileAlive(this, [this] { OnTutorialFinish(); });
     return {free, ads};

@@ -58,6 +58,8 @@ private:
 
     FreeRewardView m_rewardView;
     std::vector<AdRewardView> m_adRewardViews;
+    // The row of ad gifts, which the first visit's tutorial points out.
+    Engine::Ref<Engine::Node> _adTrail;
     Engine::Ref<Engine::Label> m_txtRefreshCountdown;
     Engine::CancelSource _countdown;
 };

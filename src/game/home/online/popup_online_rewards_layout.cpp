@@ -11,6 +11,9 @@ namespace At = Kit::At;
 constexpr Engine::Vec2 kFree{800, 250};
 constexpr Engine::Vec2 kSlot{150, 200};
 constexpr int kAdSlots = 5;
+constexpr float kTrailHeight = 340;
+// Where the ad and lock buttons stand, above the trail's foot.
+constexpr float kStepLift = 64;
 
 // The icons that the slots show before a booster takes its own.
 constexpr const char* kAdSlotIcons[kAdSlots] = {"icons/coin", "icons/random_booster", "icons/coin",
@@ -37,12 +40,14 @@ PopupOnlineRewards& PopupOnlineRewards::Build(Node& root) {
     panel.m_rewardView.txtCountdown = Kit::Pin(Kit::CountdownTag(cooling, "Countdown", 260), At::kCenter).label;
 
     Kit::Text(popup.card, "AdCaption", "Watch a video, open a gift", Kit::Type::kBody, 780);
-    Node& trail = Kit::Box(popup.card, "Trail", {820, 330});
-    Kit::Pin(Kit::Plate(trail, "Path", "ui/progress_track", {700, 36}), At::kCenter, {0, 50});
+    Node& trail = Kit::Box(popup.card, "Trail", {820, kTrailHeight});
+    panel._adTrail = trail;
+    // The path runs between the buttons under the gifts, from one step to the next.
+    Kit::Pin(Kit::Plate(trail, "Path", "ui/progress_track", {700, 36}), At::kBottom, {0, kStepLift});
     Node& slots = Kit::Fill(Kit::Row(trail, "Slots", {.gap = 16, .align = Engine::Alignment::UpperCenter}));
     for (int i = 0; i < kAdSlots; ++i) {
-        Node& slot = Kit::Box(slots, "AdSlot" + std::to_string(i + 1), {kSlot.x, 320});
-        Node& tile = Kit::Pin(Kit::Box(slot, "Tile", kSlot), At::kTop);
+        Node& slot = Kit::Box(slots, "AdSlot" + std::to_string(i + 1), {kSlot.x, kTrailHeight});
+        Node& tile = Kit::Dock(Kit::Box(slot, "Tile", kSlot), At::kTop);
         AdRewardView view;
         view.waiting = Kit::Fill(Kit::Plate(tile, "Waiting", "ui/cell_grey", kSlot)).GetNode();
         view.available = Kit::Hidden(Kit::Fill(Kit::Plate(tile, "Available", "ui/cell_gold", kSlot))).GetNode();
@@ -52,9 +57,9 @@ PopupOnlineRewards& PopupOnlineRewards::Build(Node& root) {
         Kit::Pin(Kit::Icon(*view.claimed, "Tick", "icons/tick", 70), At::kTopRight, {-16, -16});
         view.btnCollect = Kit::Hidden(
             Kit::Pin(Kit::IconButton(slot, "CollectAdButton", "icons/ad", {.hue = Kit::Hue::Yellow, .size = 110}),
-                     At::kBottom, {0, 60}));
+                     At::kBottom, {0, kStepLift}));
         view.btnLock = Kit::Pin(Kit::IconButton(slot, "LockButton", "icons/lock", {.hue = Kit::Hue::Grey, .size = 110}),
-                                At::kBottom, {0, 60});
+                                At::kBottom, {0, kStepLift});
         panel.m_adRewardViews.push_back(view);
     }
     panel.m_txtRefreshCountdown = Kit::Text(popup.card, "RefreshIn", "", Kit::Type::kBody, 700);

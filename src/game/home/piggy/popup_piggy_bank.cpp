@@ -53,6 +53,7 @@ void PopupPiggyBank::Refresh() {
         m_coin2.effect->SetActive(false);
     }
     m_btnPurchase->GetNode().SetActive(canBuy);
+    if (_purchaseGroup) _purchaseGroup->SetActive(canBuy);
     m_btnContinue->GetNode().SetActive(!canBuy);
     // A flow rather than a routine: the first refresh runs before the popup's node is active.
     _backButtonDelay.Renew();

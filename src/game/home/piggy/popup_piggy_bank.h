@@ -51,6 +51,8 @@ private:
     Engine::Ref<Engine::Label> m_txtValue;
     // The coloured piggy over its shadow, filled from the bottom as the bank fills.
     Engine::Ref<Engine::Image> _piggyFill;
+    // The purchase with its former price above it; it takes no room while the bank cannot be bought.
+    Engine::Ref<Engine::Node> _purchaseGroup;
     Engine::CancelSource _backButtonDelay;
 };
 

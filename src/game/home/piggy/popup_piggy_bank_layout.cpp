@@ -26,14 +26,15 @@ PopupPiggyBank& PopupPiggyBank::Build(Node& root) {
     auto& panel = root.Add<PopupPiggyBank>();
     const auto popup = Kit::Popup(panel, {.title = "Piggy Bank", .hue = Kit::Hue::Purple});
 
-    Node& piggy = Kit::Box(popup.card, "Piggy", {440, 380});
-    Kit::Rays(piggy, 440);
-    Engine::Image& shadow = Kit::Pin(Kit::Icon(piggy, "Empty", "icons/piggy_bank", 360), At::kCenter);
+    // The amount stands under the piggy's feet.
+    Node& piggy = Kit::Box(popup.card, "Piggy", {440, 430});
+    Kit::Pin(Kit::Rays(piggy, 440), At::kCenter, {0, 35});
+    Engine::Image& shadow = Kit::Pin(Kit::Icon(piggy, "Empty", "icons/piggy_bank", 340), At::kCenter, {0, 45});
     shadow.SetColor(Engine::Color(0.35f, 0.3f, 0.45f, 0.45f));
-    Engine::Image& fill = Kit::Pin(Kit::Icon(piggy, "Filled", "icons/piggy_bank", 360), At::kCenter);
+    Engine::Image& fill = Kit::Pin(Kit::Icon(piggy, "Filled", "icons/piggy_bank", 340), At::kCenter, {0, 45});
     fill.SetFill(Engine::FillMethod::Vertical, Engine::FillOrigin::Bottom);
     panel._piggyFill = fill;
-    Node& amount = Kit::Pin(Kit::Row(piggy, "Amount", {.gap = 8}), At::kBottom, {0, 30});
+    Node& amount = Kit::Pin(Kit::Row(piggy, "Amount", {.gap = 8}), At::kBottom, {0, 36});
     Kit::Icon(amount, "Coin", "icons/coin", 80);
     panel.m_txtValue = Kit::Text(amount, "Value", "", Kit::Type::kHeading, 300);
 
@@ -48,6 +49,7 @@ PopupPiggyBank& PopupPiggyBank::Build(Node& root) {
                    700);
 
     Node& buy = Kit::Box(popup.actions, "Buy", {560, 210});
+    panel._purchaseGroup = buy;
     const auto purchase = Kit::Pin(Kit::Button(buy, "PurchaseButton", "", {.size = {560, 156}}), At::kBottom, {0, 78});
     panel.m_btnPurchase = purchase.button;
     panel.m_txtPrice = purchase.label;
