@@ -13,6 +13,7 @@
 #include "game/home/win_streak/popup_win_streak_race_ready.h"
 #include "game/home/win_streak/popup_win_streak_race_start.h"
 #include "game/kit/screen.h"
+#include "game/level/tutorial/tutorial_manager.h"
 #include "game/liveops/store/store_model.h"
 #include "game/tracking/firebase_manager.h"
 #include "game/tracking/tracker.h"
@@ -49,6 +50,8 @@ Engine::Ref<Quendel::PanelController> PanelHome::OnReceivedPanelRequest(const st
 
 void PanelHome::OnUpdate() {
     if (!Engine::Input::KeyWentDown(Engine::Key::Escape)) return;
+    // A tutorial's steps stand on the popup under them: closing it would leave them pointing at the home screen.
+    if (TutorialManager::Instance().ActiveTutorialHandler() != nullptr) return;
     if (Quendel::PanelController* top = TopPanel()) top->Back();
 }
 
