@@ -7,6 +7,7 @@
 #include "engine/storage/files.h"
 #include "engine/storage/preferences.h"
 #include "game/shell/ads/simulated_ad_screens.h"
+#include "game/shell/store/store_page_screens.h"
 #include "game/shell/store/store_purchase_sheet.h"
 #include "platform/network/curl_http_client.h"
 #include "platform/storage/sqlite_preference_store.h"
@@ -27,6 +28,7 @@ Services::LocalServices InstallServices() {
     Services::LocalServices local = Services::InstallLocalServices();
     local.store->SetSheet(std::make_shared<Game::StorePurchaseSheet>());
     local.adMediation->SetScreens(std::make_shared<Game::SimulatedAdScreens>());
+    local.storePage->SetSheet(std::make_shared<Game::StorePageScreens>());
     return local;
 }
 

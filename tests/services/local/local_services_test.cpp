@@ -105,5 +105,40 @@ TEST(LocalAnalytics, AFullLogDropsItsOldestWholeLines) {
     EXPECT_EQ(events.front()["parameters"]["index"].AsInt(), count - std::ssize(events));
 }
 
+class RecordingSheet final : public StorePageSheet {
+public:
+    std::vector<std::string> pages;
+    std::function<void()> closed;
+
+    void AskForReview(std::function<void()> answer) override { closed = std::move(answer); }
+    void ShowStorePage(const std::string& url) override { pages.push_back(url); }
+};
+
+TEST(LocalStorePage, ShowsItsSheetsInPlaceOfTheStoreAndCannotAskForAReviewOffline) {
+    const auto device = Engine::Device::InstallVirtual();
+    const std::string page = "market://details?id=com.parcelpantry.game";
+    LocalStorePage store;
+    EXPECT_EQ(Await(store.LaunchReviewFlow()), "");
+    store.ShowReview();
+    EXPECT_THAT(device->openedUrls, testing::ElementsAre(page));
+
+    const auto sheet = std::make_shared<RecordingSheet>();
+    store.SetSheet(sheet);
+    store.ShowReview();
+    EXPECT_EQ(device->openedUrls.size(), 1u);
+    EXPECT_THAT(sheet->pages, testing::ElementsAre(page));
+
+    EXPECT_EQ(Await(store.RequestReviewFlow()), "");
+    auto launch = store.LaunchReviewFlow();
+    Testing::RunSeconds(5);
+    EXPECT_FALSE(launch.IsDone());
+    ASSERT_TRUE(sheet->closed);
+    sheet->closed();
+    EXPECT_EQ(Await(std::move(launch)), "");
+
+    store.conditions.offline = true;
+    EXPECT_EQ(Await(store.RequestReviewFlow()), LocalStorePage::kNetworkError);
+}
+
 }  // namespace
 }  // namespace Services

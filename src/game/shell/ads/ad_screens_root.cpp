@@ -17,8 +17,7 @@ AdScreensRoot& AdScreensRoot::Instance() {
 }
 
 void AdScreensRoot::Open(SimulatedAdPanel& panel) {
-    Engine::Ref<Quendel::PanelController> shown(&panel);
-    PushPanelToTop(shown, false);
+    OpenModal(Engine::Ref<Quendel::PanelController>(&panel));
 }
 
 void AdScreensRoot::SetBannerVisible(bool visible) {

@@ -3,13 +3,13 @@
 #pragma once
 
 #include "engine/ui/label.h"
-#include "framework/ui/panel_root.h"
+#include "game/shell/modal_overlay_root.h"
 
 namespace Game {
 
 class SimulatedAdPanel;
 
-class AdScreensRoot final : public Quendel::PanelRoot {
+class AdScreensRoot final : public ModalOverlayRoot {
 public:
     // As high as the banner slots of the level screen.
     static constexpr float kBannerHeight = 150;

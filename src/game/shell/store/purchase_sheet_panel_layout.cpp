@@ -5,6 +5,7 @@
 #include "game/shell/overlay_order.h"
 #include "game/shell/store/purchase_sheet_panel.h"
 #include "game/shell/store/purchase_sheet_root.h"
+#include "game/shell/store/store_page_panel.h"
 
 namespace Game {
 
@@ -21,6 +22,8 @@ PurchaseSheetPanel& PurchaseSheetPanel::Build(Engine::Node& root) {
     panel._buyButton = Kit::Button(choices, "BuyButton", "Buy");
     panel._buyButton->onClick.Add(&panel, &PurchaseSheetPanel::OnBuy);
     panel._cancelButton->onClick.Add(&panel, &PurchaseSheetPanel::Back);
+    // Built in place rather than from a template, the panel wakes before its cross exists.
+    popup.close->onClick.Add(&panel, &PurchaseSheetPanel::Back);
     return panel;
 }
 
@@ -29,6 +32,7 @@ PurchaseSheetRoot& PurchaseSheetRoot::Build(Engine::Node& root) {
     auto& sheetRoot = root.Add<PurchaseSheetRoot>();
     Kit::Dimmer(sheetRoot);
     sheetRoot._sheet = Kit::Hidden(PurchaseSheetPanel::Build(Kit::Layer(root, "PurchaseSheet")));
+    sheetRoot._storePage = Kit::Hidden(StorePagePanel::Build(Kit::Layer(root, "StorePage")));
     return sheetRoot;
 }
 
@@ -43,7 +47,11 @@ PurchaseSheetRoot& PurchaseSheetRoot::Instance() {
 }
 
 void PurchaseSheetRoot::Open() {
-    PushPanelToTop(_sheet, false);
+    OpenModal(_sheet);
+}
+
+void PurchaseSheetRoot::OpenStorePage() {
+    OpenModal(_storePage);
 }
 
 }  // namespace Game

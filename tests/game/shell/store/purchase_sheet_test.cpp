@@ -71,5 +71,11 @@ TEST_F(PurchaseSheetTest, CancellingGrantsNothingAndReportsTheFailure) {
     EXPECT_THAT(Services::EventLog::Read("attribution_event"), testing::IsEmpty());
 }
 
+TEST_F(PurchaseSheetTest, TheCrossCancelsToo) {
+    Testing::Tap(Find("CloseButton"));
+    ASSERT_TRUE(PlayUntil([&] { return !Sheet()->Displayed(); }));
+    EXPECT_THAT(Sent("iap_track", "action_name"), testing::ElementsAre("_purchase_error"));
+}
+
 }  // namespace
 }  // namespace Game
