@@ -1,6 +1,8 @@
 // The base of a component of which the run has one. It survives scene changes, and a blank one is made on demand.
 #pragma once
 
+#include <mutex>
+
 #include "engine/core/type_name.h"
 #include "engine/scene/scene.h"
 
@@ -11,7 +13,9 @@ template <class T, class Family = void>
 class PersistentMonoSingleton : public Engine::Component {
 public:
     static T& Instance() {
-        if (!s_instance) s_instance = Engine::Scenes::FindFirst<T>();
+        if (s_instance) return *s_instance;
+        const std::scoped_lock lock(s_locker);
+        s_instance = Engine::Scenes::FindFirst<T>();
         if (!s_instance) {
             Engine::Node& node = Engine::Node::Create({});
             s_instance = node.Add<T>();
@@ -28,6 +32,7 @@ protected:
     // An override calls this first. A duplicate's node goes at the end of the frame, so the rest of the hook still
     // runs.
     void OnCreate() override {
+        const std::scoped_lock lock(s_locker);
         if (s_instance && s_instance.Get() != this) return GetNode().Destroy();
         s_instance = static_cast<T*>(this);
         GetNode().SetName("[PersistentSingleton] " + Engine::ShortTypeName<T>());
@@ -36,6 +41,8 @@ protected:
 
 private:
     static inline Engine::Ref<T> s_instance;
+    // Re-entered when a request creates the component, whose wake-up takes it again.
+    static inline std::recursive_mutex s_locker;
 };
 
 }  // namespace Quendel
