@@ -30,7 +30,8 @@ PopupPiggyBank& PopupPiggyBank::Build(Node& root) {
     Node& piggy = Kit::Box(popup.card, "Piggy", {440, 430});
     Kit::Pin(Kit::Rays(piggy, 440), At::kCenter, {0, 35});
     Engine::Image& shadow = Kit::Pin(Kit::Icon(piggy, "Empty", "icons/piggy_bank", 340), At::kCenter, {0, 45});
-    shadow.SetColor(Engine::Color(0.35f, 0.3f, 0.45f, 0.45f));
+    // Solid, so that the rays do not show through the empty part.
+    shadow.SetColor(Engine::Color(0.76f, 0.72f, 0.84f, 1));
     Engine::Image& fill = Kit::Pin(Kit::Icon(piggy, "Filled", "icons/piggy_bank", 340), At::kCenter, {0, 45});
     fill.SetFill(Engine::FillMethod::Vertical, Engine::FillOrigin::Bottom);
     panel._piggyFill = fill;
