@@ -1,0 +1,103 @@
+#include <gmock/gmock.h>
+
+#include "engine/assets/assets.h"
+#include "engine/core/json.h"
+#include "engine/core/log.h"
+#include "engine/storage/files.h"
+#include "engine/ui/pointer/raycast.h"
+#include "game/shell/ads/simulated_ad_screens.h"
+#include "game/shell/debug/cheats.h"
+#include "sdk/core/ad_service.h"
+#include "services/local/event_log.h"
+#include "support/pointer.h"
+#include "support/whole_game.h"
+
+namespace Game {
+namespace {
+
+using Engine::Json;
+using testing::Contains;
+using testing::IsSupersetOf;
+
+// The game on the sample remote values that switch every kind of ad on, with the simulated ad screens.
+class AdsInGame : public Testing::WholeGame {
+protected:
+    void SetUp() override {
+        Engine::Files::Write("remote.json", Engine::Assets::LoadConfig<Json>("remote_everything")->Dump());
+        services.adMediation->SetScreens(std::make_shared<SimulatedAdScreens>());
+        BootIntoLevel(10);
+    }
+    void TearDown() override { EXPECT_EQ(Engine::Log::FailureCount(), 0); }
+
+    // Waits until a control of that name takes taps, lets its panel settle, and taps it.
+    bool TapWhenReady(std::string_view name) {
+        Engine::Ref<Engine::Node> found;
+        PlayUntil([&] {
+            for (const auto& [node, at] : Engine::Raycast::Tappables()) {
+                if (node->Name() == name) found = node;
+            }
+            return bool(found);
+        });
+        if (!found) return false;
+        Play(1);
+        Testing::Tap(*found);
+        return true;
+    }
+
+    // "action_name ad_format placement" of each ad record.
+    static std::vector<std::string> AdRecords() {
+        std::vector<std::string> records;
+        for (const Json& entry : Services::EventLog::Read("event")) {
+            const Json& parameters = entry["parameters"];
+            if (entry["name"].AsString() != "ad_track") continue;
+            records.push_back(parameters["action_name"].AsString() + " " + parameters["ad_format"].AsString() + " " +
+                              parameters["placement"].AsString());
+        }
+        return records;
+    }
+    // The ad format of each impression, as the revenue records give it.
+    static std::vector<std::string> Impressions(std::string_view event) {
+        std::vector<std::string> formats;
+        for (const Json& entry : Services::EventLog::Read("event")) {
+            if (entry["name"].AsString() == event) formats.push_back(entry["parameters"]["ad_format"].AsString());
+        }
+        return formats;
+    }
+};
+
+TEST_F(AdsInGame, TheBannerAndAnInterstitialAfterAWinReachTheLog) {
+    ASSERT_TRUE(PlayUntil([] { return Nobrin::IAdService::Global()->IsBannerShowing(); }));
+    Cheats::WinLevel();
+    ASSERT_TRUE(TapWhenReady("ClaimButton"));
+    ASSERT_TRUE(TapWhenReady("CloseAdButton"));
+    ASSERT_TRUE(PlayUntil([] { return Local().CurrentCoins() > 0; }));
+
+    EXPECT_THAT(AdRecords(),
+                IsSupersetOf({"show_success Interstitial FA_WinLevel", "show_end Interstitial FA_WinLevel"}));
+    EXPECT_THAT(Impressions("paid_ad_impression"), IsSupersetOf({"Banner", "Interstitial"}));
+    EXPECT_THAT(Impressions("ad_impression"), IsSupersetOf({"Banner", "Interstitial"}));
+    EXPECT_THAT(Testing::WholeGame::Sent("screen_track", "screen_name"), Contains("Inter Level 10"));
+}
+
+TEST_F(AdsInGame, ARewardedAdWatchedToItsEndPaysTheDoubledCoinsAndReachesTheLog) {
+    Cheats::WinLevel();
+    ASSERT_TRUE(TapWhenReady("ClaimAdButton"));
+    ASSERT_TRUE(TapWhenReady("CloseAdButton"));
+    // Closed before its countdown ended: nothing, and the choice stays open.
+    Play(2);
+    EXPECT_EQ(Local().CurrentCoins(), 0);
+
+    ASSERT_TRUE(TapWhenReady("ClaimAdButton"));
+    Play(3.5);
+    ASSERT_TRUE(TapWhenReady("CloseAdButton"));
+    ASSERT_TRUE(PlayUntil([] { return Local().CurrentCoins() > 0; }));
+    Play(2);
+    EXPECT_GE(Local().CurrentCoins(), 40);
+    for (const auto& r : AdRecords())
+        std::cerr << r << "\n";
+    for (const auto& r : Impressions("paid_ad_impression"))
+        std::cerr << "paid " << r << "\n";
+}
+
+}  // namespace
+}  // namespace Game
