@@ -23,6 +23,8 @@ struct Options {
     std::string language = "en";
     std::string remote;
     bool offline = false;
+    float slowServices = 0;
+    bool failingServices = false;
     std::string script;
 };
 
@@ -50,6 +52,13 @@ ExitStatus Run(const Options& options) {
     if (options.offline) device->reachability = Engine::Reachability::NotReachable;
     const Services::LocalServices services = App::InstallServices();
     if (!options.remote.empty()) services.remoteConfig->UseFile(options.remote);
+    for (Services::StandIn* standIn : std::initializer_list<Services::StandIn*>{
+             services.adMediation.get(), services.analytics.get(), services.attribution.get(),
+             services.notifications.get(), services.remoteConfig.get(), services.store.get(), services.storePage.get(),
+             services.web.get()}) {
+        standIn->conditions.delaySeconds = options.slowServices;
+        standIn->conditions.failing = options.failingServices;
+    }
 
     Game::Launch();
     const ExitStatus status = ScriptRunner(host, options.seed).Run(file.is_open() ? file : std::cin);
@@ -73,6 +82,9 @@ int main(int argc, char** argv) {
     parser.add_option("--lang", options.language, "The device's language");
     parser.add_option("--remote", options.remote, "Replaces the remote values' file")->check(CLI::ExistingFile);
     parser.add_flag("--offline", options.offline, "The device has no connection");
+    parser.add_option("--slow-services", options.slowServices, "Every service answers after that many seconds")
+        ->check(CLI::NonNegativeNumber);
+    parser.add_flag("--failing-services", options.failingServices, "Every service fails what it is asked");
     parser.add_option("script", options.script, "A file of commands; - reads standard input")->required();
     try {
         parser.parse(argc, argv);

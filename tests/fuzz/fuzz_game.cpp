@@ -1,0 +1,36 @@
+#include "fuzz_game.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "engine/scene/graveyard.h"
+#include "engine/storage/files.h"
+#include "engine/storage/preferences.h"
+#include "framework/common/debug.h"
+#include "framework/data/store/j_object_db.h"
+
+namespace Fuzzing {
+
+FuzzGame& FuzzGame::Get() {
+    static FuzzGame* const game = new FuzzGame();
+    return *game;
+}
+
+FuzzGame::FuzzGame() {
+    char folder[] = "/tmp/pantry-fuzz-XXXXXX";
+    if (mkdtemp(folder) == nullptr) std::abort();
+    Engine::Files::SetDataFolder(folder);
+    std::atexit([] { std::filesystem::remove_all(Engine::Files::DataFolder()); });
+}
+
+void FuzzGame::NewDevice() {
+    Engine::Graveyard::Flush();
+    Quendel::JObjectDB::Collections().clear();
+    disk = std::make_shared<Engine::MemoryPreferenceStore>();
+    Engine::Prefs::Install(disk);
+    for (const auto& entry : std::filesystem::directory_iterator(Engine::Files::DataFolder())) {
+        std::filesystem::remove_all(entry.path());
+    }
+}
+
+}  // namespace Fuzzing
