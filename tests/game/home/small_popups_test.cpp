@@ -60,6 +60,13 @@ TEST_F(SmallPopupsTest, DailyClaimStoresTheDayShowsWhatItGaveAndIsNotGrantedTwic
     EXPECT_EQ(LabelText(day1.GetNode(), "Single"), "x20");
     reopened.OnClaim(day1.Reward());
     EXPECT_EQ(Local().CurrentCoins(), coins + 20);
+
+    // The next week in the same popup: day 1 is a closed box again, not last week's coins.
+    PopupDailyReward& nextWeek = screen->Open<PopupDailyReward>();
+    nextWeek.Init(claimed->rewards, std::vector<bool>(claimed->rewards.size(), false), claimed->rewards.front());
+    const DailyRewardView& fresh = *nextWeek.DayViews().front();
+    EXPECT_EQ(fresh.CurrentState(), DailyRewardView::State::Claimable);
+    EXPECT_FALSE(FindNamed(fresh.GetNode(), "Single")->GetInChildren<Engine::Image>());
 }
 
 TEST_F(SmallPopupsTest, DailyAmountsAreCountsExceptForUnlimitedLives) {

@@ -43,6 +43,8 @@ void DailyRewardView::Refresh() {
     m_bgClaimable->GetNode().SetActive(m_state == State::Claimable);
     m_bgClaimed->GetNode().SetActive(m_state == State::Claimed);
     m_btnClaim->SetInteractable(m_state == State::Claimable);
+    // A day shows its rewards only once claimed; a view reused for a new week still holds the last week's.
+    if (m_state != State::Claimed) HideRewards();
     switch (m_state) {
         case State::Waiting:
             m_txtName->SetStyle(m_fontWaiting);
@@ -73,6 +75,12 @@ void DailyRewardView::Refresh() {
             display.imgIcon->GetNode().SetActive(false);
         }
     }
+}
+
+void DailyRewardView::HideRewards() {
+    m_singleRewardDisplay.imgIcon->GetNode().SetActive(false);
+    for (const auto& display : m_multipleRewardsDisplay)
+        display.imgIcon->GetNode().SetActive(false);
 }
 
 void DailyRewardView::BtnClaim_Pressed() {

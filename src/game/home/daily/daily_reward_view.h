@@ -56,6 +56,9 @@ protected:
     State m_state = State::Waiting;
     DailyRewardConfig m_dailyReward;
     ClaimCallback m_onClaim;
+
+private:
+    void HideRewards();
 };
 
 // The seventh day, the big one, with a line that takes the colour of its state.

@@ -66,10 +66,13 @@ PopupDailyReward& PopupDailyReward::Build(Node& root) {
     }
     auto& seventh = Day<Day7RewardView>(popup.card, "Day7", kDay7, 3);
     seventh.m_txtDescription = Kit::Pin(
-        Kit::Text(seventh.GetNode(), "Description", "Big gift!", Kit::Type::kSmall, 220), At::kLeft, {150, -30});
+        Kit::Text(seventh.GetNode(), "Description", "Big gift!", Kit::Type::kSmall, 220), At::kLeft, {140, -30});
+    // The rewards stand right of the line, clear of it.
+    Kit::Pin(*seventh.GetNode().FindChild("Several"), At::kCenter, {70, -20});
+    // The line is outlined, so it stays light on every plate.
     seventh.m_desColorWaiting = Engine::Color::White();
     seventh.m_desColorClaimable = Kit::Palette::kGold;
-    seventh.m_desColorClaimed = Kit::Palette::kInk;
+    seventh.m_desColorClaimed = Engine::Color(0.86f, 1, 0.86f);
     panel.m_dailyRewardViews.push_back(seventh);
     panel.m_txtRefreshIn = Kit::Text(popup.card, "RefreshIn", "", Kit::Type::kBody, 700);
     return panel;
