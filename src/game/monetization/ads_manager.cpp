@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/core/device.h"
 #include "engine/core/log.h"
 #include "engine/scene/node.h"
 #include "game/data/data_manager.h"
@@ -101,6 +102,10 @@ void AdsManager::TestInter() {
 
 void AdsManager::TestReward() {
     ShowRewardVideo([] { Engine::Log::Info("Inter"); }, "ShowRW");
+}
+
+bool Constants::CheckInternet() {
+    return Engine::Device::InternetReachability() != Engine::Reachability::NotReachable;
 }
 
 }  // namespace Game

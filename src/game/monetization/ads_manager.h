@@ -49,4 +49,11 @@ private:
     std::string placementReward;
 };
 
+namespace Constants {
+
+// Whether the device has any connection at all.
+bool CheckInternet();
+
+}  // namespace Constants
+
 }  // namespace Game
