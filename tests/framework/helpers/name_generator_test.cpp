@@ -16,10 +16,11 @@ using Engine::Strings::Length;
 using Engine::Strings::ToLower;
 
 struct Parts {
+    bool spaced = false;
     std::vector<std::string> first;
     std::vector<std::string> second;
 };
-BOOST_DESCRIBE_STRUCT(Parts, (), (first, second))
+BOOST_DESCRIBE_STRUCT(Parts, (), (spaced, first, second))
 
 bool IsAscii(const std::string& name) {
     return std::ranges::all_of(name, [](char c) { return static_cast<unsigned char>(c) < 0x80; });
@@ -70,6 +71,11 @@ TEST(NameGenerator, WritesEachScriptInItsOwnShape) {
 TEST(NameGenerator, ShortensOnlyNamesOfTwoLongWords) {
     const auto sets = Engine::Assets::LoadConfig<std::map<std::string, Parts>>("NameParts");
     ASSERT_TRUE(sets);
+    // The generator measures words of these in bytes.
+    for (const auto& [name, set] : *sets) {
+        if (!set.spaced) continue;
+        EXPECT_TRUE(std::ranges::all_of(set.first, IsAscii) && std::ranges::all_of(set.second, IsAscii)) << name;
+    }
     const Parts& parts = sets->at("Vietnamese");
     std::set<std::string> words(parts.first.begin(), parts.first.end());
     words.insert(parts.second.begin(), parts.second.end());

@@ -14,6 +14,11 @@ public:
     // The collection that owns this handler.
     T* dataCollection = nullptr;
 
+    // A handler overrides the steps it has a use for; only the one before a save must be given.
+    void OnPause(bool /*pause*/, int /*utcNowTimestamp*/, int /*offlineSeconds*/) override {}
+    void OnPostLoad(int /*utcNowTimestamp*/, int /*offlineSeconds*/) override {}
+    void OnUpdate(float /*deltaTime*/) override {}
+    void OnPreSave(int utcNowTimestamp) override = 0;
     void OnRemoteConfigFetched() override {}
     void Save() final {
         throw std::logic_error(
