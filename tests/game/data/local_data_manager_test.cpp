@@ -89,6 +89,18 @@ TEST_F(LocalData, AQuitKeepsEverythingAndAKillWhatWasSaved) {
     EXPECT_THAT(Player().levelPlayResults, testing::IsEmpty());
 }
 
+TEST_F(LocalData, ARecordWithMembersMissingKeepsTheirDefaults) {
+    Kill();
+    disk->values["Player"] = std::string(R"({"CurrentCoins":7,"skillRating":{"rating":1600},"extra":1})");
+    Launch();
+    EXPECT_EQ(Local().CurrentCoins(), 7);
+    EXPECT_EQ(Local().CurrentLives(), 5);
+    EXPECT_EQ(Player().levelRatingDeficit, -400);
+    EXPECT_EQ(Player().skillRating.rating, 1600);
+    EXPECT_EQ(Player().skillRating.ratingDeviation, 350);
+    EXPECT_EQ(Player().skillRating.ratingVolatility, 0.06);
+}
+
 TEST_F(LocalData, ASecondManagerGivesWay) {
     const auto first = LocalDataManager::Instance();
     const Engine::Ref second = Engine::Node::Create("Again").Add<LocalDataManager>();
