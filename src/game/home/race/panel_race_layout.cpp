@@ -37,6 +37,13 @@ PanelRace& PanelRace::Build(Node& root) {
     panel.m_btnInfo =
         Kit::Pin(Kit::IconButton<Quendel::JustButton>(header, "InfoButton", "icons/info", {.round = true}),
                  At::kTopLeft, {80, -90});
+    // The race's own rules. Its prize is a chest, so the prize labels, which name the lava quest's coins, stay hidden.
+    panel.m_popupRaceIntro = Quendel::PanelTemplate<PopupIntroduction>(
+        PopupIntroduction::Variant("PopupRaceIntro", "Grand Prix",
+                                   {{"race/car_red", "Win levels to drive your car ahead"},
+                                    {"race/finish_flag", "Race four other players to the finish"},
+                                    {"icons/chest_race", "Cross the line first to win the Grand Prize"}},
+                                   false));
 
     Node& stage = Kit::Pin(Kit::Column(safeArea, "Stage", {.gap = Kit::Space::kGap}), At::kCenter, {0, -80});
     Kit::Plate(stage, "Banner", "race/banner", {500, 288});
