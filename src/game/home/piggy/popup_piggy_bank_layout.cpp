@@ -14,7 +14,9 @@ constexpr Engine::Vec2 kBar{700, 64};
 PopupPiggyBank::Coin Mark(Node& bar, std::string name, float share) {
     Node& mark = Kit::Pin(Kit::Box(bar, std::move(name), {120, 120}), {share, 0.5f});
     Node& effect = Kit::Hidden(Kit::Fill(Kit::Box(mark, "Effect")));
-    Kit::Pin(Kit::Icon(effect, "Glow", "fx/glow", 200), At::kCenter);
+    // Gold, so that a lit mark stands out on the cream card.
+    Kit::Pin(Kit::Rays(effect, 240, Kit::Palette::kGold), At::kCenter);
+    Kit::Pin(Kit::Icon(effect, "Glow", "fx/glow", 200), At::kCenter).SetColor(Kit::Palette::kGold);
     Kit::Pin(Kit::Icon(mark, "Coin", "icons/coin", 96), At::kCenter);
     Engine::Label& value = Kit::Pin(Kit::Text(mark, "Value", "", Kit::Type::kSmall, 160), At::kBottom, {0, -26});
     return {effect, value};
