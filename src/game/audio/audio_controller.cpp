@@ -22,7 +22,7 @@ void AudioController::PlaySoundEffect(std::string name) {
 }
 
 Engine::Task<> AudioController::RunPlaySoundEffectAsycn(std::string name) {
-    if (_isSoundEffectOn) co_await _soundEffectController->PlayAsync(std::move(name));
+    if (_isSoundEffectOn) co_await _soundEffectController->PlayAsync(std::move(name), _destroyCancellation.Token());
 }
 
 void AudioController::PlaySoundEffect(const std::string& name, Engine::Vec3 position) {
@@ -92,6 +92,7 @@ void AudioController::OnStart() {
 }
 
 void AudioController::OnDestroy() {
+    _destroyCancellation.Cancel();
     Quendel::EventDispatcher::RemoveListener(this, &AudioController::OnSettingChanged);
 }
 

@@ -57,6 +57,8 @@ private:
     Engine::Ref<SoundEffectController> _soundEffectController;
     bool _isMusicOn = false;
     bool _isSoundEffectOn = false;
+    // Ends the loads of sounds that are awaited elsewhere once this object is gone.
+    Engine::CancelSource _destroyCancellation;
 };
 
 }  // namespace Game

@@ -45,4 +45,17 @@ TEST(AudioContainer, SequentialGoesInOrderAndPickOnceDealsWholeRounds) {
     }
 }
 
+TEST(AudioContainer, AFairnessWeightWinsUntilItIsUsedUp) {
+    const std::vector<AudioEntry> entries(3);
+    AudioContainer container;
+    container.InitNextSelection(entries);
+    container.weightModificatorsDictionary = {0, 2, 0};
+    EXPECT_EQ(container.SelectNextRandomlyDynamicWeightedForFairness(entries), 1);
+    EXPECT_FALSE(container.playAudioIndexesDictionary.contains(1));
+    // The previous pick is never eligible, so pretend another came between.
+    container.lastIndex = 0;
+    EXPECT_EQ(container.SelectNextRandomlyDynamicWeightedForFairness(entries), 1);
+    EXPECT_THAT(container.weightModificatorsDictionary, testing::Each(0));
+}
+
 }  // namespace

@@ -1,6 +1,7 @@
 #include "game/audio/containers/audio_container.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/numbers.h"
 #include "engine/core/random.h"
@@ -64,8 +65,10 @@ int AudioContainer::SelectNextRandomlyButPickOnce(Entries entries) {
 int AudioContainer::SelectNextRandomlyWeighted(Entries entries) {
     if (entries.empty()) return kNoEntry;
     const int count = int(entries.size());
+    // The entries carry no weights, so one draw in [0, 1] picks evenly among all but the last pick.
     const bool skipsLast = count > 1 && lastIndex != kNoEntry && lastIndex < count;
-    const int pick = Chance().Range(0, skipsLast ? count - 1 : count);
+    const int choices = skipsLast ? count - 1 : count;
+    const int pick = std::min(int(Chance().Value() * float(choices)), choices - 1);
     return lastIndex = skipsLast && pick >= lastIndex ? pick + 1 : pick;
 }
 
@@ -81,13 +84,25 @@ int AudioContainer::SelectNextRandomlyDynamicWeightedForFairness(Entries entries
 }
 
 int AudioContainer::DrawByWeight(int count) const {
-    // An entry holds one lot for each unit of its weight.
-    std::vector<int> lots;
+    std::vector<int> eligible;
+    int total = 0;
     for (int index = 0; index < count; ++index) {
         const int weight = weightModificatorsDictionary[size_t(index)];
-        if (index != lastIndex && weight > 0) lots.insert(lots.end(), size_t(weight), index);
+        if (index != lastIndex && weight >= 1) {
+            eligible.push_back(index);
+            total += weight;
+        }
     }
-    return lots.empty() ? Chance().Range(0, count) : lots[Chance().Index(lots.size())];
+    if (eligible.empty()) return Chance().Range(0, count);
+
+    // The first entry whose running sum passes the drawn target, counting positions among the eligible ones.
+    const auto target = int(std::nearbyint(Chance().Value() * float(total)));
+    int sum = 0;
+    for (int position = 0; position < std::ssize(eligible); ++position) {
+        sum += weightModificatorsDictionary[size_t(eligible[size_t(position)])];
+        if (sum > target && position != lastIndex) return eligible[size_t(position)];
+    }
+    return eligible.back();
 }
 
 int AudioContainer::SelectByMode(Entries entries, int whenNone) {

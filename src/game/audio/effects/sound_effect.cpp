@@ -46,7 +46,7 @@ Engine::Task<> SoundEffect::Repeat(Engine::Vec3 position, Engine::Ref<Engine::No
 
         // Sources that went back to the pool still hang here, inactive.
         const auto sounding = std::ranges::count_if(GetNode().Children(), &Engine::Node::IsActive);
-        if (!_controller->isSoundOn || sounding >= maxInstances) continue;
+        if (!_controller || !_controller->isSoundOn || sounding >= maxInstances) continue;
         soundEffectContainer.SetSFXSoundLoopStatus(false);
         PlayOnce(position, target.Get(), type);
     }

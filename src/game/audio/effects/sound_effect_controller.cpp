@@ -11,11 +11,11 @@
 
 namespace Game {
 
-Engine::Task<> SoundEffectController::PlayAsync(std::string name) {
+Engine::Task<> SoundEffectController::PlayAsync(std::string name, Engine::CancelToken cancellationToken) {
     co_await Engine::NextFrame();
     if (!isSoundOn) co_return;
     if (!_soundEffectsDictionary.contains(name)) {
-        const Engine::Ref<Engine::Node> instance = co_await PoolManager::Instance().Get(name);
+        const Engine::Ref<Engine::Node> instance = co_await PoolManager::Instance().Get(name, cancellationToken);
         instance->SetParent(&GetNode());
         const Engine::Ref<SoundEffect> soundEffect = instance->Get<SoundEffect>();
         soundEffect->Init(*this);

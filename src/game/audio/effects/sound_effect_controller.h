@@ -18,8 +18,9 @@ class SoundResult;
 
 class SoundEffectController : public BaseAudioController {
 public:
-    // Plays in the next frame, loading the sound if need be. Fails when no template has that key.
-    Engine::Task<> PlayAsync(std::string name);
+    // Plays in the next frame, loading the sound if need be. Fails when no template has that key, or when the token is
+    // cancelled while the template loads.
+    Engine::Task<> PlayAsync(std::string name, Engine::CancelToken cancellationToken = {});
     // These play only a sound that is already loaded.
     void Play(const std::string& name);
     void Play(const std::string& name, Engine::Vec3 position);
