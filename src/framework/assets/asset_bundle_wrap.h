@@ -7,6 +7,7 @@
 
 #include "engine/core/strings.h"
 #include "framework/assets/component_ref.h"
+#include "framework/common/debug.h"
 
 namespace Quendel {
 
@@ -77,8 +78,9 @@ public:
                 TemplateAccess::Log("Unload Asset Bundle ", std::exchange(_asset, nullptr).Get());
                 if (instance) instance->GetNode().Destroy();
                 Engine::AssetLoader::Release(m_operation);
-            } else if (instance && Engine::AssetLoader::ReleaseInstance(m_operation)) {
-                TemplateAccess::Log("Unload Asset Bundle ", instance.Get());
+            } else if (instance) {
+                const std::string name = instance->GetNode().Name();
+                if (Engine::AssetLoader::ReleaseInstance(m_operation)) Debug::Log("Unload Asset Bundle " + name);
             }
         });
     }

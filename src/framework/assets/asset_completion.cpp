@@ -13,7 +13,9 @@ void Watch(const Engine::AssetHandle& operation, std::function<void()> onComplet
            Progress progress, CallbackFailure callbackFailure) {
     const auto complete = [operation, onComplete, failureText] {
         if (onComplete) onComplete();
-        if (operation.Failure()) Debug::LogError(failureText + Engine::Log::Describe(operation.Failure()));
+        if (operation.Status() != Engine::AssetStatus::Failed) return;
+        const std::exception_ptr failure = operation.Failure();
+        Debug::LogError(failureText + (failure ? Engine::Log::Describe(failure) : std::string()));
     };
     if (!progress) return operation.OnCompleted(complete);
 

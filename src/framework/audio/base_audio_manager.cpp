@@ -185,7 +185,7 @@ AudioSource* BaseAudioManager::GetSFXSource(const AudioClip& pClip, int pLimitNu
     try {
         if (pLoop) return FindLoopSource(pClip);
         return pLimitNumber < 1 ? &*m_sfxSourceUnlimited : FindLimitedSource(pClip, pLimitNumber);
-    } catch (const Engine::AbsentRefError& error) {
+    } catch (const std::exception& error) {
         Debug::LogError(error.what());
         return nullptr;
     }
