@@ -71,10 +71,14 @@ std::vector<Vec3> BuildGridNodes(Vec3 root, int width, int length, float tileSiz
 void DrawPathGizmos(std::span<const Vec3> path, std::optional<Color> color, bool loop) {
     if (color) Gizmos::SetCurrentColor(*color);
     if (path.size() < 2) return;
-    const bool closed = loop && path.size() > 2;
-    DrawCubes(closed ? path : path.first(path.size() - 1), Vec3(kMarkSize));
-    Pen::ForCurrentGizmos().Polyline(path, false);
-    if (closed) Gizmos::DrawLine(path.front(), path.back());
+    for (size_t i = 0; i + 1 < path.size(); ++i) {
+        Gizmos::DrawCube(path[i], Vec3(kMarkSize));
+        Gizmos::DrawLine(path[i], path[i + 1]);
+    }
+    if (loop && path.size() > 2) {
+        Gizmos::DrawCube(path.back(), Vec3(kMarkSize));
+        Gizmos::DrawLine(path.front(), path.back());
+    }
 }
 
 void Editor::DrawGridLines(Vec3 root, int width, int length, float tileSize, Color color, float duration) {

@@ -94,8 +94,12 @@ void Sphere(const Pen& pen, Vec3 position, float radius) {
 
 void Cylinder(const Pen& pen, Vec3 start, Vec3 end, float radius) {
     const Frame frame(end - start, radius);
-    Tube(pen, start, end, frame, radius);
+    Circle(pen, start, frame.axis, radius);
+    Circle(pen, end, -frame.axis, radius);
     Circle(pen, (start + end) / 2.0f, frame.axis, radius);
+    for (const Vec3 spoke : frame.Spokes()) {
+        pen.Line(start + spoke, end + spoke);
+    }
     for (const Vec3 center : {start, end}) {
         pen.Line(center - frame.side, center + frame.side);
         pen.Line(center - frame.front, center + frame.front);
