@@ -60,6 +60,12 @@ TEST(Maths, AnglesAndInterpolation) {
     EXPECT_NEAR(SlerpClamped({1, 0}, {0, 2}, 2).x, -3, 1e-5);
     EXPECT_EQ(Lerp(1e20f, 1, 1), 1);
     EXPECT_EQ(Remap(Engine::Rect{0, 0, 2, 2}, Engine::Rect{10, 10, 4, 8}, Vec2(1, 3)), Vec2(12, 22));
+    EXPECT_EQ(RemapClamped(Engine::Rect{0, 0, 2, 2}, Engine::Rect{10, 10, 4, 8}, Vec2(1, 3)), Vec2(12, 18));
+    EXPECT_EQ(RemapClamped(0, 4, 0, 1, 6), 1);
+    Vec2 mirrored(1, 2);
+    Mirror(&mirrored, {2, 0});
+    EXPECT_EQ(mirrored, Mirror(Vec2(1, 2), {2, 0}));
+    EXPECT_EQ(mirrored, Vec2(1, -2));
 }
 
 TEST(Maths, SmoothDampArrivesWithoutOvershootOrSpeeding) {

@@ -76,8 +76,8 @@ Vec2 Mirror(Vec2 v, Vec2 axis) {
     return 2 * (glm::dot(v, axis) / glm::dot(axis, axis)) * axis - v;
 }
 
-void MirrorInPlace(Vec2& v, Vec2 axis) {
-    v = Mirror(v, axis);
+void Mirror(Vec2* v, Vec2 axis) {
+    *v = Mirror(*v, axis);
 }
 
 Vec2 Slerp(Vec2 from, Vec2 to, float t) {

@@ -23,7 +23,8 @@ float AngleBetween(Engine::Vec3 a, Engine::Vec3 b);
 
 Engine::Vec2 Reflect(Engine::Vec2 v, Engine::Vec2 normal);
 Engine::Vec2 Mirror(Engine::Vec2 v, Engine::Vec2 axis);
-void MirrorInPlace(Engine::Vec2& v, Engine::Vec2 axis);
+// In place. A pointer, so that a call on a named vector is not ambiguous with the form above.
+void Mirror(Engine::Vec2* v, Engine::Vec2 axis);
 
 // Blends the raw angles, so not always the shorter way round, and the lengths. Neither form limits t.
 Engine::Vec2 Slerp(Engine::Vec2 from, Engine::Vec2 to, float t);

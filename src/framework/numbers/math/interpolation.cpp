@@ -53,12 +53,24 @@ float RemapClamped(float iMin, float iMax, float oMin, float oMax, float value) 
     return Lerp(oMin, oMax, InverseLerpClamped(iMin, iMax, value));
 }
 
+float RemapClamped(float iMin, float iMax, float oMin, float oMax, int value) {
+    return RemapClamped(iMin, iMax, oMin, oMax, static_cast<float>(value));
+}
+
 Engine::Vec2 Remap(const Engine::Rect& input, const Engine::Rect& output, Engine::Vec2 point) {
     return Remap(input.Min(), input.Max(), output.Min(), output.Max(), point);
 }
 
+Engine::Vec2 RemapClamped(const Engine::Rect& input, const Engine::Rect& output, Engine::Vec2 point) {
+    return RemapClamped(input.Min(), input.Max(), output.Min(), output.Max(), point);
+}
+
 Engine::Vec3 Remap(const Engine::Bounds& input, const Engine::Bounds& output, Engine::Vec3 point) {
     return Remap(input.Min(), input.Max(), output.Min(), output.Max(), point);
+}
+
+Engine::Vec3 RemapClamped(const Engine::Bounds& input, const Engine::Bounds& output, Engine::Vec3 point) {
+    return RemapClamped(input.Min(), input.Max(), output.Min(), output.Max(), point);
 }
 
 float Eerp(float a, float b, float t) {

@@ -28,8 +28,11 @@ Vector<N> InverseLerp(Vector<N> a, Vector<N> b, Vector<N> value) {
 float Remap(float iMin, float iMax, float oMin, float oMax, float value);
 float Remap(float iMin, float iMax, float oMin, float oMax, int value);
 float RemapClamped(float iMin, float iMax, float oMin, float oMax, float value);
+float RemapClamped(float iMin, float iMax, float oMin, float oMax, int value);
 Engine::Vec2 Remap(const Engine::Rect& input, const Engine::Rect& output, Engine::Vec2 point);
+Engine::Vec2 RemapClamped(const Engine::Rect& input, const Engine::Rect& output, Engine::Vec2 point);
 Engine::Vec3 Remap(const Engine::Bounds& input, const Engine::Bounds& output, Engine::Vec3 point);
+Engine::Vec3 RemapClamped(const Engine::Bounds& input, const Engine::Bounds& output, Engine::Vec3 point);
 template <glm::length_t N>
 Vector<N> Remap(Vector<N> iMin, Vector<N> iMax, Vector<N> oMin, Vector<N> oMax, Vector<N> value) {
     return PerComponent([](auto... parts) { return Remap(parts...); }, iMin, iMax, oMin, oMax, value);
