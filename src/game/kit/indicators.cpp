@@ -62,9 +62,9 @@ IndicatorParts Badge(Node& parent, std::string name, std::string_view text, Hue 
     return {node, plate, Text(node, "Count", text, Type::Outlined(38, Color::White(), ShadeOf(hue)), 140)};
 }
 
-IndicatorParts Tag(Node& parent, std::string name, std::string_view text, float minWidth) {
+IndicatorParts Tag(Node& parent, std::string name, std::string_view text, float minWidth, float maxWidth) {
     Image& plate = Capsule(parent, std::move(name), "ui/tag", {minWidth, 60}, {.left = 22, .right = 22, .bottom = 4});
-    return {plate.GetNode(), plate, Text(plate.GetNode(), "Caption", text, Type::kNote, std::max(minWidth, 520.0f))};
+    return {plate.GetNode(), plate, Text(plate.GetNode(), "Caption", text, Type::kNote, std::max(minWidth, maxWidth))};
 }
 
 IndicatorParts CountdownTag(Node& parent, std::string name, float minWidth) {

@@ -23,8 +23,9 @@ struct IndicatorParts {
 IndicatorParts CounterPill(Engine::Node& parent, std::string name, Art icon, float width = 300, bool plus = false);
 // A red or green count on its parent's top right corner; Pin moves it. It widens for a long number.
 IndicatorParts Badge(Engine::Node& parent, std::string name, std::string_view text, Hue hue = Hue::Red);
-// Ink on a cream capsule that widens with its text.
-IndicatorParts Tag(Engine::Node& parent, std::string name, std::string_view text, float minWidth = 150);
+// Ink on a cream capsule that widens with its text; a caption wider than `maxWidth` shrinks to fit.
+IndicatorParts Tag(Engine::Node& parent, std::string name, std::string_view text, float minWidth = 150,
+                   float maxWidth = 520);
 // A tag with a clock.
 IndicatorParts CountdownTag(Engine::Node& parent, std::string name = "Countdown", float minWidth = 240);
 

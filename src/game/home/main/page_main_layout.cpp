@@ -67,9 +67,9 @@ Button& Feature(const FeatureParts& parts) {
     return button;
 }
 
-// A caption on the foot; the group is the tag itself.
+// A caption on the foot, kept inside the button; the group is the tag itself.
 Engine::Label& FootTag(Node& foot, std::string name, std::string_view text) {
-    return Kit::Pin(Kit::Tag(foot, std::move(name), text, 150), At::kCenter).label;
+    return Kit::Pin(Kit::Tag(foot, std::move(name), text, 150, kFeatureSize.x - 44), At::kCenter).label;
 }
 
 template <class Button>

@@ -27,7 +27,8 @@ WinStreakRaceButton& WinStreakRaceButton::Create(Node& parent) {
         Kit::Pin(Kit::Icon(disc.face.GetNode(), "Lock", "icons/lock", 70), At::kBottomRight, {-14, 18}).GetNode());
 
     Node& foot = Kit::Dock(Kit::Box(root, "Foot", {kSize.x, 64}), At::kBottom);
-    button.m_txtDuration = Kit::Pin(Kit::Tag(foot, "Duration", "", 150), At::kCenter).label;
+    // The tag keeps inside the button, which stands at the screen's edge.
+    button.m_txtDuration = Kit::Pin(Kit::Tag(foot, "Duration", "", 150, kSize.x - 44), At::kCenter).label;
     return button;
 }
 
