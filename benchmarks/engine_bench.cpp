@@ -61,6 +61,15 @@ void IdleNodes(benchmark::State& state) {
     MeasureFrames(state, [](Node& node) { node.Add<Engine::Component>(); });
 }
 
+// Takes the frames and draws nothing, so that what is measured is the renderer's own share.
+struct NoDevice final : Engine::GraphicsDevice {
+    void Upload(glm::ivec2, const Engine::Bitmap&) override {}
+    void Draw(const Engine::RenderFrame& frame) override { quads = frame.vertices.size() / 4; }
+    Engine::Bitmap ReadSurface() override { return {}; }
+
+    size_t quads = 0;
+};
+
 // A still screen: sprites in the world, and a canvas of images and labels in a layout group.
 void UnchangedFrame(benchmark::State& state) {
     Engine::Screen::SetWindowSize(Engine::Screen::kReferenceSize);
@@ -83,9 +92,17 @@ void UnchangedFrame(benchmark::State& state) {
         Node& row = column.AddChild("Row");
         row.SetSizeDelta({800, 40});
         row.Add<Engine::Image>().SetSprite(Engine::Sprite::White());
-        row.AddChild("Caption").Add<Engine::Label>(fmt::format("Row {} of forty", i));
+        Node& caption = row.AddChild("Caption");
+        caption.SetSizeDelta({800, 40});
+        caption.Add<Engine::Label>(fmt::format("Row {} of forty", i));
     }
-    const auto runFrame = [] { Engine::Runtime::RunFrame(1.0 / 60, [] { Engine::Renderer::BuildFrame(); }); };
+    NoDevice device;
+    const auto runFrame = [&device] {
+        Engine::Runtime::RunFrame(1.0 / 60, [&device] {
+            Engine::Renderer::BuildFrame();
+            Engine::Renderer::Submit(device);
+        });
+    };
     runFrame();
     runFrame();
 
@@ -96,6 +113,7 @@ void UnchangedFrame(benchmark::State& state) {
     const auto allocated = double(AllocationCount() - allocations);
     state.counters["allocations_per_frame"] = benchmark::Counter(allocated, benchmark::Counter::kAvgIterations);
     state.counters["draw_calls"] = Engine::Renderer::DrawCalls();
+    state.counters["quads"] = double(device.quads);
     canvas.DestroyNow();
     world.DestroyNow();
     camera.DestroyNow();
