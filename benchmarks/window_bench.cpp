@@ -1,0 +1,132 @@
+// window-bench bare|game --since NS [--seconds S]: how long a program takes from its start to its first frame on
+// screen, and the most memory it holds over its first S seconds. "bare" is an SDL window with a GL ES 2.0 context that
+// only clears; "game" is the game as the player starts it, whose first frame shows the splash. --since is the
+// CLOCK_REALTIME nanoseconds at which the caller started the program. Without a display both use SDL's offscreen
+// driver. It prints "first_frame_ms X" and "peak_mb Y".
+#include <csignal>
+#include <cstdlib>
+#include <ctime>
+#include <fstream>
+#include <string>
+
+#include <CLI/CLI.hpp>
+#include <GLES2/gl2.h>
+#include <SDL.h>
+#include <fmt/core.h>
+
+#include "app/local_setup.h"
+#include "engine/core/app_info.h"
+#include "engine/core/random.h"
+#include "engine/runtime.h"
+#include "engine/task/task.h"
+#include "game/shell/launch.h"
+#include "platform/audio/open_al_device.h"
+#include "platform/device/desktop_device.h"
+#include "platform/graphics/gl_window.h"
+#include "platform/window/window_host.h"
+
+namespace {
+
+constexpr int kWidth = 540;
+constexpr int kHeight = 960;
+
+int64_t since = 0;
+double seconds = 3;
+
+bool HasDisplay() {
+    return std::getenv("DISPLAY") != nullptr || std::getenv("WAYLAND_DISPLAY") != nullptr;
+}
+
+void PrintFirstFrame() {
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
+    const int64_t nanoseconds = int64_t(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
+    fmt::print("first_frame_ms {:.1f}\n", double(nanoseconds - since) / 1e6);
+}
+
+// The high-water mark of the resident set, which the kernel keeps.
+void PrintPeakMemory() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmHWM:")) fmt::print("peak_mb {:.1f}\n", std::stod(line.substr(6)) / 1024);
+    }
+    std::fflush(stdout);
+}
+
+int Bare() {
+    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
+    if (!HasDisplay()) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw std::runtime_error(SDL_GetError());
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+    SDL_Window* window = SDL_CreateWindow("bare", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, kWidth, kHeight,
+                                          SDL_WINDOW_OPENGL | (HasDisplay() ? 0 : SDL_WINDOW_HIDDEN));
+    SDL_GLContext context = window != nullptr ? SDL_GL_CreateContext(window) : nullptr;
+    if (context == nullptr) throw std::runtime_error(SDL_GetError());
+    SDL_GL_SetSwapInterval(1);
+    const Uint64 end = SDL_GetTicks64() + Uint64(seconds * 1000);
+    for (bool first = true; first || SDL_GetTicks64() < end; first = false) {
+        for (SDL_Event event; SDL_PollEvent(&event);) {
+        }
+        glClearColor(1, 0.8f, 0.4f, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        SDL_GL_SwapWindow(window);
+        if (first) PrintFirstFrame();
+        if (!HasDisplay()) SDL_Delay(16);
+    }
+    PrintPeakMemory();
+    SDL_GL_DeleteContext(context);
+    SDL_DestroyWindow(window);
+    SDL_Quit();
+    return 0;
+}
+
+// The first resumption comes in the first frame's updates, before it is drawn; the second comes once it is shown.
+Engine::Task<> Watch() {
+    co_await Engine::NextFrame();
+    co_await Engine::NextFrame();
+    PrintFirstFrame();
+    co_await Engine::DelayUnscaled(float(seconds));
+    PrintPeakMemory();
+    std::raise(SIGTERM);
+}
+
+int TheGame() {
+    const auto folder = std::filesystem::temp_directory_path() / fmt::format("window-bench-{}", ::getpid());
+    App::OpenDataFolder(folder);
+    {
+        Platform::GlWindow window(
+            {.title = Engine::AppInfo::Current().productName, .size = {kWidth, kHeight}, .offscreen = !HasDisplay()});
+        Platform::WindowHost host(window);
+        Engine::Device::Install(std::make_shared<Platform::DesktopDevice>());
+        Engine::AudioDevice::Install(Platform::OpenAlDevice::Open());
+        Engine::Random::SeedRun(1);
+        App::InstallServices();
+        Game::Launch();
+        Engine::Runtime::Lifetime().StartFlow(Watch());
+        host.Run();
+        Engine::Device::Install(nullptr);
+        App::Close();
+    }
+    std::filesystem::remove_all(folder);
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string mode;
+    CLI::App parser("How long to the first frame, and the most memory held.", "window-bench");
+    parser.add_option("mode", mode, "bare or game")->required()->check(CLI::IsMember({"bare", "game"}));
+    parser.add_option("--since", since, "When the program was started, in CLOCK_REALTIME nanoseconds")->required();
+    parser.add_option("--seconds", seconds, "How long to run after the first frame");
+    CLI11_PARSE(parser, argc, argv);
+    try {
+        return mode == "bare" ? Bare() : TheGame();
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "{}\n", error.what());
+        return 1;
+    }
+}
