@@ -1,5 +1,6 @@
 #include "game/kit/controls.h"
 
+#include "engine/animation/animator.h"
 #include "engine/ui/rect_clip.h"
 #include "game/kit/buttons.h"
 #include "game/kit/labels.h"
@@ -11,21 +12,31 @@ using namespace Engine;
 namespace {
 
 constexpr Vec2 kSwitchSize{190, 88};
+// The switch's touch area is a little larger than its track, to make a target of at least 96 units.
+constexpr Vec2 kSwitchTarget{200, 104};
 constexpr float kKnobTravel = 48;
 constexpr float kTabHeight = 108;
+
+// A track with its own knob. The knob slides over from the other end whenever the look comes up.
+Node& SwitchLook(Node& node, std::string name, Art track, float knobX) {
+    Node& look = Plate(node, std::move(name), track, kSwitchSize).GetNode();
+    Node& knob = Pin(Icon(look, "Knob", "ui/switch_knob"), At::kCenter, {knobX, 0}).GetNode();
+    auto& animator = look.Add<Animator>();
+    animator.AddClip(AnimationClip("slide")).Drive(knob, Channel::X, {{0, -knobX}, {0.12f, knobX}});
+    animator.unscaledTime = true;
+    animator.defaultClip = "slide";
+    return look;
+}
 
 }  // namespace
 
 Quendel::CustomToggleSlider& Switch(Node& parent, std::string name) {
-    Node& node = Box(parent, std::move(name), kSwitchSize);
+    Node& node = Box(parent, std::move(name), kSwitchTarget);
     Detail::AddTouchArea(node);
-    Node& offTrack = Plate(node, "Off", "ui/switch_off", kSwitchSize).GetNode();
-    Node& onTrack = Plate(node, "On", "ui/switch_on", kSwitchSize).GetNode();
+    Node& offTrack = SwitchLook(node, "Off", "ui/switch_off", -kKnobTravel);
+    Node& onTrack = SwitchLook(node, "On", "ui/switch_on", kKnobTravel);
 
     auto& toggle = node.Add<Quendel::CustomToggleSlider>();
-    toggle.toggleTransform = Icon(node, "Knob", "ui/switch_knob").GetNode();
-    toggle.onPosition = {kKnobTravel, 0};
-    toggle.offPosition = {-kKnobTravel, 0};
     toggle.enableOnOffContent = true;
     toggle.onObjects = {onTrack};
     toggle.offObjects = {offTrack};
