@@ -23,6 +23,8 @@ constexpr float kSecondRow = 196;
 constexpr float kBannerHeight = 150;
 // Its corners just leave the narrowest screen.
 constexpr float kBarWidth = 1150;
+// How far the bar's plate reaches past each end of the bar, so that it also runs off the widest screen (4:5).
+constexpr float kBarPlateReach = 230;
 // How far the bar's plate reaches below the safe area, to run under a system bar.
 constexpr float kBarOverhang = 200;
 
@@ -59,7 +61,7 @@ void MainScreen::BuildTopBar(Node& safeArea) {
 void MainScreen::BuildBottomBar(Node& safeArea) {
     Node& bar = Kit::Dock(Kit::Column(safeArea, "BottomBar", {.gap = 0, .size = {kBarWidth, 0}}), At::kBottom);
     Engine::Image& plate = Kit::Plate(bar, "Plate", "ui/booster_bar");
-    Kit::Fill(plate).GetNode().SetOffsets({0, -kBarOverhang}, {0, 0});
+    Kit::Fill(plate).GetNode().SetOffsets({-kBarPlateReach, -kBarOverhang}, {kBarPlateReach, 0});
     plate.SetRaycastTarget(true);
 
     Node& row = Kit::Row(bar, "Boosters", {.gap = 56, .size = {0, 224}});
@@ -70,7 +72,7 @@ void MainScreen::BuildBottomBar(Node& safeArea) {
     Node& slot = Kit::Hidden(Kit::Box(bar, "BannerSlot", {Kit::Space::kPageWidth, kBannerHeight}));
     Kit::Fill(Kit::Plate(slot, "Well", "ui/well_dark"));
     _bannerSlotRemoveButton =
-        Kit::Pin(Kit::PictureButton(slot, "RemoveAdsButton", "icons/no_ads", {96, 96}), At::kTopRight, {-4, 8});
+        Kit::Pin(Kit::PictureButton(slot, "RemoveAdsButton", "icons/no_ads", {96, 96}), At::kTopRight, {-52, 8});
     _bannerSlots = {slot};
 }
 
