@@ -46,6 +46,17 @@ TEST_F(AudioManagerTest, ALimitHoldsForEachClipUntilAPlayEnds) {
     EXPECT_EQ(node.ChildCount(), 4);
 }
 
+TEST_F(AudioManagerTest, APitchSpreadFallsAsOftenBelowOneAsAbove) {
+    int below = 0;
+    for (int play = 0; play < 400; ++play) {
+        const float pitch = manager.PlaySFX("coin", 0, false, 2)->Pitch();
+        ASSERT_THAT(pitch, testing::AllOf(testing::Ge(0.5f), testing::Le(2.0f)));
+        below += pitch < 1;
+    }
+    EXPECT_THAT(below, testing::AllOf(testing::Gt(140), testing::Lt(260)));
+    EXPECT_EQ(manager.PlaySFX("coin")->Pitch(), 1);
+}
+
 TEST_F(AudioManagerTest, NothingIsHeardWhileEffectsAreOff) {
     manager.EnableSFX(false);
     EXPECT_EQ(manager.PlaySFX("coin"), nullptr);
