@@ -11,7 +11,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Fuzzing::FuzzGame& game = Fuzzing::FuzzGame::Get();
     game.NewDevice();
     Quendel::Data::KeyValue::KeyValueDB::ResetForNewRun();
-    game.Launch();
+    game.Start();
     game.Play(1);
     try {
         Quendel::JObjectDB::Import(text);
@@ -23,7 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     game.Away(26 * 3600);
     game.Play(2);
     game.Close();
-    game.Launch();
+    game.Start();
     game.Play(2);
     game.Close();
     return 0;

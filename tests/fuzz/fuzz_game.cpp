@@ -1,5 +1,6 @@
 #include "fuzz_game.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 
@@ -30,6 +31,14 @@ void FuzzGame::NewDevice() {
     Engine::Prefs::Install(disk);
     for (const auto& entry : std::filesystem::directory_iterator(Engine::Files::DataFolder())) {
         std::filesystem::remove_all(entry.path());
+    }
+}
+
+void FuzzGame::Start() {
+    Launch();
+    if (!Local().Initialzied()) {
+        std::fputs("The player's data has not loaded.\n", stderr);
+        std::abort();
     }
 }
 

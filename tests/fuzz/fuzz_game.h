@@ -21,6 +21,9 @@ public:
     // A copy of what has been stored so far, to start the next input from.
     Engine::PreferenceValues Stored() const { return disk->values; }
     void Store(Engine::PreferenceValues values) { disk->values = std::move(values); }
+    // Launches the player's data on what is stored, and aborts, as a crash would, when it does not load: a game that
+    // cannot load its data cannot be played.
+    void Start();
 
     using LevelPlay::Enter;
     using LevelPlay::Kill;

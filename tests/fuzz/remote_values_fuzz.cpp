@@ -24,14 +24,14 @@ Engine::Task<> ReadLevelConfig() {
 }
 
 // What the start scene makes of the remote values, with the data loaded in between as the boot does.
-void Start(FuzzGame& game) {
+void StartAndPlay(FuzzGame& game) {
     Engine::Node& root = Engine::Node::Create("Persistent");
     root.MakePersistent();
     auto& analytics = root.AddChild("FirebaseManager").Add<Game::FirebaseManager>();
     root.AddChild("ABTestManager").Add<Game::ABTestManager>();
     analytics.StartFlow(analytics.InitializeAsync());
     analytics.OnFetched().Add(&analytics, [] { Game::DataManager::Local().OnRemoteConfigFetched(); });
-    game.Launch();
+    game.Start();
     analytics.StartFlow(ReadLevelConfig());
     game.Play(7, 0.1);
     game.Away(26 * 3600);
@@ -51,8 +51,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     auto& remote = *game.LocalServices().remoteConfig;
     remote.UseFile(file);
     remote.conditions.failing = false;
-    Start(game);
+    StartAndPlay(game);
     remote.conditions.failing = true;
-    Start(game);
+    StartAndPlay(game);
     return 0;
 }

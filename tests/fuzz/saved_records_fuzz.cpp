@@ -14,7 +14,7 @@ const Engine::PreferenceValues& MidGame() {
     static const Engine::PreferenceValues base = [] {
         FuzzGame& game = FuzzGame::Get();
         game.NewDevice();
-        game.Launch();
+        game.Start();
         game.Play(1);
         game.Local().SetCurrentLevel(40);
         game.Play(4);
@@ -38,13 +38,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FuzzGame& game = FuzzGame::Get();
     game.NewDevice();
     game.Store(std::move(values));
-    game.Launch();
+    game.Start();
     game.Play(2);
     game.Away(26 * 3600);
     game.Play(4, 0.25);
     game.Close();
     // The next start, on what the last one saved.
-    game.Launch();
+    game.Start();
     game.Play(2);
     game.Close();
     return 0;

@@ -53,7 +53,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     Fuzzing::FuzzGame& game = Fuzzing::FuzzGame::Get();
     game.NewDevice();
-    game.Launch();
+    game.Start();
     Quendel::WebRequestHelper::RequestTovarTime(true);
     Quendel::WebRequestHelper::RequestIpInfo();
     game.Play(0.2);
@@ -72,7 +72,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     game.Away(26 * 3600);
     game.Play(2);
     game.Close();
-    game.Launch();
+    game.Start();
     game.Play(2);
     game.Close();
     return 0;
