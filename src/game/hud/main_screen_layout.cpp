@@ -71,8 +71,9 @@ void MainScreen::BuildBottomBar(Node& safeArea) {
 
     Node& slot = Kit::Hidden(Kit::Box(bar, "BannerSlot", {Kit::Space::kPageWidth, kBannerHeight}));
     Kit::Fill(Kit::Plate(slot, "Well", "ui/well_dark"));
+    // On the slot's corner, mostly above the banner, which paints over the slot; just inside the narrowest screen.
     _bannerSlotRemoveButton =
-        Kit::Pin(Kit::PictureButton(slot, "RemoveAdsButton", "icons/no_ads", {96, 96}), At::kTopRight, {-52, 8});
+        Kit::Pin(Kit::PictureButton(slot, "RemoveAdsButton", "icons/no_ads", {96, 96}), At::kTopRight, {-14, 8});
     _bannerSlots = {slot};
 }
 
