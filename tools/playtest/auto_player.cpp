@@ -13,10 +13,7 @@
 #include "engine/scene/camera.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/screen.h"
-#include "engine/ui/pointer/box_collider_2d.h"
 #include "engine/ui/pointer/raycast.h"
-#include "game/board/boxes/box.h"
-#include "game/board/boxes/boxes_container.h"
 #include "game/board/items/goods_item.h"
 #include "game/level/director/auto_play_bot.h"
 #include "game/level/game_director.h"
@@ -30,8 +27,6 @@ namespace {
 constexpr double kPatiencePerLevel = 900;
 // Input that is taken nowhere for this long, by the monkey, is a state that a player cannot leave.
 constexpr double kMonkeyPatience = 60;
-// How often the level's bot is asked for an item in sight before the player looks for one itself.
-constexpr int kBotDraws = 12;
 // How long the player looks for a way on before trying the back key and then any control at all.
 constexpr double kStuckSeconds = 3;
 
@@ -161,48 +156,14 @@ bool AutoPlayer::TapBoard() {
         return TapEmptySpot();
     }
     if (!Game::AutoPlayBot::IsReady()) return false;
-    const auto tappables = PlayerTappables();
-    const auto pointOf = [&](const Game::GoodsItem& item) -> const Engine::Vec2* {
-        const auto hit = std::ranges::find_if(
-            tappables, [&](const auto& tappable) { return tappable.node.Get() == &item.GetNode(); });
-        return hit != tappables.end() ? &hit->screenPoint : nullptr;
-    };
-    // The bot draws among equals, and may draw one that is out of sight on a moving or hidden shelf: draw again.
-    bool waitForItem = false;
-    for (int draw = 0; draw < kBotDraws; ++draw) {
-        const Game::GoodsItem* chosen = Game::AutoPlayBot::ChooseItem();
-        if (chosen == nullptr) return false;
-        // An item that is still popping up takes no tap yet.
-        const auto* collider = chosen->GetNode().Get<Engine::BoxCollider2D>();
-        if (collider != nullptr && !collider->IsEnabled()) {
-            waitForItem = true;
-            continue;
-        }
-        if (const Engine::Vec2* point = pointOf(*chosen)) {
-            _host.Tap(*point);
-            return true;
-        }
-    }
-    if (waitForItem) return false;
-    // Nothing that the bot likes is in sight: a person takes what fits a box, and else digs.
-    const Game::BoxList boxes = Game::GameDirector::BoxesContainer().ActualPlayingBoxes();
-    const auto fits = [&](const Game::GoodsItem& item) {
-        return std::ranges::any_of(
-            boxes, [&](const auto& box) { return box->AvailableSlotCount() > 0 && box->ID() == item.ID(); });
-    };
-    const Engine::Vec2* dig = nullptr;
-    for (const auto& tappable : tappables) {
-        const auto* item = tappable.node->Get<Game::GoodsItem>();
-        if (item == nullptr) continue;
-        if (fits(*item)) {
+    // The bot picks only goods that a tap reaches now.
+    const Game::GoodsItem* chosen = Game::AutoPlayBot::ChooseItem();
+    if (chosen == nullptr) return false;
+    for (const auto& tappable : PlayerTappables()) {
+        if (tappable.node.Get() == &chosen->GetNode()) {
             _host.Tap(tappable.screenPoint);
             return true;
         }
-        if (dig == nullptr) dig = &tappable.screenPoint;
-    }
-    if (dig != nullptr) {
-        _host.Tap(*dig);
-        return true;
     }
     return false;
 }

@@ -2,6 +2,7 @@
 
 #include "engine/assets/assets.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/pointer/raycast.h"
 #include "game/audio/audio_controller.h"
 #include "game/board/boxes/box.h"
 #include "game/board/boxes/boxes_container.h"
@@ -210,6 +211,41 @@ TEST_F(LevelSession, TheBotDigsElsewhereWhenAllThatFitsIsLocked) {
     ASSERT_NO_FATAL_FAILURE(PlayToWin());
 }
 
+TEST_F(LevelSession, TheBotTapsOnlyGoodsInSight) {
+    // A conveyor wider than the view, and a falling column whose upper floors wait above it and behind the rows.
+    LevelInfo level;
+    int turn = 0;
+    const auto layer = [&] { return ItemsInLayerCell{{turn++ % 6 + 1, turn++ % 6 + 1, turn++ % 6 + 1}}; };
+    for (int x = 3; x <= 21; x += 6) {
+        level.cells.push_back({.posX = x,
+                               .posY = 6,
+                               .cellType = int(CellType::CellMove),
+                               .moveType = int(ShelfMoveType::LeftToRight),
+                               .speed = 1,
+                               .itemsLayer = {layer(), layer()}});
+    }
+    for (int y = -10; y <= 18; y += 4) {
+        level.cells.push_back(
+            {.posX = -9, .posY = y, .moveType = int(ShelfMoveType::Falling), .itemsLayer = {layer()}});
+    }
+    Start(level);
+
+    int taps = 0;
+    const bool isDecided = PlayUntil([&] {
+        if (GameDirector::IsGameEnded) return true;
+        GoodsItem* item = AutoPlayBot::IsReady() ? AutoPlayBot::ChooseItem() : nullptr;
+        if (item == nullptr) return false;
+        const auto inSight = Engine::Raycast::Tappables();
+        EXPECT_TRUE(std::ranges::any_of(inSight, [&](const auto& each) { return each.node.Get() == &item->GetNode(); }))
+            << "tap " << taps << " at " << item->Position().x << ", " << item->Position().y;
+        item->OnPointerClick({});
+        ++taps;
+        return false;
+    });
+    ASSERT_TRUE(isDecided);
+    EXPECT_GT(taps, 20);
+}
+
 TEST_F(LevelSession, AnEmptyRowGetsABoxEvenWhenTheCappedChoiceFindsNone) {
     UseRemoteValues(R"({"use_kribble_box_logic": 1})");
     LevelInfo level = Tiny();
@@ -369,10 +405,8 @@ TEST_P(BotPlay, PlaysLevelAfterLevelAndLeavesNothingBehind) {
     // The cart makes its places on its first trip.
     FillCache();
     ASSERT_TRUE(Settle());
-    fprintf(stderr, "CACHED %d\n", GameDirector::CacheHoles().LinkedHolesCount());
     Hub().BoosterTriggered.Raise(IDs::Booster::b_ShoppingCart);
     ASSERT_TRUE(Settle());
-    fprintf(stderr, "CACHED after %d\n", GameDirector::CacheHoles().LinkedHolesCount());
 
     std::vector<size_t> inUse;
     for (int played = 0; played < 8; ++played) {

@@ -1,7 +1,9 @@
 #include "game/level/director/auto_play_bot.h"
 
 #include <algorithm>
+#include <set>
 
+#include "engine/ui/pointer/raycast.h"
 #include "game/board/boxes/box.h"
 #include "game/board/boxes/boxes_container.h"
 #include "game/board/cache/cache_holes.h"
@@ -18,9 +20,24 @@ GoodsItem* AnyOf(const ItemList& items) {
     return ListExtensions::GetRandomFromList(items).Get();
 }
 
-GoodsItem* AnyFrontItem() {
-    return AnyOf(GameDirector::EntitiesManager().FrontLayerItems());
-}
+// The goods that a finger could reach now. A conveyor carries shelves out of the view, and the upper floors of a
+// falling column wait out of it or behind the rows; goods that are still popping up take no tap yet.
+class InSight {
+public:
+    InSight() {
+        for (const auto& tappable : Engine::Raycast::Tappables()) {
+            _nodes.insert(tappable.node.Get());
+        }
+    }
+
+    ItemList Of(ItemList items) const {
+        std::erase_if(items, [this](const auto& item) { return !_nodes.contains(&item->GetNode()); });
+        return items;
+    }
+
+private:
+    std::set<const Engine::Node*> _nodes;
+};
 
 GoodsItem* AnyThatFits(const ItemList& items, const BoxList& boxes) {
     ItemList fitting;
@@ -31,14 +48,14 @@ GoodsItem* AnyThatFits(const ItemList& items, const BoxList& boxes) {
     return AnyOf(fitting);
 }
 
-// Something in front of the item that is nearest to being free; of equals, the last.
-GoodsItem* AnyBlocker(const ItemList& items) {
-    const GoodsItem* nearest = nullptr;
-    for (const auto& item : items) {
-        if (item->ScrewPoint() == 0) continue;
-        if (nearest == nullptr || item->ScrewPoint() <= nearest->ScrewPoint()) nearest = item.Get();
+// Something in front of the item that is nearest to being free (of equals, the last), on a shelf that shows some.
+GoodsItem* AnyBlocker(ItemList items, const InSight& inSight) {
+    std::erase_if(items, [](const auto& item) { return item->ScrewPoint() == 0; });
+    std::ranges::stable_sort(items, std::greater(), &GoodsItem::ScrewPoint);
+    for (auto item = items.rbegin(); item != items.rend(); ++item) {
+        if (GoodsItem* blocker = AnyOf(inSight.Of((*item)->Shelf()->FrontLayerItems()))) return blocker;
     }
-    return nearest != nullptr ? AnyOf(nearest->Shelf()->FrontLayerItems()) : nullptr;
+    return nullptr;
 }
 
 }  // namespace
@@ -50,15 +67,16 @@ bool IsReady() {
 }
 
 GoodsItem* ChooseItem() {
+    const InSight inSight;
     const BoxList boxes = GameDirector::BoxesContainer().ActualPlayingBoxes();
-    if (boxes.empty()) return AnyFrontItem();
+    if (boxes.empty()) return AnyOf(inSight.Of(GameDirector::EntitiesManager().FrontLayerItems()));
     if (std::ranges::any_of(boxes, [](const auto& box) { return box->AvailableSlotCount() == 0; })) return nullptr;
 
     ItemList items = GameDirector::EntitiesManager().ActiveItems();
     std::erase_if(items, [](const auto& item) { return item->Shelf()->IsLocked(); });
-    if (GoodsItem* item = AnyThatFits(items, boxes)) return item;
-    if (GoodsItem* item = AnyBlocker(items)) return item;
-    return AnyFrontItem();
+    if (GoodsItem* item = AnyThatFits(inSight.Of(items), boxes)) return item;
+    if (GoodsItem* item = AnyBlocker(items, inSight)) return item;
+    return AnyOf(inSight.Of(GameDirector::EntitiesManager().FrontLayerItems()));
 }
 
 }  // namespace Game::AutoPlayBot

@@ -9,7 +9,7 @@ namespace Game::AutoPlayBot {
 
 // Whether a tap would be taken now, and the boxes are where they will stay.
 bool IsReady();
-// Null when it is better to wait.
+// Only goods that a player could tap now; null when it is better to wait.
 GoodsItem* ChooseItem();
 
 }  // namespace Game::AutoPlayBot
