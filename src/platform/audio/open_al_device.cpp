@@ -2,7 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include <unistd.h>
 
 #define AL_ALEXT_PROTOTYPES
 #include <AL/al.h>
@@ -73,6 +78,74 @@ private:
 
 namespace {
 
+// Holds what is written to standard error, from its making to `Release`, in a file of its own.
+class StandardErrorCatch {
+public:
+    StandardErrorCatch() {
+        std::fflush(stderr);
+        _file = std::tmpfile();
+        if (_file == nullptr) return;
+        _saved = dup(STDERR_FILENO);
+        if (_saved < 0 || dup2(fileno(_file), STDERR_FILENO) < 0) Release();
+    }
+    StandardErrorCatch(const StandardErrorCatch&) = delete;
+    StandardErrorCatch& operator=(const StandardErrorCatch&) = delete;
+    ~StandardErrorCatch() { Release(); }
+
+    // Puts standard error back and gives what was written meanwhile.
+    std::string Release() {
+        std::string text;
+        std::fflush(stderr);
+        if (_saved >= 0) {
+            dup2(_saved, STDERR_FILENO);
+            close(_saved);
+            _saved = -1;
+        }
+        if (_file != nullptr) {
+            std::rewind(_file);
+            char chunk[512];
+            for (size_t read; (read = std::fread(chunk, 1, sizeof chunk, _file)) > 0;) {
+                text.append(chunk, read);
+            }
+            std::fclose(_file);
+            _file = nullptr;
+        }
+        return text;
+    }
+
+private:
+    std::FILE* _file = nullptr;
+    int _saved = -1;
+};
+
+// The sound system's own libraries print about ten lines when they find no device; the prefixes of those lines.
+bool IsSoundLibraryLine(std::string_view line) {
+    return line.starts_with("ALSA lib ") || line.starts_with("AL lib: ") || line.starts_with("[ALSOFT]");
+}
+
+// Opens the default device. When there is none, what the sound libraries said about it goes to the log's sinks only,
+// as the one line that the context's creation writes tells the player all there is; anything else passes unchanged.
+ALCdevice* OpenDefaultDevice() {
+    StandardErrorCatch caught;
+    ALCdevice* device = alcOpenDevice(nullptr);
+    const std::string text = caught.Release();
+    if (device != nullptr) {
+        std::fputs(text.c_str(), stderr);
+        return device;
+    }
+    for (size_t start = 0; start < text.size();) {
+        const size_t end = std::min(text.find('\n', start), text.size());
+        const std::string_view line = std::string_view(text).substr(start, end - start);
+        if (IsSoundLibraryLine(line)) {
+            Engine::Log::Info(line);
+        } else {
+            std::fprintf(stderr, "%.*s\n", int(line.size()), line.data());
+        }
+        start = end + 1;
+    }
+    return nullptr;
+}
+
 // The library's default resampler is linear, which dulls chimes and adds a faint whistle to them.
 ALint BestResampler() {
     return alGetInteger(AL_NUM_RESAMPLERS_SOFT) - 1;
@@ -110,7 +183,7 @@ private:
 }  // namespace
 
 std::shared_ptr<OpenAlDevice> OpenAlDevice::Open() {
-    auto context = OpenAlContext::Create(alcOpenDevice(nullptr), {});
+    auto context = OpenAlContext::Create(OpenDefaultDevice(), {});
     return std::shared_ptr<OpenAlDevice>(context ? new OpenAlDevice(std::move(context)) : nullptr);
 }
 

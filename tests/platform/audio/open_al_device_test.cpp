@@ -1,3 +1,5 @@
+#include "platform/audio/open_al_device.h"
+
 #include <gmock/gmock.h>
 
 #include "engine/audio/audio_source.h"
@@ -58,6 +60,14 @@ TEST_F(OpenAlDeviceTest, APileUpOfSoundsNeitherClipsNorFails) {
         source.PlayOneShot(clip);
     }
     EXPECT_THAT(audio.Listen(0.1), testing::AllOf(testing::Gt(0.5f), testing::Le(1.001f)));
+}
+
+TEST(OpenAlDefaultDeviceTest, NoDeviceIsOneQuietLine) {
+    testing::internal::CaptureStderr();
+    const auto device = Platform::OpenAlDevice::Open();
+    const std::string said = testing::internal::GetCapturedStderr();
+    if (device) GTEST_SKIP() << "this machine has an audio device";
+    EXPECT_EQ(said, "warning: There is no audio device, so the game will be silent.\n");
 }
 
 }  // namespace
