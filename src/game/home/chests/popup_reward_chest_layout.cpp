@@ -106,12 +106,13 @@ void PopupRewardChest::BuildLook(Node& root, Look look) {
         panel.m_rewardViews.emplace_back(Kit::Hidden(RewardView::Make(Kit::Box(ring, "RewardView", kViewSize))));
     }
 
+    // The hint stays under the chest, clear of the home screen's Play button behind the dimmer.
+    Node& tap = Kit::Pin(Kit::Box(spot, "Continue", {900, 100}), At::kBottom, {0, 60});
     Node& bottom = Kit::Box(stage, "Bottom", {900, 300});
     if (look == Look::Level || look == Look::Star) {
         auto ad = Kit::AdButton(bottom, "WatchAdButton", "Double it!", {480, 150});
         panel.m_watchAdsButton = Kit::Hidden(Kit::Pin(ad, At::kTop, {0, -80})).button;
     }
-    Node& tap = Kit::Pin(Kit::Box(bottom, "Continue", {900, 100}), At::kBottom, {0, 50});
     panel.m_continueGroup = tap;
     panel.m_txtTapToOpen = Kit::Text(tap, "TapToOpen", "Tap to open", Kit::Type::kHeading, 860);
     Kit::Pulse(panel.m_txtTapToOpen->GetNode());
