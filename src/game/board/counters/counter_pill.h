@@ -1,7 +1,8 @@
-// The look that the level's counters share: an icon on the end of a pill with a number.
+// The level's counters: the kit's counter pill with a sparkle on its icon.
 #pragma once
 
 #include "engine/scene/node.h"
+#include "game/kit/pictures.h"
 
 namespace Engine {
 class Image;
@@ -12,8 +13,8 @@ class ParticleSystem;
 namespace Game {
 
 struct CounterPill {
-    // `root` is the centre of the icon, which is `iconSize` high; the pill reaches out to its right.
-    static CounterPill Build(Engine::Node& root, float iconSize, float pillWidth);
+    // `root` is the centre of the icon; the pill reaches out to its right, `width` from the icon's left edge.
+    static CounterPill Build(Engine::Node& root, Kit::Art icon, float width);
 
     Engine::Ref<Engine::Image> icon;
     Engine::Ref<Engine::Label> count;

@@ -19,8 +19,6 @@ namespace {
 
 using namespace Engine;
 
-constexpr float kIconSize = 84;
-
 GoodsItem* FirstGoldenItemInFront() {
     const ItemList items = GameDirector::EntitiesManager().FrontLayerItems();
     const auto golden = std::ranges::find_if(items, [](const auto& item) { return item->ID() < 1; });
@@ -38,8 +36,8 @@ bool IsTutorialDue() {
 GoldenItemDisplay& GoldenItemDisplay::Build(Node& root) {
     auto& display = root.Add<GoldenItemDisplay>();
     root.SetAnchor({0, 1});
-    root.SetAnchoredPosition({76, -188});
-    display._pill = CounterPill::Build(root, kIconSize, 150);
+    root.SetAnchoredPosition({76, -196});
+    display._pill = CounterPill::Build(root, {}, 200);
     return display;
 }
 
@@ -77,8 +75,9 @@ Task<> GoldenItemDisplay::Collect(Ref<GoldenItem> goldenItem) {
     Node& item = goldenItem->GetNode();
     item.SetParent(&GetNode());
     // An item's origin is at its feet.
+    const float iconSize = _pill.icon->GetNode().SizeDelta().x;
     co_await Sequence(*goldenItem)
-        .Append(Tweens::LocalMove(item, {0, -kIconSize / 2, 0}, kSeconds).SetEase(Ease::OutCubic))
+        .Append(Tweens::LocalMove(item, {0, -iconSize / 2, 0}, kSeconds).SetEase(Ease::OutCubic))
         .Join(Tweens::Scale(item, item.LocalScale() * 0.5f, 0.4f * kSeconds)
                   .SetDelay(0.6f * kSeconds)
                   .SetEase(Ease::InBack));

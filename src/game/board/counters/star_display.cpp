@@ -20,8 +20,7 @@ constexpr double kEmitInterval = 0.2;
 
 StarDisplay& StarDisplay::Build(Node& root) {
     auto& display = root.Add<StarDisplay>();
-    display._pill = CounterPill::Build(root, 100, 236);
-    display._pill.icon->SetSprite(Sprite::Find("icons/star"));
+    display._pill = CounterPill::Build(root, "icons/star", 260);
     return display;
 }
 
