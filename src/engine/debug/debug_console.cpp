@@ -65,6 +65,27 @@ std::optional<std::string> ChoiceWidget(const char* label, const DebugOption& op
     return chosen;
 }
 
+// The name first and whole, then the value beside it, or under it when the name is too long to leave room. Names of
+// checks and fields run long, and values are mostly a word.
+void ReadOnlyRow(const char* label, const std::string& value, Color color) {
+    const float valueAt = ImGui::GetCursorPosX() + ImGui::GetContentRegionAvail().x * 0.6f;
+    ImGui::PushTextWrapPos(0);
+    ImGui::TextUnformatted(label);
+    ImGui::PopTextWrapPos();
+    const float nameEnd = ImGui::GetItemRectMax().x - ImGui::GetWindowPos().x + ImGui::GetStyle().ItemSpacing.x;
+    if (nameEnd < valueAt) {
+        ImGui::SameLine(valueAt);
+    } else {
+        ImGui::Indent();
+    }
+    ImGui::PushStyleColor(ImGuiCol_Text, ImVec4(color.r, color.g, color.b, color.a));
+    ImGui::PushTextWrapPos(0);
+    ImGui::TextUnformatted(value.c_str());
+    ImGui::PopTextWrapPos();
+    ImGui::PopStyleColor();
+    if (nameEnd >= valueAt) ImGui::Unindent();
+}
+
 // Gives the value to apply, when the developer has just entered one.
 std::optional<std::string> Widget(const DebugOption& option) {
     using Kind = DebugOption::Kind;
@@ -73,14 +94,10 @@ std::optional<std::string> Widget(const DebugOption& option) {
     std::string text;
     if (option.read) Log::Guarded([&] { text = option.read(); });
 
-    if (!option.write && option.readColor) {
+    if (!option.write) {
         Color color = Color::White();
-        Log::Guarded([&] { color = option.readColor(); });
-        ImGui::PushStyleColor(ImGuiCol_Text, ImVec4(color.r, color.g, color.b, color.a));
-        ImGui::LabelText(label, "%s", text.c_str());
-        ImGui::PopStyleColor();
-    } else if (!option.write) {
-        ImGui::LabelText(label, "%s", text.c_str());
+        if (option.readColor) Log::Guarded([&] { color = option.readColor(); });
+        ReadOnlyRow(label, text, color);
     } else if (option.kind == Kind::Action) {
         if (ImGui::Button(label)) return text;
     } else if (option.kind == Kind::Bool) {
