@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/format.h"
+#include "engine/scene/input.h"
 #include "engine/task/wait.h"
 #include "engine/ui/label.h"
 #include "game/audio/audio_controller.h"
@@ -28,6 +29,7 @@
 #include "game/hud/win/reward_panel.h"
 #include "game/level/constant.h"
 #include "game/level/game_director.h"
+#include "game/level/tutorial/tutorial_manager.h"
 #include "game/tracking/firebase_manager.h"
 #include "sdk/core/ad_service.h"
 
@@ -95,6 +97,13 @@ void MainScreen::OnStart() {
     hub.AddBoxPopupRequested.Add(this, &MainScreen::OnAddBoxPopupRequested);
     GameDirector::Instance()->ComboChanged.Add(_comboDisplay.Get(), &Game::ComboDisplay::UpdateCombo);
     Quendel::EventDispatcher::AddListener(this, &MainScreen::OnRewardsClaimedEvent);
+}
+
+void MainScreen::OnUpdate() {
+    if (!Engine::Input::KeyWentDown(Engine::Key::Escape)) return;
+    // A tutorial's steps point at what lies under them.
+    if (TutorialManager::Instance().ActiveTutorialHandler() != nullptr) return;
+    OnBackKeyPressed();
 }
 
 Engine::Ref<Quendel::PanelController> MainScreen::OnReceivedPanelRequest(const std::string& /*panelTypeFullName*/,
@@ -213,6 +222,16 @@ void MainScreen::OnPauseButtonPressed() {
     if (!GameDirector::HasAllowLevelInteraction || GameDirector::IsGameEnded) return;
     if (GameDirector::CacheHoles().IsFullHoleOccupied()) return;
     PushPanelToTop(_pausePanel.Get(), false);
+}
+
+// The device's back key pauses a running level. Over a popup it does what the popup's close button does, so that it
+// asks before giving up, and only when that button would take a tap; a popup without one is treated as a tap beside
+// it, which the popups that wait for a choice ignore.
+void MainScreen::OnBackKeyPressed() {
+    Quendel::PanelController* top = TopPanel();
+    if (top == nullptr) return OnPauseButtonPressed();
+    if (!top->btnBack) return top->Back();
+    if (top->btnBack->AcceptsInput()) top->btnBack->onClick.Raise();
 }
 
 void MainScreen::OnRemoveADsButtonPressed() {

@@ -44,6 +44,7 @@ public:
 
 private:
     void OnStart() override;
+    void OnUpdate() override;
     Engine::Ref<Quendel::PanelController> OnReceivedPanelRequest(const std::string& panelTypeFullName,
                                                                  const std::any& value) override;
 
@@ -74,6 +75,7 @@ private:
 
     void OnAddBoxPopupRequested();
     void OnPauseButtonPressed();
+    void OnBackKeyPressed();
     void OnRemoveADsButtonPressed();
     void BoosterButtonPressed(IDs::Booster type);
 

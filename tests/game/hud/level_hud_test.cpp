@@ -88,7 +88,7 @@ TEST_F(LevelHud, AnImpatientWinnerSpendsNothingCannotSkipTheRewardAndIsPaidOnce)
     });
     const int lives = Player().live;
 
-    // From the last tap on, everything is tapped again and again, the dimmer included.
+    // From the last tap on, everything is tapped again and again, the dimmer and the back key included.
     ASSERT_TRUE(LetBotPlay([] { return GameDirector::IsGameEnded; }));
     std::set<std::string> seen;
     double celebrationStart = -1;
@@ -97,6 +97,7 @@ TEST_F(LevelHud, AnImpatientWinnerSpendsNothingCannotSkipTheRewardAndIsPaidOnce)
             for (const char* name : {"BtnBackBackground", "PauseButton"}) {
                 TapNamed(name);
             }
+            PressKey(Engine::Key::Escape);
             for (const char* name : kBoosterButtons) {
                 TapNamed(name);
             }
@@ -119,6 +120,7 @@ TEST_F(LevelHud, AnImpatientWinnerSpendsNothingCannotSkipTheRewardAndIsPaidOnce)
     ASSERT_TRUE(PlayUntil([] { return FindNamed(Screen(), "ClaimButton")->IsActiveInHierarchy(); }, 5));
     for (int i = 0; i < 5; ++i) {
         TapNamed("BtnBackBackground");
+        PressKey(Engine::Key::Escape);
     }
     Play(1);
     EXPECT_THAT(Panels(), ElementsAre("RewardPanel"));

@@ -39,6 +39,11 @@ protected:
         return true;
     }
     static std::vector<std::string> Panels() { return Quendel::PanelRoot::OpenPanelNames(); }
+    // Presses the back key, and lets what it opens come in.
+    void PressBack() {
+        PressKey(Engine::Key::Escape);
+        Play(1);
+    }
 
     // From the continue panel, through the warning, to the end of the level.
     void GiveUp() {
@@ -98,6 +103,23 @@ TEST_F(LevelPopups, PauseHoldsTheClockUntilItHasClosed) {
     ASSERT_TRUE(Press("ResumeButton"));
     EXPECT_EQ(Engine::Time::Scale(), 1);
     EXPECT_TRUE(Panels().empty());
+}
+
+TEST_F(LevelPopups, TheBackKeyPausesAndDoesWhatEachPopupsCloseButtonDoes) {
+    PressBack();
+    ASSERT_THAT(Panels(), ElementsAre("PausePanel"));
+    EXPECT_EQ(Engine::Time::Scale(), 0);
+    PressBack();
+    EXPECT_TRUE(Panels().empty());
+    EXPECT_EQ(Engine::Time::Scale(), 1);
+
+    // A lost level asks before it is given up, and the key's second press takes the player back to the revives.
+    Open<ContinuePanel>();
+    PressBack();
+    ASSERT_THAT(Panels(), ElementsAre("WarningPanel"));
+    PressBack();
+    EXPECT_THAT(Panels(), ElementsAre("ContinuePanel"));
+    EXPECT_EQ(Player().live, 5);
 }
 
 TEST_F(LevelPopups, AQuitFromThePauseCostsALifeAndGoesHome) {
