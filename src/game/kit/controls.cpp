@@ -2,6 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/ui/rect_clip.h"
+#include "framework/ui/scroll/scroll_rect_ex.h"
 #include "game/kit/buttons.h"
 #include "game/kit/labels.h"
 
@@ -89,7 +90,8 @@ ScrollListParts ScrollList(Node& parent, std::string name, Vec2 size, float gap)
     const Padding ends{.top = Space::kTight, .bottom = Space::kTight};
     Node& content = Dock(Column(node, "Content", {.gap = gap, .padding = ends, .size = {size.x, 0}}), At::kTop);
 
-    auto& view = node.Add<ScrollView>();
+    // A sideways drag on it goes to what holds it, so that a list on a page lets the pages turn.
+    auto& view = node.Add<Quendel::ScrollRectEx>();
     view.horizontal = false;
     view.SetContent(content);
     return {node, view, content};

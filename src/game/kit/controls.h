@@ -29,7 +29,8 @@ struct ScrollListParts {
     Engine::Node& content;
 };
 
-// Scrolls up and down. A width of 0 is the room in the parent; Fill stretches it over a page.
+// Scrolls up and down; a sideways drag goes to the pager or list that holds it. A width of 0 is the room in the parent;
+// Fill stretches it over a page.
 ScrollListParts ScrollList(Engine::Node& parent, std::string name, Engine::Vec2 size, float gap = Space::kTight);
 
 }  // namespace Game::Kit

@@ -8,6 +8,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/visible_texts.h"
 #include "framework/ui/panel_root.h"
+#include "framework/ui/scroll/horizontal_snap_scroll_view.h"
 #include "framework/ui/toggles/just_toggle.h"
 #include "game/config/assets_collection.h"
 #include "game/data/data_manager.h"
@@ -355,6 +356,29 @@ TEST_F(HomeScreen, LockedFeaturesSayWhenTheyOpenAndTheCoinCounterLeadsToTheShop)
     Play(1);
     EXPECT_EQ(Sent("ui_track", "button_name").size(), clicks);
     EXPECT_TRUE(Coins().iconAdd->IsActive());
+}
+
+TEST_F(HomeScreen, TheShopsListScrollsUpAndDownAndASidewaysSwipeOnItTurnsThePage) {
+    Boot(5);
+    ASSERT_TRUE(Settle());
+    ASSERT_TRUE(TapNamed("TabShop"));
+    Play(1.5);
+    const HomeUIRoot::TabContent& shop = Root().tabContents[0];
+    ASSERT_TRUE(shop.toggle->IsOn());
+
+    const Engine::Vec2 middle = ScreenPointOf(shop.content->GetNode());
+    const Engine::Node& shelves = *shop.content->GetNode().FindChild("Main/Shelves/Content");
+    const float top = shelves.AnchoredPosition().y;
+    // Down the list as a finger goes up it.
+    Drag(middle - Engine::Vec2(0, 300), middle + Engine::Vec2(0, 300));
+    Play(1.5);
+    EXPECT_NE(shelves.AnchoredPosition().y, top);
+    EXPECT_TRUE(shop.toggle->IsOn());
+
+    Drag(middle + Engine::Vec2(350, 0), middle - Engine::Vec2(350, 0));
+    Play(1.5);
+    EXPECT_TRUE(Root().tabContents[1].toggle->IsOn());
+    EXPECT_EQ(Root().mainMenuScrollView->FocusedItem(), Root().tabContents[1].content.Get());
 }
 
 TEST_F(HomeScreen, TheRewardPopupSpreadsItsRewardsAndClosesOnlyOnceTheHintShows) {
