@@ -121,7 +121,8 @@ public:
     }
     void ShowPopupRating(bool isAutoShowed);
     void ShowPopupMessage(std::string pTitle, std::string pContent, std::function<void()> pOnYes,
-                          std::function<void()> pOnNo, std::string pYesText, std::string pNoText, int popupSize);
+                          std::function<void()> pOnNo, std::string pYesText, std::string pNoText,
+                          Engine::Vec2 popupSize);
     void CheckDailyRw();
     void FadeInAndOutDimmerOverlay();
     // The offers and the daily reward that greet a player coming home.

@@ -70,7 +70,7 @@ void PanelHome::ShowPopupRating(bool isAutoShowed) {
 
 void PanelHome::ShowPopupMessage(std::string pTitle, std::string pContent, std::function<void()> pOnYes,
                                  std::function<void()> pOnNo, std::string pYesText, std::string pNoText,
-                                 int popupSize) {
+                                 Engine::Vec2 popupSize) {
     OnTop(m_popupMessage)
         ->InitMessage({.title = std::move(pTitle),
                        .content = std::move(pContent),
@@ -78,7 +78,7 @@ void PanelHome::ShowPopupMessage(std::string pTitle, std::string pContent, std::
                        .noAction = std::move(pOnNo),
                        .yesText = std::move(pYesText),
                        .noText = std::move(pNoText),
-                       .popupSize = Engine::Vec2(float(popupSize)),
+                       .popupSize = popupSize,
                        .canIgnore = false,
                        .lockTillAction = true});
 }
