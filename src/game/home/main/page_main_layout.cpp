@@ -208,7 +208,7 @@ PageMain& PageMain::Build(Node& node) {
     WinStreakRaceButton::Create(right);
     page.m_piggyButton = BuildPiggy(right);
     // The offers stand in a row in the sky, between the collection bar and the shop's sign.
-    Node& offers = Kit::Dock(Kit::Row(stage, "OfferRow", {.gap = 24}), At::kTop, {0, 150});
+    Node& offers = Kit::Dock(Kit::Row(stage, "OfferRow", {.gap = 36}), At::kTop, {0, 150});
     page.offerColumn = offers;
     for (const IDs::Offer offer : {IDs::Offer::OFFER_BEGINNER, IDs::Offer::OFFER_NO_ADS}) {
         const bool starter = offer == IDs::Offer::OFFER_BEGINNER;

@@ -11,6 +11,8 @@ using Engine::Node;
 namespace At = Kit::At;
 
 constexpr Engine::Vec2 kCard{300, 760};
+// The widest an offer button's tag may grow.
+constexpr float kTagWidth = 130;
 
 WeeklyPackView& Card(Node& row, std::string name, Kit::Art medal, std::string_view saleOff, Kit::Hue hue) {
     Node& node = Kit::Plate(row, std::move(name), "ui/card", kCard).GetNode();
@@ -69,9 +71,10 @@ SpecialOfferButton& SpecialOfferButton::Create(Node& parent, IDs::Offer offer, s
     auto& button = face.node.Add<SpecialOfferButton>(offer, std::move(popup));
     button.m_btnOpen = face.button;
     Kit::Icon(face.face.GetNode(), "Picture", std::string(picture), 120);
-    const auto time = Kit::Pin(Kit::Tag(face.node, "Time", "", 150), At::kBottom, {0, -18});
+    // Kept narrower than a button and its gap, so that the tags of the row never run into each other.
+    const auto time = Kit::Pin(Kit::Tag(face.node, "Time", "", kTagWidth, kTagWidth), At::kBottom, {0, -18});
     button.m_txtTime = time.label;
-    const auto label = Kit::Pin(Kit::Tag(face.node, "Name", name, 150), At::kBottom, {0, -18});
+    const auto label = Kit::Pin(Kit::Tag(face.node, "Name", name, kTagWidth, kTagWidth), At::kBottom, {0, -18});
     button.m_txtName = label.label;
     return button;
 }
