@@ -39,6 +39,8 @@ Engine::Ref<LocalDataManager> LocalDataManager::Instance() {
 void LocalDataManager::OnCreate() {
     if (m_Instance) return GetNode().Destroy();
     m_Instance = this;
+    // The ad services ask it before every interstitial and banner.
+    Nobrin::IRemoveAdsStatus::Register(*this);
 }
 
 void LocalDataManager::Init() {

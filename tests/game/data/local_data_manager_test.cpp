@@ -7,6 +7,7 @@
 #include "game/config/ab_test_manager.h"
 #include "game/config/data_config_collection.h"
 #include "game/data/data_events.h"
+#include "sdk/core/ad_gates.h"
 #include "support/saved_game.h"
 
 namespace Game {
@@ -107,6 +108,12 @@ TEST_F(LocalData, ASecondManagerGivesWay) {
     Play(0.1);
     EXPECT_FALSE(second);
     EXPECT_EQ(&Local(), first.Get());
+}
+
+TEST_F(LocalData, TheAdServicesAskTheManagerWhetherAdsWereRemoved) {
+    EXPECT_FALSE(Nobrin::RemoveAdsStatus::IsRemoveAds());
+    Local().SetUpHasBoughtRemoveAds();
+    EXPECT_TRUE(Nobrin::RemoveAdsStatus::IsRemoveAds());
 }
 
 TEST_F(LocalData, TheWalletStaysInRangeAndAnnouncesItsChanges) {
