@@ -12,6 +12,7 @@
 #include "framework/ui/toggles/just_toggle.h"
 #include "game/config/assets_collection.h"
 #include "game/data/data_manager.h"
+#include "game/home/chests/popup_reward_chest.h"
 #include "game/home/fx/tween_fx_manager.h"
 #include "game/home/home_ui_root.h"
 #include "game/home/main/daily_reward_button.h"
@@ -37,6 +38,20 @@ namespace {
 using namespace Testing;
 using testing::Contains;
 using testing::ElementsAre;
+
+// Where a node's rectangle lies in the world.
+Engine::Rect BoundsOf(const Engine::Node& node) {
+    const auto corners = node.WorldCorners();
+    return Engine::Rect::FromMinMax(corners[0], corners[2]);
+}
+
+const Engine::Node* FindBelow(const Engine::Node& node, std::string_view name) {
+    for (const Engine::Node* child : node.Children()) {
+        if (child->Name() == name) return child;
+        if (const Engine::Node* found = FindBelow(*child, name)) return found;
+    }
+    return nullptr;
+}
 
 class HomeScreen : public WholeGame {
 protected:
@@ -91,6 +106,37 @@ protected:
         return shown;
     }
 };
+
+TEST_F(HomeScreen, TheChestsHintAndTheOffersTimesKeepClearOfWhatStandsBesideThem) {
+    Boot(40);
+    // The level chest that has fallen due opens over the main page.
+    PopupRewardChest* chest = nullptr;
+    ASSERT_TRUE(PlayUntil(
+        [&chest] {
+            chest = HasRoot() ? dynamic_cast<PopupRewardChest*>(HomeUIRoot::PanelHome()->TopPanel()) : nullptr;
+            return chest != nullptr && chest->Displayed() && !chest->Transiting();
+        },
+        60));
+    Engine::Layout::Update();
+    const Engine::Node* hint = FindBelow(chest->GetNode(), "Continue");
+    ASSERT_NE(hint, nullptr);
+    EXPECT_FALSE(BoundsOf(*hint).Overlaps(BoundsOf(Root().PageMain()->BtnPlay()->GetNode())));
+
+    ASSERT_TRUE(Settle());
+    // Each offer's time, at its widest.
+    std::vector<const Engine::Node*> times;
+    for (const Engine::Node* button : Root().PageMain()->offerColumn->Children()) {
+        const Engine::Node* time = button->FindChild("Time");
+        if (button->IsActiveInHierarchy() && time != nullptr && time->IsActiveInHierarchy()) {
+            time->GetInChildren<Engine::Label>()->SetText("23h 59m");
+            times.push_back(time);
+        }
+    }
+    Engine::Layout::Update();
+    ASSERT_GE(times.size(), 2u);
+    for (size_t i = 1; i < times.size(); ++i)
+        EXPECT_FALSE(BoundsOf(*times[i - 1]).Overlaps(BoundsOf(*times[i]))) << i;
+}
 
 TEST_F(HomeScreen, CoinsEarnedInTheLevelFlyInTenIconsFromACounterShortByThem) {
     const std::vector<int> shown = ComeHomeWithCoins(120, 25);
