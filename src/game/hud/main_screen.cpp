@@ -30,6 +30,8 @@
 #include "game/level/constant.h"
 #include "game/level/game_director.h"
 #include "game/level/tutorial/tutorial_manager.h"
+#include "game/shell/loading/initializer_loading_panel.h"
+#include "game/shell/loading/master_ui_root.h"
 #include "game/tracking/firebase_manager.h"
 #include "sdk/core/ad_service.h"
 
@@ -46,6 +48,12 @@ bool IsBannerShowing() {
 
 bool IsBannerRemovable() {
     return IsBannerShowing() && !DataManager::Local().HasBoughtRemoveAds();
+}
+
+// Nothing under the curtain takes a tap, nor the back key: a pause opened there would hold the curtain's clock.
+bool IsCurtainDown() {
+    const auto root = MasterUIRoot::Instance();
+    return root && root->Curtain().IsShown();
 }
 
 bool IsRatingDue() {
@@ -100,7 +108,7 @@ void MainScreen::OnStart() {
 }
 
 void MainScreen::OnUpdate() {
-    if (!Engine::Input::KeyWentDown(Engine::Key::Escape)) return;
+    if (!Engine::Input::KeyWentDown(Engine::Key::Escape) || IsCurtainDown()) return;
     // A tutorial's steps point at what lies under them.
     if (TutorialManager::Instance().ActiveTutorialHandler() != nullptr) return;
     OnBackKeyPressed();

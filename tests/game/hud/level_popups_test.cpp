@@ -122,6 +122,18 @@ TEST_F(LevelPopups, TheBackKeyPausesAndDoesWhatEachPopupsCloseButtonDoes) {
     EXPECT_EQ(Player().live, 5);
 }
 
+TEST_F(LevelPopups, TheBackKeyReachesNothingUnderTheCurtain) {
+    // A pause opened there would hold the curtain's clock, and the game with it.
+    Open<PausePanel>();
+    ASSERT_TRUE(Press("HomeButton"));
+    ASSERT_TRUE(TapNamed("QuitButton"));
+    Play(0.3);
+    PressBack();
+    PlayThroughCurtain();
+    EXPECT_EQ(SceneName(), Constant::SCENE_HOME_MENU);
+    EXPECT_EQ(Engine::Time::Scale(), 1);
+}
+
 TEST_F(LevelPopups, AQuitFromThePauseCostsALifeAndGoesHome) {
     Player().winStreak = 3;
     Open<PausePanel>();
