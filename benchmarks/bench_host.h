@@ -2,12 +2,15 @@
 // measure whole frames.
 #pragma once
 
+#include <algorithm>
 #include <cstdio>
+#include <exception>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
@@ -16,6 +19,7 @@
 #include "app/local_setup.h"
 #include "engine/core/clock.h"
 #include "engine/core/device.h"
+#include "engine/core/enum_names.h"
 #include "engine/core/random.h"
 #include "engine/runtime.h"
 #include "engine/scene/screen.h"
@@ -53,6 +57,18 @@ private:
     std::shared_ptr<Engine::VirtualClock> _clock;
 };
 
+// Parses the command line, then runs the benchmark; a failure is printed and exits with 1.
+template <class Run>
+int Main(CLI::App& parser, int argc, char** argv, Run run) {
+    CLI11_PARSE(parser, argc, argv);
+    try {
+        return run();
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "{}\n", error.what());
+        return 1;
+    }
+}
+
 inline glm::ivec2 ParseSize(const std::string& size) {
     glm::ivec2 window{};
     if (std::sscanf(size.c_str(), "%dx%d", &window.x, &window.y) != 2) throw CLI::ValidationError("--size");
@@ -80,6 +96,13 @@ public:
         }
         if (!host.RunUntil(IsCurtainShown)) throw std::runtime_error("the splash has not handed over");
     }
+    // The player has seen every tutorial, so that none stands in the way of what is measured.
+    static void SkipTutorials() {
+        ::Game::LocalDataManager& local = ::Game::DataManager::Local();
+        local.PlayerData().hasDoneTutorials = Engine::EnumValues<::Game::LiveOpsType>();
+        local.PlayerData().hasDoneBoosterTutorials = Engine::EnumValues<::Game::IDs::Booster>();
+    }
+
     ~Game() {
         Engine::Runtime::Quit();
         App::Close();
@@ -93,5 +116,33 @@ private:
     decltype(Engine::Device::InstallVirtual()) _device;
     Services::LocalServices _services;
 };
+
+// One measured frame: its logic and draw list, and the draw calls it took.
+struct FrameSample {
+    double milliseconds;
+    int draws;
+};
+
+// The element that lies that share of the way along a sorted list: 0.5 is the median.
+template <class T>
+const T& AtShare(const std::vector<T>& sorted, double share) {
+    return sorted[size_t(share * double(sorted.size() - 1))];
+}
+
+struct DrawCalls {
+    int median;
+    int most;
+};
+
+// Prints the median, the 90th percentile and the slowest of the frames' times, and gives their draw calls.
+inline DrawCalls PrintFrames(const std::vector<FrameSample>& samples) {
+    auto byTime = samples;
+    std::ranges::sort(byTime, {}, &FrameSample::milliseconds);
+    auto byDraws = samples;
+    std::ranges::sort(byDraws, {}, &FrameSample::draws);
+    fmt::print("frames {}: logic and draw list median {:.3f} ms, 90th {:.3f} ms, slowest {:.3f} ms\n", samples.size(),
+               AtShare(byTime, 0.5).milliseconds, AtShare(byTime, 0.9).milliseconds, byTime.back().milliseconds);
+    return {.median = AtShare(byDraws, 0.5).draws, .most = byDraws.back().draws};
+}
 
 }  // namespace Bench

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "bench_host.h"
-#include "engine/core/enum_names.h"
 #include "engine/scene/scene.h"
 #include "game/board/items/goods_item.h"
 #include "game/level/director/auto_play_bot.h"
@@ -30,10 +29,10 @@ struct Options {
 void Print(const char* name, std::vector<double> samples) {
     if (samples.empty()) return fmt::print("{}: no frames\n", name);
     std::ranges::sort(samples);
-    const auto at = [&](double share) { return samples[size_t(share * double(samples.size() - 1))]; };
     const auto over = std::ranges::count_if(samples, [](double ms) { return ms > kBudgetMs; });
     fmt::print("{}: {} frames, median {:.3f} ms, 99th {:.3f} ms, slowest {:.3f} ms, {} over {:.0f} ms\n", name,
-               samples.size(), at(0.5), at(0.99), samples.back(), over, kBudgetMs);
+               samples.size(), Bench::AtShare(samples, 0.5), Bench::AtShare(samples, 0.99), samples.back(), over,
+               kBudgetMs);
 }
 
 bool InPlay() {
@@ -47,9 +46,8 @@ int Run(const Options& options) {
     const glm::ivec2 window = Bench::ParseSize(options.size);
     Bench::Host host(window);
     const Bench::Game game(host);
+    Bench::Game::SkipTutorials();
     Game::LocalDataManager& local = Game::DataManager::Local();
-    local.PlayerData().hasDoneTutorials = Engine::EnumValues<Game::LiveOpsType>();
-    local.PlayerData().hasDoneBoosterTutorials = Engine::EnumValues<Game::IDs::Booster>();
     local.PlayerData().rated = true;
 
     std::vector<double> wayIn, inLevel;
@@ -91,11 +89,5 @@ int main(int argc, char** argv) {
     parser.add_option("--levels", options.levels, "Levels to play in a row");
     parser.add_option("--from", options.from, "The first of them");
     parser.add_option("--size", options.size, "The window, in pixels");
-    CLI11_PARSE(parser, argc, argv);
-    try {
-        return Run(options);
-    } catch (const std::exception& error) {
-        fmt::print(stderr, "{}\n", error.what());
-        return 1;
-    }
+    return Bench::Main(parser, argc, argv, [&] { return Run(options); });
 }

@@ -1,12 +1,10 @@
 // home-bench [--frames N] [--level N] [--size WxH]: what a frame of the home screen costs at rest, once the start-up's
 // fly-ins and popups are over, for a player far enough on that every feature button shows. It prints the median and
 // the slowest tenth of a frame's logic and draw list, and the draw calls that a frame takes, which must stay within 25.
-#include <algorithm>
 #include <chrono>
 #include <vector>
 
 #include "bench_host.h"
-#include "engine/core/enum_names.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scene.h"
 #include "game/home/home_ui_root.h"
@@ -25,11 +23,6 @@ struct Options {
     std::string size = "1080x1920";
 };
 
-struct Sample {
-    double milliseconds;
-    int draws;
-};
-
 bool AtRest() {
     const auto root = Game::HomeUIRoot::Instance();
     if (!root || Bench::IsCurtainShown()) return false;
@@ -44,10 +37,8 @@ int Run(const Options& options) {
     Bench::Host host(window);
     const Bench::Game game(host);
 
-    Game::LocalDataManager& local = Game::DataManager::Local();
-    local.SetCurrentLevel(options.level);
-    local.PlayerData().hasDoneTutorials = Engine::EnumValues<Game::LiveOpsType>();
-    local.PlayerData().hasDoneBoosterTutorials = Engine::EnumValues<Game::IDs::Booster>();
+    Game::DataManager::Local().SetCurrentLevel(options.level);
+    Bench::Game::SkipTutorials();
     Game::MasterUIRoot::Instance()->StartLoadingScreenForNewScene(Game::SceneNames::kHome, {}, {});
     host.RunUntil(Bench::IsCurtainShown);
     // Chests that fell due and offers greet the player first; close them as a player would.
@@ -62,7 +53,7 @@ int Run(const Options& options) {
     if (!rested) throw std::runtime_error("the home screen never came to rest");
     fmt::print("home screen at level {}, {}x{}\n", options.level, window.x, window.y);
 
-    std::vector<Sample> samples;
+    std::vector<Bench::FrameSample> samples;
     samples.reserve(size_t(options.frames));
     for (int frame = 0; frame < options.frames; ++frame) {
         const auto start = Clock::now();
@@ -72,18 +63,9 @@ int Run(const Options& options) {
         samples.push_back({spent.count(), draws});
     }
 
-    auto byTime = samples;
-    std::ranges::sort(byTime, {}, &Sample::milliseconds);
-    auto byDraws = samples;
-    std::ranges::sort(byDraws, {}, &Sample::draws);
-    const auto at = [](const std::vector<Sample>& sorted, double share) {
-        return sorted[size_t(share * double(sorted.size() - 1))];
-    };
-    fmt::print("frames {}: logic and draw list median {:.3f} ms, 90th {:.3f} ms, slowest {:.3f} ms\n", samples.size(),
-               at(byTime, 0.5).milliseconds, at(byTime, 0.9).milliseconds, byTime.back().milliseconds);
-    const int most = byDraws.back().draws;
-    fmt::print("draw calls: median {}, most {} (budget {})\n", at(byDraws, 0.5).draws, most, kDrawBudget);
-    return most <= kDrawBudget ? 0 : 2;
+    const Bench::DrawCalls draws = Bench::PrintFrames(samples);
+    fmt::print("draw calls: median {}, most {} (budget {})\n", draws.median, draws.most, kDrawBudget);
+    return draws.most <= kDrawBudget ? 0 : 2;
 }
 
 int main(int argc, char** argv) {
@@ -92,11 +74,5 @@ int main(int argc, char** argv) {
     parser.add_option("--frames", options.frames, "Frames to measure");
     parser.add_option("--level", options.level, "The player's level");
     parser.add_option("--size", options.size, "The window, in pixels");
-    CLI11_PARSE(parser, argc, argv);
-    try {
-        return Run(options);
-    } catch (const std::exception& error) {
-        fmt::print(stderr, "{}\n", error.what());
-        return 1;
-    }
+    return Bench::Main(parser, argc, argv, [&] { return Run(options); });
 }
