@@ -27,21 +27,26 @@ Engine::Task<> WakeEveryFrame() {
     }
 }
 
-void MeasureFrames(benchmark::State& state, void (*animate)(Node&)) {
-    Node& root = Node::Create("Root");
-    for (int64_t i = 0; i < state.range(0); ++i) {
-        animate(root.AddChild("Node"));
-    }
-    const auto runFrame = [] { Engine::Runtime::RunFrame(1.0 / 60); };
+// Two frames settle first; then each iteration is one frame, and what the frames allocate is counted.
+template <class RunFrame>
+void TimeFrames(benchmark::State& state, const RunFrame& runFrame) {
     runFrame();
     runFrame();
-
     const int64_t allocations = AllocationCount();
     for (auto _ : state) {
         runFrame();
     }
     const auto allocated = double(AllocationCount() - allocations);
     state.counters["allocations_per_frame"] = benchmark::Counter(allocated, benchmark::Counter::kAvgIterations);
+}
+
+void MeasureFrames(benchmark::State& state, void (*animate)(Node&)) {
+    Node& root = Node::Create("Root");
+    for (int64_t i = 0; i < state.range(0); ++i) {
+        animate(root.AddChild("Node"));
+    }
+    const auto runFrame = [] { Engine::Runtime::RunFrame(1.0 / 60); };
+    TimeFrames(state, runFrame);
     state.SetComplexityN(state.range(0));
     root.DestroyNow();
     runFrame();
@@ -103,15 +108,7 @@ void UnchangedFrame(benchmark::State& state) {
             Engine::Renderer::Submit(device);
         });
     };
-    runFrame();
-    runFrame();
-
-    const int64_t allocations = AllocationCount();
-    for (auto _ : state) {
-        runFrame();
-    }
-    const auto allocated = double(AllocationCount() - allocations);
-    state.counters["allocations_per_frame"] = benchmark::Counter(allocated, benchmark::Counter::kAvgIterations);
+    TimeFrames(state, runFrame);
     state.counters["draw_calls"] = Engine::Renderer::DrawCalls();
     state.counters["quads"] = double(device.quads);
     canvas.DestroyNow();
