@@ -23,13 +23,6 @@ constexpr int kGoldenPlaces = 4;
 constexpr int kEarlyLevels = 10;
 constexpr int kFirstGoods = 10;
 
-template <class T>
-void Shuffle(std::vector<T>& list, Engine::RandomGenerator& chance) {
-    for (size_t i = list.size(); i > 1; --i) {
-        std::swap(list[i - 1], list[chance.Index(i)]);
-    }
-}
-
 int LayersOf(const ShapeCell& cell, int depth) {
     return cell.Places() == 1 ? depth + kSingleExtraLayers : depth;
 }
@@ -103,7 +96,7 @@ std::vector<int> ChooseIds(const PlannedLevel& plan, Engine::RandomGenerator& ch
     const bool isEarly = plan.number <= kEarlyLevels && plan.kinds <= kFirstGoods;
     std::vector<int> ids(size_t(isEarly ? kFirstGoods : kGoodsCount));
     std::iota(ids.begin(), ids.end(), 1);
-    Shuffle(ids, chance);
+    Engine::Shuffle(ids, chance);
     ids.resize(size_t(plan.kinds));
     return ids;
 }
@@ -131,7 +124,7 @@ LevelInfo MakeLevel(const PlannedLevel& plan, uint64_t seed) {
     for (int triple = 0; triple < itemCount / 3; ++triple) {
         goods.insert(goods.end(), 3, ids[size_t(triple) % ids.size()]);
     }
-    Shuffle(goods, chance);
+    Engine::Shuffle(goods, chance);
 
     LevelInfo level{.numberCellLock = plan.locks, .maxUniqueColors = Game::Constant::BASE_MAX_NUMBER_OF_UNIQUE_IDS};
     size_t next = 0;

@@ -154,8 +154,7 @@ private:
         }
         if (level.numberCellLock >= 1) {
             Engine::RandomGenerator order(_chance.Range(0, kLockSeeds));
-            for (size_t i = normal.size(); i > 1; --i)
-                std::swap(normal[i - 1], normal[order.Index(i)]);
+            Engine::Shuffle(normal, order);
             for (size_t i = 0; i < std::min(normal.size(), size_t(std::min(level.numberCellLock, kMostLocks))); ++i) {
                 _shelves[size_t(normal[i])].locked = true;
                 _shelves[size_t(normal[i])].turns = kLockTurns;

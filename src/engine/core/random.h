@@ -3,6 +3,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 #include "engine/core/math.h"
 
@@ -31,6 +33,14 @@ public:
 private:
     uint64_t _state = 0;
 };
+
+// Fisher-Yates, from the back, one draw of `chance` a place.
+template <class T>
+void Shuffle(std::vector<T>& list, RandomGenerator& chance) {
+    for (size_t count = list.size(); count > 1; --count) {
+        std::swap(list[chance.Index(count)], list[count - 1]);
+    }
+}
 
 namespace Random {
 

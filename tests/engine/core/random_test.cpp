@@ -1,6 +1,9 @@
 #include "engine/core/random.h"
 
+#include <algorithm>
+#include <numeric>
 #include <set>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -34,6 +37,26 @@ TEST(Random, ReseedingLeavesTheUnseededGeneratorAlone) {
     Random::Seed(1);
     Random::Value();
     EXPECT_EQ(Random::Unseeded().NextBits(), first);
+}
+
+// Generated levels are made from seeded shuffles, so one seed must give one order.
+TEST(Random, AShuffleIsAPermutationThatFollowsItsSeed) {
+    std::vector<int> list(20);
+    std::iota(list.begin(), list.end(), 0);
+    auto first = list, second = list;
+    RandomGenerator a(3), b(3);
+    Shuffle(first, a);
+    Shuffle(second, b);
+    EXPECT_EQ(first, second);
+    EXPECT_NE(first, list);
+    std::ranges::sort(first);
+    EXPECT_EQ(first, list);
+
+    std::vector<int> empty, one{4};
+    Shuffle(empty, a);
+    Shuffle(one, a);
+    EXPECT_TRUE(empty.empty());
+    EXPECT_EQ(one, std::vector{4});
 }
 
 }  // namespace

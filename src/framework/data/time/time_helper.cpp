@@ -35,9 +35,7 @@ int DaysBetween(DayOfWeek from, DayOfWeek to) {
 
 template <class T>
 std::vector<T> DrawDistinct(std::vector<T> items, int count) {
-    for (size_t i = items.size() - 1; i > 0; --i) {
-        std::swap(items[i], items[Engine::Random::Index(i + 1)]);
-    }
+    Engine::Shuffle(items, Engine::Random::Global());
     items.resize(static_cast<size_t>(std::clamp(count, 0, static_cast<int>(items.size()))));
     return items;
 }

@@ -142,9 +142,7 @@ namespace RandomExtension {
 // Leaves the game's shared generator alone.
 template <class T>
 void Shuffle(std::vector<T>& list) {
-    for (size_t count = list.size(); count > 1; --count) {
-        std::swap(list[Engine::Random::Unseeded().Index(count)], list[count - 1]);
-    }
+    Engine::Shuffle(list, Engine::Random::Unseeded());
 }
 
 }  // namespace RandomExtension
