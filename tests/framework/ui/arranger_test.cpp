@@ -4,6 +4,7 @@
 #include "engine/ui/canvas_fixture.h"
 #include "framework/ui/layout/horizontal_alignment.h"
 #include "framework/ui/layout/table_alignment_ui.h"
+#include "framework/ui/layout/ui_circle_arranger.h"
 #include "framework/ui/layout/vertical_alignment.h"
 
 namespace Quendel {
@@ -189,6 +190,56 @@ TEST_F(ArrangerTest, TheObjectTableReadsTopTheOtherWayWhenAnimatedAndMovesGroupB
     RunSeconds(0.1);
     EXPECT_EQ(finished, 1);
     EXPECT_EQ(LocalPlaces(rows), (Places{{0, -100}, {0, 0}, {0, 100}}));
+}
+
+// Each child's angle in degrees and its distance from the centre.
+std::vector<Vec2> Polar(const Node& container) {
+    std::vector<Vec2> polar;
+    for (const Node* child : container.Children()) {
+        const Vec2 at = child->AnchoredPosition();
+        polar.emplace_back(std::round(std::atan2(at.y, at.x) * kRadToDeg * 10) / 10, std::round(glm::length(at)));
+    }
+    return polar;
+}
+
+TEST_F(ArrangerTest, AFanFillsTheOuterArcFirstAndKeepsItsNeighboursCloseOrSpreadsAFullCircle) {
+    Node& eight = Container(8);
+    eight.Add<UICircleArranger>();
+    Node& two = Container(2);
+    two.Add<UICircleArranger>();
+    Node& four = Container(4);
+    auto& circle = four.Add<UICircleArranger>();
+    circle.maxDegree = 0;
+    circle.maxDegreeBetween = 0;
+    RunFrames(1);
+
+    EXPECT_EQ(Polar(eight),
+              (std::vector<Vec2>{
+                  {45, 500}, {67.5f, 500}, {90, 500}, {112.5f, 500}, {135, 500}, {60, 300}, {90, 300}, {120, 300}}));
+    EXPECT_EQ(Polar(two), (std::vector<Vec2>{{75, 500}, {105, 500}}));
+    EXPECT_EQ(Polar(four), (std::vector<Vec2>{{-45, 500}, {45, 500}, {135, 500}, {-135, 500}}));
+}
+
+TEST_F(ArrangerTest, ABurstLeavesTheCentreChildByChildAndReportsTheLastArrivalWhateverTheTimeScale) {
+    Node& container = Container(3);
+    auto& fan = container.Add<UICircleArranger>();
+    fan.positionXOverMoveTime = fan.positionYOverMoveTime = fan.scaleOverLifeTime = Curve::Linear();
+    RunFrames(1);
+    Time::SetScale(0);
+    int arrived = 0;
+    fan.ArrangeFromCenterWithTween([&] { ++arrived; });
+    EXPECT_EQ(container.Child(2).AnchoredPosition(), Vec2(0));
+    RunSeconds(0.45);
+    EXPECT_EQ(arrived, 0);
+    RunSeconds(0.05);
+    EXPECT_EQ(arrived, 1);
+    EXPECT_EQ(Polar(container), (std::vector<Vec2>{{60, 500}, {90, 500}, {120, 500}}));
+    EXPECT_EQ(container.Child(0).LocalScale(), Vec3(1));
+    Time::SetScale(1);
+
+    int none = 0;
+    Container(0).Add<UICircleArranger>().ArrangeFromCenterWithTween([&] { ++none; });
+    EXPECT_EQ(none, 1);
 }
 
 }  // namespace
