@@ -13,6 +13,8 @@ namespace {
 
 constexpr float kPillIcon = 104;
 constexpr float kPillPlus = 84;
+// On each side of a tag's caption.
+constexpr float kTagPadding = 22;
 // Between a bar's track and its fill, as a share of its height.
 constexpr float kBarInset = 0.11f;
 
@@ -63,13 +65,14 @@ IndicatorParts Badge(Node& parent, std::string name, std::string_view text, Hue 
 }
 
 IndicatorParts Tag(Node& parent, std::string name, std::string_view text, float minWidth, float maxWidth) {
-    Image& plate = Capsule(parent, std::move(name), "ui/tag", {minWidth, 60}, {.left = 22, .right = 22, .bottom = 4});
+    Image& plate = Capsule(parent, std::move(name), "ui/tag", {minWidth, 60},
+                           {.left = kTagPadding, .right = kTagPadding, .bottom = 4});
     return {plate.GetNode(), plate, Text(plate.GetNode(), "Caption", text, Type::kNote, std::max(minWidth, maxWidth))};
 }
 
-IndicatorParts CountdownTag(Node& parent, std::string name, float minWidth) {
-    IndicatorParts tag = Tag(parent, std::move(name), "00:00", minWidth);
-    tag.node.Get<LayoutGroup>()->padding.left = 66;
+IndicatorParts CountdownTag(Node& parent, std::string name, float minWidth, float maxWidth) {
+    IndicatorParts tag = Tag(parent, std::move(name), "00:00", minWidth, maxWidth);
+    tag.node.Get<LayoutGroup>()->padding.left = kCountdownTagFrame - kTagPadding;
     tag.icon = Pin(Icon(tag.node, "Clock", "icons/clock", 80), At::kLeft, {24, 2});
     return tag;
 }

@@ -26,8 +26,10 @@ IndicatorParts Badge(Engine::Node& parent, std::string name, std::string_view te
 // Ink on a cream capsule that widens with its text; a caption wider than `maxWidth` shrinks to fit.
 IndicatorParts Tag(Engine::Node& parent, std::string name, std::string_view text, float minWidth = 150,
                    float maxWidth = 520);
-// A tag with a clock.
-IndicatorParts CountdownTag(Engine::Node& parent, std::string name = "Countdown", float minWidth = 240);
+// A tag with a clock. The clock and the padding take `kCountdownTagFrame` besides the caption.
+inline constexpr float kCountdownTagFrame = 88;
+IndicatorParts CountdownTag(Engine::Node& parent, std::string name = "Countdown", float minWidth = 240,
+                            float maxWidth = 520);
 
 struct BarOptions {
     Hue hue = Hue::Green;

@@ -107,7 +107,7 @@ protected:
     }
 };
 
-TEST_F(HomeScreen, TheChestsHintAndTheOffersTimesKeepClearOfWhatStandsBesideThem) {
+TEST_F(HomeScreen, TheChestsHintAndTheTimesOnTheMainPageKeepClearOfWhatStandsBesideThem) {
     Boot(40);
     // The level chest that has fallen due opens over the main page.
     PopupRewardChest* chest = nullptr;
@@ -136,6 +136,14 @@ TEST_F(HomeScreen, TheChestsHintAndTheOffersTimesKeepClearOfWhatStandsBesideThem
     ASSERT_GE(times.size(), 2u);
     for (size_t i = 1; i < times.size(); ++i)
         EXPECT_FALSE(BoundsOf(*times[i - 1]).Overlaps(BoundsOf(*times[i]))) << i;
+
+    // The daily reward's countdown, at its widest, keeps its clock on the screen beside the button at its edge.
+    Engine::Node& daily = Root().PageMain()->dailyRewardButton->GetNode();
+    Engine::Node& waiting = *daily.FindChild("Foot/Waiting");
+    waiting.SetActive(true);
+    waiting.GetInChildren<Engine::Label>()->SetText("23:59:59");
+    Engine::Layout::Update();
+    EXPECT_GE(BoundsOf(*waiting.FindChild("Clock")).Min().x, BoundsOf(Root().GetNode()).Min().x);
 }
 
 TEST_F(HomeScreen, CoinsEarnedInTheLevelFlyInTenIconsFromACounterShortByThem) {

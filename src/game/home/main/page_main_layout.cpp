@@ -32,6 +32,8 @@ constexpr float kDisc = 168;
 constexpr Engine::Vec2 kFeatureSize{210, 232};
 constexpr float kColumnInset = 125;
 constexpr Engine::Vec2 kPlaySize{600, 184};
+// A countdown under a disc, clock included, stays inside the button: a long time shrinks.
+constexpr float kFootCountdown = kFeatureSize.x - Kit::kCountdownTagFrame;
 
 struct FeatureParts {
     Node& node;
@@ -84,7 +86,8 @@ DailyRewardButton& BuildDaily(Node& column) {
     const FeatureParts parts = FeatureDisc(column, "DailyRewardButton", "icons/calendar", "Daily");
     auto& button = Teaser<DailyRewardButton>(parts);
     button.m_notif = parts.notif;
-    const auto waiting = Kit::Pin(Kit::CountdownTag(parts.foot, "Waiting", 190), At::kCenter);
+    const auto waiting =
+        Kit::Pin(Kit::CountdownTag(parts.foot, "Waiting", kFootCountdown, kFootCountdown), At::kCenter);
     button.m_waitingGroup = waiting.node;
     button.m_txtTime = waiting.label;
     button.m_readyGroup = FootTag(parts.foot, "Ready", "Daily").GetNode().Parent();
@@ -95,7 +98,8 @@ OnlineRewardButton& BuildOnline(Node& column) {
     const FeatureParts parts = FeatureDisc(column, "OnlineRewardButton", "icons/gift", "Online");
     auto& button = Teaser<OnlineRewardButton>(parts);
     button.m_notif = parts.notif;
-    const auto waiting = Kit::Pin(Kit::CountdownTag(parts.foot, "Waiting", 190), At::kCenter);
+    const auto waiting =
+        Kit::Pin(Kit::CountdownTag(parts.foot, "Waiting", kFootCountdown, kFootCountdown), At::kCenter);
     button.m_waitingGroup = waiting.node;
     button.m_txtTime = waiting.label;
     button.m_readyGroup = FootTag(parts.foot, "Ready", "Collect").GetNode().Parent();
