@@ -19,12 +19,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         // Refused as a whole: nothing was stored.
     }
     Quendel::Data::KeyValue::KeyValueDB::ImportData(text);
-    game.Play(4);
-    game.Away(26 * 3600);
-    game.Play(2);
-    game.Close();
-    game.Start();
-    game.Play(2);
-    game.Close();
+    game.PlayADayAndRestart();
     return 0;
 }

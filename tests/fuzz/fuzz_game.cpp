@@ -17,12 +17,8 @@ FuzzGame& FuzzGame::Get() {
     return *game;
 }
 
-FuzzGame::FuzzGame() {
-    char folder[] = "/tmp/pantry-fuzz-XXXXXX";
-    if (mkdtemp(folder) == nullptr) std::abort();
-    Engine::Files::SetDataFolder(folder);
-    std::atexit([] { std::filesystem::remove_all(Engine::Files::DataFolder()); });
-}
+// The data folder is the engine's temporary one, which goes when the process exits.
+FuzzGame::FuzzGame() = default;
 
 void FuzzGame::NewDevice() {
     Engine::Graveyard::Flush();
@@ -40,6 +36,16 @@ void FuzzGame::Start() {
         std::fputs("The player's data has not loaded.\n", stderr);
         std::abort();
     }
+}
+
+void FuzzGame::PlayADayAndRestart() {
+    Play(4);
+    Away(26 * 3600);
+    Play(2);
+    Close();
+    Start();
+    Play(2);
+    Close();
 }
 
 }  // namespace Fuzzing

@@ -24,6 +24,8 @@ public:
     // Launches the player's data on what is stored, and aborts, as a crash would, when it does not load: a game that
     // cannot load its data cannot be played.
     void Start();
+    // Plays on, goes away for a day, plays again and quits; then starts on what was saved, and quits once more.
+    void PlayADayAndRestart();
 
     using LevelPlay::Enter;
     using LevelPlay::Kill;

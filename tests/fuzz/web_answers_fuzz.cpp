@@ -68,12 +68,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         Quendel::NameGenerator::GenerateDisplayName(info->country, random);
     }
     game.Local().SetCurrentLevel(40);
-    game.Play(4);
-    game.Away(26 * 3600);
-    game.Play(2);
-    game.Close();
-    game.Start();
-    game.Play(2);
-    game.Close();
+    game.PlayADayAndRestart();
     return 0;
 }
