@@ -49,10 +49,6 @@ Component& Pulse(Node& node, float amount, float period) {
     return node.Add<Cycle>(period, [amount](Node& self, float phase) { self.SetLocalScale(1 + amount * Wave(phase)); });
 }
 
-Component& Sway(Node& node, float degrees, float period) {
-    return node.Add<Cycle>(period, [degrees](Node& self, float phase) { self.SetLocalAngle(degrees * Wave(phase)); });
-}
-
 Component& Bob(Node& node, float distance, float period) {
     return node.Add<Cycle>(period, [distance, lift = 0.0f](Node& self, float phase) mutable {
         const float before = std::exchange(lift, distance * Wave(phase));

@@ -6,10 +6,9 @@
 
 namespace Game::Kit {
 
+// These two own the node's angle and its scale.
 Engine::Component& Spin(Engine::Node& node, float degreesPerSecond = -20);
-// These two own the node's scale and its angle.
 Engine::Component& Pulse(Engine::Node& node, float amount = 0.04f, float period = 1.2f);
-Engine::Component& Sway(Engine::Node& node, float degrees = 5, float period = 2);
 // Up and down about wherever the node is put.
 Engine::Component& Bob(Engine::Node& node, float distance = 8, float period = 2.4f);
 

@@ -97,15 +97,6 @@ ParticleSettings Effects::Trail(Color color) {
             .unscaledTime = true};
 }
 
-ParticleSettings Effects::InWorldUnits(ParticleSettings settings, float unitLength) {
-    settings.area /= unitLength;
-    for (float* length : {&settings.radius, &settings.gravity, &settings.speed.min, &settings.speed.max,
-                          &settings.size.min, &settings.size.max}) {
-        *length /= unitLength;
-    }
-    return settings;
-}
-
 ParticleSystem& Particles(Node& parent, std::string name, ParticleSettings settings, bool playOnEnable) {
     settings.playOnEnable = playOnEnable;
     return AddCanvasParticles(Pin(Box(parent, std::move(name)), At::kCenter), std::move(settings));

@@ -21,9 +21,6 @@ Engine::ParticleSettings StarBurst(Engine::Color color = Palette::kGold);
 Engine::ParticleSettings Puff(float size = 160);
 // Left behind by a moving node.
 Engine::ParticleSettings Trail(Engine::Color color = Palette::kGold);
-
-// The same effect for a world whose unit is `unitLength` canvas units long.
-Engine::ParticleSettings InWorldUnits(Engine::ParticleSettings settings, float unitLength);
 }  // namespace Effects
 
 // At the parent's centre, outside its row or column. Without `playOnEnable` it waits for Play.
