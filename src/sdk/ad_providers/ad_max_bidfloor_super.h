@@ -40,7 +40,6 @@ public:
     const std::vector<T*>& BidfloorAdUnits() const { return _bidfloorUnits; }
     std::vector<AdUnit*> AllIds() const;
     bool HasBidfloorPermission() const { return _bidfloorPermission; }
-    int RetryAttempt() const { return _retryAttempt; }
 
     void CheckLoadDefault();
     void CheckLoadBidfloor();

@@ -45,7 +45,6 @@ public:
     bool IsReady() const { return _unit->IsReady(); }
     double Ecpm() const { return _unit->Ecpm; }
     std::vector<AdUnit*> AllIds() const { return {_unit.get()}; }
-    int RetryCount() const { return _retryCount; }
 
     void Load();
 

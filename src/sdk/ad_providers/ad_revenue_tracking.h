@@ -39,8 +39,6 @@ public:
 
     void ImpressionSuccessEvent(const Services::AdInfo* adInfo, std::string_view format);
 
-    const std::vector<Services::EventParameter>& LastParameters() const { return _parameters; }
-
 private:
     std::vector<Services::EventParameter> _parameters;
 };

@@ -39,7 +39,6 @@ public:
     void SetAdId(std::string id) { AdId = std::move(id); }
     void SetIdentifier(std::string name) { Identifier = std::move(name); }
     void SetBidfloor(double value) { Bidfloor = value; }
-    int LoadAttempts() const { return _loadAttempts; }
 
     virtual EAdFormat Format() const = 0;
     void Init() { RegisterCallback(); }

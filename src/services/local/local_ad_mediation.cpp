@@ -74,11 +74,6 @@ std::optional<std::string> LocalAdMediation::UnitParameter(AdKind kind, const st
     return found == unit->second.parameters.end() ? std::nullopt : std::optional(found->second);
 }
 
-int LocalAdMediation::LoadRequests(AdKind kind, const std::string& unitId) const {
-    const auto unit = _units.find({kind, unitId});
-    return unit == _units.end() ? 0 : unit->second.loadRequests;
-}
-
 AdInfo LocalAdMediation::MakeAd(AdKind kind, const std::string& unitId, double revenue) const {
     return {.unitId = unitId,
             .networkName = std::string(kNetworkName),

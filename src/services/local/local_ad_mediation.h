@@ -49,7 +49,6 @@ public:
     const std::vector<std::string>& TestDevices() const { return _testDevices; }
     std::optional<std::string> ExtraParameter(std::string_view key) const;
     std::optional<std::string> UnitParameter(AdKind kind, const std::string& unitId, std::string_view key) const;
-    int LoadRequests(AdKind kind, const std::string& unitId) const;
 
 private:
     struct Unit {

@@ -115,11 +115,6 @@ int TweenFXManager::PendingCurrency(IDs::Currency currency) const {
     return found != m_processingCurrencies.end() ? found->second : 0;
 }
 
-int TweenFXManager::ShownBooster(IDs::Booster booster) const {
-    const auto found = m_currentBoosters.find(booster);
-    return found != m_currentBoosters.end() ? found->second : 0;
-}
-
 bool TweenFXManager::Processing() const {
     return !m_tweenItemCollectEntities.empty() || m_runningQueue || m_countSecondaryTweenItemCollect > 0 ||
            (m_popupTweenReward && m_popupTweenReward->GetNode().IsActive());

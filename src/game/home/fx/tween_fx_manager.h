@@ -130,7 +130,6 @@ public:
     // The values that the counters show, for flights and for tests.
     int ShownCurrency(IDs::Currency currency) const;
     int PendingCurrency(IDs::Currency currency) const;
-    int ShownBooster(IDs::Booster booster) const;
 
     // Targets, through the home UI root.
     static CurrencyView* GetCurrencyView(IDs::Currency currency);

@@ -23,7 +23,6 @@ public:
 
     Engine::Image& ImgIcon() const { return *m_imgIcon; }
     const RewardConfig& Reward() const { return _reward; }
-    void SetReward(const RewardConfig& reward) { _reward = reward; }
 
     void Init(const RewardConfig& reward);
     // Trail on and aura off as the view sets off; the other way round once it has arrived.

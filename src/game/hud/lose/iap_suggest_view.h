@@ -40,7 +40,6 @@ public:
     void OnScrollIndexChanged(int index);
 
     int CurrentActiveTabIndex() const { return _currentActiveTabIndex; }
-    size_t ActiveTabCount() const { return _activeTabs.size(); }
 
 private:
     void OnCreate() override;
