@@ -117,7 +117,10 @@ void ScriptRunner::Kill(const Command& /*command*/) {
 void ScriptRunner::Play(const Command& command) {
     const double count = command.Number(0);
     if (count < 1) throw UsageError("play wants a number of levels, 1 or more");
-    _player.WinLevels(int(count));
+    const bool visitFeatures = command.arguments.size() > 1 && command.Word(1) == "features";
+    if (command.arguments.size() > 1 && !visitFeatures)
+        throw UsageError("play takes only \"features\" after the number");
+    _player.WinLevels(int(count), visitFeatures);
 }
 
 void ScriptRunner::Monkey(const Command& command) {
