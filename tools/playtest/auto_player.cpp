@@ -53,9 +53,9 @@ constexpr double kRevisitSeconds = 600;
 constexpr double kStuckSeconds = 3;
 
 // The buttons that take a popup forward, most wanted first. A name matches when it starts with one of these.
-constexpr std::array<std::string_view, 19> kForward = {
-    "Claim", "Collect", "Next", "Continue", "TapToContinue", "Play",  "Start", "Join",  "Retry", "TryAgain",
-    "Ok",    "Got",     "Yes",  "Quit",     "Skip",          "Close", "Back",  "Later", "No",
+constexpr std::array<std::string_view, 20> kForward = {
+    "Claim",    "Collect", "Next", "Continue", "Resume", "TapToContinue", "Play",  "Start", "Join",  "Retry",
+    "TryAgain", "Ok",      "Got",  "Yes",      "Quit",   "Skip",          "Close", "Back",  "Later", "No",
 };
 
 std::string Lower(std::string_view text) {
