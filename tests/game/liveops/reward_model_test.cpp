@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 
 #include "game/config/ab_test_manager.h"
+#include "game/data/data_events.h"
 #include "game/liveops/store/store_model.h"
 #include "support/saved_game.h"
 
@@ -127,6 +128,26 @@ TEST_F(Rewards, TheDailyTrackMovesByClaimsThroughThreeGroups) {
         session.AddOneDay();
     }
     EXPECT_EQ(Model().GetDailyRewards()->today->group, 1);
+}
+
+TEST_F(Rewards, TheOnlineGiftsStartAFreshDayOfPlayWhenTheLastRunsOut) {
+    int changes = 0;
+    Quendel::EventDispatcher::AddListener<OnlineRewardChangedEvent>([&](const auto&) { ++changes; });
+    RewardData::OnlineReward& online = Data().onlineRw;
+    Play(1.5);
+    EXPECT_GE(online.Countdown(), 86400 - 2) << "a new record starts its day at the first tick";
+    EXPECT_EQ(changes, 0);
+
+    online.SetCountdown(1);
+    online.SetCountdownFree(100);
+    online.lastRwIdx = 2;
+    Play(1.5);
+    EXPECT_GE(online.Countdown(), 86400 - 1);
+    EXPECT_EQ(online.CountdownFree(), 0);
+    EXPECT_EQ(online.lastRwIdx, 0);
+    EXPECT_EQ(changes, 1);
+    Play(3);
+    EXPECT_EQ(changes, 1);
 }
 
 TEST_F(Rewards, ChestsFollowTheirMilestonesAndThePiggyBankItsCap) {
