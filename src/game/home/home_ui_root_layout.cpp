@@ -24,10 +24,7 @@ namespace At = Kit::At;
 
 constexpr float kTopRow = 84;
 constexpr float kTabBarHeight = 196;
-// How far the tab bar's plate reaches below the safe area, to run under a system bar.
-constexpr float kBarOverhang = 200;
 constexpr float kTabWidth = 250;
-constexpr float kBannerHeight = 150;
 
 struct TabLook {
     const char* name;
@@ -171,13 +168,13 @@ void HomeUIRoot::BuildPager(Node& menu) {
 void HomeUIRoot::BuildTabBar(Node& safeArea) {
     // Wide enough for the widest window; the tabs stay in the middle.
     Node& bar = Kit::Dock(Kit::Column(safeArea, "TabBar", {.gap = 0, .size = {1800, 0}}), At::kBottom);
-    Node& banner = Kit::Hidden(Kit::Box(bar, "BannerSlot", {Kit::Space::kPageWidth, kBannerHeight}));
+    Node& banner = Kit::Hidden(Kit::Box(bar, "BannerSlot", {Kit::Space::kPageWidth, Kit::Space::kBannerHeight}));
     Kit::Fill(Kit::Plate(banner, "Well", "ui/well_dark"));
     _bannerSlots = {banner};
 
     Node& strip = Kit::Box(bar, "Strip", {1800, kTabBarHeight});
     Engine::Image& plate = Kit::Fill(Kit::Plate(strip, "Plate", "ui/bottom_bar"));
-    plate.GetNode().SetOffsets({0, -kBarOverhang}, {0, 0});
+    plate.GetNode().SetOffsets({0, -Kit::Space::kBarOverhang}, {0, 0});
     plate.SetRaycastTarget(true);
     Node& row = Kit::Pin(Kit::Row(strip, "Tabs", {.gap = 0}), At::kCenter);
     row.Add<Quendel::CustomToggleGroup>();

@@ -20,13 +20,10 @@ namespace At = Kit::At;
 // Distances from the top of the safe area.
 constexpr float kFirstRow = 88;
 constexpr float kSecondRow = 196;
-constexpr float kBannerHeight = 150;
 // Its corners just leave the narrowest screen.
 constexpr float kBarWidth = 1150;
 // How far the bar's plate reaches past each end of the bar, so that it also runs off the widest screen (4:5).
 constexpr float kBarPlateReach = 230;
-// How far the bar's plate reaches below the safe area, to run under a system bar.
-constexpr float kBarOverhang = 200;
 
 }  // namespace
 
@@ -61,7 +58,7 @@ void MainScreen::BuildTopBar(Node& safeArea) {
 void MainScreen::BuildBottomBar(Node& safeArea) {
     Node& bar = Kit::Dock(Kit::Column(safeArea, "BottomBar", {.gap = 0, .size = {kBarWidth, 0}}), At::kBottom);
     Engine::Image& plate = Kit::Plate(bar, "Plate", "ui/booster_bar");
-    Kit::Fill(plate).GetNode().SetOffsets({-kBarPlateReach, -kBarOverhang}, {kBarPlateReach, 0});
+    Kit::Fill(plate).GetNode().SetOffsets({-kBarPlateReach, -Kit::Space::kBarOverhang}, {kBarPlateReach, 0});
     plate.SetRaycastTarget(true);
 
     Node& row = Kit::Row(bar, "Boosters", {.gap = 56, .size = {0, 224}});
@@ -69,7 +66,7 @@ void MainScreen::BuildBottomBar(Node& safeArea) {
         _boosterButtons.push_back(BoosterButton::Create(row, type));
     }
 
-    Node& slot = Kit::Hidden(Kit::Box(bar, "BannerSlot", {Kit::Space::kPageWidth, kBannerHeight}));
+    Node& slot = Kit::Hidden(Kit::Box(bar, "BannerSlot", {Kit::Space::kPageWidth, Kit::Space::kBannerHeight}));
     Kit::Fill(Kit::Plate(slot, "Well", "ui/well_dark"));
     // On the slot's corner, mostly above the banner, which paints over the slot; just inside the narrowest screen.
     _bannerSlotRemoveButton =

@@ -41,6 +41,10 @@ inline constexpr float kTouchTarget = 96;
 inline constexpr float kPopupWidth = 920;
 // The widest that anything gets by default, whatever the window's shape.
 inline constexpr float kPageWidth = 1000;
+// The banner ad's strip, and the slots that the screens keep for it.
+inline constexpr float kBannerHeight = 150;
+// How far a bottom bar's plate reaches below the safe area, to run under a system bar.
+inline constexpr float kBarOverhang = 200;
 }  // namespace Space
 
 namespace Type {

@@ -11,9 +11,6 @@ class SimulatedAdPanel;
 
 class AdScreensRoot final : public ModalOverlayRoot {
 public:
-    // As high as the banner slots of the level screen.
-    static constexpr float kBannerHeight = 150;
-
     static AdScreensRoot& Instance();
     static AdScreensRoot& Build(Engine::Node& root);
 

@@ -16,8 +16,8 @@ namespace At = Kit::At;
 Engine::Button& BuildBanner() {
     Engine::Node& canvas = Kit::ScreenCanvas("AdBanner", OverlayOrder::kAdBanner);
     canvas.MakePersistent();
-    Engine::Node& strip = Kit::Hidden(Kit::Dock(
-        Kit::Box(canvas, "BannerStrip", {Kit::Space::kPageWidth, AdScreensRoot::kBannerHeight}), At::kBottom));
+    Engine::Node& strip = Kit::Hidden(
+        Kit::Dock(Kit::Box(canvas, "BannerStrip", {Kit::Space::kPageWidth, Kit::Space::kBannerHeight}), At::kBottom));
     Kit::Fill(Kit::Plate(strip, "Plate", "ui/well_dark"));
     Engine::Node& row = Kit::Fill(Kit::Row(strip, "Content", {.gap = Kit::Space::kGap}));
     Kit::Icon(row, "Icon", "icons/ad", 96);
