@@ -5,13 +5,14 @@
 #include <vector>
 
 #include "game/level/difficulty/level_difficult_config.h"
+#include "game/level/loading/board_builder.h"
 #include "game/level/records/level_info.h"
 #include "plan.h"
 
 namespace Levels {
 
-inline constexpr int kLockTurns = 4;
-inline constexpr int kMostLocks = 4;
+inline constexpr int kLockTurns = Game::BoardBuilder::kLockTurns;
+inline constexpr int kMostLocks = Game::BoardBuilder::kMaxLocks;
 // Picks that the open shelves hold beyond what the locks ask.
 inline constexpr int kLockSlack = 6;
 // Item ids that have pictures.

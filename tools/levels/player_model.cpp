@@ -6,9 +6,13 @@
 #include <set>
 
 #include "engine/core/random.h"
+#include "game/board/entities_manager.h"
 #include "game/level/difficulty/box_choice.h"
+#include "game/level/difficulty/game_difficulty_manager.h"
+#include "game/level/loading/board_builder.h"
 #include "game/level/loading/cell_placement.h"
 #include "game/level/loading/item_id_limiter.h"
+#include "game/level/loading/level_loader.h"
 
 namespace Levels {
 namespace {
@@ -17,14 +21,15 @@ using Game::BoxChoice::Candidate;
 
 constexpr int kCachePlaces = 5;
 constexpr int kBoxSlots = 2;
-constexpr int kLayersInPlay = 3;
-constexpr int kLockTurns = 4;
-constexpr int kMostLocks = 4;
-constexpr int kLockSeeds = 10;
-constexpr float kRescueChancePerCachedItem = 0.05f;
-constexpr int kFirstCostlyFloor = 7;
-constexpr int kFloorsInSight = 5;
-constexpr int kHighestFloorInReach = 6;
+// The game's own rules.
+constexpr int kLayersInPlay = Game::LevelLoader::kLayersInPlay;
+constexpr int kLockTurns = Game::BoardBuilder::kLockTurns;
+constexpr int kMostLocks = Game::BoardBuilder::kMaxLocks;
+constexpr int kLockSeeds = Game::BoardBuilder::kLockSeeds;
+constexpr float kRescueChancePerCachedItem = Game::GameDifficultyManager::kRescueChancePerCachedItem;
+constexpr int kFirstCostlyFloor = Game::GameDifficultyManager::kFirstCostlyFloor;
+constexpr int kFloorsInSight = Game::GameDifficultyManager::kFloorsInSight;
+constexpr int kHighestFloorInReach = Game::EntitiesManager::kHighestFloorInReach;
 // A careful player's pace, which moves the conveyors on between taps.
 constexpr float kSecondsPerTap = 1.5f;
 // What the camera shows of the shelf container, with a shelf's half width and height to spare.

@@ -22,8 +22,6 @@ namespace {
 
 using namespace Engine;
 
-constexpr int kHighestFloorInReach = 6;
-
 template <class T>
 Task<Ref<T>> RegisterShelf(Task<Ref<T>> creation, std::vector<Ref<Shelf>>* shelves) {
     const Ref<T> shelf = co_await creation;

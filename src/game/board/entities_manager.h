@@ -32,6 +32,8 @@ public:
     using Parent = Engine::Ref<Engine::Node>;
 
     static constexpr float kShelfScale = 1.75f;
+    // The highest floor of a falling column whose goods a finger can reach.
+    static constexpr int kHighestFloorInReach = 6;
 
     // The factory. Each gives an active entity without giving up the frame; the parent may be absent.
     Creation<NormalShelf> CreateNormalShelf(Parent parent, bool worldPositionStays, Engine::CancelToken token = {});

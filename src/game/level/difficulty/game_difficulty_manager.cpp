@@ -26,14 +26,12 @@ using BoxChoice::kMaxHoles;
 
 namespace {
 
-constexpr float kRescueChancePerCachedItem = 0.05f;
-// From this floor of a falling column up, each floor costs two points, counted from the top one that shows.
-constexpr int kFirstCostlyFloor = 7;
-constexpr int kFloorsInSight = 5;
-
 int ShelfPoint(const Shelf& shelf) {
-    const bool isHigh = shelf.MoveType() == ShelfMoveType::Falling && shelf.CurrentFloor() >= kFirstCostlyFloor;
-    return (shelf.IsLocked() ? shelf.LockedTurns() : 0) + (isHigh ? 2 * (shelf.CurrentFloor() - kFloorsInSight) : 0);
+    using Manager = GameDifficultyManager;
+    const bool isHigh =
+        shelf.MoveType() == ShelfMoveType::Falling && shelf.CurrentFloor() >= Manager::kFirstCostlyFloor;
+    return (shelf.IsLocked() ? shelf.LockedTurns() : 0) +
+           (isHigh ? 2 * (shelf.CurrentFloor() - Manager::kFloorsInSight) : 0);
 }
 
 bool IsChoiceCapped() {

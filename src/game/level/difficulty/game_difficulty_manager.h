@@ -29,6 +29,10 @@ public:
 
     // Items above this world y are not on the board yet.
     static constexpr float kPlayableHeight = 18;
+    static constexpr float kRescueChancePerCachedItem = 0.05f;
+    // From this floor of a falling column up, each floor costs two points, counted from the top one that shows.
+    static constexpr int kFirstCostlyFloor = 7;
+    static constexpr int kFloorsInSight = 5;
 
     // The shuffle and the hammer whirl the goods around that node.
     explicit GameDifficultyManager(Engine::Node& vortexCenter) : _shuffleEffectVortexCenter(vortexCenter) {}

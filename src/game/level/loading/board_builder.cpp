@@ -21,9 +21,6 @@ using namespace Engine;
 
 namespace {
 
-constexpr int kMaxLocks = 4;
-constexpr int kLockTurns = 4;
-constexpr int kLockSeeds = 10;
 // Higher floors of a falling column start out of sight.
 constexpr int kLockableFloors = 5;
 

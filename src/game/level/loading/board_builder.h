@@ -11,6 +11,11 @@ namespace Game {
 
 class BoardBuilder {
 public:
+    // How many shelves a level may lock, for how many turns, and how many ways it may draw them.
+    static constexpr int kMaxLocks = 4;
+    static constexpr int kLockTurns = 4;
+    static constexpr int kLockSeeds = 10;
+
     // The record must outlive the builder.
     BoardBuilder(const LevelInfo& level, Engine::Node& shelfParent, Engine::Node& itemParent,
                  Engine::CancelToken token);

@@ -10,12 +10,6 @@ namespace Game {
 
 using namespace Engine;
 
-namespace {
-
-constexpr int kLayersInPlay = 3;
-
-}  // namespace
-
 LevelLoader& LevelLoader::Build(Node& root) {
     auto& loader = root.Add<LevelLoader>();
     loader.levelContainer = root;

@@ -14,6 +14,9 @@ class Shelf;
 
 class LevelLoader final : public BaseManager {
 public:
+    // The layers of every shelf that are in play from the start.
+    static constexpr int kLayersInPlay = 3;
+
     // The level is built below `root`.
     static LevelLoader& Build(Engine::Node& root);
     static bool IsValidYPos(float yPos) { return CellPlacement::IsValidYPos(yPos); }
