@@ -11,6 +11,9 @@ public:
     void EnableMusic(bool value) { Data().EnableMusic(value); }
     void EnableSFX(bool value) { Data().EnableSFX(value); }
     void EnableVibration(bool value) { Data().EnableVibration(value); }
+    // What the vibration switches of the settings and of the pause do: turned on, the device buzzes once to show it;
+    // then the device's haptics follow the switch, and the setting is stored.
+    void SwitchVibration(bool on);
 };
 
 }  // namespace Game

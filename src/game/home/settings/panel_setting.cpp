@@ -48,12 +48,7 @@ void PanelSetting::OnSoundSwitchToggledCallback(bool isOn) {
 }
 
 void PanelSetting::OnVibrationwitchToggledCallback(bool isOn) {
-    if (isOn) {
-        Engine::Device::SetHapticsEnabled(true);
-        Engine::Device::Vibrate(Engine::Haptic::Light);
-    }
-    Engine::Device::SetHapticsEnabled(isOn);
-    DataManager::Local().SettingsModel().EnableVibration(isOn);
+    DataManager::Local().SettingsModel().SwitchVibration(isOn);
 }
 
 void PanelSetting::OnClickLanguageButton() {

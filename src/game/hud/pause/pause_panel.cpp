@@ -1,6 +1,5 @@
 #include "game/hud/pause/pause_panel.h"
 
-#include "engine/core/device.h"
 #include "engine/core/time.h"
 #include "game/data/data_manager.h"
 #include "game/hud/main_screen.h"
@@ -42,12 +41,7 @@ void PausePanel::OnSoundSwitchToggledCallback(bool isOn) {
 }
 
 void PausePanel::OnVibrationwitchToggledCallback(bool isOn) {
-    if (isOn) {
-        Engine::Device::SetHapticsEnabled(true);
-        Engine::Device::Vibrate(Engine::Haptic::Light);
-    }
-    Engine::Device::SetHapticsEnabled(isOn);
-    DataManager::Local().SettingsModel().EnableVibration(isOn);
+    DataManager::Local().SettingsModel().SwitchVibration(isOn);
 }
 
 void PausePanel::OnResumeButtonClicked() {
