@@ -1,5 +1,7 @@
 #include "game/tracking/tracker.h"
 
+#include "game/data/data_manager.h"
+#include "game/liveops/competition/competition_model.h"
 #include "services/local/event_log.h"
 #include "support/analytics_fixture.h"
 
@@ -79,6 +81,19 @@ TEST_F(Tracking, ClaimedRewardsAreNamedAndValuedInCoins) {
               R"({"action_name":"_claim_reward","event_liveops_name":"Race","is_qualified":"0","config_id":"ads",)"
               R"("progress_time":"0.5","event_duration":"240","attempt_number":"2","placement":"_win",)"
               R"("placement_id":"rank_1","reward_name":"r_Boosterb_Magnet","reward_value":"300"})");
+}
+
+TEST_F(Tracking, ClosingARacesPanelIsSentWithTheFeaturesNameAndAttempt) {
+    LaunchAndFetch();
+    Player().liveOpsAttemptNumbers = {{LiveOpsType::Race, 3}, {LiveOpsType::LavaQuest, 5}};
+    const CompetitionModel& competition = DataManager::Local().CompetitionModel();
+    competition.TrackRaceClosed();
+    competition.TrackWinStreakRaceClosed();
+    EXPECT_THAT(Sent("events_liveops_track"),
+                ElementsAre(R"({"action_name":"_close","event_liveops_name":"Race","is_qualified":"0",)"
+                            R"("config_id":"ads","attempt_number":"3"})",
+                            R"({"action_name":"_close","event_liveops_name":"LavaQuest","is_qualified":"0",)"
+                            R"("config_id":"ads","attempt_number":"5"})"));
 }
 
 TEST_F(Tracking, AServiceThatRefusesEventsDoesNotBreakTheCaller) {

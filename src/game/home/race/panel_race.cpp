@@ -83,11 +83,7 @@ void PanelRace::Back() {
 
 void PanelRace::BtnBack_Pressed() {
     PanelController::BtnBack_Pressed();
-    Feature_EVENTS_TRACK record;
-    record.action_name = Feature_EVENTS_TRACK::ACTION_NAME::_close;
-    record.event_liveops_name = "Race";
-    record.attempt_number = DataManager::Local().PlayerData().GetLiveOpsAttemptNumber(LiveOpsType::Race);
-    Tracker::LogEventLiveOps(std::move(record));
+    DataManager::Local().CompetitionModel().TrackRaceClosed();
 }
 
 void PanelRace::ClaimRewards(int round, int rank, LeaderboardRecordData record) {

@@ -12,7 +12,6 @@
 #include "game/liveops/competition/competition_data.h"
 #include "game/liveops/competition/competition_model.h"
 #include "game/liveops/local_time.h"
-#include "game/tracking/tracker.h"
 
 namespace Game {
 
@@ -41,11 +40,7 @@ void PopupRaceStart::AfterShowing() {
 
 void PopupRaceStart::BtnBack_Pressed() {
     AnimatedPanelController::BtnBack_Pressed();
-    Feature_EVENTS_TRACK record;
-    record.action_name = Feature_EVENTS_TRACK::ACTION_NAME::_close;
-    record.event_liveops_name = "Race";
-    record.attempt_number = DataManager::Local().PlayerData().GetLiveOpsAttemptNumber(LiveOpsType::Race);
-    Tracker::LogEventLiveOps(std::move(record));
+    DataManager::Local().CompetitionModel().TrackRaceClosed();
 }
 
 void PopupRaceStart::OnEnable() {

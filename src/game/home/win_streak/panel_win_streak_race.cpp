@@ -162,7 +162,7 @@ void PanelWinStreakRace::AfterShowing() {
 
 void PanelWinStreakRace::BtnBack_Pressed() {
     PanelController::BtnBack_Pressed();
-    Tracker::LogEventLiveOps(LavaQuestRecord(Feature_EVENTS_TRACK::ACTION_NAME::_close));
+    DataManager::Local().CompetitionModel().TrackWinStreakRaceClosed();
 }
 
 // The step animation and the tutorial run side by side; the board stays locked until both are over.

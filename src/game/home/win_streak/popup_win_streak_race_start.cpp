@@ -14,7 +14,6 @@
 #include "game/liveops/competition/competition_data.h"
 #include "game/liveops/competition/competition_model.h"
 #include "game/liveops/local_time.h"
-#include "game/tracking/tracker.h"
 
 namespace Game {
 namespace {
@@ -50,11 +49,7 @@ void PopupWinStreakRaceStart::AfterShowing() {
 
 void PopupWinStreakRaceStart::BtnBack_Pressed() {
     AnimatedPanelController::BtnBack_Pressed();
-    Feature_EVENTS_TRACK record;
-    record.action_name = Feature_EVENTS_TRACK::ACTION_NAME::_close;
-    record.event_liveops_name = "LavaQuest";
-    record.attempt_number = DataManager::Local().PlayerData().GetLiveOpsAttemptNumber(LiveOpsType::LavaQuest);
-    Tracker::LogEventLiveOps(std::move(record));
+    DataManager::Local().CompetitionModel().TrackWinStreakRaceClosed();
 }
 
 void PopupWinStreakRaceStart::OnEnable() {

@@ -62,6 +62,8 @@ public:
     void UpdateRaceTimers(int elapsedSeconds);
     EventProgress GetRaceEventDurationAndProgressTime() const;
     void TrackRaceImpression(std::string_view viewFrom) const;
+    // The player has closed one of the race's panels.
+    void TrackRaceClosed() const;
 
     // The win-streak race. Changes raise WinStreakRaceUpdatedEvent, except loading and LoseWinStreakRaceReward.
     void LoadWinStreakRace();
@@ -78,6 +80,7 @@ public:
     void UpdateWinStreakRaceTimers(int elapsedSeconds);
     EventProgress GetWinStreakRaceEventDurationAndProgressTime() const;
     void TrackWinStreakRaceImpression(bool isQualified, std::string_view viewFrom) const;
+    void TrackWinStreakRaceClosed() const;
 
     // Opponents for a weekly leaderboard, who each play at a few hours of a few days. The dates are local, and the
     // default `endDate` means no end. With no country, each has its own. Draws from the shared generator.

@@ -169,6 +169,13 @@ void CompetitionModel::TrackRaceImpression(std::string_view viewFrom) const {
                               .progress_time = float(data->race.round.id) / rounds});
 }
 
+void CompetitionModel::TrackRaceClosed() const {
+    Tracker::LogEventLiveOps(
+        {.action_name = Action::_close,
+         .event_liveops_name = "Race",
+         .attempt_number = DataManager::Local().PlayerData().GetLiveOpsAttemptNumber(LiveOpsType::Race)});
+}
+
 void CompetitionModel::RollOverRaceWeek() {
     if (!HasEnded(data->race)) return;
     const Engine::DateTime now = LocalTime::Now();

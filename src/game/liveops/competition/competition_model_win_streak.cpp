@@ -148,6 +148,13 @@ void CompetitionModel::TrackWinStreakRaceImpression(bool isQualified, std::strin
     });
 }
 
+void CompetitionModel::TrackWinStreakRaceClosed() const {
+    Tracker::LogEventLiveOps(
+        {.action_name = Action::_close,
+         .event_liveops_name = "LavaQuest",
+         .attempt_number = DataManager::Local().PlayerData().GetLiveOpsAttemptNumber(LiveOpsType::LavaQuest)});
+}
+
 std::vector<LeaderboardRecordData> CompetitionModel::WinStreakRaceWinners() {
     std::vector<LeaderboardRecordData> rows = GetWinStreakRaceRecords().value_or(Leaderboard()).records;
     std::erase_if(rows, [&](const LeaderboardRecordData& row) { return row.Score() < data->winStreakRace.goal; });
