@@ -82,27 +82,18 @@ Button& Teaser(const FeatureParts& parts) {
     return button;
 }
 
-DailyRewardButton& BuildDaily(Node& column) {
-    const FeatureParts parts = FeatureDisc(column, "DailyRewardButton", "icons/calendar", "Daily");
-    auto& button = Teaser<DailyRewardButton>(parts);
+// A reward that comes round: a dot when it is there, else the time until it is.
+template <class Button>
+Button& BuildTimedReward(Node& column, std::string name, Kit::Art icon, std::string_view lockedCaption,
+                         std::string_view readyCaption) {
+    const FeatureParts parts = FeatureDisc(column, std::move(name), icon, lockedCaption);
+    auto& button = Teaser<Button>(parts);
     button.m_notif = parts.notif;
     const auto waiting =
         Kit::Pin(Kit::CountdownTag(parts.foot, "Waiting", kFootCountdown, kFootCountdown), At::kCenter);
     button.m_waitingGroup = waiting.node;
     button.m_txtTime = waiting.label;
-    button.m_readyGroup = FootTag(parts.foot, "Ready", "Daily").GetNode().Parent();
-    return button;
-}
-
-OnlineRewardButton& BuildOnline(Node& column) {
-    const FeatureParts parts = FeatureDisc(column, "OnlineRewardButton", "icons/gift", "Online");
-    auto& button = Teaser<OnlineRewardButton>(parts);
-    button.m_notif = parts.notif;
-    const auto waiting =
-        Kit::Pin(Kit::CountdownTag(parts.foot, "Waiting", kFootCountdown, kFootCountdown), At::kCenter);
-    button.m_waitingGroup = waiting.node;
-    button.m_txtTime = waiting.label;
-    button.m_readyGroup = FootTag(parts.foot, "Ready", "Collect").GetNode().Parent();
+    button.m_readyGroup = FootTag(parts.foot, "Ready", readyCaption).GetNode().Parent();
     return button;
 }
 
@@ -200,8 +191,10 @@ PageMain& PageMain::Build(Node& node) {
     Node& left =
         Kit::Dock(Kit::Column(stage, "LeftColumn", {.gap = 8}), At::kTopLeft, {kColumnInset - kFeatureSize.x / 2, 150});
     page.leftColumn = left;
-    page.dailyRewardButton = BuildDaily(left);
-    page.onlineRewardButton = BuildOnline(left);
+    page.dailyRewardButton =
+        BuildTimedReward<DailyRewardButton>(left, "DailyRewardButton", "icons/calendar", "Daily", "Daily");
+    page.onlineRewardButton =
+        BuildTimedReward<OnlineRewardButton>(left, "OnlineRewardButton", "icons/gift", "Online", "Collect");
     page.m_btnLevelChest = BuildChest<LevelChestButton>(left, "LevelChestButton", "icons/chest_level", Kit::Hue::Green);
     page.m_btnStarChest = BuildChest<StarChestButton>(left, "StarChestButton", "icons/chest_star", Kit::Hue::Yellow);
 
