@@ -105,7 +105,7 @@ std::vector<int> ChooseIds(const PlannedLevel& plan, Engine::RandomGenerator& ch
 
 LevelInfo MakeLevel(const PlannedLevel& plan, uint64_t seed) {
     const Shape& shape = FindShape(plan.shape);
-    if (plan.kinds > kGoodsCount || plan.kinds > Game::Constant::BASE_MAX_NUMBER_OF_UNIQUE_IDS) {
+    if (plan.kinds > std::min(kGoodsCount, Game::Constant::BASE_MAX_NUMBER_OF_UNIQUE_IDS)) {
         throw std::runtime_error(fmt::format("Level {} asks for too many kinds.", plan.number));
     }
     Engine::RandomGenerator chance{int64_t(seed)};

@@ -13,7 +13,7 @@ namespace Engine {
 template <std::integral Int = int32_t, std::floating_point Float>
 constexpr Int SaturateCast(Float value) {
     using Limits = std::numeric_limits<Int>;
-    if (value != value) return 0;
+    if (value != value) return 0;  // NOLINT(misc-redundant-expression): only NaN differs from itself
     if (value <= static_cast<Float>(Limits::min())) return Limits::min();
     if (value >= static_cast<Float>(Limits::max())) return Limits::max();
     return static_cast<Int>(value);

@@ -12,7 +12,7 @@ namespace {
 
 uint8_t ToByte(float share) {
     // Written so that a share that is not a number gives 0.
-    return share > 0 ? uint8_t(std::min(share, 1.0f) * 255 + 0.5f) : 0;
+    return share > 0 ? uint8_t(std::lround(std::min(share, 1.0f) * 255)) : 0;
 }
 
 Vertex Shade(Color color, const Paint& paint) {

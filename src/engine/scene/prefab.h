@@ -35,7 +35,7 @@ public:
     // `T::Build(Node&)`, registered on first use under the short name of T.
     template <class T>
     static Prefab For() {
-        const std::string key(ShortTypeName<T>());
+        const std::string& key = ShortTypeName<T>();
         const Prefab known = Find(key);
         return known ? known : Register(key, [](Node& root) { T::Build(root); });
     }

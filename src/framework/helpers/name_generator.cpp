@@ -43,7 +43,7 @@ std::string DrawPart(const std::vector<std::string>& parts, RandomGenerator& ran
 
 // Players shorten their names and skip the capitals.
 std::string JoinWords(const std::string& first, const std::string& second, RandomGenerator& random) {
-    const std::string both = first + " " + second;
+    std::string both = first + " " + second;
     if (first.size() < kShortestLonePart || second.size() < kShortestLonePart) return both;
     const float form = random.Value();
     const std::string& name = form < kLonePartChance ? first : form < 2 * kLonePartChance ? second : both;

@@ -102,10 +102,10 @@ public:
             _saved = -1;
         }
         if (_file != nullptr) {
-            std::rewind(_file);
             char chunk[512];
-            for (size_t read; (read = std::fread(chunk, 1, sizeof chunk, _file)) > 0;) {
-                text.append(chunk, read);
+            if (std::fseek(_file, 0, SEEK_SET) == 0) {
+                for (size_t read; (read = std::fread(chunk, 1, sizeof chunk, _file)) > 0;)
+                    text.append(chunk, read);
             }
             std::fclose(_file);
             _file = nullptr;

@@ -97,12 +97,12 @@ TEST_F(ShippedConfig, UnlocksComeOneAtATimeAndMissTheRatingLevels) {
     }
     // The two chests arrive together.
     EXPECT_EQ(features.starChests.unlockLevel, features.levelChests.unlockLevel);
-    for (const auto& feature : std::initializer_list<LiveOpsOperationConfig>{
-             features.levelChests, features.dailyRewards, features.onlineRewards, features.collection, features.race,
-             features.winStreak, features.lavaQuest}) {
-        EXPECT_TRUE(feature.enabled);
-        EXPECT_LE(feature.teaseLevel, feature.unlockLevel);
-        levels.push_back(feature.unlockLevel);
+    for (const LiveOpsOperationConfig* feature : std::initializer_list<const LiveOpsOperationConfig*>{
+             &features.levelChests, &features.dailyRewards, &features.onlineRewards, &features.collection,
+             &features.race, &features.winStreak, &features.lavaQuest}) {
+        EXPECT_TRUE(feature->enabled);
+        EXPECT_LE(feature->teaseLevel, feature->unlockLevel);
+        levels.push_back(feature->unlockLevel);
     }
     const int ratingInterval = ReadConfig("remote.json")["show_popup_rating_level_interval"].AsInt();
     for (int level = balancing.startShowPopupRatingStartLevel; level <= 40; level += ratingInterval) {

@@ -12,7 +12,6 @@
 namespace Game {
 namespace {
 
-using Engine::DateTime;
 using RaceState = RaceRoundData::State_;
 using StreakState = WinStreakRaceData::State_;
 using testing::Each;

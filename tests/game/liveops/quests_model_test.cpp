@@ -8,8 +8,6 @@
 namespace Game {
 namespace {
 
-using Engine::DateTime;
-
 CollectionMilestoneConfig Milestone(int milestone, int requiredNumber) {
     CollectionMilestoneConfig row;
     row.type = IDs::RwType::r_Currency;

@@ -15,7 +15,6 @@ namespace {
 using enum IDs::Offer;
 using RaceState = RaceRoundData::State_;
 using StreakState = WinStreakRaceData::State_;
-using testing::ElementsAre;
 
 constexpr int kDay = 86400;
 

@@ -31,7 +31,7 @@ TEST(CSVHelper, AppendsClearsAndReadsLines) {
 }
 
 TEST(CSVHelper, LogsItsFailures) {
-    const auto folder = Engine::Files::DataFolder();
+    const auto& folder = Engine::Files::DataFolder();
     const Testing::LogCapture log;
     AppendStringToCsv(folder, "a");
     EXPECT_EQ(ReadAllLinesFromCsv(folder), std::nullopt);

@@ -122,7 +122,7 @@ void CustomPool<T>::SetUp(T& prefab, int initialCount, Engine::Node* parent, std
     if (std::exchange(_initialized, true)) return;
     Engine::Node& original = prefab.GetNode();
     _prefab = prefab;
-    _name = name.empty() ? original.Name() : std::move(name);
+    _name = name.empty() ? std::string(original.Name()) : std::move(name);
     _parent = parent != nullptr ? parent : &Engine::Node::Create("Pool_" + _name);
     _autoRelocate = autoRelocate;
 

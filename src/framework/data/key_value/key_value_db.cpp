@@ -14,7 +14,6 @@ namespace Quendel::Data::KeyValue {
 namespace {
 
 namespace Prefs = Engine::Prefs;
-using Engine::Strings::Empties;
 
 KeyValueDB::Collections& Live() {
     static KeyValueDB::Collections collections;

@@ -226,7 +226,7 @@ void NotificationsManager::OnNotificationReceived(const std::shared_ptr<GameNoti
     const auto match = std::ranges::find_if(
         _pendingNotifications, [&](const auto& pending) { return pending->Notification->Id() == delivered->Id(); });
     if (match == _pendingNotifications.end()) return;
-    const auto pending = *match;
+    const auto pending = std::move(*match);
     _pendingNotifications.erase(match);
     LocalNotificationDelivered.Raise(*pending);
 }

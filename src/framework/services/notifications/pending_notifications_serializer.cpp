@@ -110,7 +110,7 @@ std::optional<PendingNotifications> DefaultSerializer::Decode(std::string_view b
         if (*hasId != 0) {
             const auto id = reader.Get<int32_t>();
             if (!id) return fail("a record is cut short");
-            notification->SetId(*id);
+            notification->SetId(id);
         }
         auto title = reader.GetText();
         auto body = reader.GetText();

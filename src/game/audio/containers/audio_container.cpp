@@ -55,7 +55,7 @@ int AudioContainer::SelectNextRandomlyButPickOnce(Entries entries) {
     if (newRound) InitPlayAudioIndexesDictionary(entries);
     const int direction = Chance().Value() > 0.5f ? 1 : -1;
     for (int tries = 0; tries < count; ++tries) {
-        if (playAudioIndexesDictionary.contains(key) && !(newRound && key == lastIndex)) break;
+        if (playAudioIndexesDictionary.contains(key) && (!newRound || key != lastIndex)) break;
         key = Engine::FloorMod(key + direction, count);
     }
     playAudioIndexesDictionary.erase(key);

@@ -160,7 +160,7 @@ Engine::Task<> CollectionItemProgressBar::IE_Claim() {
 
     const auto claimed = Quests().ClaimCollectionReward();
     if (!claimed || claimed->empty()) co_return;
-    const std::vector<RewardConfig> rewards = *claimed;
+    const std::vector<RewardConfig>& rewards = *claimed;
 
     m_curState = State::CollectingReward;
     m_collectionMilestone = Quests().GetCurCollectionMilestone();

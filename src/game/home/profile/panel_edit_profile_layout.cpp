@@ -12,7 +12,6 @@ namespace Game {
 namespace {
 
 using Engine::Node;
-namespace At = Kit::At;
 
 template <class T>
 T& Choice(Node& grid) {

@@ -6,7 +6,6 @@ namespace Game {
 namespace {
 
 using Engine::Node;
-namespace At = Kit::At;
 
 constexpr int kColumns = 5;
 constexpr int kSlots = 20;

@@ -60,7 +60,8 @@ std::optional<std::vector<RewardConfig>> QuestsModel::ClaimCollectionReward() {
     const auto [collected, needed] = GetCollectionProgress();
     if (data->collection.end || !current || collected < needed) return std::nullopt;
 
-    auto granted = DataManager::Local().RewardModel().ClaimRewards("collection", {*current});
+    auto granted =
+        DataManager::Local().RewardModel().ClaimRewards("collection", {static_cast<const RewardConfig&>(*current)});
     const auto isLater = [&](const auto& row) { return row.milestone > current->milestone; };
     if (const auto next = FirstRow(Milestones()->configs, isLater)) {
         data->collection.milestone = next->milestone;

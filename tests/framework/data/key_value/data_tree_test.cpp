@@ -14,7 +14,6 @@ namespace {
 
 using std::make_shared;
 using testing::ElementsAre;
-using testing::Property;
 
 class DataTree : public Testing::KeyValueDevice {
 protected:

@@ -11,7 +11,6 @@ namespace {
 
 using std::make_shared;
 using testing::ElementsAre;
-using testing::Field;
 using testing::Optional;
 
 struct Hero {

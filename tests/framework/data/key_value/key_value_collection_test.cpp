@@ -11,7 +11,6 @@ namespace Quendel::Data::KeyValue {
 namespace {
 
 using testing::ElementsAre;
-using testing::Field;
 
 class KeyValueCollections : public Testing::KeyValueDevice {};
 
