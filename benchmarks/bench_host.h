@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <exception>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -17,6 +16,7 @@
 #include <unistd.h>
 
 #include "app/local_setup.h"
+#include "bench_main.h"
 #include "engine/core/clock.h"
 #include "engine/core/device.h"
 #include "engine/core/enum_names.h"
@@ -56,18 +56,6 @@ public:
 private:
     std::shared_ptr<Engine::VirtualClock> _clock;
 };
-
-// Parses the command line, then runs the benchmark; a failure is printed and exits with 1.
-template <class Run>
-int Main(CLI::App& parser, int argc, char** argv, Run run) {
-    CLI11_PARSE(parser, argc, argv);
-    try {
-        return run();
-    } catch (const std::exception& error) {
-        fmt::print(stderr, "{}\n", error.what());
-        return 1;
-    }
-}
 
 inline glm::ivec2 ParseSize(const std::string& size) {
     glm::ivec2 window{};

@@ -15,6 +15,7 @@
 #include <fmt/core.h>
 
 #include "app/local_setup.h"
+#include "bench_main.h"
 #include "engine/core/app_info.h"
 #include "engine/core/random.h"
 #include "engine/runtime.h"
@@ -122,11 +123,5 @@ int main(int argc, char** argv) {
     parser.add_option("mode", mode, "bare or game")->required()->check(CLI::IsMember({"bare", "game"}));
     parser.add_option("--since", since, "When the program was started, in CLOCK_REALTIME nanoseconds")->required();
     parser.add_option("--seconds", seconds, "How long to run after the first frame");
-    CLI11_PARSE(parser, argc, argv);
-    try {
-        return mode == "bare" ? Bare() : TheGame();
-    } catch (const std::exception& error) {
-        fmt::print(stderr, "{}\n", error.what());
-        return 1;
-    }
+    return Bench::Main(parser, argc, argv, [&] { return mode == "bare" ? Bare() : TheGame(); });
 }
