@@ -6,6 +6,7 @@
 #include "framework/data/web/web_request_helper.h"
 #include "game/config/ab_test_manager.h"
 #include "game/data/data_events.h"
+#include "support/leaderboard_rows.h"
 #include "support/saved_game.h"
 #include "support/time_zone.h"
 
@@ -17,19 +18,8 @@ using StreakState = WinStreakRaceData::State_;
 using testing::Each;
 using testing::ElementsAre;
 
-std::vector<int> Scores(const std::vector<LeaderboardRecordData>& rows) {
-    std::vector<int> scores;
-    for (const auto& row : rows)
-        scores.push_back(row.Score());
-    return scores;
-}
-
-std::vector<std::string> Names(const std::vector<LeaderboardRecordData>& rows) {
-    std::vector<std::string> names;
-    for (const auto& row : rows)
-        names.push_back(row.Name());
-    return names;
-}
+using Testing::Names;
+using Testing::Scores;
 
 class Competitions : public Testing::SavedGame {
 protected:

@@ -4,6 +4,7 @@
 
 #include "engine/core/random.h"
 #include "game/liveops/competition/competition_model.h"
+#include "support/leaderboard_rows.h"
 #include "support/saved_game.h"
 
 namespace Game {
@@ -17,19 +18,8 @@ using testing::Le;
 
 constexpr int kBots = CompetitionModel::WEEKLY_LEADERBOARD_TOTAL_BOTS;
 
-std::vector<int> Scores(const std::vector<LeaderboardRecordData>& rows) {
-    std::vector<int> scores;
-    for (const auto& row : rows)
-        scores.push_back(row.Score());
-    return scores;
-}
-
-std::vector<std::string> Ids(const std::vector<LeaderboardRecordData>& rows) {
-    std::vector<std::string> ids;
-    for (const auto& row : rows)
-        ids.push_back(row.Id());
-    return ids;
-}
+using Testing::Ids;
+using Testing::Scores;
 
 // The clock stands at Saturday 7 March 2026, noon.
 class LeaderboardBots : public Testing::SavedGame {
