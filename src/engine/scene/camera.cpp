@@ -26,7 +26,7 @@ Rect Camera::MainView() {
 Rect Camera::View() const {
     const Vec2 unitsPerPixel = designSize / Screen::Size();
     const Vec2 half = Screen::Size() * std::max(unitsPerPixel.x, unitsPerPixel.y) / 2.0f;
-    const Vec2 centre = GetNode().Position();
+    const Vec2 centre = Vec2(GetNode().Position()) + (Vec2(0.5f) - designAnchor) * (2.0f * half - designSize);
     return Rect::FromMinMax(centre - half, centre + half);
 }
 

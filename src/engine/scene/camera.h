@@ -1,5 +1,5 @@
-// The orthographic camera, centred on its node. It shows at least its design size, and more on the axis where the
-// screen has room to spare.
+// The orthographic camera. It shows at least its design size, centred on its node, and more on the axis where the
+// screen has room to spare, which its anchor shares out.
 #pragma once
 
 #include "engine/core/color.h"
@@ -18,6 +18,9 @@ public:
 
     // In world units. The default makes a world unit a canvas unit.
     Vec2 designSize = Screen::kReferenceSize;
+    // Where the design area sits in a view with room to spare: (0.5, 0.5) in the middle, (0.5, 0) on its bottom edge,
+    // so that all the extra height is above it.
+    Vec2 designAnchor{0.5f, 0.5f};
     Color background = Color::Black();
     float nearClip = 0.3f;
     float farClip = 1000;

@@ -49,9 +49,9 @@ void GameDirector::BuildScene() {
     auto& director = root.Add<GameDirector>();
     root.Add<OutOfMoveUpdater>();
 
-    Kit::SceneCamera(Kit::Palette::kInk, BoardLayout::kCameraDesignSize)
-        .GetNode()
-        .SetPosition(BoardLayout::kCameraPosition);
+    Camera& camera = Kit::SceneCamera(Kit::Palette::kInk, BoardLayout::kCameraDesignSize);
+    camera.designAnchor = BoardLayout::kCameraDesignAnchor;
+    camera.GetNode().SetPosition(BoardLayout::kCameraPosition);
     LevelBackground::Build(Node::Create("Background"));
     Node& canvas = Kit::ScreenCanvas("BoardCanvas", kBoardCanvasSorting);
     Node& safeArea = Kit::SafeArea(canvas);

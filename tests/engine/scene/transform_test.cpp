@@ -60,5 +60,20 @@ TEST(Camera, ShowsAtLeastItsDesignSizeWithBarsBeyondTheAllowedShapes) {
     }
 }
 
+TEST(Camera, ItsAnchorPutsTheRoomToSpareOnOneSideOfTheDesignArea) {
+    auto& camera = Node::Create("Camera").Add<Camera>();
+    camera.GetNode().SetPosition({10, 20, -10});
+    camera.designAnchor = {0.5f, 0};
+    // Taller: all the extra height is above the design area. Wider: the extra width is shared out.
+    const std::pair<Vec2, Rect> viewByWindow[] = {{{540, 1200}, {-530, -940, 1080, 2400}},
+                                                  {{1536, 2048}, {-710, -940, 1440, 1920}}};
+    for (const auto& [window, view] : viewByWindow) {
+        Screen::SetWindowSize(window);
+        EXPECT_THAT(camera.View().Min(), IsNear(view.Min()));
+        EXPECT_THAT(camera.View().Size(), IsNear(view.Size()));
+        EXPECT_THAT(camera.ScreenToWorld(camera.WorldToScreen({3, 4, 0})), IsNear(Vec3(3, 4, 0)));
+    }
+}
+
 }  // namespace
 }  // namespace Engine

@@ -7,9 +7,12 @@
 
 #include "engine/core/log.h"
 #include "engine/core/time.h"
+#include "engine/scene/camera.h"
 #include "engine/tween/tweens.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "game/board/board_art.h"
+#include "game/board/board_layout.h"
 #include "game/board/cache/cache_holes.h"
 #include "game/board/entities_manager.h"
 #include "game/config/ab_test_manager.h"
@@ -22,6 +25,8 @@ namespace {
 
 using namespace Engine;
 
+// From the middle of the canvas.
+constexpr float kButtonX = -468;
 constexpr float kHoldThreshold = 0.1f;
 constexpr float kFadeSeconds = 0.2f;
 constexpr float kFadedAlpha = 0.2f;
@@ -52,8 +57,8 @@ Image& AddImage(Node& parent, const char* name, const char* key, Vec2 size, Vec2
 
 BackLineViewHandler& BackLineViewHandler::Build(Node& root) {
     auto& handler = root.Add<BackLineViewHandler>();
-    // Like the board, it keeps its distance from the middle of the view.
-    root.SetAnchoredPosition({-468, 466});
+    root.SetAnchoredPosition({kButtonX, 0});
+    handler.StandOnTheLedge();
 
     Image& button = AddImage(root, "Face", "ui/button_round_purple", Vec2(112));
     button.SetRaycastTarget(true);
@@ -107,7 +112,16 @@ void BackLineViewHandler::OnPointerUp(const PointerEvent& /*event*/) {
     if (!_isActivated) ToastManager::Show("Hold the button to view items in the back!");
 }
 
+void BackLineViewHandler::StandOnTheLedge() {
+    const Rect view = Camera::MainView();
+    if (view == _fittedView) return;
+    _fittedView = view;
+    const float canvasUnitsPerWorldUnit = Canvas::ScreenSize().y / view.height;
+    GetNode().SetAnchoredPosition({kButtonX, (BoardLayout::kPeekButtonY - view.Center().y) * canvasUnitsPerWorldUnit});
+}
+
 void BackLineViewHandler::OnUpdate() {
+    StandOnTheLedge();
     if (_isButtonHeld) {
         if (_buttonHeldElapsedTime >= kHoldThreshold && !_isActivated) StartBacklineView();
         _buttonHeldElapsedTime += Time::Delta();

@@ -31,6 +31,8 @@ private:
 
     void OnStart() override;
     void OnUpdate() override;
+    // Keeps it at the same height on the board, whatever the window's shape.
+    void StandOnTheLedge();
     void OnGameActionProceeded(GameActionType gameActionType);
     void OnFreeCacheHoleCountChanged(int freeCacheHoleCount);
 
@@ -39,6 +41,7 @@ private:
     void GroupIntoLines(const ItemList& items);
     void Fade(float frontAlpha, Engine::Tween (GoodsItem::*tintBackItem)(float));
 
+    Engine::Rect _fittedView{};
     Engine::Ref<Engine::Node> _face;
     Engine::Ref<Engine::Node> _handObj;
     std::vector<Engine::Tween> _itemTweens;
