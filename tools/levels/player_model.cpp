@@ -27,8 +27,6 @@ constexpr int kLockTurns = Game::BoardBuilder::kLockTurns;
 constexpr int kMostLocks = Game::BoardBuilder::kMaxLocks;
 constexpr int kLockSeeds = Game::BoardBuilder::kLockSeeds;
 constexpr float kRescueChancePerCachedItem = Game::GameDifficultyManager::kRescueChancePerCachedItem;
-constexpr int kFirstCostlyFloor = Game::GameDifficultyManager::kFirstCostlyFloor;
-constexpr int kFloorsInSight = Game::GameDifficultyManager::kFloorsInSight;
 constexpr int kHighestFloorInReach = Game::EntitiesManager::kHighestFloorInReach;
 // A careful player's pace, which moves the conveyors on between taps.
 constexpr float kSecondsPerTap = 1.5f;
@@ -293,8 +291,7 @@ private:
     }
 
     int ShelfPoint(const Shelf& shelf) const {
-        const bool isHigh = shelf.falling && shelf.floor >= kFirstCostlyFloor;
-        return (shelf.locked ? shelf.turns : 0) + (isHigh ? 2 * (shelf.floor - kFloorsInSight) : 0);
+        return Game::GameDifficultyManager::PointsOfShelf(shelf.falling, shelf.floor, shelf.locked ? shelf.turns : 0);
     }
 
     int ColorPoint(int id) const {

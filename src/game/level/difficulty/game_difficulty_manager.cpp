@@ -27,11 +27,8 @@ using BoxChoice::kMaxHoles;
 namespace {
 
 int ShelfPoint(const Shelf& shelf) {
-    using Manager = GameDifficultyManager;
-    const bool isHigh =
-        shelf.MoveType() == ShelfMoveType::Falling && shelf.CurrentFloor() >= Manager::kFirstCostlyFloor;
-    return (shelf.IsLocked() ? shelf.LockedTurns() : 0) +
-           (isHigh ? 2 * (shelf.CurrentFloor() - Manager::kFloorsInSight) : 0);
+    return GameDifficultyManager::PointsOfShelf(shelf.MoveType() == ShelfMoveType::Falling, shelf.CurrentFloor(),
+                                                shelf.IsLocked() ? shelf.LockedTurns() : 0);
 }
 
 bool IsChoiceCapped() {

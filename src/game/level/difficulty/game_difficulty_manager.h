@@ -33,6 +33,12 @@ public:
     // From this floor of a falling column up, each floor costs two points, counted from the top one that shows.
     static constexpr int kFirstCostlyFloor = 7;
     static constexpr int kFloorsInSight = 5;
+    // What a shelf adds to the cost of the goods on it: its locked turns, and its floor when it is high in a falling
+    // column.
+    static constexpr int PointsOfShelf(bool isFalling, int floor, int lockedTurns) {
+        const bool isHigh = isFalling && floor >= kFirstCostlyFloor;
+        return lockedTurns + (isHigh ? 2 * (floor - kFloorsInSight) : 0);
+    }
 
     // The shuffle and the hammer whirl the goods around that node.
     explicit GameDifficultyManager(Engine::Node& vortexCenter) : _shuffleEffectVortexCenter(vortexCenter) {}
