@@ -28,8 +28,8 @@ inline constexpr float kCartDriveReach = 19;
 // from the middle of the view, so that a taller window shares the room above the ledge out on both sides of it.
 inline constexpr Engine::Vec2 kBoxRowAnchor{0.5f, 0.5f};
 inline constexpr Engine::Vec2 kBoxRowCanvasOffset{0, 622.6f};
-// The peek button's middle, a little above the ledge.
-inline constexpr float kPeekButtonY = kLedgeTop + 1.72f;
+// The peek button's middle, a little above the ledge: 466 canvas units over the middle of a 9:16 view.
+inline constexpr float kPeekButtonY = kCameraPosition.y + 466.0f / 45;
 inline constexpr float kPreviewBoxX = -8.1f;
 
 // The size of an item on a shelf or in the cache, as a fraction of its picture's.
