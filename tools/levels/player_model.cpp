@@ -6,6 +6,7 @@
 #include <set>
 
 #include "engine/core/random.h"
+#include "game/board/boxes/boxes_container.h"
 #include "game/board/entities_manager.h"
 #include "game/level/difficulty/box_choice.h"
 #include "game/level/difficulty/game_difficulty_manager.h"
@@ -20,8 +21,8 @@ namespace {
 using Game::BoxChoice::Candidate;
 
 constexpr int kCachePlaces = 5;
-constexpr int kBoxSlots = 2;
 // The game's own rules.
+constexpr int kBoxSlots = Game::BoxesContainer::kOpenSlots;
 constexpr int kLayersInPlay = Game::LevelLoader::kLayersInPlay;
 constexpr int kLockTurns = Game::BoardBuilder::kLockTurns;
 constexpr int kMostLocks = Game::BoardBuilder::kMaxLocks;

@@ -26,7 +26,6 @@ namespace {
 
 using namespace Engine;
 
-constexpr int kOpenSlots = 2;
 constexpr int kAdSlots = 2;
 constexpr size_t kMostSlots = 4;
 constexpr float kRespaceDelay = 0.5f;

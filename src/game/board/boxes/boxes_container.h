@@ -19,6 +19,9 @@ class PreviewBox;
 
 class BoxesContainer final : public BaseManager, public IAnimate {
 public:
+    // The box slots that a level starts with.
+    static constexpr int kOpenSlots = 2;
+
     // Builds the row and the preview under `root`, and the marker that they follow under `canvas`.
     static BoxesContainer& Build(Engine::Node& root, Engine::Node& canvas);
 
