@@ -1,11 +1,13 @@
 // window-bench bare|game --since NS [--seconds S]: how long a program takes from its start to its first frame on
 // screen, and the most memory it holds over its first S seconds. "bare" is an SDL window with a GL ES 2.0 context that
-// only clears; "game" is the game as the player starts it, whose first frame shows the splash. --since is the
+// only clears; "game" is the game as the player starts it, whose first frame shows the splash. Both take the time once
+// that frame has been handed to the window. --since is the
 // CLOCK_REALTIME nanoseconds at which the caller started the program. Without a display both use SDL's offscreen
 // driver. It prints "first_frame_ms X" and "peak_mb Y".
 #include <csignal>
 #include <cstdlib>
 #include <ctime>
+#include <filesystem>
 #include <fstream>
 #include <string>
 
@@ -13,18 +15,14 @@
 #include <GLES2/gl2.h>
 #include <SDL.h>
 #include <fmt/core.h>
+#include <unistd.h>
 
-#include "app/local_setup.h"
+#include "app/window_play.h"
 #include "bench_main.h"
 #include "engine/core/app_info.h"
-#include "engine/core/random.h"
 #include "engine/runtime.h"
+#include "engine/scene/node.h"
 #include "engine/task/task.h"
-#include "game/shell/launch.h"
-#include "platform/audio/open_al_device.h"
-#include "platform/device/desktop_device.h"
-#include "platform/graphics/gl_window.h"
-#include "platform/window/window_host.h"
 
 namespace {
 
@@ -84,11 +82,15 @@ int Bare() {
     return 0;
 }
 
-// The first resumption comes in the first frame's updates, before it is drawn; the second comes once it is shown.
+// Destruction ends a frame, after it has been drawn and shown.
+class FirstFrameWatch final : public Engine::Component {
+    void OnDestroy() override { PrintFirstFrame(); }
+};
+
+// The first resumption comes in the first frame's updates, before it is drawn.
 Engine::Task<> Watch() {
     co_await Engine::NextFrame();
-    co_await Engine::NextFrame();
-    PrintFirstFrame();
+    Engine::Node::Create("FirstFrameWatch").Add<FirstFrameWatch>().GetNode().Destroy();
     co_await Engine::DelayUnscaled(float(seconds));
     PrintPeakMemory();
     std::raise(SIGTERM);
@@ -96,21 +98,12 @@ Engine::Task<> Watch() {
 
 int TheGame() {
     const auto folder = std::filesystem::temp_directory_path() / fmt::format("window-bench-{}", ::getpid());
-    App::OpenDataFolder(folder);
-    {
-        Platform::GlWindow window(
-            {.title = Engine::AppInfo::Current().productName, .size = {kWidth, kHeight}, .offscreen = !HasDisplay()});
-        Platform::WindowHost host(window);
-        Engine::Device::Install(std::make_shared<Platform::DesktopDevice>());
-        Engine::AudioDevice::Install(Platform::OpenAlDevice::Open());
-        Engine::Random::SeedRun(1);
-        App::InstallServices();
-        Game::Launch();
-        Engine::Runtime::Lifetime().StartFlow(Watch());
-        host.Run();
-        Engine::Device::Install(nullptr);
-        App::Close();
-    }
+    App::PlayInWindow({.dataFolder = folder,
+                       .window = {.title = Engine::AppInfo::Current().productName,
+                                  .size = {kWidth, kHeight},
+                                  .offscreen = !HasDisplay()},
+                       .seed = 1,
+                       .launched = [] { Engine::Runtime::Lifetime().StartFlow(Watch()); }});
     std::filesystem::remove_all(folder);
     return 0;
 }

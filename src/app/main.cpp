@@ -5,15 +5,8 @@
 
 #include <CLI/CLI.hpp>
 
-#include "app/local_setup.h"
-#include "engine/audio/audio_device.h"
+#include "app/window_play.h"
 #include "engine/core/app_info.h"
-#include "engine/core/random.h"
-#include "game/shell/launch.h"
-#include "platform/audio/open_al_device.h"
-#include "platform/device/desktop_device.h"
-#include "platform/graphics/gl_window.h"
-#include "platform/window/window_host.h"
 
 namespace {
 
@@ -22,23 +15,6 @@ std::filesystem::path DefaultDataFolder() {
     if (dataHome != nullptr && *dataHome == '/') return std::filesystem::path(dataHome) / "parcel-pantry";
     const char* home = std::getenv("HOME");
     return std::filesystem::path(home != nullptr ? home : ".") / ".local/share/parcel-pantry";
-}
-
-void Play(const std::filesystem::path& dataFolder) {
-    App::OpenDataFolder(dataFolder);
-    Platform::GlWindow window({.title = Engine::AppInfo::Current().productName});
-    window.SetIcon(Engine::Sprite::Find("brand/icon"));
-    Platform::WindowHost host(window);
-    Engine::Device::Install(std::make_shared<Platform::DesktopDevice>());
-    Engine::AudioDevice::Install(Platform::OpenAlDevice::Open());
-    Engine::Random::SeedRun(std::random_device()());
-    App::InstallServices();
-
-    Game::Launch();
-    host.Run();
-
-    Engine::Device::Install(nullptr);
-    App::Close();
 }
 
 }  // namespace
@@ -54,7 +30,8 @@ int main(int argc, char** argv) {
     CLI11_PARSE(options, argc, argv);
 
     try {
-        Play(dataFolder);
+        App::PlayInWindow(
+            {.dataFolder = dataFolder, .window = {.title = info.productName}, .seed = std::random_device()()});
     } catch (const std::exception& error) {
         std::cerr << error.what() << '\n';
         return EXIT_FAILURE;

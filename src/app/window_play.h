@@ -1,0 +1,23 @@
+// The game as the player's program runs it: in a window, on the real machine's ports, until the window is closed.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+
+#include "platform/graphics/gl_window.h"
+
+namespace App {
+
+struct WindowPlay {
+    std::filesystem::path dataFolder;
+    Platform::GlWindow::Options window;
+    uint32_t seed = 0;
+    // Runs once the game is launched, before its first frame.
+    std::function<void()> launched;
+};
+
+// Throws std::runtime_error, with a line for the player, when the game cannot start.
+void PlayInWindow(const WindowPlay& play);
+
+}  // namespace App
