@@ -4,6 +4,7 @@
 #include "engine/audio/audio_device.h"
 #include "engine/core/random.h"
 #include "engine/render/sprite.h"
+#include "engine/text/shaped_text.h"
 #include "game/shell/launch.h"
 #include "platform/audio/open_al_device.h"
 #include "platform/device/desktop_device.h"
@@ -12,6 +13,8 @@
 namespace App {
 
 void PlayInWindow(const WindowPlay& play) {
+    // The fonts are read while the window and the sound open.
+    Engine::ShapedText::StartReadingFonts();
     OpenDataFolder(play.dataFolder);
     Platform::GlWindow window(play.window);
     window.SetIcon(Engine::Sprite::Find("brand/icon"));

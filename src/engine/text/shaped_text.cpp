@@ -133,4 +133,9 @@ int ShapedText::ShapeCount() {
     return Immortal<Shaper>().shapeCount;
 }
 
+void ShapedText::StartReadingFonts() {
+    // The default font map is made once; making it sets the font library's start-up going in the background.
+    pango_cairo_font_map_get_default();
+}
+
 }  // namespace Engine

@@ -38,6 +38,9 @@ struct ShapedText {
                             LongWords longWords = LongWords::Break);
     // How many times that has been called.
     static int ShapeCount();
+    // Starts reading the machine's fonts on a thread of the text library's own and returns at once, so that a program
+    // can open its window meanwhile. Without it the first text waits for all of that.
+    static void StartReadingFonts();
 
     std::vector<Line> lines;
     std::vector<Mark> marks;
