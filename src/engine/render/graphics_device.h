@@ -58,6 +58,9 @@ public:
 
     virtual ~GraphicsDevice() = default;
 
+    // Makes room for the texture's first `rows` rows, which is all that Upload may reach. True when that has lost what
+    // was uploaded before, which must then come again.
+    virtual bool Reserve(int /*rows*/) { return false; }
     // Copies pixels into the texture, with their top left corner at `place`.
     virtual void Upload(glm::ivec2 place, const Bitmap& bitmap) = 0;
     virtual void Draw(const RenderFrame& frame) = 0;

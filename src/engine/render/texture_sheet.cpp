@@ -1,5 +1,6 @@
 #include "engine/render/texture_sheet.h"
 
+#include <algorithm>
 #include <array>
 
 #include <stb_rect_pack.h>
@@ -31,6 +32,7 @@ bool TextureSheet::Place(SheetSlot& slot, glm::ivec2 size, std::function<Bitmap(
         return false;
     }
     slot = {_generation, {cell.x, cell.y}};
+    _rows = std::max(_rows, cell.y + size.y);
     _pictures.push_back({slot.corner, std::move(paint)});
     return true;
 }
@@ -42,12 +44,14 @@ void TextureSheet::Clear() {
     stbrp_setup_heuristic(&_packer->context, STBRP_HEURISTIC_Skyline_BF_sortHeight);
     _pictures.clear();
     _uploaded = 0;
+    _rows = 0;
     _overflowed = false;
     ++_generation;
 }
 
 void TextureSheet::Upload(GraphicsDevice& device) {
     if (std::exchange(_device, &device) != &device) _uploaded = 0;
+    if (device.Reserve(_rows)) _uploaded = 0;
     for (; _uploaded < _pictures.size(); ++_uploaded) {
         device.Upload(_pictures[_uploaded].corner, _pictures[_uploaded].paint());
     }

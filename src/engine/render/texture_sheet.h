@@ -59,6 +59,8 @@ private:
     std::vector<Picture> _pictures;
     const GraphicsDevice* _device = nullptr;
     size_t _uploaded = 0;
+    // How far down the pictures placed since the last Clear reach.
+    int _rows = 0;
     uint32_t _generation = 0;
     bool _overflowed = false;
     bool _cramped = false;

@@ -14,8 +14,12 @@ using Engine::Vertex;
 
 enum Attribute : GLuint { kPosition, kUv, kColor, kEffect };
 
+// Enough for the first frame, which shows the splash.
+constexpr int kFirstRows = 1024;
+
 constexpr const char* kVertexShader = R"(
 uniform vec4 view;  // The centre, and 2 over the size.
+uniform float rowScale;  // The sheet's height over the texture's.
 attribute vec2 position;
 attribute vec2 uv;
 attribute vec4 color;
@@ -25,7 +29,7 @@ varying vec4 vColor;
 varying vec3 vEffect;
 void main() {
     gl_Position = vec4((position - view.xy) * view.zw, 0.0, 1.0);
-    vUv = uv;
+    vUv = vec2(uv.x, uv.y * rowScale);
     vColor = color;
     vEffect = effect;
 }
@@ -159,16 +163,29 @@ GlDevice::~GlDevice() {
     glDeleteBuffers(1, &_indexBuffer);
 }
 
-// The texture is the largest thing the game owns, so it is made only when something is drawn.
+// Made when something is first drawn, with the rows reserved by then.
 void GlDevice::BindTexture() {
     if (_texture != 0) return glBindTexture(GL_TEXTURE_2D, _texture);
+    _rows = std::max(_rows, kFirstRows);
     glGenTextures(1, &_texture);
     glBindTexture(GL_TEXTURE_2D, _texture);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, kTextureWidth, kTextureHeight, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, kTextureWidth, _rows, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+}
+
+// The texture is the largest thing the game owns. It starts with the rows that the first frames need, so that the first
+// is shown sooner, and takes its full height when a picture reaches below them.
+bool GlDevice::Reserve(int rows) {
+    if (rows <= _rows) return false;
+    const bool lost = _texture != 0;
+    glDeleteTextures(1, &_texture);
+    _texture = 0;
+    _rows = rows <= kFirstRows ? kFirstRows : kTextureHeight;
+    BindTexture();
+    return lost;
 }
 
 void GlDevice::Upload(glm::ivec2 place, const Engine::Bitmap& bitmap) {
@@ -198,6 +215,7 @@ void GlDevice::UseShader(Shader shader, Engine::Rect view) {
     glUseProgram(_programs[shader]);
     glUniform4f(glGetUniformLocation(_programs[shader], "view"), view.Center().x, view.Center().y, 2 / view.width,
                 2 / view.height);
+    glUniform1f(glGetUniformLocation(_programs[shader], "rowScale"), float(kTextureHeight) / float(_rows));
 }
 
 void GlDevice::DrawBatch(const Engine::DrawBatch& batch, Engine::Rect view) {

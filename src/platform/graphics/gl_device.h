@@ -15,6 +15,7 @@ public:
     GlDevice(const GlDevice&) = delete;
     GlDevice& operator=(const GlDevice&) = delete;
 
+    bool Reserve(int rows) override;
     void Upload(glm::ivec2 place, const Engine::Bitmap& bitmap) override;
     void Draw(const Engine::RenderFrame& frame) override;
     Engine::Bitmap ReadSurface() override;
@@ -29,6 +30,7 @@ private:
 
     std::array<unsigned, kShaderCount> _programs{};
     unsigned _texture = 0;
+    int _rows = 0;
     unsigned _vertexBuffer = 0;
     unsigned _indexBuffer = 0;
     glm::ivec2 _surfaceSize{};

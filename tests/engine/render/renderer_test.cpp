@@ -19,11 +19,20 @@ namespace {
 using testing::ElementsAre;
 
 struct RecordingDevice : GraphicsDevice {
-    void Upload(glm::ivec2, const Bitmap&) override { ++uploads; }
+    // Past `roomyRows`, making room loses what was uploaded.
+    bool Reserve(int rows) override {
+        return std::exchange(reservedRows, std::max(reservedRows, rows)) < rows && rows > roomyRows;
+    }
+    void Upload(glm::ivec2 place, const Bitmap& bitmap) override {
+        ++uploads;
+        EXPECT_LE(place.y + bitmap.height, reservedRows);
+    }
     void Draw(const RenderFrame& frame) override { vertices.assign(frame.vertices.begin(), frame.vertices.end()); }
     Bitmap ReadSurface() override { return {}; }
 
     int uploads = 0;
+    int reservedRows = 0;
+    int roomyRows = GraphicsDevice::kTextureHeight;
     std::vector<Vertex> vertices;
 };
 
@@ -123,6 +132,18 @@ TEST_F(RendererTest, GlyphsAreUploadedOnceWhateverTheScaleAndAgainAfterTheSheetF
     root.Get<WorldText>()->SetText("abc");
     EXPECT_EQ(Painted().size(), 3u);
     EXPECT_EQ(device.uploads, 2 + 3);
+}
+
+TEST_F(RendererTest, PicturesAreSentAgainWhenTheDeviceLosesThemToMakeRoom) {
+    device.roomyRows = 100;
+    Square(root, 1).SetSprite(Sprite::Create("low", Bitmap(10, 10)));
+    Painted();
+    const int first = device.uploads;
+    Square(root, 2).SetSprite(Sprite::Create("tall", Bitmap(10, 200)));
+    EXPECT_THAT(Painted(), ElementsAre(1, 2));
+    EXPECT_EQ(device.uploads, 2 * first + 1);
+    EXPECT_THAT(Painted(), ElementsAre(1, 2));
+    EXPECT_EQ(device.uploads, 2 * first + 1);
 }
 
 TEST_F(RendererTest, AFrameWithMoreArtThanTheTextureHoldsIsStillDrawnWhole) {

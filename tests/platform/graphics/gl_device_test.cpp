@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/renderer.h"
+#include "engine/render/texture_sheet.h"
 #include "engine/scene/screen.h"
 #include "engine/storage/files.h"
 #include "engine/text/text_block.h"
@@ -14,6 +15,7 @@ using namespace Engine;
 constexpr Pixel kBlack{0, 0, 0, 255};
 constexpr Pixel kWhite{255, 255, 255, 255};
 constexpr Pixel kRed{255, 0, 0, 255};
+constexpr Pixel kBlue{0, 0, 255, 255};
 
 // The window is wider than the screen may be: 80 x 100 pixels, with bars of 10 at the sides.
 class GlDeviceTest : public testing::Test {
@@ -53,6 +55,23 @@ TEST_F(GlDeviceTest, SpritesAreUprightBlendedAndKeptOffTheBars) {
     EXPECT_EQ(At(0, 95), kWhite);
     EXPECT_EQ(At(-1, 95), At(85, 50));
     EXPECT_NE(At(-1, 95), kWhite);
+}
+
+TEST_F(GlDeviceTest, PicturesKeepTheirPlaceWhenTheTextureGrowsUnderThem) {
+    const Sprite red = Sprite::Create("red", Bitmap(20, 20, kRed));
+    Show([&](DrawList& list) { list.AddSprite(red, {0, 0, 20, 20}); });
+    ASSERT_EQ(At(10, 10), kRed);
+    // Leftovers of earlier screens reach below the rows that the texture starts with.
+    SheetSlot leftover;
+    ASSERT_TRUE(TextureSheet::Shared().Place(leftover, {GraphicsDevice::kTextureWidth, 1100},
+                                             [] { return Bitmap(GraphicsDevice::kTextureWidth, 1100); }));
+    const Sprite blue = Sprite::Create("blue", Bitmap(20, 20, kBlue));
+    Show([&](DrawList& list) {
+        list.AddSprite(red, {0, 0, 20, 20});
+        list.AddSprite(blue, {40, 0, 20, 20});
+    });
+    EXPECT_EQ(At(10, 10), kRed);
+    EXPECT_EQ(At(50, 10), kBlue);
 }
 
 TEST_F(GlDeviceTest, MasksNestInvertAndLeaveNoTraceWhenTheirBitsAreUsedAgain) {
