@@ -29,8 +29,7 @@ int Check(int code) {
     return code;
 }
 
-// Closing it rolls back a transaction that was not committed.
-using Database = std::unique_ptr<sqlite3, decltype(&sqlite3_close_v2)>;
+using Database = SqlitePreferenceStore::Database;
 
 Database Open(const fs::path& file) {
     sqlite3* handle = nullptr;
@@ -103,9 +102,25 @@ fs::path MoveAside(const fs::path& file) {
         target = fmt::format("{}.unreadable-{}", file.string(), number);
     }
     fs::rename(file, target);
-    if (const fs::path journal = file.string() + "-journal"; fs::exists(journal))
-        fs::rename(journal, target + "-journal");
+    for (const char* companion : {"-journal", "-wal", "-shm"}) {
+        if (const fs::path path = file.string() + companion; fs::exists(path)) fs::rename(path, target + companion);
+    }
     return target;
+}
+
+void Write(const Database& database, const Engine::PreferenceChanges& changes) {
+    Statement(database, "BEGIN IMMEDIATE").Run();
+    Statement(database, "CREATE TABLE IF NOT EXISTS preferences(key TEXT PRIMARY KEY, value)").Run();
+    Statement store(database, "INSERT OR REPLACE INTO preferences(key, value) VALUES(?, ?)");
+    Statement remove(database, "DELETE FROM preferences WHERE key = ?");
+    for (const auto& [key, value] : changes) {
+        if (value) {
+            std::visit([&](const auto& typed) { store.Run(key, typed); }, *value);
+        } else {
+            remove.Run(key);
+        }
+    }
+    Statement(database, "COMMIT").Run();
 }
 
 }  // namespace
@@ -114,6 +129,8 @@ SqlitePreferenceStore::SqlitePreferenceStore(const fs::path& folder)
     : _lock(folder), _file(fs::absolute(folder) / "preferences.db") {}
 
 Engine::PreferenceValues SqlitePreferenceStore::Load() {
+    // What it reads starts afresh, as at a restart.
+    _database.reset();
     if (!fs::exists(_file)) return {};
     try {
         return ReadAll(_file);
@@ -128,21 +145,24 @@ Engine::PreferenceValues SqlitePreferenceStore::Load() {
     }
 }
 
-// Each commit has its own connection, so a failure leaves no state behind for the next attempt.
+SqlitePreferenceStore::~SqlitePreferenceStore() = default;
+
+// A failure closes the connection, so that it leaves no state behind for the next attempt.
 void SqlitePreferenceStore::Commit(const Engine::PreferenceChanges& changes) {
-    const Database database = Open(_file);
-    Statement(database, "BEGIN IMMEDIATE").Run();
-    Statement(database, "CREATE TABLE IF NOT EXISTS preferences(key TEXT PRIMARY KEY, value)").Run();
-    Statement store(database, "INSERT OR REPLACE INTO preferences(key, value) VALUES(?, ?)");
-    Statement remove(database, "DELETE FROM preferences WHERE key = ?");
-    for (const auto& [key, value] : changes) {
-        if (value) {
-            std::visit([&](const auto& typed) { store.Run(key, typed); }, *value);
-        } else {
-            remove.Run(key);
+    try {
+        if (!_database) {
+            _database = Open(_file);
+            // A commit then only appends to the log beside the file, which the next start reads too, rather than
+            // waiting for the disk several times over: still one transaction that a kill cannot tear. The log is folded
+            // into the file from time to time and when the store closes.
+            Statement(_database, "PRAGMA journal_mode = WAL").NextRow();
+            Statement(_database, "PRAGMA synchronous = NORMAL").Run();
         }
+        Write(_database, changes);
+    } catch (...) {
+        _database.reset();
+        throw;
     }
-    Statement(database, "COMMIT").Run();
 }
 
 }  // namespace Platform

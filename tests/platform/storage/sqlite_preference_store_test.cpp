@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "engine/storage/files.h"
 #include "support/log_capture.h"
@@ -21,6 +23,21 @@ TEST(SqlitePreferenceStore, KeepsValuesAndTheirTypesOverARestart) {
     SqlitePreferenceStore(Files::DataFolder()).Commit({{"gone", std::nullopt}});
     EXPECT_EQ(SqlitePreferenceStore(Files::DataFolder()).Load(),
               (PreferenceValues{{"int", -5}, {"float", 2.0f}, {"digits", "12"}, {"empty", ""}, {odd, odd}}));
+}
+
+TEST(SqlitePreferenceStore, AKillKeepsWhatWasCommitted) {
+    const std::filesystem::path folder = Files::DataFolder();
+    const pid_t child = fork();
+    if (child == 0) {
+        SqlitePreferenceStore store(folder);
+        store.Commit({{"coins", 1}});
+        store.Commit({{"coins", 2}, {"lives", 5}});
+        std::raise(SIGKILL);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    EXPECT_EQ(SqlitePreferenceStore(folder).Load(), (PreferenceValues{{"coins", 2}, {"lives", 5}}));
 }
 
 TEST(SqlitePreferenceStore, MovesEachUnreadableFileAside) {
