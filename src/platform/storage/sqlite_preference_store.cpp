@@ -108,6 +108,21 @@ fs::path MoveAside(const fs::path& file) {
     return target;
 }
 
+Database OpenForCommits(const fs::path& file) {
+    Database database = Open(file);
+    // A commit then only appends to the log beside the file, which the next start reads too, rather than waiting for
+    // the disk several times over: still one transaction that a kill cannot tear. The log is folded into the file from
+    // time to time and when the store closes.
+    Statement(database, "PRAGMA journal_mode = WAL").NextRow();
+    Statement(database, "PRAGMA synchronous = NORMAL").Run();
+    // The log's first write waits for the disk as well. Writing the version number that the file already has makes
+    // that write now, on the opening thread, rather than in the first commit.
+    Statement version(database, "PRAGMA user_version");
+    version.NextRow();
+    Statement(database, fmt::format("PRAGMA user_version = {}", std::get<int32_t>(version.Value(0))).c_str()).Run();
+    return database;
+}
+
 void Write(const Database& database, const Engine::PreferenceChanges& changes) {
     Statement(database, "BEGIN IMMEDIATE").Run();
     Statement(database, "CREATE TABLE IF NOT EXISTS preferences(key TEXT PRIMARY KEY, value)").Run();
@@ -130,7 +145,15 @@ SqlitePreferenceStore::SqlitePreferenceStore(const fs::path& folder)
 
 Engine::PreferenceValues SqlitePreferenceStore::Load() {
     // What it reads starts afresh, as at a restart.
+    _opening = {};
     _database.reset();
+    Engine::PreferenceValues values = Read();
+    // Opening for commits waits for the disk, so the first commit's connection is made meanwhile.
+    _opening = std::async(std::launch::async, OpenForCommits, _file);
+    return values;
+}
+
+Engine::PreferenceValues SqlitePreferenceStore::Read() {
     if (!fs::exists(_file)) return {};
     try {
         return ReadAll(_file);
@@ -150,14 +173,7 @@ SqlitePreferenceStore::~SqlitePreferenceStore() = default;
 // A failure closes the connection, so that it leaves no state behind for the next attempt.
 void SqlitePreferenceStore::Commit(const Engine::PreferenceChanges& changes) {
     try {
-        if (!_database) {
-            _database = Open(_file);
-            // A commit then only appends to the log beside the file, which the next start reads too, rather than
-            // waiting for the disk several times over: still one transaction that a kill cannot tear. The log is folded
-            // into the file from time to time and when the store closes.
-            Statement(_database, "PRAGMA journal_mode = WAL").NextRow();
-            Statement(_database, "PRAGMA synchronous = NORMAL").Run();
-        }
+        if (!_database) _database = _opening.valid() ? _opening.get() : OpenForCommits(_file);
         Write(_database, changes);
     } catch (...) {
         _database.reset();

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <filesystem>
+#include <future>
 #include <memory>
 
 #include "engine/storage/preference_store.h"
@@ -28,10 +29,14 @@ public:
     using Database = std::unique_ptr<sqlite3, int (*)(sqlite3*)>;
 
 private:
+    Engine::PreferenceValues Read();
+
     FolderLock _lock;
     std::filesystem::path _file;
     // Kept open from the first commit on.
     Database _database{nullptr, nullptr};
+    // Made on a thread of its own after a load.
+    std::future<Database> _opening;
 };
 
 }  // namespace Platform

@@ -30,6 +30,7 @@ TEST(SqlitePreferenceStore, AKillKeepsWhatWasCommitted) {
     const pid_t child = fork();
     if (child == 0) {
         SqlitePreferenceStore store(folder);
+        store.Load();
         store.Commit({{"coins", 1}});
         store.Commit({{"coins", 2}, {"lives", 5}});
         std::raise(SIGKILL);
@@ -41,8 +42,9 @@ TEST(SqlitePreferenceStore, AKillKeepsWhatWasCommitted) {
 }
 
 TEST(SqlitePreferenceStore, MovesEachUnreadableFileAside) {
-    SqlitePreferenceStore store(Files::DataFolder());
     for (const char* name : {"preferences.db.unreadable", "preferences.db.unreadable-2"}) {
+        // A store that lives on writes to the file that took the unreadable one's place, so each start has its own.
+        SqlitePreferenceStore store(Files::DataFolder());
         const Testing::LogCapture log;
         Files::Write("preferences.db", name);
         EXPECT_TRUE(store.Load().empty());
