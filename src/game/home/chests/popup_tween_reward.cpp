@@ -18,6 +18,7 @@
 #include "game/data/local_data_manager.h"
 #include "game/data/transitioned_data.h"
 #include "game/home/fx/tween_fx_manager.h"
+#include "game/home/fx/tween_fx_move_item.h"
 #include "game/home/top/currency_view.h"
 #include "game/liveops/rewards/reward_model.h"
 #include "game/monetization/ads_manager.h"
@@ -110,7 +111,7 @@ Engine::Task<> PopupTweenReward::IE_Sequence() {
 
 Engine::Task<> PopupTweenReward::IE_Move(Move move, float speed) {
     const float distance = glm::distance(move.from, move.to);
-    const float duration = (Engine::Time::SmoothDelta() / 0.016f) * (distance / std::max(speed, 1.0f));
+    const float duration = TweenFXMoveItem::FlightSeconds(distance, std::max(speed, 1.0f));
     const float fadeTime = duration * 0.5f;
     float elapsed = 0;
     while (true) {

@@ -117,8 +117,11 @@ float TweenFXMoveItem::GetWarmUpDuration() const {
 
 float TweenFXMoveItem::MoveTime(Engine::Vec3 from) const {
     if (!m_moveTo || moveSpeed <= 0) return 0;
-    return glm::distance(from, m_moveTo->Position()) / float(moveSpeed) *
-           (Engine::Time::SmoothDelta() / kReferenceFrame);
+    return FlightSeconds(glm::distance(from, m_moveTo->Position()), float(moveSpeed));
+}
+
+float TweenFXMoveItem::FlightSeconds(float distance, float speed) {
+    return distance / speed * (Engine::Time::SmoothDelta() / kReferenceFrame);
 }
 
 float TweenFXMoveItem::GetDuration() const {

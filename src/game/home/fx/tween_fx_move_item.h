@@ -89,6 +89,9 @@ public:
 
     // A point on the path at progress (cx, cy) from `from` to `to`, in the world; z is 0.
     static Engine::Vec3 PathPoint(MoveType type, Engine::Vec3 from, Engine::Vec3 to, float cx, float cy);
+    // How long a flight of that distance takes at a speed that is given per frame of 16 ms, at the frame rate of the
+    // moment.
+    static float FlightSeconds(float distance, float speed);
 
 protected:
     void OnDisable() override;

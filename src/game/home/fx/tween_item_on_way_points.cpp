@@ -5,14 +5,9 @@
 #include "engine/core/time.h"
 #include "engine/scene/prefab.h"
 #include "engine/task/wait.h"
+#include "game/home/fx/tween_fx_move_item.h"
 
 namespace Game {
-namespace {
-
-constexpr float kReferenceFrame = 0.016f;
-
-}  // namespace
-
 void TweenItemOnWayPoints::Init(Engine::Node& widget, Engine::Node& from, std::function<void()> onCompleted) {
     GetNode().SetPosition(from.Position());
     m_onCompleted = std::move(onCompleted);
@@ -37,7 +32,7 @@ Engine::Task<> TweenItemOnWayPoints::Fly() {
         const Engine::Vec3 to = point.target ? point.target->Position() : from;
         if (point.delay > 0) co_await Engine::Delay(point.delay);
         const float speed = float(std::max(point.moveSpeed, 1));
-        const float duration = glm::distance(from, to) / speed * (Engine::Time::SmoothDelta() / kReferenceFrame);
+        const float duration = TweenFXMoveItem::FlightSeconds(glm::distance(from, to), speed);
         float elapsed = 0;
         while (elapsed <= duration) {
             elapsed += Engine::Time::Delta();
