@@ -133,6 +133,12 @@ int ShapedText::ShapeCount() {
     return Immortal<Shaper>().shapeCount;
 }
 
+void ShapedText::LoadFonts() {
+    for (const FontWeight weight : {FontWeight::ExtraBold, FontWeight::Black}) {
+        Shape(RichText::Literal("0"), {.weight = weight}, kWidestWrap);
+    }
+}
+
 void ShapedText::StartReadingFonts() {
     // The default font map is made once; making it sets the font library's start-up going in the background.
     pango_cairo_font_map_get_default();

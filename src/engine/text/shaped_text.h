@@ -41,6 +41,9 @@ struct ShapedText {
     // Starts reading the machine's fonts on a thread of the text library's own and returns at once, so that a program
     // can open its window meanwhile. Without it the first text waits for all of that.
     static void StartReadingFonts();
+    // Shapes a figure in each weight, so that their fonts are loaded at a moment of the caller's choosing rather than
+    // with the first text that uses them. Each new font takes a few milliseconds.
+    static void LoadFonts();
 
     std::vector<Line> lines;
     std::vector<Mark> marks;

@@ -2,6 +2,7 @@
 
 #include "engine/debug/debug_console.h"
 #include "engine/runtime.h"
+#include "engine/text/shaped_text.h"
 #include "engine/tween/tweens.h"
 #include "framework/common/debug.h"
 #include "framework/data/web/web_request_helper.h"
@@ -66,6 +67,8 @@ Engine::Task<> GameBoostrap::InitializeAsync() {
     co_await DataManager::Config().InitializeAsync();
     AudioController::Instance().Initialize();
     Engine::Tweens::Reserve(kTweenCapacity, kSequenceCapacity);
+    // While the splash is up, rather than with the first text of a screen.
+    Engine::ShapedText::LoadFonts();
 
     SetInitState(InitState::CheckNewVersion);
     Quendel::GameServices::ShowInAppUpdate(false);
