@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/enum_names.h"
 #include "engine/core/log.h"
 #include "engine/task/wait.h"
 #include "engine/ui/canvas_group.h"
@@ -255,8 +256,7 @@ void HomeUIRoot::UpdateCurrencyViews() {
     }
     fx.TweenCurrency(IDs::Currency::c_Live);
     fx.TweenFullLiveDuration();
-    for (const IDs::Booster booster :
-         {IDs::Booster::b_Tray, IDs::Booster::b_Magnet, IDs::Booster::b_ShoppingCart, IDs::Booster::b_Shuffle}) {
+    for (const IDs::Booster booster : Engine::EnumValues<IDs::Booster>()) {
         fx.TweenBooster(booster);
     }
 }

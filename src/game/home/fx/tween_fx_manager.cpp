@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/animation/animator.h"
+#include "engine/core/enum_names.h"
 #include "engine/core/time.h"
 #include "engine/particles/particle_system.h"
 #include "engine/task/wait.h"
@@ -38,8 +39,6 @@ constexpr float kPunchBurstSeconds = 0.5f;
 constexpr float kFloatUpBurstSeconds = 1;
 
 constexpr IDs::Currency kCurrencies[] = {IDs::Currency::c_Coin, IDs::Currency::c_Live, IDs::Currency::c_Booster};
-constexpr IDs::Booster kBoosters[] = {IDs::Booster::b_Tray, IDs::Booster::b_Magnet, IDs::Booster::b_ShoppingCart,
-                                      IDs::Booster::b_Shuffle};
 
 // A gain in at most ten icons; the last also carries what the shares leave over.
 struct Split {
@@ -97,7 +96,7 @@ void TweenFXManager::OnStart() {
         m_currentCurrencies[currency] = player.GetCurrency(currency);
         m_processingCurrencies[currency] = 0;
     }
-    for (const IDs::Booster booster : kBoosters) {
+    for (const IDs::Booster booster : Engine::EnumValues<IDs::Booster>()) {
         m_currentBoosters[booster] = player.GetBooster(booster);
         m_processingBoosters[booster] = 0;
     }

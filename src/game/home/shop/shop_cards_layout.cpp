@@ -1,4 +1,5 @@
 // The shop's cards: a bundle is a wide card with its contents in a grid, a pack of coins and the free gift are cells.
+#include "engine/core/enum_names.h"
 #include "engine/core/format.h"
 #include "game/config/assets_collection.h"
 #include "game/home/shop/shop_item_ad_bonus.h"
@@ -40,8 +41,7 @@ Card& ShopItemBundle::Lay(Node& parent, std::string name, int packId, int abTest
     card.m_txtCoinValue = Kit::Text(coins, "Value", "", Kit::Type::Outlined(72, Kit::Palette::kGold), room - 100);
 
     grid = &Kit::Grid(node, "Contents", kContentColumns, kContentCell, Kit::Space::kTight);
-    for (const IDs::Booster type :
-         {IDs::Booster::b_Tray, IDs::Booster::b_Magnet, IDs::Booster::b_ShoppingCart, IDs::Booster::b_Shuffle}) {
+    for (const IDs::Booster type : Engine::EnumValues<IDs::Booster>()) {
         card.m_txtBoosterAmount.push_back(
             {type, ContentCell(*grid, "Booster", AssetsCollection::Instance().GetBoosterIcon(type))});
     }
