@@ -132,7 +132,7 @@ bool AutoPlayer::Step() {
     const bool noPanel = GameState::Read("panels").Items().empty();
     // At home, with nothing open, a player may look at what has news for them; and else plays.
     if (!moved && noPanel && GameState::Matches("scene", "Home"))
-        moved = (_visitFeatures && VisitNews()) || TapNamed("PlayButton");
+        moved = (_visitFeatures && VisitFeatures()) || TapNamed("PlayButton");
     if (!moved) moved = noPanel ? TapBoard() : TapPanelButton();
     if (moved) {
         _fallbacks = 0;
@@ -239,7 +239,7 @@ bool AutoPlayer::PickPowerUps(const std::vector<Engine::Raycast::Tappable>& tapp
     return false;
 }
 
-bool AutoPlayer::VisitNews() {
+bool AutoPlayer::VisitFeatures() {
     for (const auto& tappable : PlayerTappables()) {
         const Engine::Node* feature = tappable.node->Parent();
         if (feature == nullptr || feature->Get<Game::UnlockableFeatureButton>() == nullptr) continue;

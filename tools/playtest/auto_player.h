@@ -30,7 +30,7 @@ private:
     bool Step();
     bool FollowTutorialHand();
     bool TapPanelButton();
-    bool VisitNews();
+    bool VisitFeatures();
     bool TapNamed(std::string_view name);
     bool Revive(const std::vector<Engine::Raycast::Tappable>& tappables);
     bool FillEmptyField(const std::vector<Engine::Raycast::Tappable>& tappables);
