@@ -64,7 +64,7 @@ ShopItemBundleExtended& ShopItemBundleExtended::Create(Node& parent, std::string
                                                        const Look& look) {
     Node* grid = nullptr;
     auto& card = Lay<ShopItemBundleExtended>(parent, std::move(name), packId, abTestPackId, look, grid);
-    for (const IDs::PowerUp type : {IDs::PowerUp::p_Hammer, IDs::PowerUp::p_Wand}) {
+    for (const IDs::PowerUp type : Engine::EnumValues<IDs::PowerUp>()) {
         card.m_txtPowerUpAmount.push_back(
             {type, ContentCell(*grid, "PowerUp", AssetsCollection::Instance().GetPowerUpIcon(type))});
     }

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 
+#include "engine/core/enum_names.h"
 #include "engine/core/log.h"
 #include "engine/core/numbers.h"
 #include "engine/core/random.h"
@@ -20,13 +21,13 @@ namespace {
 
 using IDs::RwType;
 
-constexpr std::array kBoosters{IDs::Booster::b_Tray, IDs::Booster::b_Magnet, IDs::Booster::b_ShoppingCart,
-                               IDs::Booster::b_Shuffle};
+// Every booster, in the order of their ids.
+constexpr const auto& kBoosters = Engine::kEnumEntries<IDs::Booster>;
 // The shop items that remove ads, which do not make a player a purchaser.
 constexpr std::array kUncountedShopItems{7, 8};
 
 void GrantRandomBooster(PlayerData& player, std::string_view placement, RewardModel::Rewards& rolled) {
-    const IDs::Booster booster = kBoosters[Engine::Random::Index(kBoosters.size())];
+    const IDs::Booster booster = kBoosters[Engine::Random::Index(kBoosters.size())].value;
     if (const auto earlier = std::ranges::find(rolled, int(booster), &RewardConfig::id); earlier != rolled.end()) {
         ++earlier->value;
     } else {
