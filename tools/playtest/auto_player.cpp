@@ -189,7 +189,7 @@ bool AutoPlayer::TapPanelButton() {
 bool AutoPlayer::Revive(const std::vector<Engine::Raycast::Tappable>& tappables) {
     const auto* panel = Engine::Scenes::FindFirst<Game::ContinuePanel>();
     if (panel == nullptr) return false;
-    if (const auto level = ReachedLevel()) _lostLevel = *level;
+    if (const auto level = ReachedLevel()) _lostLevel = level;
     // Out of space, a player plays on for free, then for an ad, then for coins that they have, and else gives up.
     if (TapNamed("ContinueButton")) return true;
     if (!_reviveAdTried && TapNamed("AdButton")) {

@@ -40,7 +40,8 @@ void Fill(Engine::Node& node, Engine::Padding margins);
 template <class Piece>
 Piece Pin(Piece&& piece, Engine::Vec2 point, Engine::Vec2 offset = {}) {
     Detail::Anchor(NodeOf(piece), point, At::kCenter, offset);
-    return piece;
+    // A piece given by reference comes back as that reference; a temporary comes back by value.
+    return piece;  // NOLINT(bugprone-return-const-ref-from-parameter)
 }
 // Puts the piece just inside an edge or a corner of its parent, that far from it.
 template <class Piece>
