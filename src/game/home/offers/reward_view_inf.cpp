@@ -1,16 +1,10 @@
 #include "game/home/offers/reward_view_inf.h"
 
-#include "engine/core/format.h"
-#include "framework/data/time/time_helper.h"
 #include "framework/ui/h_image_extensions.h"
 #include "game/config/assets_collection.h"
+#include "game/home/reward/reward_view.h"
 
 namespace Game {
-
-std::string RewardAmountText(const RewardConfig& reward) {
-    if (reward.type == IDs::RwType::r_InfDuration) return Quendel::TimeHelper::FormatDHMs(reward.value, 2);
-    return Engine::Format("x{0}", reward.value);
-}
 
 void RewardViewInf::Init(const RewardConfig& config) {
     _reward = config;
@@ -18,7 +12,7 @@ void RewardViewInf::Init(const RewardConfig& config) {
     m_rewardInf->SetActive(timed);
     m_reward->SetActive(!timed);
     const Engine::Sprite icon = AssetsCollectionExtension::GetRewardIcon(config);
-    const std::string text = RewardAmountText(config);
+    const std::string text = RewardView::AmountText(config);
     m_imgReward->SetSprite(icon);
     m_txtReward->SetText(text);
     m_imgRewardInf->SetSprite(icon);

@@ -30,7 +30,4 @@ private:
     RewardConfig _reward;
 };
 
-// "x5", or the time of a timed grant: "1h 30m".
-std::string RewardAmountText(const RewardConfig& reward);
-
 }  // namespace Game
