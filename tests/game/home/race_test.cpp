@@ -70,6 +70,20 @@ TEST_F(RaceTrack, TheWinnersLaneOffersTheChestAndOnlyThePlayersOffersTheClaim) {
     EXPECT_EQ(Round().State(), RaceRoundData::State_::Finished);
 }
 
+TEST_F(RaceTrack, ARoundThatEndsWhileThePanelIsClosedOpensWithoutItsTimer) {
+    PanelRace& panel = screen->Open<PanelRace>();
+    const Engine::Node& timer = *panel.GetNode().FindChild("SafeArea/Stage/Timer");
+    RunSeconds(1);
+    EXPECT_TRUE(timer.IsActive());
+    panel.Back();
+    RunSeconds(1);
+    // Another racer reaches the goal while the panel is away.
+    Local().CompetitionModel().AddRaceScore(Round().goal);
+    ASSERT_EQ(Round().State(), RaceRoundData::State_::Finished);
+    screen->Open<PanelRace>();
+    EXPECT_FALSE(timer.IsActive());
+}
+
 TEST_F(RaceTrack, TheStripOffersJoinBetweenRoundsAndRanksTheRacersDuringOne) {
     Local().CompetitionModel().EndRound();
     ASSERT_EQ(Round().State(), RaceRoundData::State_::Rewarded);

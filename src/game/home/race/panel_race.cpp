@@ -73,7 +73,11 @@ void PanelRace::AfterShowing() {
 
 void PanelRace::OnEnable() {
     PanelController::OnEnable();
-    if (Round().State() == RaceRoundData::State_::Racing) StartRoutine(IE_RoundTimer());
+    const bool racing = Round().State() == RaceRoundData::State_::Racing;
+    // A round that ended while the panel was closed has no timer routine to hide the group, which would still show
+    // the time of the last opening.
+    m_txtDuration->GetNode().Parent()->SetActive(racing);
+    if (racing) StartRoutine(IE_RoundTimer());
 }
 
 void PanelRace::Back() {
