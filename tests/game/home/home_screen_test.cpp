@@ -4,6 +4,7 @@
 
 #include "engine/core/log.h"
 #include "engine/scene/input.h"
+#include "engine/scene/screen.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/label.h"
 #include "engine/ui/visible_texts.h"
@@ -144,6 +145,24 @@ TEST_F(HomeScreen, TheChestsHintAndTheTimesOnTheMainPageKeepClearOfWhatStandsBes
     waiting.GetInChildren<Engine::Label>()->SetText("23:59:59");
     Engine::Layout::Update();
     EXPECT_GE(BoundsOf(*waiting.FindChild("Clock")).Min().x, BoundsOf(Root().GetNode()).Min().x);
+}
+
+TEST_F(HomeScreen, TheMainPagesPictureCoversThePageAtEveryShape) {
+    Boot(5);
+    ASSERT_TRUE(PlayUntil(Idle));
+    const Engine::Node& page = Root().PageMain()->GetNode();
+    const Engine::Node* picture = FindBelow(page, "Path");
+    ASSERT_NE(picture, nullptr);
+    for (const Engine::Vec2 shape : {Engine::Vec2{1080, 1920}, Engine::Vec2{1080, 2400}, Engine::Vec2{1536, 2048}}) {
+        // The pages take the new width in a later frame.
+        Engine::Screen::SetWindowSize(shape);
+        Play(0.5);
+        const Engine::Rect area = BoundsOf(page);
+        const Engine::Rect drawn = BoundsOf(*picture);
+        EXPECT_LE(drawn.Min().x, area.Min().x) << shape.x << "x" << shape.y;
+        EXPECT_GE(drawn.Max().x, area.Max().x) << shape.x << "x" << shape.y;
+        EXPECT_LE(drawn.Min().y, area.Min().y) << shape.x << "x" << shape.y;
+    }
 }
 
 TEST_F(HomeScreen, CoinsEarnedInTheLevelFlyInTenIconsFromACounterShortByThem) {

@@ -167,8 +167,9 @@ PlayParts BuildPlay(Node& stage) {
 
 void BuildScenery(Node& stage) {
     Node& scene = Kit::Pin(Kit::Box(stage, "Scenery", {900, 1000}), At::kCenter, {0, 40});
-    // The path runs from the door down past the bottom of the window.
-    Kit::Dock(Kit::Plate(scene, "Path", "home/path", {1400, 1137}), At::kTop, {0, 615});
+    // The path runs from the door down past the bottom of the window, and its grass past both sides of the widest
+    // screen (4:5, 1536 units across), so that nothing behind the page shows at its edges.
+    Kit::Dock(Kit::Plate(scene, "Path", "home/path", {1600, 1300}), At::kTop, {0, 615});
     Kit::Pin(Kit::Plate(scene, "Tree", "home/tree", {230, 311}), At::kCenter, {-330, 170});
     Kit::Pin(Kit::Plate(scene, "Shop", "home/shop_front", {630, 667}), At::kCenter, {0, 110});
     Kit::Pin(Kit::Plate(scene, "BushLeft", "home/bush", {170, 107}), At::kCenter, {-300, -200});
