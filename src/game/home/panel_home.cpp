@@ -1,6 +1,5 @@
 #include "game/home/panel_home.h"
 
-#include "engine/scene/input.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/image.h"
 #include "framework/common/events/event_dispatcher.h"
@@ -15,6 +14,7 @@
 #include "game/kit/screen.h"
 #include "game/level/tutorial/tutorial_manager.h"
 #include "game/liveops/store/store_model.h"
+#include "game/shell/loading/master_ui_root.h"
 #include "game/tracking/firebase_manager.h"
 #include "game/tracking/tracker.h"
 
@@ -49,7 +49,7 @@ Engine::Ref<Quendel::PanelController> PanelHome::OnReceivedPanelRequest(const st
 }
 
 void PanelHome::OnUpdate() {
-    if (!Engine::Input::KeyWentDown(Engine::Key::Escape)) return;
+    if (!MasterUIRoot::BackKeyWentDown()) return;
     // A tutorial's steps stand on the popup under them: closing it would leave them pointing at the home screen.
     if (TutorialManager::Instance().ActiveTutorialHandler() != nullptr) return;
     if (Quendel::PanelController* top = TopPanel()) top->Back();

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/core/format.h"
-#include "engine/scene/input.h"
 #include "engine/task/wait.h"
 #include "engine/ui/label.h"
 #include "game/audio/audio_controller.h"
@@ -30,7 +29,6 @@
 #include "game/level/constant.h"
 #include "game/level/game_director.h"
 #include "game/level/tutorial/tutorial_manager.h"
-#include "game/shell/loading/initializer_loading_panel.h"
 #include "game/shell/loading/master_ui_root.h"
 #include "game/tracking/firebase_manager.h"
 #include "sdk/core/ad_service.h"
@@ -48,12 +46,6 @@ bool IsBannerShowing() {
 
 bool IsBannerRemovable() {
     return IsBannerShowing() && !DataManager::Local().HasBoughtRemoveAds();
-}
-
-// Nothing under the curtain takes a tap, nor the back key: a pause opened there would hold the curtain's clock.
-bool IsCurtainDown() {
-    const auto root = MasterUIRoot::Instance();
-    return root && root->Curtain().IsShown();
 }
 
 bool IsRatingDue() {
@@ -108,7 +100,7 @@ void MainScreen::OnStart() {
 }
 
 void MainScreen::OnUpdate() {
-    if (!Engine::Input::KeyWentDown(Engine::Key::Escape) || IsCurtainDown()) return;
+    if (!MasterUIRoot::BackKeyWentDown()) return;
     // A tutorial's steps point at what lies under them.
     if (TutorialManager::Instance().ActiveTutorialHandler() != nullptr) return;
     OnBackKeyPressed();

@@ -289,6 +289,21 @@ TEST_F(HomeScreen, TheBackKeyClosesTheTopPanelAndDoesNothingWithoutOne) {
     EXPECT_TRUE(TapNamed("PlayButton"));
 }
 
+TEST_F(HomeScreen, TheBackKeyReachesNothingUnderTheCurtain) {
+    Boot(5);
+    ASSERT_TRUE(PlayUntil(Idle));
+    HomeUIRoot::PanelHome()->ShowPanelStartGame();
+    Play(1);
+    ASSERT_TRUE(TapNamed("StartButton"));
+    ASSERT_TRUE(PlayUntil(IsCurtainShown));
+    PressKey(Engine::Key::Escape);
+    Play(0.1);
+    ASSERT_TRUE(IsCurtainShown());
+    EXPECT_THAT(Panels(), Contains("StartGamePanel"));
+    PlayThroughCurtain();
+    EXPECT_EQ(SceneName(), SceneNames::kGame);
+}
+
 TEST(FlightPath, EachShapeRunsFromStartToTarget) {
     struct Case {
         MoveType type;

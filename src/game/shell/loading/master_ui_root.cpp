@@ -23,6 +23,12 @@ InitializerLoadingPanel& MasterUIRoot::Curtain() const {
     return *m_sceneTransitionScreen;
 }
 
+bool MasterUIRoot::BackKeyWentDown() {
+    if (!Engine::Input::KeyWentDown(Engine::Key::Escape)) return false;
+    const Engine::Ref<MasterUIRoot> root = Instance();
+    return !root || !root->Curtain().IsShown();
+}
+
 void MasterUIRoot::OnCreate() {
     PanelRoot::OnCreate();
     m_Instance = this;

@@ -25,6 +25,9 @@ public:
     void StartLoadingScreenForNewLevel(std::function<void()> onMiddleLoading, std::string placement);
 
     InitializerLoadingPanel& Curtain() const;
+    // The back key went down this frame, and no curtain covers the scene. Nothing under the curtain takes the key: a
+    // panel that it opened or closed there would go unseen, and a pause would hold the curtain's clock.
+    static bool BackKeyWentDown();
 
 private:
     enum class Side { Left, Right };
