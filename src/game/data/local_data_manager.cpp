@@ -2,6 +2,7 @@
 #include "game/data/local_data_manager.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "engine/core/log.h"
 #include "engine/core/numbers.h"
@@ -97,6 +98,16 @@ void LocalDataManager::AddLives(int amount, std::string_view groupPlacement, std
 void LocalDataManager::DeductLife(int amount, std::string_view groupPlacement, std::string_view placement) {
     if (HasInfLives()) return;
     PlayerData().AddCurrency(IDs::Currency::c_Live, Engine::SaturatingSub(0, amount), groupPlacement, placement);
+    Save();
+}
+
+void LocalDataManager::SetCurrency(IDs::Currency currency, int amount, std::string_view placement) {
+    const int before = PlayerData().GetCurrency(currency);
+    PlayerData().SetCurrency(currency, amount, placement);
+    const int after = PlayerData().GetCurrency(currency);
+    // Both lie in 0..INT_MAX, so their distance does too.
+    if (currency == IDs::Currency::c_Coin && after != before)
+        CurrencyUpdated.Raise(currency, std::abs(after - before), after > before);
     Save();
 }
 

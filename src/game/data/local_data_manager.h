@@ -71,6 +71,8 @@ public:
     void AddLives(int amount, std::string_view groupPlacement, std::string_view placement);
     // Free while lives are unlimited.
     void DeductLife(int amount, std::string_view groupPlacement, std::string_view placement);
+    // Coins or lives set outright, as the developers' aids do; announced and saved as a grant of them is.
+    void SetCurrency(IDs::Currency currency, int amount, std::string_view placement);
 
     // Boosters and power-ups. SetBooster and DeductBoosters save.
     int GetBoosters(IDs::Booster boosterType) const { return PlayerData().GetBooster(boosterType); }

@@ -4,6 +4,7 @@
 #include "engine/core/format.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
+#include "engine/debug/debug_console.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/label.h"
 #include "framework/ui/panel_root.h"
@@ -351,6 +352,23 @@ TEST_F(LevelHud, CoinsClaimedAsARewardShowOnBothCounters) {
     const auto& view = GameDirector::MainScreen().As<MainScreen>()->CoinViewText();
     EXPECT_TRUE(view.GetNode().IsActiveInHierarchy() || view.GetNode().Parent()->IsActiveInHierarchy());
     EXPECT_EQ(view.Text(), "310");
+}
+
+TEST_F(LevelHud, AmountsSetInTheDebugConsoleShowOnTheCoinBarAndTheBoosterButtonsAtOnce) {
+    Begin(4, [] { Player().CurrentCoins = 10; });
+    const auto set = [this](std::string_view option, std::string_view value) {
+        ASSERT_TRUE(Engine::DebugConsole::FindOption(option)->Apply(value)) << option;
+        Play(0.1);
+    };
+    const Engine::Node& magnet = *FindNamed(Screen(), "MagnetButton");
+    set("B_Magnet", "7");
+    EXPECT_EQ(LabelText(magnet, "Amount"), "7");
+    set("B_Magnet", "0");
+    EXPECT_TRUE(FindNamed(magnet, "Plus")->IsActive());
+    set("Coins", "1234");
+    EXPECT_EQ(LabelText(Screen(), "Coins"), "1234");
+    set("Coins", "3");
+    EXPECT_EQ(LabelText(Screen(), "Coins"), "3");
 }
 
 TEST_F(LevelHud, ABoxPlaceBehindAnAdIsSoldInAPopupToThoseWhoseSegmentAsks) {

@@ -1,6 +1,7 @@
 #include "game/shell/debug/debug_console_options.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "engine/core/time.h"
 #include "engine/debug/debug_console.h"
@@ -123,31 +124,38 @@ DebugCategory Segmentation() {
         }};
 }
 
-// One of the player's amounts, which reads as 0 until the save has loaded.
+// One of the player's amounts, which reads as 0 until the save has loaded. It is set through the calls that the game's
+// own grants make, so that the counters and buttons that show it follow at once.
 template <class Id, class Getter, class Setter>
 Option Amount(std::string name, Id id, Getter get, Setter set) {
     return Option::Int(
         std::move(name),
-        [id, get] { return Cheats::LoadedData() != nullptr ? (DataManager::Local().PlayerData().*get)(id) : 0; },
+        [id, get] {
+            return Cheats::LoadedData() != nullptr ? std::invoke(get, DataManager::Local().PlayerData(), id) : 0;
+        },
         [id, set](int value) {
-            if (const LocalDataManager* data = Cheats::LoadedData()) (data->PlayerData().*set)(id, value, kReason);
+            if (LocalDataManager* data = Cheats::LoadedData()) std::invoke(set, *data, id, value, kReason);
         });
 }
 
 Option Amount(std::string name, IDs::Currency id) {
-    return Amount(std::move(name), id, &PlayerData::GetCurrency, &PlayerData::SetCurrency);
+    return Amount(std::move(name), id, &PlayerData::GetCurrency, &LocalDataManager::SetCurrency);
 }
 
 Option Amount(std::string name, IDs::InfDuration id) {
-    return Amount(std::move(name), id, &PlayerData::GetInfDuration, &PlayerData::SetInfDuration);
+    // A timed grant raises nothing when it is set: what shows one reads it when it opens.
+    const auto set = [](const LocalDataManager& data, IDs::InfDuration type, int seconds, std::string_view reason) {
+        data.PlayerData().SetInfDuration(type, seconds, reason);
+    };
+    return Amount(std::move(name), id, &PlayerData::GetInfDuration, set);
 }
 
 Option Amount(std::string name, IDs::PowerUp id) {
-    return Amount(std::move(name), id, &PlayerData::GetPowerUp, &PlayerData::SetPowerUp);
+    return Amount(std::move(name), id, &PlayerData::GetPowerUp, &LocalDataManager::SetPowerUp);
 }
 
 Option Amount(std::string name, IDs::Booster id) {
-    return Amount(std::move(name), id, &PlayerData::GetBooster, &PlayerData::SetBooster);
+    return Amount(std::move(name), id, &PlayerData::GetBooster, &LocalDataManager::SetBooster);
 }
 
 DebugCategory Currency() {
