@@ -187,6 +187,28 @@ TEST_F(HomeScreen, OneLongFrameInMidFlightStillHandsTheMenuBack) {
     EXPECT_TRUE(Idle());
 }
 
+TEST_F(HomeScreen, IconsThatLandOutOfOrderAfterSlowFramesStillEndOnTheBalance) {
+    Boot(5, [] { Player().CurrentCoins = 100; });
+    ASSERT_TRUE(PlayUntil(Idle));
+    Local().AddCurrentCoins(20, "_test", "_test");
+    // Slow frames, as a real window has them while a screen opens, give the first icons long flights; the frames then
+    // speed up, and the later icons land first.
+    Play(0.5, 0.1);
+    ASSERT_TRUE(Fx().TweenCurrency(IDs::Currency::c_Coin));
+    Play(0.1, 0.1);
+    std::vector<int> shown{Coins().CurrentValue()};
+    const auto record = [&] {
+        if (shown.back() != Coins().CurrentValue()) shown.push_back(Coins().CurrentValue());
+        return Idle();
+    };
+    ASSERT_TRUE(PlayUntil(record));
+    // The slowest icon has surely landed by now.
+    Play(4);
+    record();
+    EXPECT_EQ(shown.back(), 120);
+    EXPECT_TRUE(std::ranges::is_sorted(shown));
+}
+
 TEST_F(HomeScreen, SpendingAtHomeDropsTheCounterAndALaterGainEndsOnTheBalance) {
     Boot(5, [] { Player().CurrentCoins = 500; });
     ASSERT_TRUE(PlayUntil(Idle));

@@ -222,10 +222,11 @@ void TweenFXMoveItem::LaunchParticle(const std::shared_ptr<Emission>& emission, 
                         .OnStart([this, index, play] {
                             if (index == 0 && play == _play) _state = State::Move;
                         }));
-    sequence.AppendCallback([this, node, emission, index, last, play] {
-        if (emission->onFinished) emission->onFinished(index);
+    sequence.AppendCallback([this, node, emission, last, play] {
+        const int landing = emission->landed++;
+        if (emission->onFinished) emission->onFinished(landing);
         node->SetActive(false);
-        if (index != last || play != _play) return;
+        if (landing != last || play != _play) return;
         _moving = false;
         _state = State::Hide;
         GetNode().SetActive(false);

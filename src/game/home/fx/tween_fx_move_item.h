@@ -1,6 +1,7 @@
 // The burst-and-fly effect of the home screen's reward fly-ins: a label, icon particles that scatter around a start
-// point, pop in and rise, then fly one after another along a curve to a target. Each landing calls back with the
-// particle's index; after the last one the mover switches itself off.
+// point, pop in and rise, then fly one after another along a curve to a target. Each landing calls back with its place
+// in the order of landings (0 for the first), so the last call is always the last landing; after it the mover switches
+// itself off.
 #pragma once
 
 #include <functional>
@@ -104,6 +105,9 @@ private:
         Engine::Sprite icon;
         float extraDelay = 0;
         std::vector<Engine::Vec2> spots;
+        // Each particle's flight time is fixed when it sets off, from the frame time of that moment, so after a slow
+        // frame a later particle can land before an earlier one. Landings are counted in the order they happen.
+        int landed = 0;
     };
 
     void Start(std::function<void(int)> onStarted, std::function<void(int)> onFinished, Engine::Sprite icon,
