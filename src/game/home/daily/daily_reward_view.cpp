@@ -5,6 +5,7 @@
 #include "engine/ui/label.h"
 #include "framework/data/time/time_helper.h"
 #include "game/config/assets_collection.h"
+#include "game/shell/localization/localization_common.h"
 
 namespace Game {
 
@@ -32,7 +33,7 @@ void DailyRewardView::OnCreate() {
 void DailyRewardView::Init(const DailyRewardConfig& dailyReward, bool available, bool claimed, ClaimCallback onClaim) {
     m_dailyReward = dailyReward;
     m_onClaim = std::move(onClaim);
-    m_txtName->SetText(Engine::Format("Day {0}", dailyReward.day));
+    m_txtName->SetText(LocalizationCommon::Get(LocalizationCommon::Day_X, {dailyReward.day}));
     m_state = claimed ? State::Claimed : available ? State::Claimable : State::Waiting;
     Refresh();
 }
