@@ -26,7 +26,7 @@ TEST(SqlitePreferenceStore, KeepsValuesAndTheirTypesOverARestart) {
 }
 
 TEST(SqlitePreferenceStore, AKillKeepsWhatWasCommitted) {
-    const std::filesystem::path folder = Files::DataFolder();
+    const std::filesystem::path& folder = Files::DataFolder();
     const pid_t child = fork();
     if (child == 0) {
         SqlitePreferenceStore store(folder);
