@@ -192,6 +192,23 @@ TEST_F(LevelHud, AtItsLevelABoosterUnlocksOnlyOnceItsPopupHasReallyClosed) {
     EXPECT_FALSE(panel->Displayed());
 }
 
+TEST_F(LevelHud, ABoosterIsPresentedAndGivenOnlyOnceAtItsLevel) {
+    Begin(3, [] { Local().SetBooster(IDs::Booster::b_Tray, 0, "test"); });
+    ASSERT_TRUE(SettleTop());
+    ASSERT_THAT(Panels(), ElementsAre("BoosterUnlockPanel"));
+    EXPECT_THAT(Player().unlockedBoosters, ElementsAre(IDs::Booster::b_Tray));
+    ASSERT_TRUE(TapNamed("ClaimButton"));
+    ASSERT_TRUE(PlayUntil([] { return !IsLocked("TrayButton") && GameDirector::HasAllowLevelInteraction; }, 4));
+    Local().DeductBoosters(IDs::Booster::b_Tray, 1, "game");
+
+    // Played again, the level neither shows the popup nor gives the booster back; the button is usable at once.
+    Reload();
+    ASSERT_TRUE(Settle());
+    EXPECT_TRUE(Panels().empty());
+    EXPECT_FALSE(IsLocked("TrayButton"));
+    EXPECT_EQ(Local().GetBoosters(IDs::Booster::b_Tray), 0);
+}
+
 // In auto-play these popups close themselves after 2 s; closed sooner by hand, they must leave the next panel alone.
 template <class Panel>
 void ExpectAutoPlayTimerEndsWithThePopup(LevelHud& test, std::vector<std::string_view> taps) {

@@ -41,6 +41,8 @@ public:
     bool noAds = false;
     std::vector<LiveOpsType> hasDoneTutorials;
     std::vector<IDs::Booster> hasDoneBoosterTutorials;
+    // Boosters whose unlock popup has been shown, with its free amount given.
+    std::vector<IDs::Booster> unlockedBoosters;
     int sessionCount = 0;
     int reviveCount = 0;
     Amounts<IDs::Booster> boosters;
@@ -107,9 +109,9 @@ public:
 };
 BOOST_DESCRIBE_STRUCT(PlayerData, (),
                       (userName, live, liveRegenTime, infLiveTime, infDurations, CurrentCoins, CurrentLevel, rated,
-                       iapIdsBought, noAds, hasDoneTutorials, hasDoneBoosterTutorials, sessionCount, reviveCount,
-                       boosters, powerUps, currentStars, currentUserSegmentGroupIndex, lastIAPTimestamp, noIAPLevels,
-                       backlineViewUseAmount, levelFinishTimes, campaignId, avatar, avatarFrame, levelRatingDeficit,
-                       skillRating, trackedScreenNames, liveOpsAttemptNumbers, winStreak))
+                       iapIdsBought, noAds, hasDoneTutorials, hasDoneBoosterTutorials, unlockedBoosters, sessionCount,
+                       reviveCount, boosters, powerUps, currentStars, currentUserSegmentGroupIndex, lastIAPTimestamp,
+                       noIAPLevels, backlineViewUseAmount, levelFinishTimes, campaignId, avatar, avatarFrame,
+                       levelRatingDeficit, skillRating, trackedScreenNames, liveOpsAttemptNumbers, winStreak))
 
 }  // namespace Game
