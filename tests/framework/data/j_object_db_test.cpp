@@ -6,6 +6,7 @@
 #include "engine/storage/preferences.h"
 #include "framework/data/session/session_data.h"
 #include "framework/data/store/j_object_binding.h"
+#include "support/log_capture.h"
 
 namespace Quendel {
 namespace {
@@ -35,11 +36,13 @@ TEST(JObjectDB, LoadsWhatIsStoredOverTheDefaults) {
     EXPECT_EQ(JObjectDB::CreateCollection<SessionData>("old"), nullptr);
 }
 
-TEST(JObjectDB, KeepsACopyOfAnUnreadableRecord) {
+TEST(JObjectDB, KeepsACopyOfAnUnreadableRecordAndSaysWhere) {
     for (const std::string text : {R"({"coins":900,"own)", "[900]"}) {
         JObjectDB::DeleteAll();
         Prefs::SetString("purse", text);
+        const Testing::LogCapture log;
         EXPECT_EQ(JObjectDB::CreateCollection<Purse>("purse")->coins, 7);
+        EXPECT_EQ(log.Count("'purse' cannot be read; its text is kept in the preferences as 'purse.unreadable'"), 1);
         JObjectDB::Save();
         JObjectDB::Reload();
         EXPECT_EQ(Prefs::GetString("purse.unreadable"), text);

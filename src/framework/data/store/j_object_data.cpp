@@ -23,7 +23,12 @@ void JObjectData::Delete() {
 bool JObjectData::Load() {
     const std::string stored = Engine::Prefs::GetString(_key);
     if (Load(stored)) return true;
-    if (!stored.empty()) Engine::Prefs::SetString(_key + ".unreadable", stored);
+    if (stored.empty()) return false;
+    const std::string copy = _key + ".unreadable";
+    Engine::Prefs::SetString(copy, stored);
+    // Whatever the development log's switch says: the player's progress may have just gone back to its defaults.
+    Engine::Log::Error("The stored record '{}' cannot be read; its text is kept in the preferences as '{}'.", _key,
+                       copy);
     return false;
 }
 
