@@ -1,7 +1,9 @@
 #include "script_runner.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <iostream>
+#include <string>
 
 #include <fmt/core.h>
 
@@ -45,7 +47,7 @@ void ScriptRunner::Execute(const Command& command) {
         {"drag", &ScriptRunner::Drag},     {"key", &ScriptRunner::Key},     {"type", &ScriptRunner::Type},
         {"option", &ScriptRunner::Option}, {"away", &ScriptRunner::Away},   {"shot", &ScriptRunner::Shot},
         {"state", &ScriptRunner::State},   {"kill", &ScriptRunner::Kill},   {"play", &ScriptRunner::Play},
-        {"monkey", &ScriptRunner::Monkey},
+        {"monkey", &ScriptRunner::Monkey}, {"shots", &ScriptRunner::Shots},
     };
     for (const auto& [name, run] : kCommands) {
         if (name == command.name) return (this->*run)(command);
@@ -104,6 +106,19 @@ void ScriptRunner::Away(const Command& command) {
 
 void ScriptRunner::Shot(const Command& command) {
     _host.Shot(command.Word(0));
+}
+
+void ScriptRunner::Shots(const Command& command) {
+    const std::string& name = command.Word(0);
+    const double count = command.Number(1);
+    const double seconds = command.Number(2);
+    if (count < 1 || seconds <= 0) throw UsageError("shots wants a name, a number of frames and the seconds between");
+    // Numbered to the same width, so that the files sort in the order they were shot.
+    const int digits = std::max(2, int(std::to_string(int64_t(count)).size()));
+    for (int64_t frame = 1; frame <= int64_t(count); ++frame) {
+        if (frame > 1) _host.Wait(seconds);
+        _host.Shot(fmt::format("{}_{:0{}}.png", name, frame, digits));
+    }
 }
 
 void ScriptRunner::State(const Command& /*command*/) {

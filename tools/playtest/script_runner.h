@@ -30,6 +30,7 @@ private:
     void Option(const Command& command);
     void Away(const Command& command);
     void Shot(const Command& command);
+    void Shots(const Command& command);
     void State(const Command& command);
     void Kill(const Command& command);
     void Play(const Command& command);
