@@ -15,6 +15,7 @@
 #include "game/board/shelves/normal_moving_shelf.h"
 #include "game/board/shelves/normal_shelf.h"
 #include "game/board/shelves/single_shelf.h"
+#include "game/data/data_manager.h"
 #include "game/level/difficulty/game_difficulty_manager.h"
 #include "services/local/local_ad_mediation.h"
 #include "services/registry.h"
@@ -311,30 +312,45 @@ TEST_F(Board, TheCartLooksAgainAfterTheBoardHasSettledAndLeavesAnEmptiedRowAlone
     EXPECT_TRUE(GameDirector::HasAllowLevelInteraction);
 }
 
-TEST_F(Board, AnEmptyRowKeepsLookingForABoxUntilGoodsComeWithinReach) {
+TEST_F(Board, AnEmptyRowKeepsLookingForABoxUntilGoodsComeWithinReachAndSpendsNoOwedBoxMeanwhile) {
     UseRemoteValues(R"({"ab_enable_preview_box": false})");
-    Start(Shelves({{{1, 1, 1}}, {{2, 2, 2}}, {{3, 3, 3}}, {{4, 4, 4}}}));
+    // Four rows deep, so that the last rows are not in play yet and a box may be a rescue box.
+    std::vector<std::vector<std::vector<int>>> shelves;
+    for (int kind = 1; kind <= 4; ++kind)
+        shelves.emplace_back(4, std::vector<int>(3, kind));
+    Start(Shelves(shelves));
     std::vector<int32_t> wanted;
     for (const auto& box : Row().ActualPlayingBoxes())
         wanted.push_back(box->ID());
-    for (const auto& shelf : Entities().Shelves()) {
-        const ItemList front = shelf->FrontLayerItems();
-        if (std::ranges::count(wanted, front.front()->ID()) == 0) {
-            // As the upper floors of a falling column are, for a while.
-            shelf->GetNode().SetLocalPosition(shelf->GetNode().LocalPosition() + Vec3(0, 60, 0));
-            continue;
-        }
-        for (const auto& item : front)
-            item->OnPointerClick({});
+    // Every shelf goes out of reach, as the upper floors of a falling column do for a while, and so do the rows in
+    // play that are not on show yet.
+    const Vec3 up(0, 60, 0);
+    for (const auto& shelf : Entities().Shelves())
+        shelf->GetNode().SetLocalPosition(shelf->GetNode().LocalPosition() + up);
+    for (const auto& item : Entities().GoodsItems()) {
+        if (item->Position().y <= GameDifficultyManager::kPlayableHeight)
+            item->GetNode().SetPosition(item->GetNode().Position() + up);
+    }
+    for (const auto& item : Entities().FrontLayerItems()) {
+        if (std::ranges::count(wanted, item->ID()) > 0) item->OnPointerClick({});
     }
     ASSERT_TRUE(PlayUntil([] { return Row().ActiveBoxes().empty(); }, 5));
+    ASSERT_GT(GameDirector::GameDifficultyManager().ScrewRemaining(), 0);
+
+    // The row tries every frame, and each try that finds nothing to collect leaves the boxes owed after boosters.
+    int& owed = DataManager::Transitioned().SpawnRescueBoxCount;
+    owed = 3;
     Play(1);
     ASSERT_TRUE(Row().ActiveBoxes().empty());
+    EXPECT_EQ(owed, 3);
 
-    for (const auto& shelf : Entities().Shelves()) {
-        if (!shelf->IsEmpty()) shelf->GetNode().SetLocalPosition(shelf->GetNode().LocalPosition() - Vec3(0, 60, 0));
-    }
+    for (const auto& shelf : Entities().Shelves())
+        shelf->GetNode().SetLocalPosition(shelf->GetNode().LocalPosition() - up);
     EXPECT_TRUE(PlayUntil([] { return !Row().ActualPlayingBoxes().empty(); }, 1));
+    Play(1);
+    // With the cache row empty, only an owed box makes a rescue box: one is spent for each box placed.
+    ASSERT_EQ(Cache().LinkedHolesCount(), 0);
+    EXPECT_EQ(owed, 3 - int(Row().ActiveBoxes().size()));
 }
 
 TEST_F(Board, TheCartCalledWhileABoxLeavesLosesNothingAndGivesTheBoardBack) {

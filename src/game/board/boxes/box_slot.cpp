@@ -62,10 +62,17 @@ void BoxSlot::SetID(int id) {
 
 Task<Ref<Box>> BoxSlot::CreateBox(bool isStart, bool isAddingMoreBox, bool awaitAppear) {
     GameDifficultyManager& difficulty = GameDirector::GameDifficultyManager();
+    // The choice may spend a box owed after a booster. It is given back when no box comes of it, since an empty row
+    // asks again every frame while its goods are out of reach.
+    int& owed = DataManager::Transitioned().SpawnRescueBoxCount;
+    const int owedBefore = owed;
     int32_t color = isAddingMoreBox ? GameDirector::CacheHoles().GetMostColor() : GoodsItem::kNoId;
     if (color == GoodsItem::kNoId) color = difficulty.GetRandomBoxColor();
     const int size = color != GoodsItem::kNoId ? difficulty.GetHoleNeedForBox(color) : 0;
-    if (size <= 0) co_return nullptr;
+    if (size <= 0) {
+        owed = owedBefore;
+        co_return nullptr;
+    }
 
     const Ref<Game::Box> box = co_await CreateBoxWithColor(color, size);
     if (isStart) {
