@@ -6,8 +6,10 @@
 #include "engine/text/world_text.h"
 #include "engine/ui/pointer/box_collider_2d.h"
 #include "game/board/boxes/box.h"
+#include "game/board/boxes/box_animation.h"
 #include "game/board/boxes/box_slot.h"
 #include "game/board/boxes/boxes_container.h"
+#include "game/board/boxes/preview_box.h"
 #include "game/board/cache/cache_holes.h"
 #include "game/board/entities_manager.h"
 #include "game/board/holes/cache_hole.h"
@@ -19,6 +21,7 @@
 #include "game/level/difficulty/game_difficulty_manager.h"
 #include "services/local/local_ad_mediation.h"
 #include "services/registry.h"
+#include "support/find_named.h"
 #include "support/frames.h"
 #include "support/level_play.h"
 
@@ -120,6 +123,35 @@ TEST_F(Board, ATapFliesAtOnceIntoTheBoxAndTheOverflowIntoTheLeftmostCachePlace) 
     RunSeconds(0.15);
     for (size_t i = 0; i + 1 < taps.size(); ++i)
         EXPECT_EQ(taps[i]->State(), eScrewState::InBox);
+}
+
+TEST_F(Board, TheNextBoxLooksLikeOneWhileItSlidesInAndHoldsTheBoardBusyUntilItHasArrived) {
+    Start(ThreeOfEachKind());
+    const PreviewBox& preview = *FindNamed(Row().GetNode(), "Preview")->Get<PreviewBox>();
+    const Engine::Ref<Box> handedOn = preview.CurrentBox();
+    ASSERT_TRUE(handedOn);
+    const Box& leaving = *Row().Slots().front()->Box();
+    ItemList taps = FrontItemsOf(leaving.ID());
+    taps.resize(size_t(leaving.SlotCount()));
+    for (const auto& item : taps)
+        item->OnPointerClick({});
+
+    // Frame by frame from the moment the next box is made until it has slid in.
+    int sliding = 0, bright = 0, unheeded = 0;
+    for (double elapsed = 0; elapsed < 5; elapsed += kFrame) {
+        const Box* next = preview.CurrentBox();
+        if (next != nullptr && next != handedOn.Get()) {
+            if (!next->Animation().IsAnimating()) break;
+            ++sliding;
+            bright +=
+                !preview.CurrentSlot()->AdsGroupVisibility() || !FindNamed(next->GetNode(), "Darkener")->IsActive();
+            unheeded += !preview.IsAnimating();
+        }
+        Play(kFrame);
+    }
+    EXPECT_GT(sliding, 10);
+    EXPECT_EQ(bright, 0);
+    EXPECT_EQ(unheeded, 0);
 }
 
 TEST_F(Board, ALockedShelfSquashesUnderAPressButTakesNoTap) {

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "game/board/boxes/box_animation.h"
 #include "game/board/boxes/box_slot.h"
 #include "game/board/boxes/boxes_container.h"
 #include "game/level/difficulty/game_difficulty_manager.h"
@@ -46,12 +47,16 @@ Task<> PreviewBox::RunDelayedCreateBox() {
     _isAnimating = true;
     co_await Delay(kReplacementDelay);
     Ref<Box> box;
-    if (_currentSlot && _currentSlot->IsFree()) box = co_await _currentSlot->CreateBox(false, false, true);
-    _isAnimating = false;
+    if (_currentSlot && _currentSlot->IsFree()) box = co_await _currentSlot->CreateBox(false, false, false);
+    // The new box looks like the next box from the moment it starts to slide in: shown bright and without its offer,
+    // it reads as a box that takes goods, and a player who taps its goods sends them to the trays.
     if (box && box.Get() == CurrentBox()) {
         _currentSlot->SetAdsGroupVisibility(true);
         box->SetPreviewStatus(true);
     }
+    // The arrival is announced only once the slide-in is over, as before.
+    if (box) co_await When([box] { return !box || !box->Animation().IsAnimating(); });
+    _isAnimating = false;
     OnNewPreviewBoxArrived.Raise();
 }
 
