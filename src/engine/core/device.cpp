@@ -29,6 +29,7 @@ bool IsLink(std::string_view url) {
 }  // namespace
 
 bool VirtualDevice::OpenUrl(std::string_view url) {
+    if (!opensUrls) return false;
     openedUrls.emplace_back(url);
     return true;
 }

@@ -65,6 +65,8 @@ public:
     MemoryUse memory;
     std::string clipboard;
     std::vector<std::string> openedUrls;
+    // False stands for a device with nothing to open a link with: it refuses them all.
+    bool opensUrls = true;
     std::vector<Haptic> haptics;
     bool keepAwake = false;
 

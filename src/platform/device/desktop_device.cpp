@@ -1,5 +1,6 @@
 #include "platform/device/desktop_device.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <set>
@@ -7,6 +8,7 @@
 #include <SDL.h>
 #include <malloc.h>
 #include <sys/utsname.h>
+#include <unistd.h>
 
 #include "engine/core/log.h"
 #include "engine/core/strings.h"
@@ -54,6 +56,19 @@ std::string HardwareAddress() {
     return {};
 }
 
+// The program through which SDL opens links on this system.
+constexpr char kUrlOpener[] = "xdg-open";
+
+// Whether a program of that name can be run from the search path.
+bool HasProgram(std::string_view name) {
+    const char* path = std::getenv("PATH");
+    if (path == nullptr) return false;
+    for (const std::string& folder : Strings::Split(path, ':', Strings::Empties::Remove)) {
+        if (access((std::filesystem::path(folder) / name).c_str(), X_OK) == 0) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 DesktopDevice::DesktopDevice() {
@@ -88,8 +103,13 @@ void DesktopDevice::SetClipboard(std::string_view text) {
     }
 }
 
-// SDL hands the link to the system's opener as one argument, with no shell in between.
+// SDL hands the link to the system's opener as one argument, with no shell in between. It answers success even when
+// there is no opener to start, so that is looked for first.
 bool DesktopDevice::OpenUrl(std::string_view url) {
+    if (!HasProgram(kUrlOpener)) {
+        Engine::Log::Warning("Could not open {}: there is no {} to open it with.", url, kUrlOpener);
+        return false;
+    }
     if (SDL_OpenURL(std::string(url).c_str()) == 0) return true;
     Engine::Log::Warning("Could not open {}: {}", url, SDL_GetError());
     return false;

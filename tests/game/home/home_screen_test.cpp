@@ -251,6 +251,27 @@ TEST_F(HomeScreen, TheLivesCounterReadsFullOrTheTimeToTheNextLife) {
     ASSERT_TRUE(PlayUntil(Idle));
     const Engine::Label& time = *Root().liveView->m_txtTime;
     EXPECT_THAT(time.Text(), testing::ContainsRegex("^[0-9]+:[0-9][0-9]$"));
+
+    // The lives popup, opened in mid-second over the counter, counts down with it, second for second.
+    Play(0.45);
+    HomeUIRoot::PanelHome()->ShowPanelBuyLive();
+    const Engine::Label* popupTime = nullptr;
+    ASSERT_TRUE(PlayUntil([&] {
+        Quendel::PanelController* top = HomeUIRoot::PanelHome()->TopPanel();
+        const Engine::Node* countdown = top != nullptr ? FindBelow(top->GetNode(), "Countdown") : nullptr;
+        popupTime = countdown != nullptr ? countdown->GetInChildren<Engine::Label>() : nullptr;
+        return popupTime != nullptr && !top->Transiting();
+    }));
+    std::vector<std::string> seen;
+    for (int frame = 0; frame < 200; ++frame) {
+        Play(1.0 / 60);
+        ASSERT_EQ(popupTime->Text(), time.Text()) << "frame " << frame;
+        if (seen.empty() || seen.back() != time.Text()) seen.push_back(time.Text());
+    }
+    EXPECT_GE(seen.size(), 3u);
+    HomeUIRoot::PanelHome()->TopPanel()->Back();
+    ASSERT_TRUE(PlayUntil(Idle));
+
     Local().AddLives(1, "_test", "_test");
     ASSERT_TRUE(PlayUntil(Idle));
     EXPECT_EQ(time.Text(), "Full");

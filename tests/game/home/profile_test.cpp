@@ -64,6 +64,38 @@ TEST_F(Profile, AnAbandonedPickIsForgottenAndASavedOneSticks) {
     EXPECT_FALSE(SaveEnabled(again));
 }
 
+bool Marked(AvatarSelection& choice) {
+    return choice.m_imgActivated->GetNode().IsActive();
+}
+
+TEST_F(Profile, TheEditorShowsTheNameKeptAfterARestartAndMarksASavedPickAtOnce) {
+    Launch();
+    PanelEditProfile& editor = PanelScreen::Create().Open<PanelEditProfile>();
+    Engine::TextField& field = *editor.GetNode().GetInChildren<Engine::TextField>();
+    EXPECT_EQ(field.Text(), "");
+    field.SetText("Alice");
+    ASSERT_EQ(Player().userName, "Alice");
+
+    ASSERT_TRUE(Marked(*Choice(editor, 0)));
+    Tap(*Choice(editor, 5));
+    RunFrames(2);
+    editor.BtnSave_Pressed();
+    EXPECT_TRUE(Marked(*Choice(editor, 5)));
+    EXPECT_FALSE(Marked(*Choice(editor, 0)));
+    // A name too short is refused and leaves the kept one alone.
+    field.SetText("Al");
+    editor.Back();
+    RunSeconds(1);
+
+    Restart();
+    PanelEditProfile& reopened = PanelScreen::Create().Open<PanelEditProfile>();
+    Engine::TextField& shown = *reopened.GetNode().GetInChildren<Engine::TextField>();
+    EXPECT_EQ(shown.Text(), "Alice");
+    EXPECT_FALSE(reopened.GetNode().FindChild("Popup/Card/Top/Name/Error")->IsActive());
+    EXPECT_TRUE(Marked(*Choice(reopened, 5)));
+    EXPECT_EQ(Player().userName, "Alice");
+}
+
 TEST_F(Profile, TheNamePopupTrimsAndNeedsThreeCharacters) {
     Launch();
     PanelScreen& screen = PanelScreen::Create();

@@ -1,3 +1,5 @@
+#include "engine/core/format.h"
+#include "engine/runtime.h"
 #include "engine/ui/label.h"
 #include "framework/ui/bars/progress_bar.h"
 #include "game/data/data_manager.h"
@@ -9,7 +11,9 @@
 #include "game/home/popups/popup_message.h"
 #include "game/home/rating/popup_rating.h"
 #include "game/home/settings/panel_setting.h"
+#include "game/kit/toast_manager.h"
 #include "game/liveops/rewards/reward_model.h"
+#include "game/shell/localization/localizations_manager.h"
 #include "support/find_named.h"
 #include "support/panel_screen.h"
 #include "support/pointer.h"
@@ -157,6 +161,18 @@ TEST_F(SmallPopupsTest, SettingsShowTheStoredSwitchesAndVibrationPulsesOnlyWhenT
 
     again.OnClickHelpAndSupportButton();
     EXPECT_EQ(device->openedUrls, (std::vector<std::string>{"https://parcelpantry.example/support"}));
+
+    // Where nothing can open a page, each of the three links says so.
+    const Engine::Node& toasts = ToastManager::Build(Engine::Node::Create("Toasts")).GetNode();
+    device->opensUrls = false;
+    for (const char* button : {"SupportButton", "PolicyButton", "TermsButton"}) {
+        SCOPED_TRACE(button);
+        ToastManager::Show("-");
+        RunSeconds(0.2);
+        Tap(*FindNamed(again.GetNode(), button));
+        RunSeconds(0.2);
+        EXPECT_EQ(toasts.GetInChildren<Engine::Label>()->Text(), "No browser to open the page!");
+    }
 }
 
 TEST_F(SmallPopupsTest, ThreeStarsAskForFeedbackAndFourOpenTheStorePage) {
@@ -211,6 +227,8 @@ TEST_F(SmallPopupsTest, AMessageWithOnlyYesIgnoresBackAndAnswersOnceHidden) {
 }
 
 TEST_F(SmallPopupsTest, LevelChestInfoCountsTheLevelsSinceTheLastChest) {
+    const Engine::Flow tables = Engine::Runtime::Lifetime().StartFlow(LocalizationsManager::InitAsync("en"));
+    ASSERT_TRUE(RunUntil([&] { return !tables.IsRunning(); }));
     const ChestStretch chests = Local().RewardModel().GetCurrentLevelChests();
     ASSERT_GT(chests.goal, chests.start);
     const int length = chests.goal - chests.start;
@@ -222,9 +240,16 @@ TEST_F(SmallPopupsTest, LevelChestInfoCountsTheLevelsSinceTheLastChest) {
         const auto& bar = *popup.GetNode().GetInChildren<Quendel::ProgressBar>();
         EXPECT_EQ(bar.Max(), float(length));
         EXPECT_EQ(bar.Value(), float(done));
+        // It names the level at which the chest opens: the one after the milestone, once that has been won.
+        EXPECT_EQ(LabelText(popup.GetNode(), "Message"),
+                  Engine::Format("Reach level {0} to open the chest!", chests.goal + 1));
         popup.Back();
         RunSeconds(1);
     }
+    Player().CurrentLevel = chests.goal;
+    EXPECT_FALSE(Local().RewardModel().CheckLevelChestAvailable());
+    Player().CurrentLevel = chests.goal + 1;
+    EXPECT_TRUE(Local().RewardModel().CheckLevelChestAvailable());
 }
 
 }  // namespace

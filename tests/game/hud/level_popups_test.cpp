@@ -1,6 +1,8 @@
 #include "engine/core/log.h"
 #include "engine/core/time.h"
+#include "engine/scene/scene.h"
 #include "framework/ui/panel_root.h"
+#include "game/data/data_manager.h"
 #include "game/hud/lives/out_of_live_panel.h"
 #include "game/hud/lose/continue_panel.h"
 #include "game/hud/lose/result_fail_panel.h"
@@ -95,6 +97,51 @@ TEST_F(LevelPopups, WithoutALifeTryingAgainOffersARefillThatReplays) {
     PlayThroughCurtain();
     EXPECT_EQ(Player().live, 5);
     EXPECT_LT(Player().CurrentCoins, 5000);
+}
+
+TEST_F(LevelPopups, TheWarningShowsTheLifeOnlyWhenLeavingCostsOne) {
+    struct Case {
+        bool unlimited;
+        int stars;
+        bool life;
+    };
+    Player().live = 3;
+    Player().liveRegenTime = 3600;
+    Open<ContinuePanel>();
+    for (const Case& c : {Case{false, 0, true}, Case{true, 2, false}, Case{false, 2, true}}) {
+        SCOPED_TRACE(testing::Message() << "unlimited " << c.unlimited << ", stars " << c.stars);
+        Player().SetInfDuration(IDs::InfDuration::inf_Live, c.unlimited ? 3600 : 0, "test");
+        DataManager::Transitioned().StarsEarnedInCurrentLevel = c.stars;
+        ASSERT_TRUE(Press("CloseButton"));
+        ASSERT_THAT(Panels(), ElementsAre("WarningPanel"));
+        const auto* warning = Engine::Scenes::FindFirst<WarningPanel>();
+        ASSERT_NE(warning, nullptr);
+        const Engine::Node& losses = *warning->GetNode().FindChild("Popup/Card/Warnings/CurrencyWarning/Losses");
+        EXPECT_EQ(losses.FindChild("Life")->IsActive(), c.life);
+        EXPECT_EQ(losses.FindChild("Stars")->IsActive(), c.stars > 0);
+        ASSERT_TRUE(Press("ResumeButton"));
+        ASSERT_THAT(Panels(), ElementsAre("ContinuePanel"));
+    }
+
+    // Nothing to lose: the level is given up at once, and for free.
+    Player().SetInfDuration(IDs::InfDuration::inf_Live, 3600, "test");
+    DataManager::Transitioned().StarsEarnedInCurrentLevel = 0;
+    ASSERT_TRUE(Press("CloseButton"));
+    EXPECT_THAT(Panels(), ElementsAre("ResultFailPanel"));
+    EXPECT_EQ(Player().live, 3);
+}
+
+TEST_F(LevelPopups, WithUnlimitedLivesAndNothingEarnedTheQuitFromThePauseAsksNothing) {
+    Player().live = 3;
+    Player().liveRegenTime = 3600;
+    Player().SetInfDuration(IDs::InfDuration::inf_Live, 3600, "test");
+    Open<PausePanel>();
+    ASSERT_TRUE(Press("HomeButton"));
+    EXPECT_THAT(Panels(), testing::Not(testing::Contains("WarningPanel")));
+    PlayThroughCurtain();
+    EXPECT_EQ(SceneName(), Constant::SCENE_HOME_MENU);
+    EXPECT_EQ(Player().live, 3);
+    EXPECT_EQ(Engine::Time::Scale(), 1);
 }
 
 TEST_F(LevelPopups, PauseHoldsTheClockUntilItHasClosed) {

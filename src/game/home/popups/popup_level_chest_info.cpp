@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/format.h"
+#include "engine/core/numbers.h"
 #include "engine/ui/label.h"
 #include "framework/ui/bars/progress_bar.h"
 #include "game/data/data_manager.h"
@@ -37,7 +38,9 @@ void PopupLevelChestInfo::Refresh() {
     const int done = level - chests.start - 1;
     m_progressBar->SetMax(float(maximum));
     m_progressBar->SetValue(float(done >= 0 ? std::min(done, maximum) : 0));
-    m_txtMessage->SetText(LocalizationCommon::Get(LocalizationCommon::Level_Chest_msg, {chests.goal}));
+    // The chest opens once the milestone's level has been won, so on reaching the level after it.
+    m_txtMessage->SetText(
+        LocalizationCommon::Get(LocalizationCommon::Level_Chest_msg, {Engine::SaturatingAdd(chests.goal, 1)}));
 }
 
 void PopupLevelChestInfo::AfterShowing() {

@@ -45,12 +45,19 @@ void PanelEditProfile::OnEnable() {
     m_selectedAvatarFrame = Player().avatarFrame;
     m_selectedAvatar = Player().avatar;
     SetAvatar(m_selectedAvatarFrame, m_selectedAvatar);
+    RefreshOpenTab();
+    ValidateBtnSave();
+    // The name the player gave, so that it does not read as lost; an empty one leaves the field's hint.
+    m_inputUserName->SetTextWithoutNotify(Player().userName);
+    m_txtUserNameError->GetNode().SetActive(false);
+}
+
+void PanelEditProfile::RefreshOpenTab() {
     if (m_tabAvatar->IsOn()) {
         RefreshAvatars();
     } else if (m_tabFrame->IsOn()) {
         RefreshFrames();
     }
-    ValidateBtnSave();
 }
 
 void PanelEditProfile::SetAvatar(int frameId, int avatarId) {
@@ -105,6 +112,8 @@ void PanelEditProfile::BtnSave_Pressed() {
     PlayerModel& model = DataManager::Local().PlayerModel();
     if (m_selectedAvatar != Player().avatar) model.SetAvatar(m_selectedAvatar);
     if (m_selectedAvatarFrame != Player().avatarFrame) model.SetAvatarFrame(m_selectedAvatarFrame);
+    // The mark moves to the choice just saved.
+    RefreshOpenTab();
     ValidateBtnSave();
 }
 

@@ -43,6 +43,7 @@ protected:
 
 private:
     void OnUserNameChanged(const std::string& text);
+    void RefreshOpenTab();
 
     Engine::Ref<Quendel::JustToggle> m_tabAvatar;
     Engine::Ref<Quendel::JustToggle> m_tabFrame;

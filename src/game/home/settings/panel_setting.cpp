@@ -10,11 +10,14 @@
 namespace Game {
 namespace {
 
+constexpr char kNoBrowserToast[] = "No browser to open the page!";
+
+// A page that cannot be opened says so, rather than leave the tap unanswered.
 void OpenLink(const char* key) {
     const auto& settings = Quendel::Configuration::KeyValues();
     const auto found = settings.find(key);
-    if (found == settings.end()) return Engine::Log::Error("No address is set for {}.", key);
-    Engine::Device::OpenUrl(found->second);
+    if (found == settings.end()) Engine::Log::Error("No address is set for {}.", key);
+    if (found == settings.end() || !Engine::Device::OpenUrl(found->second)) ToastManager::Show(kNoBrowserToast);
 }
 
 }  // namespace

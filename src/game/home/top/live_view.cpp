@@ -40,7 +40,9 @@ void LiveView::SetValue(int pValue) {
         return;
     }
     _timeRemainElement->Initialize();
-    _timeRemainElement->SetTimeRemain(DataManager::Local().CurrentRegenLiveTime(), TimeFormatType::Mmss, true);
+    // The player model's own count, which the lives counter and the lives popup both show.
+    _timeRemainElement->FollowTimeRemain([] { return DataManager::Local().CurrentRegenLiveTime(); },
+                                         TimeFormatType::Mmss);
 }
 
 void LiveView::SetInfDuration(int seconds) {

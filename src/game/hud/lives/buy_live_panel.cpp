@@ -54,7 +54,8 @@ void BuyLivePanel::SyncLiveAmount() {
         _timeText->SetText("FULL");
     } else {
         _timeRemainElement->Initialize();
-        _timeRemainElement->SetTimeRemain(local.CurrentRegenLiveTime(), TimeFormatType::Mmss, true);
+        _timeRemainElement->FollowTimeRemain([] { return DataManager::Local().CurrentRegenLiveTime(); },
+                                             TimeFormatType::Mmss);
     }
     _liveAmountText->SetText(Engine::ToText(lives));
 }

@@ -110,12 +110,13 @@ void ContinuePanel::CloseAndContinue() {
 
 void ContinuePanel::BtnBack_Pressed() {
     Lock(false);
-    const auto warning =
-        Quendel::PanelRoot::PushOuterPanel<MainScreen>(_warningPanel.Get(), Quendel::PushMode::Replacement, false);
-    if (!warning) return;
     const auto quit = [this] {
         Quendel::PanelRoot::PushOuterPanel<MainScreen>(_resultFailPanel.Get(), Quendel::PushMode::Replacement, false);
     };
+    if (!_warningPanel.Get()->HasWarningToShow()) return quit();
+    const auto warning =
+        Quendel::PanelRoot::PushOuterPanel<MainScreen>(_warningPanel.Get(), Quendel::PushMode::Replacement, false);
+    if (!warning) return;
     const auto resume = [this] {
         Engine::Ref<ContinuePanel> self = this;
         Quendel::PanelRoot::PushOuterPanel<MainScreen>(self, Quendel::PushMode::Replacement, false);

@@ -49,6 +49,7 @@ void PausePanel::OnResumeButtonClicked() {
 }
 
 void PausePanel::OnHomeButtonClicked() {
+    if (!_warningPanel.Get()->HasWarningToShow()) return QuitLevel();
     const auto warning =
         Quendel::PanelRoot::PushOuterPanel<MainScreen>(_warningPanel.Get(), Quendel::PushMode::Replacement, false);
     if (!warning) return;
@@ -60,7 +61,7 @@ void PausePanel::OnHomeButtonClicked() {
 void PausePanel::QuitLevel() {
     const float seconds = LevelQuit::Surrender();
     DataManager::Local().ResetWinStreakPoint();
-    // The warning is on top by now, and is what this closes.
+    // The warning, when there was one, is on top by now, and is what this closes; else this panel closes.
     Back();
     LevelQuit::LeaveForHome(seconds);
 }

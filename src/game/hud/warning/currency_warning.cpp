@@ -13,6 +13,14 @@ constexpr float kSlashDelay = 0.2f;
 
 }  // namespace
 
+bool CurrencyWarning::CanShow() const {
+    return CanShowLife() || CanShowStars() || CanShowGoldenItem();
+}
+
+bool CurrencyWarning::CanShowLife() {
+    return !DataManager::Local().HasInfLives();
+}
+
 bool CurrencyWarning::CanShowStars() {
     return DataManager::Transitioned().StarsEarnedInCurrentLevel > 0;
 }
@@ -27,6 +35,7 @@ void CurrencyWarning::Refresh() {
         slash->SetFillAmount(0);
     }
     const TransitionedData& run = DataManager::Transitioned();
+    _liveSprite->GetNode().SetActive(CanShowLife());
     const bool stars = CanShowStars();
     _starSprite->GetNode().SetActive(stars);
     if (stars && _txtStarAmount) _txtStarAmount->SetText(Engine::ToText(run.StarsEarnedInCurrentLevel));

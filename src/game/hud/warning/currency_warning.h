@@ -1,5 +1,6 @@
 // Warns that leaving costs a life, and the stars and golden items that the level has brought so far: each is struck
-// through once the warning is in.
+// through once the warning is in. While lives are unlimited leaving costs none, and the life is left out; with nothing
+// at all to lose the warning stays away.
 #pragma once
 
 #include <vector>
@@ -17,7 +18,10 @@ class CurrencyWarning final : public WarningElement {
 public:
     static CurrencyWarning& Build(Engine::Node& parent);
 
+    bool CanShow() const override;
+
 private:
+    static bool CanShowLife();
     static bool CanShowStars();
     static bool CanShowGoldenItem();
 

@@ -1,5 +1,6 @@
 #include "game/hud/warning/warning_panel.h"
 
+#include <algorithm>
 #include <exception>
 #include <utility>
 
@@ -79,6 +80,10 @@ Engine::Task<> WarningPanel::AdvanceAsync() {
         failed = true;
     }
     if (failed) Confirm();
+}
+
+bool WarningPanel::HasWarningToShow() const {
+    return std::ranges::any_of(_warningElements, [](const auto& element) { return element->CanShow(); });
 }
 
 bool WarningPanel::ExistsWarningLeftToShow() {

@@ -1,5 +1,7 @@
 #include "game/hud/widgets/time_remain_element.h"
 
+#include <algorithm>
+
 #include "engine/core/format.h"
 #include "engine/task/wait.h"
 #include "game/data/time/time_manager.h"
@@ -35,6 +37,19 @@ void TimeRemainElement::SetTimeRemain(int64_t endTimeInSeconds, TimeFormatType f
     StartFlow(remain >= 1 ? StartCountdown(end, formatType, std::move(onFinishTimeRemain))
                           : FinishAfter(kAlreadyOverDelay, std::move(onFinishTimeRemain)),
               _timeRemainCancellationTokenSource.Token());
+}
+
+void TimeRemainElement::FollowTimeRemain(std::function<int64_t()> secondsLeft, TimeFormatType formatType) {
+    StartFlow(Follow(std::move(secondsLeft), formatType), _timeRemainCancellationTokenSource.Token());
+}
+
+Engine::Task<> TimeRemainElement::Follow(std::function<int64_t()> secondsLeft, TimeFormatType formatType) {
+    for (std::optional<int64_t> shown;; co_await Engine::NextFrame()) {
+        const int64_t left = std::max<int64_t>(0, secondsLeft());
+        if (shown == left) continue;
+        shown = left;
+        Show(left, formatType);
+    }
 }
 
 std::string TimeRemainElement::GetTextRemain(int64_t timeRemain, TimeFormatType formatType) const {

@@ -44,12 +44,16 @@ public:
     // The end is in TimeManager's seconds, or a duration. A countdown that is running goes on too, so Dispose first.
     void SetTimeRemain(int64_t endTimeInSeconds, TimeFormatType formatType, bool relativeToNow,
                        Callback onFinishTimeRemain = {});
+    // Shows a count of seconds that something else keeps, such as the wait for the next life, on the frame it changes,
+    // so that every view of the same count reads the same. It runs until Dispose; call Initialize first.
+    void FollowTimeRemain(std::function<int64_t()> secondsLeft, TimeFormatType formatType);
     std::string GetTextRemain(int64_t timeRemain, TimeFormatType formatType) const;
 
 private:
     void OnDestroy() override { Dispose(); }
     Engine::Task<> StartCountdown(int64_t end, TimeFormatType formatType, Callback onFinish);
     Engine::Task<> FinishAfter(float seconds, Callback onFinish);
+    Engine::Task<> Follow(std::function<int64_t()> secondsLeft, TimeFormatType formatType);
     void Show(int64_t timeRemain, TimeFormatType formatType);
     std::string ColorFor(bool warning) const;
 
