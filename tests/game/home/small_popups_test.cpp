@@ -13,11 +13,13 @@
 #include "game/home/settings/panel_setting.h"
 #include "game/kit/toast_manager.h"
 #include "game/liveops/rewards/reward_model.h"
+#include "game/monetization/ads_manager.h"
 #include "game/shell/localization/localizations_manager.h"
 #include "support/find_named.h"
 #include "support/panel_screen.h"
 #include "support/pointer.h"
 #include "support/saved_game.h"
+#include "support/scripted_ads.h"
 
 namespace Game {
 namespace {
@@ -114,6 +116,37 @@ TEST_F(SmallPopupsTest, TheFreeOnlineGiftCoolsDownForAnHourAndTheNextAdSlotOpens
     EXPECT_EQ(slotState(1), "claimed");
     EXPECT_EQ(slotState(2), "availablewaiting");
     EXPECT_TRUE(FindNamed(*FindNamed(reopened, "AdSlot3"), "LockButton")->IsActive());
+}
+
+TEST_F(SmallPopupsTest, AnOnlineGiftsAdGivesWhatWasOnShowEvenWhenTheCycleStartsOverWhileItPlays) {
+    ScriptedAds ads;
+    Nobrin::IAdService::Register(ads);
+    Engine::Node::Create("Ads").Add<AdsManager>();
+    Play(2);
+    RewardData::OnlineReward& state = Rewards().onlineRw;
+    state.lastRwIdx = 2;
+    state.SetCountdown(3);
+
+    // Slot 3 is next, and the cycle ends while its ad plays: the gift comes all the same, and the new cycle is whole.
+    PopupOnlineRewards& popup = screen->Open<PopupOnlineRewards>();
+    int coins = Local().CurrentCoins();
+    popup.CollectReward(3);
+    RunSeconds(5);
+    ASSERT_EQ(state.lastRwIdx, 0);
+    ads.Reward();
+    RunSeconds(1);
+    EXPECT_FALSE(popup.Displayed());
+    EXPECT_EQ(Local().CurrentCoins(), coins + 40);
+    EXPECT_EQ(state.lastRwIdx, 0);
+
+    // Within one cycle the slot is taken as well.
+    coins = Local().CurrentCoins();
+    screen->Open<PopupOnlineRewards>().CollectReward(1);
+    RunSeconds(5);
+    ads.Reward();
+    EXPECT_EQ(Local().CurrentCoins(), coins + 25);
+    EXPECT_EQ(state.lastRwIdx, 1);
+    EXPECT_THAT(ads.shown, testing::ElementsAre("online_bonus", "online_bonus"));
 }
 
 TEST_F(SmallPopupsTest, PiggyBankOffersItsCoinsFromTheFirstMarkAndKeepsItsMarksLitAtEveryShow) {

@@ -7,6 +7,7 @@
 #include "sdk/tracking/ad_track.h"
 #include "services/local/event_log.h"
 #include "support/analytics_fixture.h"
+#include "support/scripted_ads.h"
 
 namespace Game {
 namespace {
@@ -15,36 +16,7 @@ using Engine::Json;
 using testing::ElementsAre;
 using testing::IsEmpty;
 using Testing::RunSeconds;
-
-// An ad service whose ads are ready when told, and close or reward when told.
-class ScriptedAds final : public Nobrin::IAdService {
-public:
-    bool interstitialReady = true;
-    bool rewardedReady = true;
-    std::vector<std::string> shown;
-    std::function<void()> onClose;
-    std::function<void()> onReceive;
-
-    void Close() { std::exchange(onClose, nullptr)(); }
-    void Reward() { std::exchange(onReceive, nullptr)(); }
-
-    void Init() override {}
-    bool IsInterstitialReady() const override { return interstitialReady; }
-    bool ShowInterstitial(std::string_view placement, std::function<void()> close) override {
-        shown.emplace_back(placement);
-        onClose = std::move(close);
-        return true;
-    }
-    bool IsRewardedVideoReady() const override { return rewardedReady; }
-    void ShowRewardedVideo(std::string_view placement, std::function<void()> receive) override {
-        shown.emplace_back(placement);
-        onReceive = std::move(receive);
-    }
-    bool IsBannerShowing() const override { return false; }
-    void ShowBanner() override {}
-    void HideBanner() override {}
-    void DestroyBanner() override {}
-};
+using Testing::ScriptedAds;
 
 class AdsManagerTest : public Testing::AnalyticsFixture {
 protected:

@@ -104,14 +104,23 @@ void PopupOnlineRewards::CollectReward(int index) {
         GrantedRewards::ShowPopup(rewards);
         return;
     }
-    // The ad may end after this popup has gone; the reward is granted all the same.
+    // The ad may end after this popup has gone, or after the day's slots have started over: what was on show when
+    // it began is granted all the same.
+    RewardModel& model = DataManager::Local().RewardModel();
+    const auto slots = model.GetOnlineReward(model.TodaysOnlineRewardGroup());
+    if (index >= std::ssize(slots)) return;
+    const RewardConfig shown = slots[size_t(index)];
+    const int cycleLeft = State().Countdown();
     const Engine::Ref<PopupOnlineRewards> self(this);
     AdsManager::Instance().ShowRewardVideo(
-        [self, index] {
+        [self, index, shown, cycleLeft] {
             if (self && self->Displayed()) self->Back();
-            // A new cycle may have begun while the ad played, and then this slot is not the next any more.
-            if (State().lastRwIdx + 1 != index) return;
-            const auto rewards = DataManager::Local().RewardModel().ClaimOnlineReward(index);
+            const RewardData::OnlineReward& state = State();
+            // A new cycle counts down afresh. Before the first tick there was no cycle to leave.
+            const bool sameCycle = cycleLeft == 0 || state.Countdown() <= cycleLeft;
+            // Already granted: the ad answered twice.
+            if (sameCycle && state.lastRwIdx >= index) return;
+            const auto rewards = DataManager::Local().RewardModel().ClaimOnlineReward(index, shown, sameCycle);
             GrantedRewards::ShowPopup(rewards);
         },
         kPlacement);

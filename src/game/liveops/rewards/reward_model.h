@@ -44,6 +44,9 @@ public:
     Rewards GetOnlineReward(int group) const;
     // The caller checks the countdowns and the order of the slots.
     Rewards ClaimOnlineReward(int index);
+    // Grants `shown`, what slot `index` offered when its ad began. Only with `takesSlot` is the slot marked as
+    // claimed: an ad that outlasted its cycle leaves the new cycle's slots alone.
+    Rewards ClaimOnlineReward(int index, const RewardConfig& shown, bool takesSlot);
 
     // Chests. A claim does not check that the chest is due, so ask first.
     ChestStretch GetCurrentLevelChests() const;

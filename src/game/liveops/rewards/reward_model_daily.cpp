@@ -67,11 +67,15 @@ RewardModel::Rewards RewardModel::ClaimOnlineReward(int index) {
         return {};
     }
 
-    Rewards granted = ClaimRewards("online_bonus", {slots[size_t(index)]});
+    return ClaimOnlineReward(index, slots[size_t(index)], true);
+}
+
+RewardModel::Rewards RewardModel::ClaimOnlineReward(int index, const RewardConfig& shown, bool takesSlot) {
+    Rewards granted = ClaimRewards("online_bonus", {shown});
     RewardData::OnlineReward& online = data->onlineRw;
-    if (index == kFreeSlot) {
+    if (takesSlot && index == kFreeSlot) {
         online.SetCountdownFree(Constants::ONLINE_RW_COUNTDOWN_FREE);
-    } else {
+    } else if (takesSlot) {
         online.lastRwIdx = index;
         online.SetCountdownAd(Constants::ONLINE_RW_COUNTDOWN_AD);
     }
