@@ -7,6 +7,7 @@
 
 #include "app/window_play.h"
 #include "engine/core/app_info.h"
+#include "engine/core/log.h"
 
 namespace {
 
@@ -24,10 +25,16 @@ int main(int argc, char** argv) {
     std::string dataFolder = DefaultDataFolder();
     CLI::App options(info.productName + ": tap goods off the shelves and pack them into boxes.", "parcel-pantry");
     options.set_version_flag("--version", info.productName + " " + info.version);
-    options.add_option("--data", dataFolder, "Where progress is kept")->type_name("DIR")->capture_default_str();
+    bool verbose = false;
+    options.add_option("--data", dataFolder, "Where progress and the log, game.log, are kept")
+        ->type_name("DIR")
+        ->capture_default_str();
+    options.add_flag("--verbose", verbose, "Also writes the log to the terminal");
     options.failure_message(
         [](const CLI::App*, const CLI::Error& error) { return std::string(error.what()) + ". Try --help.\n"; });
     CLI11_PARSE(options, argc, argv);
+    // The log asks nothing of the player, so it goes to its file only. What stops the game still prints its one line.
+    Engine::Log::SetConsoleLevel(verbose ? std::optional(Engine::Log::Level::Info) : std::nullopt);
 
     try {
         App::PlayInWindow(

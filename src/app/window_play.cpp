@@ -4,6 +4,8 @@
 #include "engine/audio/audio_device.h"
 #include "engine/core/random.h"
 #include "engine/render/sprite.h"
+#include "engine/storage/files.h"
+#include "engine/storage/log_file.h"
 #include "engine/text/shaped_text.h"
 #include "game/shell/launch.h"
 #include "platform/audio/open_al_device.h"
@@ -13,9 +15,13 @@
 namespace App {
 
 void PlayInWindow(const WindowPlay& play) {
+    // First, so that it holds what is logged until the folder is open, and is written to until the very end.
+    Engine::LogFile log;
     // The fonts are read while the window and the sound open.
     Engine::ShapedText::StartReadingFonts();
+    // Only once the folder is this copy's may the log move the last runs' files on.
     OpenDataFolder(play.dataFolder);
+    log.Open(Engine::Files::DataFolder());
     Platform::GlWindow window(play.window);
     window.SetIcon(Engine::Sprite::Find("brand/icon"));
     Platform::WindowHost host(window);

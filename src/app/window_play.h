@@ -1,4 +1,5 @@
 // The game as the player's program runs it: in a window, on the real machine's ports, until the window is closed.
+// The log goes to game.log in the data folder.
 #pragma once
 
 #include <cstdint>

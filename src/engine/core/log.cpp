@@ -13,7 +13,7 @@ namespace {
 struct State {
     std::recursive_mutex mutex;
     std::vector<const Sink::Receiver*> receivers;
-    std::atomic<Level> consoleLevel = Level::Warning;
+    std::optional<Level> consoleLevel = Level::Warning;
     std::atomic<int> failures = 0;
 };
 
@@ -30,10 +30,14 @@ std::string_view Prefix(Level level) {
 void Write(Level level, std::string_view message) {
     auto& state = Immortal<State>();
     const std::scoped_lock lock(state.mutex);
-    if (level >= state.consoleLevel) std::fputs(fmt::format("{}{}\n", Prefix(level), message).c_str(), stderr);
+    if (state.consoleLevel && level >= *state.consoleLevel) std::fputs((Line(level, message) + '\n').c_str(), stderr);
     for (const auto* receiver : state.receivers) {
         (*receiver)(level, message);
     }
+}
+
+std::string Line(Level level, std::string_view message) {
+    return fmt::format("{}{}", Prefix(level), message);
 }
 
 std::string Describe(const std::exception_ptr& failure) {
@@ -56,8 +60,10 @@ int FailureCount() {
     return Immortal<State>().failures;
 }
 
-void SetConsoleLevel(Level level) {
-    Immortal<State>().consoleLevel = level;
+void SetConsoleLevel(std::optional<Level> level) {
+    auto& state = Immortal<State>();
+    const std::scoped_lock lock(state.mutex);
+    state.consoleLevel = level;
 }
 
 Sink::Sink(Receiver receiver) : _receiver(std::move(receiver)) {

@@ -3,6 +3,7 @@
 
 #include <exception>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -14,6 +15,9 @@ namespace Engine::Log {
 enum class Level { Info, Warning, Error };
 
 void Write(Level level, std::string_view message);
+
+// "warning: " or "error: " before the message, as standard error shows it; an info line is the bare message.
+std::string Line(Level level, std::string_view message);
 
 // Each level takes a ready text, or a fmt pattern and its arguments.
 inline void Info(std::string_view message) {
@@ -55,8 +59,9 @@ void Guarded(Action&& action) {
     }
 }
 
-// Lines below this level still reach the sinks but stay off standard error. Starts at Warning.
-void SetConsoleLevel(Level level);
+// Lines below this level still reach the sinks but stay off standard error; with none, every line does. Starts at
+// Warning.
+void SetConsoleLevel(std::optional<Level> level);
 
 // Receives every line for as long as it lives.
 class Sink {

@@ -123,16 +123,12 @@ bool IsSoundLibraryLine(std::string_view line) {
     return line.starts_with("ALSA lib ") || line.starts_with("AL lib: ") || line.starts_with("[ALSOFT]");
 }
 
-// Opens the default device. When there is none, what the sound libraries said about it goes to the log's sinks only,
-// as the one line that the context's creation writes tells the player all there is; anything else passes unchanged.
+// Opens the default device. What the sound libraries say about it goes to the log only: with no device, the one line
+// that the context's creation writes tells all there is. Anything else that was written meanwhile passes unchanged.
 ALCdevice* OpenDefaultDevice() {
     StandardErrorCatch caught;
     ALCdevice* device = alcOpenDevice(nullptr);
     const std::string text = caught.Release();
-    if (device != nullptr) {
-        std::fputs(text.c_str(), stderr);
-        return device;
-    }
     for (size_t start = 0; start < text.size();) {
         const size_t end = std::min(text.find('\n', start), text.size());
         const std::string_view line = std::string_view(text).substr(start, end - start);
@@ -143,7 +139,7 @@ ALCdevice* OpenDefaultDevice() {
         }
         start = end + 1;
     }
-    return nullptr;
+    return device;
 }
 
 // The library's default resampler is linear, which dulls chimes and adds a faint whistle to them.

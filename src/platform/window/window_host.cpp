@@ -50,6 +50,11 @@ private:
     struct sigaction _terminate{};
 };
 
+// Ctrl+Q, as on any desktop, and with a text field in use too.
+bool IsQuitKey(const SDL_Event& event) {
+    return event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_q && (event.key.keysym.mod & KMOD_CTRL) != 0;
+}
+
 }  // namespace
 
 WindowHost::WindowHost(GlWindow& window) : _window(window), _input(window) {
@@ -75,7 +80,7 @@ void WindowHost::Run() {
 }
 
 void WindowHost::Handle(const SDL_Event& event) {
-    if (event.type == SDL_QUIT) _closed = true;
+    if (event.type == SDL_QUIT || IsQuitKey(event)) _closed = true;
     if (event.type == SDL_APP_WILLENTERBACKGROUND) Leave();
     if (event.type == SDL_APP_DIDENTERFOREGROUND) Return();
     if (event.type != SDL_WINDOWEVENT) {

@@ -2,6 +2,7 @@
 
 #include "engine/runtime.h"
 #include "engine/storage/files.h"
+#include "engine/storage/log_file.h"
 #include "engine/storage/preference_store.h"
 #include "engine/storage/preferences.h"
 #include "support/log_capture.h"
@@ -44,6 +45,25 @@ TEST(Files, AFailedWriteLeavesTheOldBytes) {
     EXPECT_EQ(log.Count("Could not write"), 1);
     EXPECT_EQ(Files::Read("saves/a.bin"), std::string("x\0y", 3));
     EXPECT_FALSE(Files::Read("saves"));
+}
+
+TEST(LogFile, KeepsTheLastRunsAndWhatCameBeforeTheFolderWasKnown) {
+    const std::filesystem::path folder = Files::DataFolder();
+    for (int run = 1; run <= LogFile::kRunsKept + 1; ++run) {
+        LogFile log;
+        Log::Info("run {}", run);
+        ASSERT_TRUE(log.Open(folder));
+        Log::Warning("late");
+    }
+    for (int runsAgo = 0; runsAgo < LogFile::kRunsKept; ++runsAgo) {
+        EXPECT_EQ(Files::Read(LogFile::PathOf(folder, runsAgo)),
+                  fmt::format("run {}\nwarning: late\n", LogFile::kRunsKept + 1 - runsAgo));
+    }
+    EXPECT_FALSE(Files::Exists(LogFile::PathOf(folder, LogFile::kRunsKept)));
+
+    LogFile unwritable;
+    EXPECT_FALSE(unwritable.Open(folder / "game.log"));
+    Log::Error("dropped");
 }
 
 }  // namespace
