@@ -1,4 +1,5 @@
-// The rewarded ads that are offered on the board itself: for a box place, and for a locked shelf.
+// The rewarded ads that are offered in a level: on the board itself, for a box place and for a locked shelf, and in the
+// level's panels. Their rewards belong to the level that they were watched in.
 #pragma once
 
 #include <functional>

@@ -20,13 +20,6 @@ void SendAnalysis(Feature_LEVEL_ANALYSIS record) {
     Tracker::LogEventLevelAnalysis(record);
 }
 
-void SendAdReward(std::string_view placement) {
-    using Analysis = Feature_LEVEL_ANALYSIS;
-    SendAnalysis({.action_type = Analysis::ACTION_TYPE::_action,
-                  .action_name = Analysis::ACTION_NAME::_ingame_ad_reward,
-                  .placement = placement});
-}
-
 void SendLevelLost(Feature_LEVEL_TRACK::ACTION_NAME actionName) {
     using Track = Feature_LEVEL_TRACK;
     const TransitionedData& run = DataManager::Transitioned();

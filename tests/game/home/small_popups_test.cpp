@@ -11,6 +11,7 @@
 #include "game/home/popups/popup_message.h"
 #include "game/home/rating/popup_rating.h"
 #include "game/home/settings/panel_setting.h"
+#include "game/hud/lives/buy_live_panel.h"
 #include "game/kit/toast_manager.h"
 #include "game/liveops/rewards/reward_model.h"
 #include "game/monetization/ads_manager.h"
@@ -147,6 +148,22 @@ TEST_F(SmallPopupsTest, AnOnlineGiftsAdGivesWhatWasOnShowEvenWhenTheCycleStartsO
     EXPECT_EQ(Local().CurrentCoins(), coins + 25);
     EXPECT_EQ(state.lastRwIdx, 1);
     EXPECT_THAT(ads.shown, testing::ElementsAre("online_bonus", "online_bonus"));
+}
+
+TEST_F(SmallPopupsTest, LivesWatchedForAreGivenWhenTheirPanelIsGoneByTheEndOfTheAd) {
+    ScriptedAds ads;
+    Nobrin::IAdService::Register(ads);
+    Engine::Node::Create("Ads").Add<AdsManager>();
+    Player().live = 1;
+    BuyLivePanel& panel = screen->Open<BuyLivePanel>();
+    ASSERT_TRUE(TapNamed("AdButton"));
+    RunSeconds(0.5);
+    ASSERT_THAT(ads.shown, testing::ElementsAre("Buy lives"));
+
+    panel.GetNode().Destroy();
+    RunFrames();
+    ads.Reward();
+    EXPECT_EQ(Local().CurrentLives(), 5);
 }
 
 TEST_F(SmallPopupsTest, PiggyBankOffersItsCoinsFromTheFirstMarkAndKeepsItsMarksLitAtEveryShow) {

@@ -3,8 +3,10 @@
 #include "engine/assets/assets.h"
 #include "engine/core/json.h"
 #include "engine/core/log.h"
+#include "engine/scene/scene.h"
 #include "engine/storage/files.h"
 #include "engine/ui/pointer/raycast.h"
+#include "game/hud/win/reward_panel.h"
 #include "game/shell/ads/simulated_ad_screens.h"
 #include "game/shell/debug/cheats.h"
 #include "sdk/core/ad_service.h"
@@ -97,6 +99,18 @@ TEST_F(AdsInGame, ARewardedAdWatchedToItsEndPaysTheDoubledCoinsAndReachesTheLog)
         std::cerr << r << "\n";
     for (const auto& r : Impressions("paid_ad_impression"))
         std::cerr << "paid " << r << "\n";
+}
+
+TEST_F(AdsInGame, TheDoubledCoinsArePaidWhenTheRewardPanelIsGoneByTheEndOfTheAd) {
+    Cheats::WinLevel();
+    ASSERT_TRUE(TapWhenReady("ClaimAdButton"));
+    Play(3.5);
+    RewardPanel* panel = Engine::Scenes::FindFirst<RewardPanel>();
+    ASSERT_NE(panel, nullptr);
+    panel->GetNode().Destroy();
+    ASSERT_TRUE(TapWhenReady("CloseAdButton"));
+    Play(1);
+    EXPECT_GE(Local().CurrentCoins(), 40);
 }
 
 }  // namespace

@@ -74,23 +74,34 @@ void BuyLivePanel::BuyWithCoins(std::string_view groupPlacement) {
     RefillLives();
 }
 
+std::string_view BuyLivePanel::GroupPlacement() const {
+    return "_home";
+}
+
 void BuyLivePanel::OnBuyWithCoinButtonClicked() {
-    BuyWithCoins("_home");
+    BuyWithCoins(GroupPlacement());
 }
 
 void BuyLivePanel::OnWatchAdButtonClicked() {
     if (RefuseWhenFull()) return;
-    AdsManager::Instance().ShowRewardVideo(Engine::WhileAlive(this, [this] { RefillLives(); }), "Buy lives");
+    // The lives are the player's once the ad is watched, whether or not this panel is still there to close.
+    const Engine::Ref<BuyLivePanel> self(this);
+    AdsManager::Instance().ShowRewardVideo(
+        [self, placement = std::string(GroupPlacement())] {
+            if (self) return self->RefillLives();
+            AddMissingLives(placement);
+        },
+        "Buy lives");
 }
 
 void BuyLivePanel::AddMissingLives(std::string_view groupPlacement) {
+    ToastManager::Show("Lives refilled!");
     LocalDataManager& local = DataManager::Local();
     local.AddLives(kMaxLives - local.CurrentLives(), groupPlacement, "_buy_live");
 }
 
 void BuyLivePanel::RefillLives() {
-    ToastManager::Show("Lives refilled!");
-    AddMissingLives("_home");
+    AddMissingLives(GroupPlacement());
     LivesRefilled().Raise();
     Back();
 }

@@ -34,11 +34,14 @@ protected:
 
     // Grants the missing lives and closes.
     virtual void RefillLives();
+    // Where the lives are spent, for the analytics.
+    virtual std::string_view GroupPlacement() const;
     void SyncLiveAmount();
     // Says so and gives true when there is nothing to refill.
     static bool RefuseWhenFull();
     // Takes the price when the player has it, then refills.
     void BuyWithCoins(std::string_view groupPlacement);
+    // Fills the lives up to the full five, and says so.
     static void AddMissingLives(std::string_view groupPlacement);
 
 private:

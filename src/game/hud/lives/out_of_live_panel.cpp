@@ -1,6 +1,5 @@
 #include "game/hud/lives/out_of_live_panel.h"
 
-#include "game/kit/toast_manager.h"
 #include "game/level/constant.h"
 #include "game/level/game_director.h"
 
@@ -11,14 +10,13 @@ void OutOfLivePanel::BeforeShowing() {
     Lock(true);
 }
 
-void OutOfLivePanel::OnBuyWithCoinButtonClicked() {
-    BuyWithCoins(Constant::GROUP_PLACEMENT_IN_GAME);
+std::string_view OutOfLivePanel::GroupPlacement() const {
+    return Constant::GROUP_PLACEMENT_IN_GAME;
 }
 
 void OutOfLivePanel::RefillLives() {
     Lock(false);
-    ToastManager::Show("Lives refilled!");
-    AddMissingLives(Constant::GROUP_PLACEMENT_IN_GAME);
+    AddMissingLives(GroupPlacement());
     GameDirector::EventDispatcher()->GameActionProceeded.Raise(GameActionType::LevelReplayed);
     Back();
 }

@@ -13,8 +13,8 @@ public:
 private:
     void BeforeShowing() override;
     void BtnBack_Pressed() override;
-    void OnBuyWithCoinButtonClicked() override;
     void RefillLives() override;
+    std::string_view GroupPlacement() const override;
 };
 
 }  // namespace Game

@@ -1,15 +1,14 @@
 #include "game/hud/lose/continue_panel.h"
 
+#include "game/board/board_ads.h"
 #include "game/config/ab_test_manager.h"
 #include "game/data/data_manager.h"
-#include "game/hud/level_reports.h"
 #include "game/hud/lose/iap_suggest_view.h"
 #include "game/hud/lose/result_fail_panel.h"
 #include "game/hud/main_screen.h"
 #include "game/hud/warning/warning_panel.h"
 #include "game/level/constant.h"
 #include "game/level/game_director.h"
-#include "game/monetization/ads_manager.h"
 
 namespace Game {
 namespace {
@@ -84,12 +83,12 @@ void ContinuePanel::OnFreeButtonClicked() {
 }
 
 void ContinuePanel::OnWatchAdButtonClicked() {
-    const std::string placement = Constant::GetContinuePlacement(_continueType);
-    const auto onEarned = [this, placement] {
-        LevelReports::SendAdReward(placement);
-        CloseAndContinue();
-    };
-    AdsManager::Instance().ShowRewardVideo(Engine::WhileAlive(this, onEarned), placement);
+    // The level goes on once the ad is watched, whether or not this panel is still there to close.
+    const Engine::Ref<ContinuePanel> self(this);
+    BoardAds::Show(Constant::GetContinuePlacement(_continueType), [self] {
+        if (!self) return RaiseLevelContinued();
+        self->CloseAndContinue();
+    });
 }
 
 void ContinuePanel::OnContinueThroughIAP() {

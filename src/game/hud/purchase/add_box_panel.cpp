@@ -1,12 +1,11 @@
 #include "game/hud/purchase/add_box_panel.h"
 
+#include "game/board/board_ads.h"
 #include "game/config/ab_test_manager.h"
 #include "game/data/data_manager.h"
-#include "game/hud/level_reports.h"
 #include "game/kit/toast_manager.h"
 #include "game/level/constant.h"
 #include "game/level/game_director.h"
-#include "game/monetization/ads_manager.h"
 
 namespace Game {
 
@@ -25,11 +24,12 @@ void AddBoxPanel::OnWatchAdButtonClicked() {
     if (DataManager::Local().RealCurrentLevel() == Constant::TUTORIAL_LEVEL) {
         return ToastManager::Show("No Ads available!");
     }
-    const auto onEarned = [this] {
-        LevelReports::SendAdReward(Constant::RW_PLACEMENT_ADD_MORE_BOX);
-        CloseAndAddBox();
-    };
-    AdsManager::Instance().ShowRewardVideo(Engine::WhileAlive(this, onEarned), Constant::RW_PLACEMENT_ADD_MORE_BOX);
+    // The box is the level's once the ad is watched, whether or not this panel is still there to close.
+    const Engine::Ref<AddBoxPanel> self(this);
+    BoardAds::Show(Constant::RW_PLACEMENT_ADD_MORE_BOX, [self] {
+        if (self) self->Back();
+        GameDirector::EventDispatcher()->AddMoreBox.Raise();
+    });
 }
 
 void AddBoxPanel::CloseAndAddBox() {

@@ -1,12 +1,11 @@
 #include "game/hud/purchase/booster_panel.h"
 
 #include "engine/core/enum_names.h"
+#include "game/board/board_ads.h"
 #include "game/config/ab_test_manager.h"
 #include "game/data/data_manager.h"
-#include "game/hud/level_reports.h"
 #include "game/level/constant.h"
 #include "game/level/game_director.h"
-#include "game/monetization/ads_manager.h"
 
 namespace Game {
 
@@ -22,12 +21,12 @@ void BoosterPanel::OnBuyWithCoinButtonClicked() {
 }
 
 void BoosterPanel::OnWatchAdButtonClicked() {
-    const std::string placement = Engine::EnumName(_boosterType);
-    const auto onEarned = [this, placement] {
-        LevelReports::SendAdReward(placement);
-        TriggerAndClose();
-    };
-    AdsManager::Instance().ShowRewardVideo(Engine::WhileAlive(this, onEarned), placement);
+    // The booster is the level's once the ad is watched, whether or not this panel is still there to close.
+    const Engine::Ref<BoosterPanel> self(this);
+    BoardAds::Show(Engine::EnumName(_boosterType), [self, type = _boosterType] {
+        GameDirector::EventDispatcher()->BoosterTriggered.Raise(type);
+        if (self) self->Back();
+    });
 }
 
 void BoosterPanel::TriggerAndClose() {

@@ -17,8 +17,14 @@ void PowerUpPanel::OnBuyWithCoinButtonClicked() {
 }
 
 void PowerUpPanel::OnWatchAdButtonClicked() {
-    AdsManager::Instance().ShowRewardVideo(Engine::WhileAlive(this, [this] { GrantAndClose(1); }),
-                                           Engine::EnumName(_type));
+    // The power-up is the player's once the ad is watched, whether or not this panel is still there to close.
+    const Engine::Ref<PowerUpPanel> self(this);
+    AdsManager::Instance().ShowRewardVideo(
+        [self, type = _type] {
+            DataManager::Local().AddPowerUp(type, 1, Constant::PLACEMENT_BUY_POWERUP);
+            if (self) self->Back();
+        },
+        Engine::EnumName(_type));
 }
 
 void PowerUpPanel::GrantAndClose(int amount) {

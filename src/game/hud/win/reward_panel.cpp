@@ -29,6 +29,8 @@ constexpr float kAutoPlayDelay = 2;
 constexpr float kWordInterval = 0.25f;
 constexpr float kBlockScaleIn = 0.25f;
 
+constexpr char kWinPlacement[] = "_level_win";
+
 // By now the record points at the level after the one that was won.
 int NextLevel() {
     return DataManager::Local().RealCurrentLevel();
@@ -131,19 +133,27 @@ void RewardPanel::OnClaimButtonClick() {
     const int threshold = segment ? segment->inter_lv : kInterstitialLevel;
     if (NextLevel() <= threshold || !FirebaseManager::Instance()->IsInterstitialEnabled()) return ClaimRewards(1);
 
-    AdsManager::Instance().ShowAdUnit(Engine::WhileAlive(this, [this] { ClaimRewards(1); }), "FA_WinLevel",
+    AdsManager::Instance().ShowAdUnit(ClaimWhenDone(1), "FA_WinLevel",
                                       Engine::Format("Inter Level {0}", NextLevel() - 1));
 }
 
 void RewardPanel::OnClaimAdButtonClick() {
     const float multiplier = _multiplierBar->StopAndGetMultiplier();
-    AdsManager::Instance().ShowRewardVideo(Engine::WhileAlive(this, [this, multiplier] { ClaimRewards(multiplier); }),
-                                           Constant::RW_PLACEMENT_2X_COIN_LEVEL_REWARD);
+    AdsManager::Instance().ShowRewardVideo(ClaimWhenDone(multiplier), Constant::RW_PLACEMENT_2X_COIN_LEVEL_REWARD);
+}
+
+std::function<void()> RewardPanel::ClaimWhenDone(float rwMul) {
+    // The coins are the player's once the ad is over, whether or not this panel is still there to move on from.
+    const Engine::Ref<RewardPanel> self(this);
+    return [self, rwMul, coins = CoinBar::Multiply(_baseCoinReward, rwMul)] {
+        if (self) return self->ClaimRewards(rwMul);
+        DataManager::Local().AddCurrentCoins(coins, Constant::GROUP_PLACEMENT_IN_GAME, kWinPlacement);
+    };
 }
 
 void RewardPanel::ClaimRewards(float rwMul) {
     const bool goesHome = FirebaseManager::Instance()->ReturnHomeAfterWinStartLevel() < NextLevel();
-    PayAndLeave(CoinBar::Multiply(_baseCoinReward, rwMul), Constant::GROUP_PLACEMENT_IN_GAME, "_level_win",
+    PayAndLeave(CoinBar::Multiply(_baseCoinReward, rwMul), Constant::GROUP_PLACEMENT_IN_GAME, kWinPlacement,
                 goesHome ? GameActionType::ReturnHome : GameActionType::LevelNext);
 }
 

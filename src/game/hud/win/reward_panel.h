@@ -2,6 +2,7 @@
 // are claimed, with or without an ad, and sends the player on. Only a claim closes it.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -47,6 +48,8 @@ private:
 
     void OnClaimButtonClick();
     void OnClaimAdButtonClick();
+    // Claims once the ad is over.
+    std::function<void()> ClaimWhenDone(float rwMul);
     void ClaimRewards(float rwMul);
     void ContinueOnAutoPlay();
     void PayAndLeave(int coins, std::string_view groupPlacement, std::string_view placement, GameActionType next);
