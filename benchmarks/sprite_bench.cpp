@@ -1,4 +1,6 @@
-// sprite-bench COUNT FRAMES: what a frame of tweened sprite nodes costs, beside the same quads in one bare GL call.
+// sprite-bench COUNT FRAMES: what a frame of tweened sprite nodes costs, beside the same quads in one bare GL call,
+// both on the context that the game makes. It prints "context glx" or "context egl", "ms_per_frame X" and
+// "bare_ms_per_frame Y". SDL_VIDEO_X11_FORCE_EGL=1 makes the context through EGL on X11.
 #include <chrono>
 #include <cstddef>
 #include <vector>
@@ -142,7 +144,9 @@ void Run(int count, int frames) {
         bare.Follow(nodes);
         bareTotal += MillisecondsOf(window, [&] { bare.Draw(); });
     }
-    fmt::print("ms_per_frame {:.3f}\nbare_ms_per_frame {:.3f}\n", engineTotal / frames, bareTotal / frames);
+    const bool glx = window.ContextInterface() == Platform::GlWindow::Interface::Glx;
+    fmt::print("context {}\nms_per_frame {:.3f}\nbare_ms_per_frame {:.3f}\n", glx ? "glx" : "egl", engineTotal / frames,
+               bareTotal / frames);
     Runtime::Quit();
 }
 

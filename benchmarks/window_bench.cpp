@@ -1,7 +1,7 @@
 // window-bench bare|game --since NS [--seconds S]: how long a program takes from its start to its first frame on
 // screen, and the most memory it holds over its first S seconds. "bare" is an SDL window with a GL ES 2.0 context that
-// only clears; "game" is the game as the player starts it, whose first frame shows the splash. Both take the time once
-// that frame has been handed to the window. --since is the
+// only clears, made as SDL makes it by default (on X11 through GLX); "game" is the game as the player starts it, whose
+// first frame shows the splash. Both take the time once that frame has been handed to the window. --since is the
 // CLOCK_REALTIME nanoseconds at which the caller started the program. Without a display both use SDL's offscreen
 // driver. It prints "first_frame_ms X" and "peak_mb Y".
 #include <csignal>
@@ -53,7 +53,6 @@ void PrintPeakMemory() {
 }
 
 int Bare() {
-    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
     if (!HasDisplay()) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw std::runtime_error(SDL_GetError());
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);

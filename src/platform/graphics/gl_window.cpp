@@ -1,6 +1,7 @@
 #include "platform/graphics/gl_window.h"
 
 #include <cstdlib>
+#include <optional>
 #include <stdexcept>
 #include <string_view>
 
@@ -8,6 +9,7 @@
 #include <fmt/core.h>
 
 #include "platform/graphics/gl_device.h"
+#include "platform/graphics/glx_probe.h"
 
 namespace Platform {
 namespace {
@@ -29,31 +31,52 @@ bool FellBackToUnseenDriver() {
     return (driver == "offscreen" || driver == "dummy") && SDL_GetHint(SDL_HINT_VIDEODRIVER) == nullptr;
 }
 
+constexpr const char* kNoDisplay = "There is no display. Start the game from a desktop, or set DISPLAY.";
+
+std::string_view Variable(const char* name) {
+    const char* value = std::getenv(name);
+    return value != nullptr ? value : "";
+}
+
 // Without either variable no desktop can be reached, and trying each driver in turn only fills the terminal with their
 // complaints. A driver named in SDL_VIDEODRIVER, such as one that draws on the console, is still tried.
 bool NoDesktopNamed() {
-    const auto unset = [](const char* name) {
-        const char* value = std::getenv(name);
-        return value == nullptr || *value == '\0';
-    };
-    return unset("DISPLAY") && unset("WAYLAND_DISPLAY") && SDL_GetHint(SDL_HINT_VIDEODRIVER) == nullptr;
+    return Variable("DISPLAY").empty() && Variable("WAYLAND_DISPLAY").empty() &&
+           SDL_GetHint(SDL_HINT_VIDEODRIVER) == nullptr;
 }
 
-void StartVideo(bool offscreen) {
+// On X11 SDL makes the context through GLX, unless told to use EGL before its video starts. A software driver presents
+// a GLX window's frames through shared memory, and an EGL window's by sending every pixel down the display's socket,
+// which costs the display server more than the frame took to draw. But GLX ends the process when the driver cannot
+// make a context, where EGL fails and says so: GLX is used only once a context of its own has been made on the side.
+// SDL_VIDEO_X11_FORCE_EGL in the environment still decides.
+bool UseGlx(bool offscreen, std::optional<GlxProbe>& probe) {
+    const std::string_view driver = Variable("SDL_VIDEODRIVER");
+    if (offscreen || Variable("DISPLAY").empty() || !(driver.empty() || driver == "x11")) return false;
+    if (!Variable("SDL_VIDEO_X11_FORCE_EGL").empty()) {
+        return !SDL_GetHintBoolean(SDL_HINT_VIDEO_X11_FORCE_EGL, SDL_FALSE);
+    }
+    return probe.emplace().CanMakeEs2Context();
+}
+
+GlWindow::Interface StartVideo(bool offscreen, std::optional<GlxProbe>& probe) {
     // The host turns signals into an orderly quit itself.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    // A context made through GLX aborts the process when the driver cannot make one; through EGL it fails, and says so.
-    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
     if (offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-    if ((!offscreen && NoDesktopNamed()) || SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 || FellBackToUnseenDriver()) {
-        throw std::runtime_error("There is no display. Start the game from a desktop, or set DISPLAY.");
-    }
+    if (!offscreen && NoDesktopNamed()) throw std::runtime_error(kNoDisplay);
+    const bool glx = UseGlx(offscreen, probe);
+    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, glx ? "0" : "1");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 || FellBackToUnseenDriver()) throw std::runtime_error(kNoDisplay);
+    return glx && std::string_view(SDL_GetCurrentVideoDriver()) == "x11" ? GlWindow::Interface::Glx
+                                                                         : GlWindow::Interface::Egl;
 }
 
 }  // namespace
 
 GlWindow::GlWindow(const Options& options) {
-    StartVideo(options.offscreen);
+    // Kept until the window's context is made.
+    std::optional<GlxProbe> probe;
+    _interface = StartVideo(options.offscreen, probe);
     try {
         Open(options);
     } catch (const std::runtime_error& failure) {

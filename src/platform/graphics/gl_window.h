@@ -20,6 +20,9 @@ public:
         bool vsync = true;
     };
 
+    // How the context was made: through GLX on X11 where that is safe, and through EGL everywhere else.
+    enum class Interface { Glx, Egl };
+
     // Starts SDL's video and events. Throws std::runtime_error, with one line that tells the player what to do, when
     // there is no display or no GL.
     explicit GlWindow(const Options& options);
@@ -29,6 +32,7 @@ public:
 
     Engine::GraphicsDevice& Device() { return *_device; }
     SDL_Window* Handle() const { return _window; }
+    Interface ContextInterface() const { return _interface; }
 
     // The surface in pixels, and how many of them make one unit of SDL's pointer positions.
     glm::ivec2 PixelSize() const;
@@ -43,6 +47,7 @@ private:
 
     SDL_Window* _window = nullptr;
     void* _context = nullptr;
+    Interface _interface = Interface::Egl;
     std::unique_ptr<Engine::GraphicsDevice> _device;
 };
 
