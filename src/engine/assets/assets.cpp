@@ -67,12 +67,13 @@ std::shared_ptr<void> Detail::LoadConfig(std::string_view name, std::type_index 
     if (const auto known = configs.find(name); known != configs.end() && known->second.contains(type)) {
         return known->second.at(type);
     }
-    std::shared_ptr<void> config;
-    if (const auto text = LoadText(std::string(kConfigFolder).append(name))) {
-        std::string error;
-        config = read(*text, error);
-        if (!config) Log::Error("The configuration {} cannot be read: {}", name, error);
-    }
+    // A missing file is looked for again at the next request, as it may yet be put there; one that does not parse
+    // stays none, so that it is reported once.
+    const auto text = LoadText(std::string(kConfigFolder).append(name));
+    if (!text) return nullptr;
+    std::string error;
+    std::shared_ptr<void> config = read(*text, error);
+    if (!config) Log::Error("The configuration {} cannot be read: {}", name, error);
     return configs[std::string(name)][type] = config;
 }
 

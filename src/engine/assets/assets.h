@@ -29,8 +29,8 @@ using ConfigReader = std::shared_ptr<void> (*)(std::string_view text, std::strin
 std::shared_ptr<void> LoadConfig(std::string_view name, std::type_index type, ConfigReader read);
 }  // namespace Detail
 
-// The record in config/<name>.json. Every caller shares one object. Null when the file is missing, or does not parse,
-// which is logged; that answer is remembered too, so asking often is cheap.
+// The record in config/<name>.json. Every caller shares one object. Null when the file is missing, and then it is
+// looked for again at the next request; null too when it does not parse, which is logged once and remembered.
 template <class T>
 std::shared_ptr<T> LoadConfig(std::string_view name = ShortTypeName<T>()) {
     const auto read = [](std::string_view text, std::string& error) -> std::shared_ptr<void> {

@@ -17,7 +17,7 @@ struct Tuning {
 };
 BOOST_DESCRIBE_STRUCT(Tuning, (), (speed))
 
-TEST(Assets, ReadTextsAndConfigurationsFromTheirFolderOnly) {
+TEST(Assets, ReadTextsAndConfigurationsFromTheirFolderOnlyAndLookForAMissingOneAgain) {
     Files::Write("assets/config/Tuning.json", "\xEF\xBB\xBF{\"speed\":4}");
     Files::Write("secret.txt", "x");
     Assets::SetFolder(Files::DataFolder() / "assets");
@@ -26,7 +26,10 @@ TEST(Assets, ReadTextsAndConfigurationsFromTheirFolderOnly) {
     EXPECT_FALSE(Assets::LoadText("../secret") || Assets::LoadText((Files::DataFolder() / "secret").string()));
     EXPECT_EQ(Assets::LoadConfig<Tuning>()->speed, 4);
     EXPECT_EQ(Assets::LoadConfig<Tuning>(), Assets::LoadConfig<Tuning>("Tuning"));
-    EXPECT_FALSE(Assets::LoadConfig<Tuning>("Missing"));
+    EXPECT_FALSE(Assets::LoadConfig<Tuning>("Late"));
+    Files::Write("assets/config/Late.json", "{\"speed\":2}");
+    ASSERT_TRUE(Assets::LoadConfig<Tuning>("Late"));
+    EXPECT_EQ(Assets::LoadConfig<Tuning>("Late")->speed, 2);
 
     const Testing::LogCapture log;
     Assets::OverrideText("config/Tuning", "{");

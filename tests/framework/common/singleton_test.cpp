@@ -76,12 +76,14 @@ BOOST_DESCRIBE_STRUCT(Palette, (), (accent))
 struct Unshipped : SingletonAsset<Unshipped> {};
 BOOST_DESCRIBE_STRUCT(Unshipped, (), ())
 
-TEST(Singleton, AssetIsLoadedOnceByItsClassName) {
+TEST(Singleton, AssetIsLoadedOnceByItsClassNameAndLookedForAgainWhileMissing) {
     Engine::Assets::OverrideText("config/Palette", R"({"accent":"teal"})");
     ASSERT_NE(Palette::gInstance(), nullptr);
     EXPECT_EQ(Palette::gInstance()->accent, "teal");
     EXPECT_EQ(Palette::gInstance()->initialized, 1);
     EXPECT_EQ(Unshipped::gInstance(), nullptr);
+    Engine::Assets::OverrideText("config/Unshipped", "{}");
+    EXPECT_NE(Unshipped::gInstance(), nullptr);
 }
 
 TEST(DontDestroyedGroup, OnlyTheFirstGroupWithChildrenSurvives) {
