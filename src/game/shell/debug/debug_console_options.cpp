@@ -33,6 +33,8 @@ DebugCategory Gameplay() {
                 Option::Action("ToggleDisplayStats", Cheats::ToggleDisplayStats),
                 Option::Bool(
                     "AutoPlay", [] { return DataManager::Transitioned().IsAutoPlayActive; }, setAutoPlay),
+                // Shortens the bot's pause between taps.
+                Option::Action("ToggleSkipAnimation", GameDirector::ToggleSkipAnimation),
                 Option::Int(
                     "TimeScale", [] { return int(Engine::Time::Scale()); }, setTimeScale),
             }};
