@@ -3,8 +3,11 @@
 #include "engine/assets/assets.h"
 #include "engine/core/time.h"
 #include "engine/debug/debug_console.h"
+#include "engine/scene/input.h"
+#include "engine/storage/files.h"
 #include "engine/ui/visible_texts.h"
 #include "shell_fixture.h"
+#include "support/log_capture.h"
 #include "support/pointer.h"
 
 namespace Game {
@@ -81,6 +84,27 @@ TEST_F(DevelopersAids, ThePasswordOpensTheToolsAndTheLevelKeys) {
     Local().SetCurrentLevel(std::numeric_limits<int>::max());
     PressKey(Key::Up);
     EXPECT_EQ(Player().CurrentLevel, std::numeric_limits<int>::max());
+}
+
+TEST_F(DevelopersAids, LeftShiftAndSSaveAScreenshotInEveryScene) {
+    const std::filesystem::path home = Engine::Files::DataFolder();
+    setenv("HOME", home.c_str(), 1);
+    const std::filesystem::path folder = home / "Downloads" / "VarnuScreenshots";
+    const Testing::LogCapture log;
+    BootShell();
+    for (const char* scene : {Game::SceneNames::kHome, Game::SceneNames::kGame}) {
+        Engine::Scenes::Load(scene);
+        Play(0.1);
+        ASSERT_EQ(SceneName(), scene);
+        Engine::Input::PostKey(Key::LeftShift, true);
+        PressKey(Key::S);
+        Engine::Input::PostKey(Key::LeftShift, false);
+        // Nothing draws here, so the picture is stood in for.
+        const std::filesystem::path path =
+            folder / (scene == Game::SceneNames::kHome ? "gameplay_screenshot.png" : "gameplay_screenshot(1).png");
+        EXPECT_EQ(log.Count("Screenshot saved to: " + path.string()), 1) << scene;
+        Engine::Files::Write(path, "");
+    }
 }
 
 TEST_F(DevelopersAids, OptionsAreSafeBeforeTheSaveHasLoadedAndWithoutALevel) {

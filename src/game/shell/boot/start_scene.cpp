@@ -12,6 +12,7 @@
 #include "game/shell/boot/game_boostrap.h"
 #include "game/shell/boot/scene_splash.h"
 #include "game/shell/debug/debug_manager.h"
+#include "game/shell/debug/screenshot_capture.h"
 #include "game/shell/loading/master_ui_root.h"
 #include "game/shell/scene_names.h"
 #include "game/tracking/firebase_manager.h"
@@ -30,6 +31,7 @@ void BuildLastingObjects(Engine::Node& group) {
     BuildAudio(&group);
     group.AddChild("GameBoostrap").Add<GameBoostrap>();
     DebugManager::Build(group.AddChild("DebugManager"));
+    group.AddChild("ScreenshotCapture").Add<ScreenshotCapture>();
     MasterUIRoot::Build(group.AddChild("MasterUIRoot"));
     group.AddChild("TouchEffects").Add<TouchEffectController>();
 }

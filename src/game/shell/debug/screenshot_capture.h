@@ -1,5 +1,5 @@
-// Saves a screenshot to the developer's downloads folder on Left Shift + S. No shipped scene has one, since typing a
-// capital S would set it off.
+// Saves a screenshot to the developer's downloads folder on Left Shift + S, in every scene. A text field in use takes
+// the keys, so typing a capital S there saves nothing.
 #pragma once
 
 #include <filesystem>
