@@ -68,6 +68,18 @@ TEST_F(Rewards, APaidGrantSurvivesAKillRightAfterAnotherSave) {
     EXPECT_EQ(Model().ClaimPiggyBank(), std::nullopt);
 }
 
+TEST_F(Rewards, AFreeGrantIsSavedWithTheNextBatchAndSurvivesAKillAfterIt) {
+    const int before = Local().CurrentCoins();
+    ASSERT_TRUE(Local().Save(true));
+    Play(1);
+    Model().ClaimOnlineReward(1);
+    Play(3.5);
+    Kill();
+    Launch();
+    EXPECT_EQ(Local().CurrentCoins(), before + 25);
+    EXPECT_EQ(Data().onlineRw.lastRwIdx, 1);
+}
+
 TEST_F(Rewards, AmountsAreTruncatedDurationsRoundedToEvenAndRandomBoostersRolled) {
     const int coins = Local().CurrentCoins();
     const auto granted =

@@ -80,6 +80,9 @@ RewardModel::Rewards RewardModel::ClaimRewards(std::string_view placement, Rewar
         rewards.insert(rewards.end(), rolled.begin(), rolled.end());
     }
     DispatchEvent(ClaimRewardsEvent{rewards});
+    // Like any other gain, with the next batched save: a gift or an ad's reward must not wait for a pause that a
+    // crash may never send.
+    DataManager::Local().Save();
     return rewards;
 }
 
