@@ -1,7 +1,6 @@
 #include "platform/graphics/gl_window.h"
 
 #include <cstdlib>
-#include <optional>
 #include <stdexcept>
 #include <string_view>
 
@@ -9,7 +8,7 @@
 #include <fmt/core.h>
 
 #include "platform/graphics/gl_device.h"
-#include "platform/graphics/glx_probe.h"
+#include "platform/graphics/x11_glx.h"
 
 namespace Platform {
 namespace {
@@ -47,37 +46,49 @@ bool NoDesktopNamed() {
 
 // On X11 SDL makes the context through GLX, unless told to use EGL before its video starts. A software driver presents
 // a GLX window's frames through shared memory, and an EGL window's by sending every pixel down the display's socket,
-// which costs the display server more than the frame took to draw. But GLX ends the process when the driver cannot
-// make a context, where EGL fails and says so: GLX is used only once a context of its own has been made on the side.
-// SDL_VIDEO_X11_FORCE_EGL in the environment still decides.
-bool UseGlx(bool offscreen, std::optional<GlxProbe>& probe) {
+// which costs the display server more than the frame took to draw. SDL_VIDEO_X11_FORCE_EGL=1 in the environment keeps
+// to EGL.
+bool MayUseGlx(bool offscreen) {
     const std::string_view driver = Variable("SDL_VIDEODRIVER");
     if (offscreen || Variable("DISPLAY").empty() || !(driver.empty() || driver == "x11")) return false;
-    if (!Variable("SDL_VIDEO_X11_FORCE_EGL").empty()) {
-        return !SDL_GetHintBoolean(SDL_HINT_VIDEO_X11_FORCE_EGL, SDL_FALSE);
-    }
-    return probe.emplace().CanMakeEs2Context();
+    return Variable("SDL_VIDEO_X11_FORCE_EGL").empty() || !SDL_GetHintBoolean(SDL_HINT_VIDEO_X11_FORCE_EGL, SDL_FALSE);
 }
 
-GlWindow::Interface StartVideo(bool offscreen, std::optional<GlxProbe>& probe) {
+// Whether the context will be made through GLX.
+bool StartVideo(bool offscreen, bool glx) {
     // The host turns signals into an orderly quit itself.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    SDL_SetHintWithPriority(SDL_HINT_VIDEO_X11_FORCE_EGL, glx ? "0" : "1", SDL_HINT_OVERRIDE);
     if (offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-    if (!offscreen && NoDesktopNamed()) throw std::runtime_error(kNoDisplay);
-    const bool glx = UseGlx(offscreen, probe);
-    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, glx ? "0" : "1");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 || FellBackToUnseenDriver()) throw std::runtime_error(kNoDisplay);
-    return glx && std::string_view(SDL_GetCurrentVideoDriver()) == "x11" ? GlWindow::Interface::Glx
-                                                                         : GlWindow::Interface::Egl;
+    if ((!offscreen && NoDesktopNamed()) || SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 || FellBackToUnseenDriver()) {
+        throw std::runtime_error(kNoDisplay);
+    }
+    return glx && std::string_view(SDL_GetCurrentVideoDriver()) == "x11";
 }
 
 }  // namespace
 
+// A GLX context that the driver cannot make is refused by the display, and Xlib ends the process on that, where EGL
+// fails and says so. So the window is made through GLX with the display's refusals caught, and made again through EGL
+// when anything was refused or failed.
 GlWindow::GlWindow(const Options& options) {
-    // Kept until the window's context is made.
-    std::optional<GlxProbe> probe;
-    _interface = StartVideo(options.offscreen, probe);
+    bool again = false;
+    if (StartVideo(options.offscreen, MayUseGlx(options.offscreen))) {
+        const XErrorTrap trap;
+        try {
+            Open(options);
+            if (!trap.Refused(_window)) {
+                _interface = GlxContextIsCurrent() ? Interface::Glx : Interface::Egl;
+                return;
+            }
+        } catch (const std::runtime_error&) {
+        }
+        // Closing the display hands it the refusals still on their way, so the trap stays until then.
+        Close();
+        again = true;
+    }
     try {
+        if (again) StartVideo(options.offscreen, false);
         Open(options);
     } catch (const std::runtime_error& failure) {
         Close();
@@ -113,8 +124,8 @@ void GlWindow::Open(const Options& options) {
 
 void GlWindow::Close() {
     _device.reset();
-    if (_context != nullptr) SDL_GL_DeleteContext(_context);
-    if (_window != nullptr) SDL_DestroyWindow(_window);
+    if (_context != nullptr) SDL_GL_DeleteContext(std::exchange(_context, nullptr));
+    if (_window != nullptr) SDL_DestroyWindow(std::exchange(_window, nullptr));
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 

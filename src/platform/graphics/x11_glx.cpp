@@ -1,0 +1,61 @@
+#include "platform/graphics/x11_glx.h"
+
+#include <SDL.h>
+#include <SDL_syswm.h>
+#include <dlfcn.h>
+
+namespace Platform {
+namespace {
+
+int errorsSeen = 0;
+
+int CountError(Display*, XErrorEvent*) {
+    ++errorsSeen;
+    return 0;
+}
+
+// The library that SDL loads, by the same name, so that the handler is set in the copy that SDL's display uses.
+void* Xlib() {
+    static void* library = dlopen("libX11.so.6", RTLD_NOW | RTLD_LOCAL);
+    return library;
+}
+
+using SetHandler = XErrorHandler (*)(XErrorHandler);
+using Sync = int (*)(Display*, Bool);
+
+}  // namespace
+
+XErrorTrap::XErrorTrap() {
+    errorsSeen = 0;
+    if (Xlib() == nullptr) return;
+    _setHandler = dlsym(Xlib(), "XSetErrorHandler");
+    if (_setHandler != nullptr)
+        _previous = reinterpret_cast<void*>(reinterpret_cast<SetHandler>(_setHandler)(CountError));
+}
+
+XErrorTrap::~XErrorTrap() {
+    if (_setHandler != nullptr) reinterpret_cast<SetHandler>(_setHandler)(reinterpret_cast<XErrorHandler>(_previous));
+}
+
+bool XErrorTrap::Refused(SDL_Window* window) const {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (_setHandler == nullptr || window == nullptr || !SDL_GetWindowWMInfo(window, &info) ||
+        info.subsystem != SDL_SYSWM_X11) {
+        return true;
+    }
+    const auto sync = reinterpret_cast<Sync>(dlsym(Xlib(), "XSync"));
+    if (sync == nullptr) return true;
+    sync(info.info.x11.display, False);
+    return errorsSeen != 0;
+}
+
+bool GlxContextIsCurrent() {
+    void* gl = dlopen("libGL.so.1", RTLD_NOW | RTLD_LOCAL | RTLD_NOLOAD);
+    const auto current = gl != nullptr ? reinterpret_cast<void* (*)()>(dlsym(gl, "glXGetCurrentContext")) : nullptr;
+    const bool glx = current != nullptr && current() != nullptr;
+    if (gl != nullptr) dlclose(gl);
+    return glx;
+}
+
+}  // namespace Platform
