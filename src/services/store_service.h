@@ -44,7 +44,8 @@ struct PurchaseRecord {
     Product product;
 };
 
-// A purchase that is answered Pending stays with the store, over restarts too, until it is confirmed.
+// A purchase that is answered Pending stays with the store, over restarts too, until it is confirmed: the next session
+// hands it over again as soon as it is ready.
 enum class PurchaseAnswer { Complete, Pending };
 
 enum class StoreFailure { PurchasingUnavailable, NoProductsAvailable, AppNotKnown };

@@ -3,8 +3,10 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "game/config/ids.h"
+#include "game/config/records/reward_config.h"
 
 namespace Game {
 
@@ -26,6 +28,8 @@ public:
     int StarsEarnedInLastPlaySession = 0;
     int PiggyCoinsEarnedInLastLevel = 0;
     bool HasWonLastLevel = false;
+    // Goods of payments that arrived while no screen was up to show them, as at start: the next screen shows them.
+    std::vector<RewardConfig> PurchasesToShow;
 
     // Since the offer popups last showed.
     int NumberOfTimesReturnedToMainMenu = 0;

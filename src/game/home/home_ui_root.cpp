@@ -202,6 +202,10 @@ Engine::Task<> HomeUIRoot::RunMenuStartupSequenceAsync() {
         _allowTutorialSequences = false;
         const int level = DataManager::Local().RealCurrentLevel();
         TrackScreen("Reward Menu {0}", level);
+        // What was paid for and arrived while no screen was up comes first.
+        if (std::vector<RewardConfig>& arrived = DataManager::Transitioned().PurchasesToShow; !arrived.empty()) {
+            m_panelHome->ShowPopupReward(std::exchange(arrived, {}));
+        }
         co_await WaitForTweenItemsAsync();
         co_await Engine::NextFrame();
         co_await Engine::When([this] { return Idle(); });

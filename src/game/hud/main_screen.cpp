@@ -26,6 +26,7 @@
 #include "game/hud/widgets/combo_display.h"
 #include "game/hud/win/result_win_panel.h"
 #include "game/hud/win/reward_panel.h"
+#include "game/kit/toast_manager.h"
 #include "game/level/constant.h"
 #include "game/level/game_director.h"
 #include "game/level/tutorial/tutorial_manager.h"
@@ -97,6 +98,11 @@ void MainScreen::OnStart() {
     hub.AddBoxPopupRequested.Add(this, &MainScreen::OnAddBoxPopupRequested);
     GameDirector::Instance()->ComboChanged.Add(_comboDisplay.Get(), &Game::ComboDisplay::UpdateCombo);
     Quendel::EventDispatcher::AddListener(this, &MainScreen::OnRewardsClaimedEvent);
+    // Paid for before the level was up, as at start.
+    if (std::vector<RewardConfig>& arrived = DataManager::Transitioned().PurchasesToShow; !arrived.empty()) {
+        arrived.clear();
+        ToastManager::Show("Purchase Successful!");
+    }
 }
 
 void MainScreen::OnUpdate() {

@@ -150,6 +150,11 @@ public:
         return true;
     }
 
+    void DeliverUnconfirmed() {
+        for (const std::string& id : UnconfirmedIds())
+            Deliver(id);
+    }
+
     std::vector<std::string> UnconfirmedIds() const {
         std::vector<std::string> ids;
         for (const auto& [id, paid] : _unconfirmed)
@@ -269,6 +274,8 @@ void LocalStore::Initialize(Engine::Ref<StoreListener> listener, std::vector<Pro
             return listener->OnInitializeFailed(StoreFailure::NoProductsAvailable, "None of the products is on sale.");
         }
         listener->OnInitialized(*_controller);
+        // As a real store does, what was paid for and never confirmed is handed over again at once.
+        if (_controller) _controller->DeliverUnconfirmed();
     });
 }
 

@@ -1,5 +1,6 @@
 // A store that takes no money. Its catalogue is config/StoreCatalogue.json, its purchases ask the host's sheet, and
-// what is paid for but not yet confirmed is kept in the data folder, so that a restart delivers it again.
+// what is paid for but not yet confirmed is kept in the data folder and delivered again as soon as the next session is
+// ready, and at a purchase of it.
 #pragma once
 
 #include <map>

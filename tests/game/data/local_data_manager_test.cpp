@@ -40,7 +40,8 @@ TEST_F(LocalData, ANewPlayerIsStoredInTheAgreedForm) {
     Close();
     EXPECT_EQ(Stored("Player"),
               R"({"userName":"","live":5,"liveRegenTime":0,"infLiveTime":0,"infDurations":[],"CurrentCoins":0,)"
-              R"("CurrentLevel":1,"rated":false,"iapIdsBought":[],"noAds":false,"hasDoneTutorials":[],)"
+              R"("CurrentLevel":1,"rated":false,"iapIdsBought":[],"grantedTransactions":[],"noAds":false,)"
+              R"("hasDoneTutorials":[],)"
               R"("hasDoneBoosterTutorials":[],"unlockedBoosters":[],"sessionCount":0,"reviveCount":0,"boosters":[],)"
               R"("powerUps":[],)"
               R"("currentStars":0,"currentUserSegmentGroupIndex":0,"lastIAPTimestamp":0,"noIAPLevels":0,)"

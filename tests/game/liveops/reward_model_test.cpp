@@ -1,19 +1,15 @@
 #include "game/liveops/rewards/reward_model.h"
 
-#include <functional>
-
 #include <gmock/gmock.h>
 
 #include "game/config/ab_test_manager.h"
 #include "game/data/data_events.h"
-#include "game/liveops/store/store_model.h"
 #include "support/saved_game.h"
 
 namespace Game {
 namespace {
 
 using enum IDs::RwType;
-using testing::Contains;
 using testing::ElementsAre;
 
 RewardConfig Reward(IDs::RwType type, int id, float value) {
@@ -33,40 +29,6 @@ protected:
     static RewardModel& Model() { return Local().RewardModel(); }
     static RewardData& Data() { return Model().Data(); }
 };
-
-TEST_F(Rewards, APaidGrantSurvivesAKillRightAfterAnotherSave) {
-    Local().AddPiggyValue(1200);
-    const struct {
-        const char* name;
-        std::function<void()> buy;
-        int coins;
-        int shopItem;
-    } purchases[] = {
-        {"shop", [] { Model().ClaimIAPRewards(2, "_shop"); }, 850, 2},
-        {"offer",
-         [] {
-             Local().StoreModel().CheatActiveOffer(IDs::Offer::OFFER_BEGINNER);
-             Model().ClaimSpecialOfferRewards(IDs::Offer::OFFER_BEGINNER, 9);
-         },
-         800, 9},
-        {"piggy bank", [] { Model().ClaimPiggyBank(); }, 1200, 17},
-    };
-    for (const auto& [name, buy, coins, shopItem] : purchases) {
-        SCOPED_TRACE(name);
-        const int before = Local().CurrentCoins();
-        ASSERT_TRUE(Local().Save(true));
-        // The store has been told that the purchase is complete.
-        buy();
-        Kill();
-        Launch();
-        EXPECT_EQ(Local().CurrentCoins(), before + coins);
-        EXPECT_THAT(Player().iapIdsBought, Contains(shopItem));
-        Play(1);
-    }
-    EXPECT_EQ(Local().StoreModel().GetOffer(IDs::Offer::OFFER_BEGINNER)->totalBuy, 1);
-    EXPECT_EQ(Data().piggy.value, 0);
-    EXPECT_EQ(Model().ClaimPiggyBank(), std::nullopt);
-}
 
 TEST_F(Rewards, AFreeGrantIsSavedWithTheNextBatchAndSurvivesAKillAfterIt) {
     const int before = Local().CurrentCoins();

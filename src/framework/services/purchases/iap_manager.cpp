@@ -205,6 +205,7 @@ bool IAPManager::IsAppleAppStoreSelected() {
 }
 
 void IAPManager::OnInitialized(Services::StoreController& controller) {
+    m_storeAnswered = true;
     m_storeController = &controller;
     m_appleExtensions = controller.Apple();
     if (m_appleExtensions != nullptr) m_appleExtensions->SetSimulateAskToBuy(false);
@@ -217,6 +218,7 @@ void IAPManager::OnInitializeFailed(Services::StoreFailure reason) {
 }
 
 void IAPManager::OnInitializeFailed(Services::StoreFailure reason, const std::string& message) {
+    m_storeAnswered = true;
     if (const auto callback = m_onInitialized) callback(false);
     std::string line = Engine::Format("Purchasing failed to initialize. Reason: {0}.", Engine::EnumName(reason));
     if (!message.empty()) line += " More details: " + message;
@@ -229,6 +231,7 @@ Services::PurchaseAnswer IAPManager::ProcessPurchase(const Services::PurchaseRec
     }
     // The store hears of it again once the goods are granted, so that a purchase whose grant never ran stays due.
     TimerEventsGlobal::Instance();
+    ++_undelivered;
     TimerEventsGlobal::Enqueue([manager = Engine::Ref<IAPManager>(this), purchase] {
         if (manager) manager->Deliver(purchase);
     });
@@ -236,18 +239,45 @@ Services::PurchaseAnswer IAPManager::ProcessPurchase(const Services::PurchaseRec
 }
 
 void IAPManager::Deliver(const Services::PurchaseRecord& purchase) {
-    const auto found = _purchases.find(purchase.product.id);
-    if (found == _purchases.end() || !found->second.onSucceed) {
+    --_undelivered;
+    Callbacks requested;
+    if (const auto found = _purchases.find(purchase.product.id); found != _purchases.end()) {
+        requested = std::move(found->second);
+        _purchases.erase(found);
+    }
+    if (m_fulfilment.grant) return Fulfil(purchase, requested);
+    if (!requested.onSucceed) {
         // Nobody asked for it in this run: it stays with the store, which hands it over at the next purchase of it.
-        if (found != _purchases.end()) _purchases.erase(found);
         Debug::Log("Purchase of " + purchase.product.id + " is kept for later: nothing asked for it");
         return;
     }
-    const ProductCallback onSucceed = std::move(found->second.onSucceed);
-    _purchases.erase(found);
-    onSucceed(purchase.product);
+    requested.onSucceed(purchase.product);
     OnIAPSucceed().Raise(purchase);
-    if (m_storeController != nullptr) m_storeController->ConfirmPendingPurchase(purchase.product);
+    Confirm(purchase.product);
+}
+
+void IAPManager::Fulfil(const Services::PurchaseRecord& purchase, const Callbacks& requested) {
+    const Services::Product& product = purchase.product;
+    if (m_fulfilment.isGranted && m_fulfilment.isGranted(product)) {
+        // Saved before a kill cut its confirmation off: the store only needs to hear of it. A tap that met it bought
+        // nothing new.
+        Debug::Log("Purchase " + product.transactionId + " of " + product.id + " was granted before");
+        Confirm(product);
+        if (requested.onFailed) requested.onFailed(&product);
+        return;
+    }
+    if (!m_fulfilment.grant(purchase)) {
+        Debug::LogError("Purchase " + product.transactionId + " of " + product.id +
+                        " could not be saved; the store keeps it until the next start");
+        return;
+    }
+    OnIAPSucceed().Raise(purchase);
+    Confirm(product);
+    if (requested.onSucceed) requested.onSucceed(product);
+}
+
+void IAPManager::Confirm(const Services::Product& product) {
+    if (m_storeController != nullptr) m_storeController->ConfirmPendingPurchase(product);
 }
 
 void IAPManager::Fail(const std::string& productId, const Services::Product* product) {

@@ -1,10 +1,11 @@
 // The game's one way to the app store: it registers the products, tells their prices and runs purchases. Granting the
-// goods is the caller's business.
+// goods is the business of the fulfilment that the game sets, or else of each purchase's caller.
 //
 //     IAPManager::Instance().Purchase(packId, [id](const Services::Product&) { Grant(id); },
 //     IAPManager::TrackIAPFailed);
 #pragma once
 
+#include <atomic>
 #include <functional>
 #include <map>
 #include <memory>
@@ -45,11 +46,23 @@ public:
     IAPManager();
     ~IAPManager() override;
 
+    // How every payment reaches the player. `grant` grants the goods and saves them, and is true once they are saved;
+    // `isGranted` tells a transaction whose goods a save holds already. With a fulfilment, each payment that the store
+    // hands over is granted once, also when no Purchase of this run waits for it (it was paid for before a restart),
+    // and the store is told that it arrived only once it is saved. A purchase's `onSucceed` then only shows it.
+    struct Fulfilment {
+        std::function<bool(const Services::PurchaseRecord&)> grant;
+        std::function<bool(const Services::Product&)> isGranted;
+    };
+    void SetFulfilment(Fulfilment fulfilment) { m_fulfilment = std::move(fulfilment); }
+
     // Starts the store. Only the first call counts.
     void Init(const Products& pProducts, std::function<void(bool)> pCallback = {});
+    // The store has answered Init, and every payment that it has handed over since has been seen to.
+    bool IsSettled() const { return m_storeAnswered && _undelivered == 0; }
 
-    // The store is told that the goods have arrived only once `onSucceed` has run, so it must grant and save them even
-    // when the screen that asked is gone.
+    // Without a fulfilment, the store is told that the goods have arrived only once `onSucceed` has run, so it must
+    // grant and save them even when the screen that asked is gone.
     void Purchase(const std::string& productId, ProductCallback onSucceed, FailureCallback onFailed = {},
                   ProductCallback onDeferred = {});
 
@@ -92,11 +105,17 @@ private:
     };
 
     void Deliver(const Services::PurchaseRecord& purchase);
+    void Fulfil(const Services::PurchaseRecord& purchase, const Callbacks& requested);
+    void Confirm(const Services::Product& product);
     void Fail(const std::string& productId, const Services::Product* product);
 
     Products m_products;
     std::function<void(bool)> m_onInitialized;
     bool m_initialized = false;
+    bool m_storeAnswered = false;
+    Fulfilment m_fulfilment;
+    // Handed over by the store, and not yet seen to on the main thread. The store may call from any thread.
+    std::atomic<int> _undelivered = 0;
     Services::StoreController* m_storeController = nullptr;
     Services::AppleStoreExtension* m_appleExtensions = nullptr;
     Services::AndroidStoreExtension* m_googlePlayStoreExtensions = nullptr;

@@ -38,6 +38,9 @@ public:
     bool rated = false;
     // Shop item ids, one for each purchase.
     std::vector<int> iapIdsBought;
+    // The store's ids of the payments whose goods have been granted, newest last. The store may hand one over again
+    // until it hears that it arrived, so that a kill between the two does not grant it twice.
+    std::vector<std::string> grantedTransactions;
     bool noAds = false;
     std::vector<LiveOpsType> hasDoneTutorials;
     std::vector<IDs::Booster> hasDoneBoosterTutorials;
@@ -109,9 +112,10 @@ public:
 };
 BOOST_DESCRIBE_STRUCT(PlayerData, (),
                       (userName, live, liveRegenTime, infLiveTime, infDurations, CurrentCoins, CurrentLevel, rated,
-                       iapIdsBought, noAds, hasDoneTutorials, hasDoneBoosterTutorials, unlockedBoosters, sessionCount,
-                       reviveCount, boosters, powerUps, currentStars, currentUserSegmentGroupIndex, lastIAPTimestamp,
-                       noIAPLevels, backlineViewUseAmount, levelFinishTimes, campaignId, avatar, avatarFrame,
-                       levelRatingDeficit, skillRating, trackedScreenNames, liveOpsAttemptNumbers, winStreak))
+                       iapIdsBought, grantedTransactions, noAds, hasDoneTutorials, hasDoneBoosterTutorials,
+                       unlockedBoosters, sessionCount, reviveCount, boosters, powerUps, currentStars,
+                       currentUserSegmentGroupIndex, lastIAPTimestamp, noIAPLevels, backlineViewUseAmount,
+                       levelFinishTimes, campaignId, avatar, avatarFrame, levelRatingDeficit, skillRating,
+                       trackedScreenNames, liveOpsAttemptNumbers, winStreak))
 
 }  // namespace Game

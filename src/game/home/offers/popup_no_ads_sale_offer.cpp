@@ -4,7 +4,6 @@
 #include "engine/task/wait.h"
 #include "engine/ui/label.h"
 #include "framework/data/time/time_helper.h"
-#include "framework/services/purchases/iap_manager.h"
 #include "game/config/ab_test_manager.h"
 #include "game/config/data_config_collection.h"
 #include "game/data/data_manager.h"
@@ -15,6 +14,7 @@
 #include "game/level/game_director.h"
 #include "game/liveops/rewards/reward_model.h"
 #include "game/liveops/store/store_model.h"
+#include "game/monetization/purchases.h"
 
 namespace Game {
 
@@ -96,16 +96,12 @@ Engine::Task<> PopupNoAdsSaleOffer::CountDown() {
 void PopupNoAdsSaleOffer::BtnBuy_Pressed() {
     const Game::ShopItemConfig* pack = ShopItemConfig();
     if (pack == nullptr) return;
-    const int shopItemId = pack->id;
     const Engine::Ref<PopupNoAdsSaleOffer> self(this);
-    Quendel::IAPManager::Instance().Purchase(
-        pack->PackId(),
-        [shopItemId, self](const Services::Product&) {
-            if (self) CloseWhenUncovered(*self);
-            auto rewards = DataManager::Local().RewardModel().ClaimSpecialOfferRewards(kOffer, shopItemId);
-            GrantedRewards::ShowPopup(rewards);
-        },
-        Quendel::IAPManager::TrackIAPFailed);
+    Purchases::Buy(pack->PackId(), {.shopItemId = pack->id, .offer = kOffer, .tracked = false},
+                   [self](const Purchases::Rewards& rewards) {
+                       if (self) CloseWhenUncovered(*self);
+                       GrantedRewards::ShowPopup(rewards);
+                   });
 }
 
 }  // namespace Game

@@ -6,7 +6,6 @@
 #include "engine/task/wait.h"
 #include "engine/ui/label.h"
 #include "framework/data/time/time_helper.h"
-#include "framework/services/purchases/iap_manager.h"
 #include "game/config/ab_test_manager.h"
 #include "game/config/data_config_collection.h"
 #include "game/data/data_manager.h"
@@ -16,6 +15,7 @@
 #include "game/home/offers/reward_view_inf.h"
 #include "game/liveops/rewards/reward_model.h"
 #include "game/liveops/store/store_model.h"
+#include "game/monetization/purchases.h"
 #include "game/tracking/tracker.h"
 
 namespace Game {
@@ -173,20 +173,13 @@ void PopupSpecialOffer::BtnBuy_Pressed() {
     Tracker::LogEvent(Iap{.action_type = Iap::ACTION_TYPE::_action,
                           .action_name = Iap::ACTION_NAME::_click_button_iap,
                           .placement = Iap::PLACEMENT::_home});
-    // The store may answer after this popup is gone: the grant goes through the models all the same.
-    const IDs::Offer offer = m_offerType;
-    const int shopItemId = m_shopItemConfig->id;
+    // The store may answer after this popup is gone: the goods are granted and shown all the same.
     const Engine::Ref<PopupSpecialOffer> self(this);
-    Quendel::IAPManager::Instance().Purchase(
-        m_shopItemConfig->PackId(),
-        [offer, shopItemId, self](const Services::Product&) {
-            if (self) CloseWhenUncovered(*self);
-            Tracker::LogEvent(
-                Iap{.action_type = Iap::ACTION_TYPE::_action, .action_name = Iap::ACTION_NAME::_purchase_success});
-            auto rewards = DataManager::Local().RewardModel().ClaimSpecialOfferRewards(offer, shopItemId);
-            GrantedRewards::Show(rewards, self ? &self->GetNode() : nullptr);
-        },
-        Quendel::IAPManager::TrackIAPFailed);
+    Purchases::Buy(m_shopItemConfig->PackId(), {.shopItemId = m_shopItemConfig->id, .offer = m_offerType},
+                   [self](const Purchases::Rewards& rewards) {
+                       if (self) CloseWhenUncovered(*self);
+                       GrantedRewards::Show(rewards, self ? &self->GetNode() : nullptr);
+                   });
 }
 
 }  // namespace Game

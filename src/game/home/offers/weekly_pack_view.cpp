@@ -4,7 +4,6 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "framework/data/time/time_helper.h"
-#include "framework/services/purchases/iap_manager.h"
 #include "game/config/assets_collection.h"
 #include "game/config/records/shop_item_config.h"
 #include "game/data/data_manager.h"
@@ -12,6 +11,7 @@
 #include "game/home/offers/pack_price.h"
 #include "game/liveops/rewards/reward_model.h"
 #include "game/liveops/store/store_model.h"
+#include "game/monetization/purchases.h"
 
 namespace Game {
 
@@ -64,19 +64,15 @@ void WeeklyPackView::UpdateTimer(float duration) {
 
 void WeeklyPackView::BtnBuy_Pressed() {
     if (m_shopItemConfig == nullptr) return;
-    const int shopItemId = m_shopItemConfig->id;
     const Engine::Ref<WeeklyPackView> self(this);
-    Quendel::IAPManager::Instance().Purchase(
-        m_shopItemConfig->PackId(),
-        [shopItemId, self](const Services::Product&) {
-            // Copied, since closing the sale may end the card's owner.
-            if (self && self->onBuySuccess) std::function<void()>(self->onBuySuccess)();
-            auto rewards =
-                DataManager::Local().RewardModel().ClaimSpecialOfferRewards(IDs::Offer::OFFER_WEEKLY, shopItemId);
-            GrantedRewards::ShowPopup(rewards);
-            if (self) self->Refresh();
-        },
-        Quendel::IAPManager::TrackIAPFailed);
+    Purchases::Buy(m_shopItemConfig->PackId(),
+                   {.shopItemId = m_shopItemConfig->id, .offer = IDs::Offer::OFFER_WEEKLY, .tracked = false},
+                   [self](const Purchases::Rewards& rewards) {
+                       // Copied, since closing the sale may end the card's owner.
+                       if (self && self->onBuySuccess) std::function<void()>(self->onBuySuccess)();
+                       GrantedRewards::ShowPopup(rewards);
+                       if (self) self->Refresh();
+                   });
 }
 
 }  // namespace Game

@@ -4,12 +4,12 @@
 #include "engine/task/wait.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
-#include "framework/services/purchases/iap_manager.h"
 #include "framework/ui/bars/progress_bar.h"
 #include "game/data/data_manager.h"
 #include "game/home/offers/granted_rewards.h"
 #include "game/home/offers/pack_price.h"
 #include "game/liveops/rewards/reward_model.h"
+#include "game/monetization/purchases.h"
 
 namespace Game {
 namespace {
@@ -68,11 +68,12 @@ Engine::Task<> PopupPiggyBank::ShowBackButtonLater() {
 void PopupPiggyBank::BtnPurchase_Pressed() {
     // The purchase may end after this popup has gone; the bank is paid out all the same.
     const Engine::Ref<PopupPiggyBank> self(this);
-    Quendel::IAPManager::Instance().Purchase(PackId(), [self](const Services::Product&) {
-        const auto rewards = DataManager::Local().RewardModel().ClaimPiggyBank();
-        if (self && self->Displayed()) self->Back();
-        if (rewards) GrantedRewards::Fly(*rewards, self ? &self->GetNode() : nullptr);
-    });
+    Purchases::Buy(PackId(), {.piggyBank = true, .tracked = false},
+                   [self](const Purchases::Rewards& rewards) {
+                       if (self && self->Displayed()) self->Back();
+                       if (!rewards.empty()) GrantedRewards::Fly(rewards, self ? &self->GetNode() : nullptr);
+                   },
+                   {});
 }
 
 }  // namespace Game

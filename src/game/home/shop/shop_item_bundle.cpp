@@ -4,7 +4,6 @@
 #include "engine/scene/node.h"
 #include "engine/ui/layout/layout.h"
 #include "framework/common/events/event_dispatcher.h"
-#include "framework/services/purchases/iap_manager.h"
 #include "game/data/data_events.h"
 #include "game/data/data_manager.h"
 #include "game/home/shop/shop_purchase.h"
@@ -61,14 +60,12 @@ bool ShopItemBundle::ShowReward(const RewardConfig& reward) {
 
 void ShopItemBundle::BtnBuy_Pressed() {
     if (m_shopItemConfig == nullptr) return;
-    ShopPurchase::TrackClick();
-    Quendel::IAPManager::Instance().Purchase(
-        m_shopItemConfig->PackId(), Engine::WhileAlive(this, [this](const Services::Product&) { OnPurchased(); }),
-        Quendel::IAPManager::TrackIAPFailed);
+    ShopPurchase::Buy(*m_shopItemConfig, *this,
+                      [this](const std::vector<RewardConfig>& rewards) { OnPurchased(rewards); });
 }
 
-void ShopItemBundle::OnPurchased() {
-    const std::vector<RewardConfig> rewards = ShopPurchase::Grant(*m_shopItemConfig, GetNode());
+void ShopItemBundle::OnPurchased(const std::vector<RewardConfig>& rewards) {
+    ShopPurchase::Show(rewards, GetNode());
     onPurchaseSuccess.Raise(rewards);
     Quendel::EventDispatcher::Raise(SpecialOfferUpdatedEvent{});
     CheckAvailable();

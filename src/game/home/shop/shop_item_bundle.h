@@ -43,7 +43,7 @@ protected:
     void OnStart() override;
     // Fills the card's parts that show an amount of one reward; false for a reward that none shows.
     virtual bool ShowReward(const RewardConfig& reward);
-    void OnPurchased();
+    void OnPurchased(const std::vector<RewardConfig>& rewards);
     // The look of both kinds of card; `grid` is where the contents go.
     template <class Card>
     static Card& Lay(Engine::Node& parent, std::string name, int packId, int abTestPackId, const Look& look,

@@ -2,7 +2,6 @@
 
 #include "engine/core/format.h"
 #include "engine/scene/node.h"
-#include "framework/services/purchases/iap_manager.h"
 #include "game/home/shop/shop_purchase.h"
 
 namespace Game {
@@ -17,14 +16,12 @@ void ShopItemCurrency::OnStart() {
 
 void ShopItemCurrency::BtnBuy_Pressed() {
     if (m_shopItemConfig == nullptr) return;
-    ShopPurchase::TrackClick();
-    Quendel::IAPManager::Instance().Purchase(
-        m_shopItemConfig->PackId(), Engine::WhileAlive(this, [this](const Services::Product&) { OnPurchased(); }),
-        Quendel::IAPManager::TrackIAPFailed);
+    ShopPurchase::Buy(*m_shopItemConfig, *this,
+                      [this](const std::vector<RewardConfig>& rewards) { OnPurchased(rewards); });
 }
 
-void ShopItemCurrency::OnPurchased() {
-    ShopPurchase::Grant(*m_shopItemConfig, GetNode());
+void ShopItemCurrency::OnPurchased(const std::vector<RewardConfig>& rewards) {
+    ShopPurchase::Show(rewards, GetNode());
     CheckAvailable();
 }
 

@@ -16,7 +16,7 @@ public:
 
 private:
     void OnStart() override;
-    void OnPurchased();
+    void OnPurchased(const std::vector<RewardConfig>& rewards);
 
     Engine::Ref<Engine::Label> m_txtCoinValue;
     Engine::Ref<Engine::Label> m_txtPrice;

@@ -1,8 +1,7 @@
 #include "game/home/shop/shop_purchase.h"
 
 #include "game/config/data_config_extension.h"
-#include "game/data/data_manager.h"
-#include "game/liveops/rewards/reward_model.h"
+#include "game/monetization/purchases.h"
 #include "game/tracking/tracker.h"
 
 namespace Game::ShopPurchase {
@@ -31,17 +30,21 @@ void TrackClick() {
                             .placement = Track::PLACEMENT::_shop});
 }
 
-std::vector<RewardConfig> Grant(const ShopItemConfig& item, Engine::Node& card) {
-    Tracker::LogEvent(
-        Track{.action_type = Track::ACTION_TYPE::_action, .action_name = Track::ACTION_NAME::_purchase_success});
-    std::vector<RewardConfig> rewards = DataManager::Local().RewardModel().ClaimIAPRewards(item.id, "_shop");
+void Buy(const ShopItemConfig& item, Engine::Component& card,
+         std::function<void(const std::vector<RewardConfig>&)> shown) {
+    TrackClick();
+    // The goods are granted even when the card is gone by then; only their showing needs it.
+    Purchases::Buy(item.PackId(), {.shopItemId = item.id, .placement = "_shop"},
+                   Engine::WhileAlive(&card, std::move(shown)));
+}
+
+void Show(const std::vector<RewardConfig>& rewards, Engine::Node& card) {
     const HomeShowcase& home = Current();
     if (DataConfigExtension::IsSpecialRewards(rewards)) {
         if (home.showPopupReward) home.showPopupReward(rewards);
     } else if (home.tweenRewards) {
         home.tweenRewards(rewards, card);
     }
-    return rewards;
 }
 
 }  // namespace Game::ShopPurchase

@@ -1,11 +1,12 @@
-// What every purchase card does around a store purchase: its reports, the grant, and on the home screen the showing
-// of what arrived.
+// What every purchase card does around a store purchase: its reports, the purchase, and on the home screen the
+// showing of what arrived.
 #pragma once
 
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "engine/scene/component.h"
 #include "engine/scene/node.h"
 #include "game/config/records/shop_item_config.h"
 
@@ -26,7 +27,10 @@ void SetHomeShowcase(HomeShowcase showcase);
 const HomeShowcase& Showcase();
 
 void TrackClick();
-// Grants the item and gives back what was granted, then shows it on the home screen.
-std::vector<RewardConfig> Grant(const ShopItemConfig& item, Engine::Node& card);
+// Buys the item; once its goods are saved, `shown` gets them, while the card is there.
+void Buy(const ShopItemConfig& item, Engine::Component& card,
+         std::function<void(const std::vector<RewardConfig>&)> shown);
+// On the home screen: what a purchase brought, from the card.
+void Show(const std::vector<RewardConfig>& rewards, Engine::Node& card);
 
 }  // namespace Game::ShopPurchase

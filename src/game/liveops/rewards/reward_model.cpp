@@ -87,15 +87,12 @@ RewardModel::Rewards RewardModel::ClaimRewards(std::string_view placement, Rewar
 }
 
 RewardModel::Rewards RewardModel::ClaimIAPRewards(int shopItemId, std::string_view placement) {
-    Rewards granted = GrantPurchase(shopItemId, placement);
-    DataManager::Local().SaveNow();
-    return granted;
+    return GrantPurchase(shopItemId, placement);
 }
 
 RewardModel::Rewards RewardModel::ClaimSpecialOfferRewards(IDs::Offer offerId, int shopItemId) {
     Rewards granted = GrantPurchase(shopItemId, "iap");
     DataManager::Local().StoreModel().OnOfferPurchased(offerId, shopItemId);
-    DataManager::Local().SaveNow();
     return granted;
 }
 

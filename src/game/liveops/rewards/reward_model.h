@@ -1,5 +1,6 @@
 // Grants every live-ops reward, and runs the daily and online rewards, the chests and the piggy bank. A claim returns
-// what it granted. Purchases are saved at once; everything else waits for the next save.
+// what it granted, and waits for the next save: a purchase's claim is saved at once by the road of payments
+// (game/monetization/purchases.h).
 #pragma once
 
 #include <optional>
@@ -28,7 +29,7 @@ public:
 
     // Random boosters come back as the boosters they turned out to be. Raises ClaimRewardsEvent.
     Rewards ClaimRewards(std::string_view placement, Rewards rewards);
-    // An item that the shop does not list grants nothing.
+    // For a payment, through Purchases only. An item that the shop does not list grants nothing.
     Rewards ClaimIAPRewards(int shopItemId, std::string_view placement);
     Rewards ClaimSpecialOfferRewards(IDs::Offer offerId, int shopItemId);
 
@@ -57,7 +58,7 @@ public:
     std::optional<Rewards> ClaimStarChest();
 
     void AddPiggyBankValue(int coins);
-    // For when the bank has been paid for; none when it is empty.
+    // For when the bank has been paid for, through Purchases only; none when it is empty.
     std::optional<Rewards> ClaimPiggyBank();
 
     void OnUpdate(float deltaTime) override;

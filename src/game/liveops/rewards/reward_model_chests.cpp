@@ -100,7 +100,6 @@ std::optional<RewardModel::Rewards> RewardModel::ClaimPiggyBank() {
     }
     Rewards granted = ClaimRewards("piggy_bank", {coins});
     DispatchEvent(PiggyBankChangedEvent{});
-    DataManager::Local().SaveNow();
     return granted;
 }
 

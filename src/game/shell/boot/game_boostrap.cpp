@@ -1,7 +1,9 @@
 #include "game/shell/boot/game_boostrap.h"
 
+#include "engine/core/time.h"
 #include "engine/debug/debug_console.h"
 #include "engine/runtime.h"
+#include "engine/task/wait.h"
 #include "engine/text/shaped_text.h"
 #include "engine/tween/tweens.h"
 #include "framework/common/debug.h"
@@ -13,6 +15,7 @@
 #include "game/config/data_config_collection.h"
 #include "game/data/data_manager.h"
 #include "game/level/config/config_data_manager.h"
+#include "game/monetization/purchases.h"
 #include "game/shell/localization/localizations_manager.h"
 #include "game/tracking/firebase_manager.h"
 #include "game/tracking/tracker.h"
@@ -25,6 +28,7 @@ constexpr int kFrameRate = 60;
 constexpr int kTweenCapacity = 500;
 constexpr int kSequenceCapacity = 125;
 constexpr float kNetworkPollSeconds = 3;
+constexpr double kStoreSeconds = 5;
 
 }  // namespace
 
@@ -65,6 +69,11 @@ Engine::Task<> GameBoostrap::InitializeAsync() {
     DataManager::Local().Init();
     co_await PoolManager::Instance().InitializeAsync();
     co_await DataManager::Config().InitializeAsync();
+    // What the store still holds paid for is granted before the player can act, unless the store is slow to answer.
+    const double storeDeadline = Engine::Time::Unscaled() + kStoreSeconds;
+    co_await Engine::When([storeDeadline] {
+        return Quendel::IAPManager::Instance().IsSettled() || Engine::Time::Unscaled() >= storeDeadline;
+    });
     AudioController::Instance().Initialize();
     Engine::Tweens::Reserve(kTweenCapacity, kSequenceCapacity);
     // While the splash is up, rather than with the first text of a screen.
@@ -76,6 +85,7 @@ Engine::Task<> GameBoostrap::InitializeAsync() {
 }
 
 void GameBoostrap::InitIAP() {
+    Purchases::Install();
     Quendel::IAPManager::Products products;
     for (const ShopItemConfig& item : DataConfigCollection::Instance().shopItems) {
         if (!item.PackId().empty()) products.try_emplace(item.PackId(), Services::ProductType::Consumable);

@@ -4,6 +4,7 @@
 #include "engine/ui/controls/button.h"
 #include "framework/services/purchases/iap_manager.h"
 #include "game/data/local_data_manager.h"
+#include "game/monetization/purchases.h"
 #include "game/shell/store/purchase_sheet_panel.h"
 #include "game/shell/store/store_purchase_sheet.h"
 #include "services/local/event_log.h"
@@ -23,11 +24,8 @@ protected:
         Boot();
         ASSERT_TRUE(PlayUntil([] { return IAPManager::Instance().GetProduct("coins_1") != nullptr; }));
         coinsBefore = LocalDataManager::Instance()->CurrentCoins();
-        // The shop's own grant, as a button of it would pass.
-        IAPManager::Instance().Purchase(
-            "coins_1",
-            [](const Services::Product&) { LocalDataManager::Instance()->AddCurrentCoins(250, "shop", "coins_1"); },
-            IAPManager::TrackIAPFailed);
+        // As the shop's coin card buys it.
+        Purchases::Buy("coins_1", {.shopItemId = 1}, {});
         ASSERT_TRUE(PlayUntil([&] {
             sheet = Engine::Scenes::FindFirst<PurchaseSheetPanel>();
             return sheet && sheet->Displayed() && !sheet->Transiting();

@@ -1,0 +1,236 @@
+#include "game/monetization/purchases.h"
+
+#include <algorithm>
+#include <functional>
+
+#include <gmock/gmock.h>
+
+#include "engine/scene/node.h"
+#include "engine/scene/scene.h"
+#include "engine/storage/files.h"
+#include "framework/common/events/event_dispatcher.h"
+#include "framework/services/purchases/iap_manager.h"
+#include "game/config/data_config_collection.h"
+#include "game/data/data_events.h"
+#include "game/home/home_ui_root.h"
+#include "game/home/reward/popup_reward.h"
+#include "game/home/shop/shop_item_currency.h"
+#include "game/liveops/rewards/reward_model.h"
+#include "game/liveops/store/store_model.h"
+#include "services/local/event_log.h"
+#include "services/registry.h"
+#include "support/saved_game.h"
+#include "support/whole_game.h"
+
+namespace Game {
+namespace {
+
+using Quendel::IAPManager;
+using Services::LocalStore;
+using testing::IsEmpty;
+
+// Where a kill falls, from the payment to the store hearing that the goods are saved.
+enum class Step { AfterPayment, AfterGrant, AfterSave, SaveFails, AfterConfirmation };
+
+class PaymentsTest : public Testing::SavedGame {
+protected:
+    PaymentsTest() {
+        Quendel::EventDispatcher::AddListener<ClaimRewardsEvent>([this](const ClaimRewardsEvent&) {
+            if (freezeAt == Step::AfterGrant) Freeze();
+        });
+        IAPManager::OnIAPSucceed().Add([this](const Services::PurchaseRecord&) {
+            if (freezeAt == Step::AfterSave) Freeze();
+        });
+        Start();
+    }
+
+    // A run of the game up to a store that has handed over what it held.
+    void Start() {
+        Launch();
+        Purchases::Install();
+        IAPManager::Products products;
+        for (const ShopItemConfig& item : DataConfigCollection::Instance().shopItems) {
+            if (!item.PackId().empty()) products.try_emplace(item.PackId(), Services::ProductType::Consumable);
+        }
+        IAPManager::Instance().Init(products);
+        IAPManager::OnIAPSucceed().Add(&IAPManager::Instance(),
+                                       [this](const Services::PurchaseRecord&) { ++reported; });
+        for (int frame = 0; frame < 120 && !IAPManager::Instance().IsSettled(); ++frame) {
+            Play(1.0 / 60);
+        }
+        ASSERT_TRUE(IAPManager::Instance().IsSettled());
+        Play(0.5);
+    }
+
+    // Ends the process at once: nothing more is saved, and the store reads again what it keeps.
+    void KillAndStart() {
+        IAPManager::Instance().GetNode().DestroyNow();
+        Kill();
+        services.store = std::make_shared<LocalStore>();
+        Services::Install<Services::StoreService>(services.store);
+        reported = 0;
+        Start();
+    }
+
+    // What a kill at this moment would leave behind: the flushed preferences and the store's file.
+    void Freeze() {
+        freezeAt.reset();
+        frozen = {disk->values, Engine::Files::Read(LocalStore::kPendingFile).value_or("")};
+    }
+    void Thaw() {
+        if (!frozen) return;
+        disk->values = frozen->first;
+        Engine::Files::Write(LocalStore::kPendingFile, frozen->second);
+        frozen.reset();
+    }
+
+    // Buys and plays until the step, or through.
+    void BuyUntil(const std::string& productId, const Purchases::Grant& grant, Step step) {
+        // Right after another save, which a purchase's save may not wait for.
+        ASSERT_TRUE(Local().Save(true));
+        freezeAt = step;
+        disk->failCommits = step == Step::SaveFails;
+        Purchases::Buy(productId, grant, [this](const Purchases::Rewards&) { ++shown; });
+        PayNow();
+        if (step == Step::AfterPayment) return;
+        Play(1);
+        freezeAt.reset();
+        disk->failCommits = false;
+        Thaw();
+    }
+
+    // Until the store has taken the payment, which it hands over a frame later.
+    void PayNow() {
+        for (int frame = 0; frame < 60 && services.store->UnconfirmedIds().empty(); ++frame) {
+            Play(1.0 / 60);
+        }
+        ASSERT_FALSE(services.store->UnconfirmedIds().empty()) << "The store took no payment.";
+    }
+
+    int Bought(int shopItemId) { return int(std::ranges::count(Player().iapIdsBought, shopItemId)); }
+    static int OfferBought() {
+        const OfferData* offer = Local().StoreModel().GetOffer(IDs::Offer::OFFER_NO_ADS);
+        return offer == nullptr ? 0 : offer->totalBuy;
+    }
+
+    std::optional<Step> freezeAt;
+    std::optional<std::pair<Engine::PreferenceValues, std::string>> frozen;
+    int reported = 0;
+    int shown = 0;
+};
+
+TEST_F(PaymentsTest, AKillAtAnyStepGrantsEachPaymentExactlyOnceByTheEndOfTheNextStart) {
+    struct Product {
+        const char* name;
+        std::string productId;
+        Purchases::Grant grant;
+        std::function<void()> prepare;
+    };
+    const Product products[] = {
+        {"coins from the shop", "coins_1", {.shopItemId = 1}, {}},
+        {"the ad removal from its offer",
+         "removeads",
+         {.shopItemId = 7, .offer = IDs::Offer::OFFER_NO_ADS},
+         [] { Local().StoreModel().CheatActiveOffer(IDs::Offer::OFFER_NO_ADS); }},
+        // The bank fills only until its first purchase, so it is filled by hand here.
+        {"the piggy bank", "piggy_bank", {.piggyBank = true}, [] { Local().RewardModel().Data().piggy.value = 1200; }},
+    };
+    const std::pair<const char*, Step> steps[] = {{"after the payment", Step::AfterPayment},
+                                                  {"after the grant", Step::AfterGrant},
+                                                  {"after its save", Step::AfterSave},
+                                                  {"when its save fails", Step::SaveFails},
+                                                  {"after the confirmation", Step::AfterConfirmation}};
+    for (const auto& [name, productId, grant, prepare] : products) {
+        const int shopItemId = DataConfigCollection::Instance().GetShopItem(productId)->id;
+        for (const auto& [when, step] : steps) {
+            SCOPED_TRACE(std::string(name) + ", killed " + when);
+            if (prepare) prepare();
+            const int coins = Local().CurrentCoins();
+            const int piggy = Local().RewardModel().Data().piggy.value;
+            const int bought = Bought(shopItemId);
+            const int offerBought = OfferBought();
+            const auto payments = Services::EventLog::Read("store_purchase").size();
+            BuyUntil(productId, grant, step);
+            if (step == Step::AfterPayment) ASSERT_EQ(Bought(shopItemId), bought) << "The kill came too late.";
+            KillAndStart();
+            Play(1);
+
+            EXPECT_EQ(Services::EventLog::Read("store_purchase").size(), payments + 1);
+            EXPECT_EQ(Bought(shopItemId), bought + 1);
+            EXPECT_THAT(services.store->UnconfirmedIds(), IsEmpty());
+            // The attribution hears of each payment once, in the run that saved it.
+            const bool savedBeforeTheKill = step == Step::AfterSave || step == Step::AfterConfirmation;
+            EXPECT_EQ(reported, savedBeforeTheKill ? 0 : 1);
+            if (grant.piggyBank) {
+                EXPECT_EQ(Local().CurrentCoins(), coins + piggy);
+                EXPECT_EQ(Local().RewardModel().Data().piggy.value, 0);
+            } else {
+                EXPECT_EQ(Local().CurrentCoins(), coins + (grant.offer ? 500 : 250));
+            }
+            if (grant.offer) {
+                EXPECT_TRUE(Player().noAds);
+                // A payment granted at the next start knows only its product, not the offer that sold it.
+                EXPECT_EQ(OfferBought(), offerBought + (savedBeforeTheKill ? 1 : 0));
+            }
+        }
+    }
+}
+
+TEST_F(PaymentsTest, APaymentHeldAtStartIsGrantedThroughItsShopItemAndShownByTheNextScreen) {
+    ASSERT_TRUE(Local().Save(true));
+    const int coins = Local().CurrentCoins();
+    Engine::Files::Write(LocalStore::kPendingFile,
+                         R"({"bundle_basket": {"transaction": "earlier-1", "receipt": "{}"}})");
+    KillAndStart();
+
+    EXPECT_THAT(services.store->UnconfirmedIds(), IsEmpty());
+    EXPECT_EQ(reported, 1);
+    EXPECT_EQ(Bought(11), 1);
+    EXPECT_EQ(Local().CurrentCoins(), coins + 1200);
+    EXPECT_THAT(Player().grantedTransactions, testing::ElementsAre("earlier-1"));
+    EXPECT_THAT(Stored("Player"), testing::HasSubstr(R"("grantedTransactions":["earlier-1"])"));
+    // Nothing is up yet at start, so the screen that comes next shows what arrived.
+    EXPECT_FALSE(DataManager::Transitioned().PurchasesToShow.empty());
+}
+
+class PaymentsAtHome : public Testing::WholeGame {
+protected:
+    void SetUp() override { services.store->SetSheet(nullptr); }
+};
+
+TEST_F(PaymentsAtHome, AShopCardThatIsGoneBeforeThePaymentLandsLeavesOnlyItsShowingUndone) {
+    Boot(5);
+    HomeUIRoot::Instance()->SetPage(SnapScrollPage::Tab::Shop, false);
+    PlayUntil([] { return false; }, 1);
+    ShopItemCurrency* card = nullptr;
+    for (ShopItemCurrency* each : Engine::Scenes::FindAll<ShopItemCurrency>()) {
+        if (each->LoadShopConfig()->PackId() == "coins_1") card = each;
+    }
+    ASSERT_NE(card, nullptr);
+    const int coins = Local().CurrentCoins();
+    card->BtnBuy_Pressed();
+    ASSERT_TRUE(PlayUntil([&] { return !services.store->UnconfirmedIds().empty(); }));
+    card->GetNode().DestroyNow();
+    PlayUntil([] { return false; }, 1);
+
+    EXPECT_EQ(Local().CurrentCoins(), coins + 250);
+    EXPECT_THAT(Stored("Player"), testing::HasSubstr(R"("CurrentCoins":)" + std::to_string(coins + 250)));
+    EXPECT_THAT(services.store->UnconfirmedIds(), IsEmpty());
+    EXPECT_THAT(Sent("iap_track", "action_name"), testing::Contains("_purchase_success"));
+    EXPECT_EQ(Services::EventLog::Read("attribution_event").size(), 1u);
+}
+
+TEST_F(PaymentsAtHome, WhatTheStoreHeldAtStartIsGrantedBeforeTheHomeScreenOpensAndShownThere) {
+    Engine::Files::Write(LocalStore::kPendingFile, R"({"removeads": {"transaction": "earlier-1", "receipt": "{}"}})");
+    Boot(5);
+
+    EXPECT_TRUE(Player().noAds);
+    EXPECT_THAT(services.store->UnconfirmedIds(), IsEmpty());
+    const Engine::Ref<PopupReward> popup = Engine::Scenes::FindFirst<PopupReward>();
+    ASSERT_TRUE(popup);
+    EXPECT_TRUE(popup->Displayed());
+    EXPECT_EQ(Services::EventLog::Read("attribution_event").size(), 1u);
+}
+
+}  // namespace
+}  // namespace Game
