@@ -1,8 +1,10 @@
 #include "level_maker.h"
 
 #include <algorithm>
+#include <map>
 #include <numeric>
 #include <stdexcept>
+#include <tuple>
 
 #include <fmt/core.h>
 
@@ -27,6 +29,27 @@ int LayersOf(const ShapeCell& cell, int depth) {
     return cell.Places() == 1 ? depth + kSingleExtraLayers : depth;
 }
 
+// The layers of each cell. A conveyor row spreads the layers of the shelves that it is worth over all of its shelves,
+// as evenly as whole layers allow, and each of them gets one at least.
+std::vector<int> LayerCounts(const Shape& shape, int depth) {
+    std::vector<int> layers;
+    std::map<std::tuple<int, Game::CellType, Game::ShelfMoveType>, std::vector<size_t>> rows;
+    for (size_t c = 0; c < shape.cells.size(); ++c) {
+        const ShapeCell& cell = shape.cells[c];
+        layers.push_back(LayersOf(cell, depth));
+        if (cell.rowWorth > 0) rows[{cell.posY, cell.type, cell.move}].push_back(c);
+    }
+    for (const auto& [key, row] : rows) {
+        const ShapeCell& first = shape.cells[row.front()];
+        const int total = first.rowWorth * LayersOf(first, depth);
+        const int count = int(row.size());
+        if (total < count) throw std::runtime_error(fmt::format("'{}' is too shallow for its conveyors.", shape.name));
+        for (int i = 0; i < count; ++i)
+            layers[row[size_t(i)]] = total * (i + 1) / count - total * i / count;
+    }
+    return layers;
+}
+
 bool IsNormal(const CellInfo& cell) {
     return cell.CellType() == Game::CellType::CellNormal || cell.MoveType() == Game::ShelfMoveType::Falling;
 }
@@ -41,13 +64,15 @@ int GoodsOn(const CellInfo& cell) {
 
 // How many goods each place of each shelf holds: 1 or 0. The back layers give up places first, and every layer keeps
 // a goods item as long as one behind it has any.
-std::vector<std::vector<std::vector<int>>> Occupancy(const Shape& shape, const PlannedLevel& plan, int itemCount,
+std::vector<std::vector<std::vector<int>>> Occupancy(const Shape& shape, const std::vector<int>& layerCounts,
+                                                     const PlannedLevel& plan, int itemCount,
                                                      Engine::RandomGenerator& chance) {
     std::vector<std::vector<std::vector<int>>> places;
     int capacity = 0;
-    for (const ShapeCell& cell : shape.cells) {
-        places.emplace_back(size_t(LayersOf(cell, plan.depth)), std::vector<int>(size_t(cell.Places()), 1));
-        capacity += cell.Places() * LayersOf(cell, plan.depth);
+    for (size_t c = 0; c < shape.cells.size(); ++c) {
+        const int placesPerLayer = shape.cells[c].Places();
+        places.emplace_back(size_t(layerCounts[c]), std::vector<int>(size_t(placesPerLayer), 1));
+        capacity += placesPerLayer * layerCounts[c];
     }
     int toFree = capacity - itemCount;
     const auto filled = [](const std::vector<int>& layer) { return int(std::ranges::count(layer, 1)); };
@@ -110,15 +135,16 @@ LevelInfo MakeLevel(const PlannedLevel& plan, uint64_t seed) {
     }
     Engine::RandomGenerator chance{int64_t(seed)};
 
+    const std::vector<int> layerCounts = LayerCounts(shape, plan.depth);
     int capacity = 0;
-    for (const ShapeCell& cell : shape.cells)
-        capacity += cell.Places() * LayersOf(cell, plan.depth);
+    for (size_t c = 0; c < shape.cells.size(); ++c)
+        capacity += shape.cells[c].Places() * layerCounts[c];
     // Whole boxes of every kind.
     const int itemCount = int(float(capacity) * plan.fill) / 3 * 3;
     if (itemCount < 3 * plan.kinds)
         throw std::runtime_error(fmt::format("Level {} is too small for its kinds.", plan.number));
 
-    const auto places = Occupancy(shape, plan, itemCount, chance);
+    const auto places = Occupancy(shape, layerCounts, plan, itemCount, chance);
     const std::vector<int> ids = ChooseIds(plan, chance);
     std::vector<int> goods;
     for (int triple = 0; triple < itemCount / 3; ++triple) {

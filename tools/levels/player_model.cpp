@@ -8,6 +8,8 @@
 #include "engine/core/random.h"
 #include "game/board/boxes/boxes_container.h"
 #include "game/board/entities_manager.h"
+#include "game/board/shelves/normal_moving_shelf.h"
+#include "game/board/shelves/single_moving_shelf.h"
 #include "game/level/difficulty/box_choice.h"
 #include "game/level/difficulty/game_difficulty_manager.h"
 #include "game/level/loading/board_builder.h"
@@ -35,8 +37,9 @@ constexpr float kSecondsPerTap = 1.5f;
 constexpr float kViewHalfWidth = 9.0f;
 constexpr float kViewTop = 0.6f;
 constexpr float kViewBottom = -19.5f;
-constexpr float kConveyorHalfExtent = 3.25f;
 constexpr float kFloorHeight = 4 * 1.08f;
+// How long a careful player watches the conveyors for something that fits a box, in taps' time (12 s).
+constexpr int kPatientSteps = 8;
 constexpr int kMostTaps = 2000;
 constexpr int kMostIdleSteps = 200;
 
@@ -80,6 +83,7 @@ public:
     PlayResult Play() {
         PlayResult result;
         int idle = 0;
+        int waited = 0;
         while (result.taps < kMostTaps) {
             if (std::ranges::all_of(_shelves, [](const Shelf& s) { return s.gone; }) && _active.empty()) {
                 result.won = true;
@@ -97,6 +101,13 @@ public:
                 continue;
             }
             idle = 0;
+            // With nothing that fits in view, a conveyor may bring something round: wait a while before caching.
+            if (FreeBox(_items[size_t(choice)].id) == nullptr && HasConveyors() && waited < kPatientSteps) {
+                ++waited;
+                Advance();
+                continue;
+            }
+            waited = 0;
             Tap(choice);
             ++result.taps;
             Advance();
@@ -202,9 +213,13 @@ private:
     }
 
     void WidenLoop(const Shelf& shelf) {
-        auto& limits = shelf.velocity.x != 0 ? _horizontal[shelf.places] : _vertical[shelf.places];
-        const float center = shelf.velocity.x != 0 ? shelf.position.x : shelf.position.y;
-        limits = {std::min(limits.x, center - kConveyorHalfExtent), std::max(limits.y, center + kConveyorHalfExtent)};
+        const bool sideways = shelf.velocity.x != 0;
+        auto& limits = sideways ? _horizontal[shelf.places] : _vertical[shelf.places];
+        const Engine::Vec2 extent =
+            shelf.places == 1 ? Game::SingleMovingShelf::kExtent : Game::NormalMovingShelf::kExtent;
+        const float center = sideways ? shelf.position.x : shelf.position.y;
+        const float half = (sideways ? extent.x : extent.y) / 2;
+        limits = {std::min(limits.x, center - half), std::max(limits.y, center + half)};
     }
 
     void GenerateNext(Shelf& shelf) {

@@ -15,24 +15,44 @@ constexpr int kRowStep = 4;
 constexpr int kMiddleRow = -2;
 constexpr float kSidewaysSpeed = 1.2f;
 constexpr float kUpDownSpeed = 1.0f;
+// Shelves of a sideways conveyor stand edge to edge, in a loop centred on the board that reaches past both sides of the
+// widest window with a shelf to spare, so that no end of the row ever shows and a shelf wraps round out of sight.
+constexpr int kBeltShelves = 7;
+constexpr int kBeltStep = 6;
+constexpr int kSingleBeltShelves = 17;
+constexpr int kSingleBeltStep = 2;
+// A row carries the goods that this many of its shelves would hold, spread over all of them.
+constexpr int kBeltWorth = 4;
+constexpr int kSingleBeltWorth = 5;
 
 // Where the shelves of one row stand, by the row's letter.
 std::vector<ShapeCell> Row(std::string_view token, int posY) {
-    const auto normals = [&](std::initializer_list<int> xs, ShelfMoveType move = ShelfMoveType::None) {
+    const auto normals = [&](std::initializer_list<int> xs) {
         std::vector<ShapeCell> row;
-        const CellType type = move == ShelfMoveType::None ? CellType::CellNormal : CellType::CellMove;
-        for (const int x : xs) {
-            row.push_back({.posX = x,
-                           .posY = posY,
-                           .type = type,
-                           .move = move,
-                           .speed = move == ShelfMoveType::None ? 0 : kSidewaysSpeed});
-        }
+        for (const int x : xs)
+            row.push_back({.posX = x, .posY = posY});
         return row;
     };
     const auto singles = [&](std::initializer_list<int> xs, std::vector<ShapeCell> row = {}) {
         for (const int x : xs) {
             row.push_back({.posX = x, .posY = posY, .type = CellType::CellOneSlot});
+        }
+        return row;
+    };
+    // Centred on grid column -3, the board's middle; a single conveyor shelf stands a column to the right of that.
+    const auto belt = [&](CellType type, ShelfMoveType move) {
+        const bool isSingle = type == CellType::CellSingleMove;
+        const int count = isSingle ? kSingleBeltShelves : kBeltShelves;
+        const int step = isSingle ? kSingleBeltStep : kBeltStep;
+        const int first = (isSingle ? -1 : -3) - step * (count / 2);
+        std::vector<ShapeCell> row;
+        for (int i = 0; i < count; ++i) {
+            row.push_back({.posX = first + step * i,
+                           .posY = posY,
+                           .type = type,
+                           .move = move,
+                           .speed = kSidewaysSpeed,
+                           .rowWorth = isSingle ? kSingleBeltWorth : kBeltWorth});
         }
         return row;
     };
@@ -46,9 +66,8 @@ std::vector<ShapeCell> Row(std::string_view token, int posY) {
     if (token == "s2") return singles({-3, 1});
     if (token == "1s") return singles({-6, 4}, normals({-3}));
     if (token == "ws") return singles({-1}, normals({-9, 3}));
-    // Conveyors: a fourth shelf waits off the board.
-    if (token == ">") return normals({-9, -3, 3, 9}, ShelfMoveType::LeftToRight);
-    if (token == "<") return normals({-9, -3, 3, 9}, ShelfMoveType::RightToLeft);
+    if (token == ">") return belt(CellType::CellMove, ShelfMoveType::LeftToRight);
+    if (token == "<") return belt(CellType::CellMove, ShelfMoveType::RightToLeft);
     throw std::invalid_argument(fmt::format("There is no row '{}'.", token));
 }
 

@@ -15,6 +15,9 @@ struct ShapeCell {
     Game::CellType type = Game::CellType::CellNormal;
     Game::ShelfMoveType move = Game::ShelfMoveType::None;
     float speed = 0;
+    // A conveyor row reaches past both sides of the widest window, and carries the goods of this many of its shelves,
+    // spread over all of them. 0 for any other cell.
+    int rowWorth = 0;
 
     int Places() const { return type == Game::CellType::CellOneSlot || type == Game::CellType::CellSingleMove ? 1 : 3; }
 };

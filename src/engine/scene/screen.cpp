@@ -5,9 +5,6 @@
 namespace Engine::Screen {
 namespace {
 
-constexpr float kNarrowest = 9.0f / 21;
-constexpr float kWidest = 4.0f / 5;
-
 Vec2 windowSize = kReferenceSize;
 std::optional<Rect> safeArea;
 

@@ -9,6 +9,9 @@
 namespace Engine::Screen {
 
 inline constexpr Vec2 kReferenceSize{1080, 1920};
+// Width over height, the bounds of the screen's shape.
+inline constexpr float kNarrowest = 9.0f / 21;
+inline constexpr float kWidest = 4.0f / 5;
 
 Vec2 Size();
 inline float Aspect() {

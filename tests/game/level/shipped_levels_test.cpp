@@ -8,6 +8,10 @@
 #include "engine/assets/assets.h"
 #include "engine/core/format.h"
 #include "engine/core/json_binding.h"
+#include "engine/scene/screen.h"
+#include "game/board/board_layout.h"
+#include "game/board/shelves/normal_moving_shelf.h"
+#include "game/board/shelves/single_moving_shelf.h"
 #include "game/config/remote/balancing_config.h"
 #include "game/config/remote/live_ops_operation_config.h"
 #include "game/level/config/level_order_definition.h"
@@ -205,6 +209,56 @@ TEST_F(ShippedLevels, ConveyorsShareOneSpanAndFallingColumnsStandStraight) {
         // Floors above the seventh would never count as in view.
         for (const auto& [x, floors] : floorCounts)
             EXPECT_LE(floors, kFloorsInView) << "column at " << x;
+    }
+}
+
+// A conveyor loops within the span of all its shelves of one kind, as the shelves work it out. Its rows and columns
+// must stand edge to edge and fill that loop, or a gap travels along them; and at every moment they must reach past
+// both ends of what shows, or a gap grows at one end until a shelf pops in there.
+TEST_F(ShippedLevels, ConveyorsStandEdgeToEdgeAndReachPastBothEndsOfWhatShows) {
+    // The camera and the shelves stand on x = 0, and the widest window shows the most at the sides. Up and down, the
+    // board's room runs from grid row -10 to row 6, between the booster bar and the ledge.
+    const float halfWidth = BoardLayout::kCameraDesignSize.y * Engine::Screen::kWidest / 2;
+    const auto rowY = [](int posY) { return CellPlacement::Of(CellInfo{.posY = posY})->position.y; };
+    const float halfHeight = NormalMovingShelf::kExtent.y / 2;
+    const std::map<bool, Engine::Vec2> shown{{true, {-halfWidth, halfWidth}},
+                                             {false, {rowY(-10) - halfHeight, rowY(6) + halfHeight}}};
+    constexpr float kTolerance = 1e-3f;
+    struct Loop {
+        Engine::Vec2 limits{0, 0};
+        float extent = 0;
+        std::map<float, std::vector<float>> lines;
+    };
+    for (int number = 1; number <= kLevelCount; ++number) {
+        SCOPED_TRACE(Engine::Format("level {0}", number));
+        std::map<std::pair<bool, bool>, Loop> loops;
+        for (const CellInfo& cell : Level(number).cells) {
+            const auto move = cell.MoveType();
+            const bool sideways = move == ShelfMoveType::LeftToRight || move == ShelfMoveType::RightToLeft;
+            if (!sideways && move != ShelfMoveType::Up && move != ShelfMoveType::Down) continue;
+            const Engine::Vec2 position = CellPlacement::Of(cell)->position;
+            Loop& loop = loops[{IsSingle(cell), sideways}];
+            const Engine::Vec2 extent = IsSingle(cell) ? SingleMovingShelf::kExtent : NormalMovingShelf::kExtent;
+            loop.extent = sideways ? extent.x : extent.y;
+            const float along = sideways ? position.x : position.y;
+            loop.limits = {std::min(loop.limits.x, along - loop.extent / 2),
+                           std::max(loop.limits.y, along + loop.extent / 2)};
+            loop.lines[sideways ? position.y : position.x].push_back(along);
+        }
+        for (auto& [kind, loop] : loops) {
+            const auto [isSingle, sideways] = kind;
+            SCOPED_TRACE(Engine::Format("{0} {1}", isSingle ? "single" : "normal", sideways ? "rows" : "columns"));
+            const Engine::Vec2 view = shown.at(sideways);
+            // The nearest that a shelf comes to the ends of the loop, where it wraps round.
+            EXPECT_LE(loop.limits.x + loop.extent / 2, view.x + kTolerance);
+            EXPECT_GE(loop.limits.y - loop.extent / 2, view.y - kTolerance);
+            for (auto& [line, shelves] : loop.lines) {
+                std::ranges::sort(shelves);
+                EXPECT_NEAR(float(shelves.size()) * loop.extent, loop.limits.y - loop.limits.x, kTolerance) << line;
+                for (size_t i = 1; i < shelves.size(); ++i)
+                    EXPECT_NEAR(shelves[i] - shelves[i - 1], loop.extent, kTolerance) << line;
+            }
+        }
     }
 }
 

@@ -9,7 +9,7 @@ NormalMovingShelf& NormalMovingShelf::Build(Engine::Node& root) {
     Engine::Node& body = shelf.BuildBody();
     BoardArt::AddSprite(body, "Frame", "board/conveyor", BoardArt::kShelfFrame);
     shelf.BuildThreePlaces(body);
-    shelf.BuildExtent({6.48f, 4.32f});
+    shelf.BuildExtent(kExtent);
     return shelf;
 }
 

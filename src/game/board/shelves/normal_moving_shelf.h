@@ -7,6 +7,9 @@ namespace Game {
 
 class NormalMovingShelf final : public MovingShelf {
 public:
+    // The room that one takes on its conveyor, in world units: a row of them stands edge to edge.
+    static constexpr Engine::Vec2 kExtent{6.48f, 4.32f};
+
     static NormalMovingShelf& Build(Engine::Node& root);
 };
 

@@ -11,8 +11,7 @@ SingleMovingShelf& SingleMovingShelf::Build(Engine::Node& root) {
         body, std::array{"board/conveyor_single_left", "board/conveyor_single_middle", "board/conveyor_single_right"});
     shelf.BuildBackPlace(body, 0.15f);
     shelf.BuildFrontPlace(body, 0);
-    // The loader spreads these shelves 2% wider than its grid.
-    shelf.BuildExtent({2.16f * 1.02f, 4.32f});
+    shelf.BuildExtent(kExtent);
     return shelf;
 }
 
