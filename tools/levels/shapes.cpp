@@ -68,6 +68,8 @@ std::vector<ShapeCell> Row(std::string_view token, int posY) {
     if (token == "ws") return singles({-1}, normals({-9, 3}));
     if (token == ">") return belt(CellType::CellMove, ShelfMoveType::LeftToRight);
     if (token == "<") return belt(CellType::CellMove, ShelfMoveType::RightToLeft);
+    if (token == "s>") return belt(CellType::CellSingleMove, ShelfMoveType::LeftToRight);
+    if (token == "s<") return belt(CellType::CellSingleMove, ShelfMoveType::RightToLeft);
     throw std::invalid_argument(fmt::format("There is no row '{}'.", token));
 }
 
@@ -121,7 +123,8 @@ std::vector<Shape> MakeShapes() {
         Rows("zigzag", "3|1s|3|1s"),  Rows("terrace", "2|s4|3|s5"), Rows("castle", "3|w|3|w|3"),
         Rows("skyline", "3|3|3|3|3"), Rows("totem", "2|3|s5|3|2"),  Rows("beads", "s5|2|s5|2"),
         Rows("belt", "3|>|3"),        Rows("twin-belts", ">|2|<"),  Rows("belt-stack", "3|<|3|>"),
-        Rows("runway", "s5|>|3|s4"),
+        Rows("runway", "s5|>|3|s4"),  Rows("sushi", "3|s>|3"),      Rows("tram", "2|s<|3|>"),
+        Rows("market", "s>|3|2|s<"),
     };
     // Conveyor columns reach past both ends of the board, so that they wrap out of sight.
     Shape lift{.name = "lift"};
