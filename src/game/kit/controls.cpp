@@ -51,7 +51,7 @@ Node& TabRow(Node& parent, std::string name) {
     return row;
 }
 
-Quendel::JustToggle& Tab(Node& row, std::string name, std::string_view caption, float width) {
+Quendel::JustToggle& Tab(Node& row, std::string name, std::string_view caption, float width, bool onCream) {
     Node& node = Box(row, std::move(name), {width, kTabHeight});
     Detail::AddTouchArea(node);
     const auto look = [&](const char* lookName, Art plate, const TextStyle& style) -> Node& {
@@ -60,8 +60,14 @@ Quendel::JustToggle& Tab(Node& row, std::string name, std::string_view caption, 
         return face;
     };
     auto& toggle = node.Add<Quendel::JustToggle>();
-    toggle.contentsInactive = {look("Off", "ui/tab_off", Type::kCaption)};
-    toggle.contentsActive = {look("On", "ui/tab_on", Type::Plain(52))};
+    // The plates are named for the other cards, on which the cream one is the chosen one.
+    if (onCream) {
+        toggle.contentsInactive = {look("Off", "ui/tab_on", Type::Plain(48, Palette::kFadedInk))};
+        toggle.contentsActive = {look("On", "ui/tab_off", Type::Outlined(52))};
+    } else {
+        toggle.contentsInactive = {look("Off", "ui/tab_off", Type::kCaption)};
+        toggle.contentsActive = {look("On", "ui/tab_on", Type::Plain(52))};
+    }
     toggle.scaleBounceEffect = false;
     toggle.SetGroup(row.Get<ToggleGroup>());
     toggle.Refresh();

@@ -16,7 +16,10 @@ Quendel::CustomToggleSlider& Switch(Engine::Node& parent, std::string name);
 
 // A row whose tabs switch one another off. The first is on at the start unless another is.
 Engine::Node& TabRow(Engine::Node& parent, std::string name = "Tabs");
-Quendel::JustToggle& Tab(Engine::Node& row, std::string name, std::string_view caption, float width = 340);
+// On a cream card the chosen tab takes the blue plate and the others the cream one, so that the chosen one stands out
+// rather than melt into the card.
+Quendel::JustToggle& Tab(Engine::Node& row, std::string name, std::string_view caption, float width = 340,
+                         bool onCream = false);
 
 // A width of 0 is the room in the parent.
 Engine::TextField& TextField(Engine::Node& parent, std::string name, std::string_view placeholder,

@@ -35,7 +35,8 @@ Node& Toast::BuildPlate() {
     animator.defaultClip = "show";
     animator.AddClip(AnimationClip("show"))
         .Drive(plate, Channel::Scale, {{0, 0.6f}, {0.14f, 1.06f}, {0.24f, 1}})
-        .Drive(plate, Channel::Y, {{0, -30}, {0.24f, 0}, {kSeconds - kFadeSeconds, 16}, {kSeconds, 80}})
+        // It drifts up only a little as it fades, since a popup may stand just above it.
+        .Drive(plate, Channel::Y, {{0, -30}, {0.24f, 0}, {kSeconds - kFadeSeconds, 16}, {kSeconds, 40}})
         .Fade(root.Add<CanvasGroup>(), {{kSeconds - kFadeSeconds, 1}, {kSeconds, 0}})
         .Signal(kSeconds, "end");
     animator.signalled.Add(this, [this](const std::string&) { Finishing(); });

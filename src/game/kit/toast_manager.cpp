@@ -14,7 +14,8 @@ namespace {
 constexpr ToastVisualType kText = ToastVisualType::Text;
 // Above panels and tutorials, and below the curtain.
 constexpr SortKey kSorting{SortingLayer::Overlay, -10};
-constexpr Vec2 kPlace{0.5f, 0.66f};
+// Low on the screen, over the tab bar or the boosters: a popup's title and rows stand higher, at every shape.
+constexpr float kAboveBottom = 130;
 
 }  // namespace
 
@@ -23,7 +24,7 @@ ToastManager& ToastManager::Build(Node& root) {
     Prefab::Register(Constant::GetToastKey(ToastVisualType::QuestComplete), ToastQuestCompleted::Build);
 
     auto& manager = Kit::MakeScreenCanvas(root, kSorting).Add<ToastManager>();
-    manager._textPositionTransform = Kit::Pin(Kit::Box(root, "TextPosition"), kPlace);
+    manager._textPositionTransform = Kit::Pin(Kit::Box(root, "TextPosition"), Kit::At::kBottom, {0, kAboveBottom});
     return manager;
 }
 

@@ -19,6 +19,7 @@
 #include "game/data/data_manager.h"
 #include "game/kit/toast_manager.h"
 #include "game/level/game_director.h"
+#include "game/level/tutorial/tutorial_manager.h"
 
 namespace Game {
 namespace {
@@ -90,13 +91,13 @@ void BackLineViewHandler::OnStart() {
 
 void BackLineViewHandler::OnGameActionProceeded(GameActionType gameActionType) {
     if (gameActionType != GameActionType::LevelStarted) return;
-    _handObj->SetActive(DataManager::Local().RealCurrentLevel() == kHintLevel && IsHintEnabled());
+    _hintWanted = DataManager::Local().RealCurrentLevel() == kHintLevel && IsHintEnabled();
 }
 
 void BackLineViewHandler::OnFreeCacheHoleCountChanged(int freeCacheHoleCount) {
     if (freeCacheHoleCount <= kHintFreePlaces &&
         DataManager::Local().PlayerData().backlineViewUseAmount <= kHintMostUses && IsHintEnabled()) {
-        _handObj->SetActive(true);
+        _hintWanted = true;
     }
 }
 
@@ -122,6 +123,9 @@ void BackLineViewHandler::StandOnTheLedge() {
 
 void BackLineViewHandler::OnUpdate() {
     StandOnTheLedge();
+    // A tutorial that runs has a hand of its own, and one hand on the screen is enough.
+    const bool showHint = _hintWanted && TutorialManager::Instance().ActiveTutorialHandler() == nullptr;
+    if (_handObj->IsActive() != showHint) _handObj->SetActive(showHint);
     if (_isButtonHeld) {
         if (_buttonHeldElapsedTime >= kHoldThreshold && !_isActivated) StartBacklineView();
         _buttonHeldElapsedTime += Time::Delta();
@@ -133,6 +137,7 @@ void BackLineViewHandler::OnUpdate() {
 
 void BackLineViewHandler::StartBacklineView() {
     _isActivated = true;
+    _hintWanted = false;
     _handObj->SetActive(false);
     ++DataManager::Local().PlayerData().backlineViewUseAmount;
     GameDirector::HasAllowLevelInteraction = false;

@@ -50,6 +50,8 @@ private:
     float _buttonHeldElapsedTime = 0;
     bool _isButtonHeld = false;
     bool _isActivated = false;
+    // The hint's hand is called for; it shows while no tutorial runs.
+    bool _hintWanted = false;
 };
 
 }  // namespace Game

@@ -22,7 +22,12 @@ struct MoverLook {
     Engine::Curve x;
     Engine::Curve y;
     bool label;
+    // Flights that start on a button of the main page's columns show their label beside it.
+    bool fromColumn = false;
 };
+
+// Clear of the widest feature disc that a flight starts on.
+constexpr float kLabelBesideColumn = 100;
 
 // Eases out on one axis while the other runs straight, so that the icons swing on their way.
 Engine::Curve EaseOut() {
@@ -51,6 +56,7 @@ Engine::Prefab MoverPrefab(const MoverLook& look) {
         mover.moveType = look.moveType;
         mover.posXOverMoveTime = look.x;
         mover.posYOverMoveTime = look.y;
+        if (look.fromColumn) mover.labelBeside = kLabelBesideColumn;
     });
 }
 
@@ -92,11 +98,11 @@ TweenFXManager& TweenFXManager::Build(Node& node) {
     manager.m_coinTweenFX = Mover(node, {"CoinFlight", "icons/coin", 96, MoveType::Liner, EaseOut(), linear, true});
     manager.m_anyTweenFX = Mover(node, {"RewardFlight", "icons/life", 110, MoveType::Liner, linear, EaseOut(), true});
     manager.m_starChestPointTweenFX =
-        Mover(node, {"StarFlight", "icons/star", 84, MoveType::Jump, linear, linear, true});
+        Mover(node, {"StarFlight", "icons/star", 84, MoveType::Jump, linear, linear, true, true});
     manager.m_piggyPointTweenFX =
-        Mover(node, {"PiggyCoinFlight", "icons/coin", 80, MoveType::Jump, linear, linear, true});
+        Mover(node, {"PiggyCoinFlight", "icons/coin", 80, MoveType::Jump, linear, linear, true, true});
     manager.m_levelChestPointTweenFX =
-        Mover(node, {"LevelPointFlight", "icons/level_point", 96, MoveType::Jump, linear, linear, true});
+        Mover(node, {"LevelPointFlight", "icons/level_point", 96, MoveType::Jump, linear, linear, true, true});
     manager.m_chestTweenFX =
         Mover(node, {"ChestFlight", "icons/chest_level", 200, MoveType::SphericalLinear, linear, EaseOut(), false});
     manager.m_collectionItemCollect =

@@ -139,6 +139,14 @@ void TweenFXMoveItem::ShowLabel() {
     label.GetNode().SetActive(!m_displayValue.empty());
     if (m_displayValue.empty()) return;
     label.SetText(m_displayValue);
+    if (labelBeside > 0 && m_initParent) {
+        const auto corners = m_initParent->WorldCorners();
+        const bool toTheRight = GetNode().Position().x < (corners[0].x + corners[2].x) / 2;
+        Engine::Node& node = label.GetNode();
+        node.SetAnchor({0.5f, 0.5f});
+        node.SetPivot({toTheRight ? 0.0f : 1.0f, 0.5f});
+        node.SetAnchoredPosition({toTheRight ? labelBeside : -labelBeside, 0});
+    }
     label.SetAlpha(0);
     Engine::Tweens::Kill(label);
     Engine::Sequence(label)

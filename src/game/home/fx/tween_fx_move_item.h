@@ -56,6 +56,9 @@ public:
     // The first is copied when more are needed.
     std::vector<Engine::Ref<TweenFXItem>> m_fxItems;
     Engine::Ref<Engine::Label> txtValue;
+    // Above 0, the label stands that far beside the start, on the side toward the middle of the screen, rather than
+    // where it was laid out: a flight that starts on a column of buttons would otherwise show it over the next one.
+    float labelBeside = 0;
     float radiusPerParticle = 10;
     float startYOffset = 100;
     float scaleUpDuration = 0.2f;

@@ -111,8 +111,9 @@ Button& BuildChest(Node& column, std::string name, Kit::Art icon, Kit::Hue hue) 
     button.m_progressBar = bar;
     button.m_txtLabel = bar.txtValue;
     button.m_waitingGroup = Kit::Box(parts.foot, "Waiting");
+    // Low on the disc, but clear of the bar under it.
     button.m_readyGroup =
-        Kit::Hidden(Kit::Pin(Kit::Tag(parts.icon.GetNode(), "Ready", "Open!", 120), At::kBottom, {0, -6}).node);
+        Kit::Hidden(Kit::Pin(Kit::Tag(parts.icon.GetNode(), "Ready", "Open!", 120), At::kBottom, {0, 10}).node);
     return button;
 }
 
@@ -166,7 +167,8 @@ PlayParts BuildPlay(Node& stage) {
 }
 
 void BuildScenery(Node& stage) {
-    Node& scene = Kit::Pin(Kit::Box(stage, "Scenery", {900, 1000}), At::kCenter, {0, 40});
+    // Low enough that the parcel and the chimney on the roof stand clear of the offers' times above them.
+    Node& scene = Kit::Pin(Kit::Box(stage, "Scenery", {900, 1000}), At::kCenter, {0, -35});
     // The path runs from the door down past the bottom of the window, and its grass past both sides of the widest
     // screen (4:5, 1536 units across), so that nothing behind the page shows at its edges.
     Kit::Dock(Kit::Plate(scene, "Path", "home/path", {1600, 1300}), At::kTop, {0, 615});

@@ -3,6 +3,7 @@
 #include "game/home/popups/popup_introduction.h"
 #include "game/home/popups/popup_level_chest_info.h"
 #include "game/home/popups/popup_message.h"
+#include "game/kit/even_text_size.h"
 #include "game/kit/kit.h"
 
 namespace Game {
@@ -10,6 +11,8 @@ namespace {
 
 using Engine::Node;
 namespace At = Kit::At;
+
+constexpr float kCaptionSize = 34;
 
 void BuildIntroduction(PopupIntroduction& panel, std::string_view title,
                        const std::vector<PopupIntroduction::Page>& pages, bool showPrize) {
@@ -23,12 +26,16 @@ void BuildIntroduction(PopupIntroduction& panel, std::string_view title,
     panel.m_txtWinYourShare->GetNode().SetActive(showPrize);
 
     Node& row = Kit::Row(popup.card, "Pages", {.gap = Kit::Space::kGap});
+    std::vector<Engine::Ref<Engine::Label>> captions;
     for (const auto& page : pages) {
         Node& cell = Kit::Plate(row, "Page", "ui/cell", {250, 330}).GetNode();
         Kit::Pin(Kit::Icon(cell, "Picture", page.picture, 150), At::kTop, {0, -100});
-        Kit::Pin(Kit::TextBox(cell, "Caption", page.caption, Kit::Type::Plain(34), {220, 130}), At::kBottom, {0, 80});
+        captions.emplace_back(
+            Kit::Pin(Kit::TextBox(cell, "Caption", page.caption, Kit::Type::Plain(kCaptionSize), {220, 130}),
+                     At::kBottom, {0, 80}));
         panel.m_introductions.push_back(cell);
     }
+    row.Add<Kit::EvenTextSize>(std::move(captions), kCaptionSize);
     panel.btnBack = Kit::Button(popup.actions, "OkButton", "Got it!").button;
 }
 
