@@ -1,3 +1,6 @@
+#include <functional>
+#include <ranges>
+
 #include <gmock/gmock.h>
 
 #include "engine/scene/prefab.h"
@@ -90,6 +93,33 @@ TEST_F(PagerTest, AReleaseHeldStillSnapsToTheNearestPageOrOnPastTheReactionDista
         pager.GetNode().Destroy();
         RunFrames();
     }
+}
+
+TEST_F(PagerTest, AFlickCoastsOnAndSnapsOnlyOnceTheContentHasSlowed) {
+    auto& pager = MakePager(1000, 6, 1);
+    const float released = [&] {
+        DragAndHold(kMiddle, kMiddle - Vec2(300, 0), 6);
+        SendPointer(PointerPhase::Up, kMiddle - Vec2(300, 0));
+        return XOf(pager);
+    }();
+
+    // Frame by frame until the snap takes over: the content goes on the way it was thrown, slowing down.
+    std::vector<float> steps;
+    for (float last = released; !pager.IsSnapping() && steps.size() < 300; last = XOf(pager)) {
+        RunFrames();
+        steps.push_back(last - XOf(pager));
+    }
+    ASSERT_TRUE(pager.IsSnapping());
+    ASSERT_GT(steps.size(), 10u) << "snapped at the release";
+    EXPECT_LT(XOf(pager), released - 300);
+    EXPECT_GT(steps.front(), pager.m_SpringThreshold);
+    // The last step before the snap began was the one at or below the threshold.
+    EXPECT_LE(steps[steps.size() - 2], pager.m_SpringThreshold);
+    EXPECT_TRUE(std::ranges::is_sorted(steps | std::views::take(steps.size() - 1), std::greater<>()));
+
+    RunSeconds(1.5);
+    EXPECT_GE(pager.FocusedItemIndex(), 3) << "a flick carries the content past the next page";
+    EXPECT_EQ(XOf(pager), RestingX(pager, pager.FocusedItemIndex()));
 }
 
 TEST_F(PagerTest, AMoveThatNeedsNoTimeStillShowsOnlyTheFocusedPage) {

@@ -39,8 +39,6 @@ HorizontalSnapScrollView& HorizontalSnapScrollView::Build(Node& viewport) {
     auto& scrollView = viewport.Add<ScrollView>();
     scrollView.SetContent(content);
     scrollView.vertical = false;
-    // The snap carries the movement on; coasting first would let a brisk swipe skip pages.
-    scrollView.inertia = false;
     scrollView.wheelStep = 0;
 
     auto& pager = viewport.Add<HorizontalSnapScrollView>();
@@ -107,7 +105,10 @@ void HorizontalSnapScrollView::OnUpdate() {
 
     const float speed = std::abs(ContentX() - std::exchange(_previousX, ContentX()));
     if (m_IsDragging || _snap.IsAlive()) return;
-    if (speed == 0 && !_released) {
+    // A content let go while held still snaps at once; one that was thrown is carried on by the scroll view from the
+    // frame after the release, and snaps once it has slowed down.
+    const bool heldStill = _released && m_ScrollView->Velocity().x == 0;
+    if (speed == 0 && !heldStill) {
         if (std::exchange(m_checkStop, false)) FindNearestItem();
         return;
     }

@@ -13,8 +13,8 @@ namespace Quendel {
 
 class HorizontalSnapScrollView : public Engine::Component, public Engine::DragHandler {
 public:
-    // Makes `viewport` a clipped pager that turns one page for each swipe. Add the pages to Content(), each a node with
-    // a SnapScrollItem; the pager sizes and places them.
+    // Makes `viewport` a clipped pager: a swipe that is let go coasts on, and the content settles on a page once it
+    // has slowed down. Add the pages to Content(), each a node with a SnapScrollItem; the pager sizes and places them.
     static HorizontalSnapScrollView& Build(Engine::Node& viewport);
 
     int m_StartIndex = 0;
