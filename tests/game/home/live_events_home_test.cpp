@@ -67,14 +67,16 @@ protected:
 };
 
 TEST_F(LiveEventsAtHome, AFirstPlaceIsClaimedFromItsChestAndTheStartPopupFollows) {
-    Home().ShowPanelRace("test", false);
+    Home().ShowPanelRace("RaceButton", false);
     ASSERT_TRUE(PlayUntil([] { return Top<PanelRace>() != nullptr; }, 5));
+    EXPECT_EQ(Top<PanelRace>()->showFrom, "RaceButton");
     ASSERT_TRUE(CloseAll());
     Model().AddRaceScore(Local().CompetitionData().race.round.goal);
 
     const int coins = Local().CurrentCoins();
-    Home().ShowPanelRace("test", false);
+    Home().ShowPanelRace("PopupRaceStart", false);
     ASSERT_TRUE(PlayUntil([] { return Top<PanelRace>() != nullptr && !Top<PanelRace>()->Transiting(); }, 5));
+    EXPECT_EQ(Top<PanelRace>()->showFrom, "PopupRaceStart");
     RaceLaneUI& mine = *Top<PanelRace>()->Lanes().at(2);
     ASSERT_TRUE(mine.m_reward.btnClaim->GetNode().IsActiveInHierarchy());
     mine.m_reward.btnClaim->onClick.Raise();
@@ -98,16 +100,20 @@ TEST_F(LiveEventsAtHome, AFirstPlaceIsClaimedFromItsChestAndTheStartPopupFollows
 }
 
 TEST_F(LiveEventsAtHome, TheWinStreakShareFliesHomeAndTheCounterEndsOnTheBalance) {
-    Home().StartFlow(Engine::IgnoreResult(Home().ShowPanelWinStreakRace("test", false)));
+    Home().StartFlow(Engine::IgnoreResult(Home().ShowPanelWinStreakRace("WinStreakRaceButton", false)));
     ASSERT_TRUE(PlayUntil([] { return Top<Quendel::PanelController>() != nullptr; }, 5));
     Local().CompetitionData().winStreakRace.completedTut = true;
     for (int i = 0; i < 7; ++i)
         Model().AddWinStreakRaceScore(true);
     // The ready popup gives way to the board, which is closed until the wins are in.
     ASSERT_TRUE(CloseAll());
+    ASSERT_TRUE(Home().abPanelWinStreakRace.instance);
+    EXPECT_EQ(Home().abPanelWinStreakRace.instance->fromPlacement, "WinStreakRaceButton");
 
     const int coins = Local().CurrentCoins();
-    Home().StartFlow(Engine::IgnoreResult(Home().ShowPanelWinStreakRace("test", false)));
+    Home().StartFlow(Engine::IgnoreResult(Home().ShowPanelWinStreakRace("PopupWinStreakRaceStart", false)));
+    ASSERT_TRUE(PlayUntil([] { return Top<PanelWinStreakRace>() != nullptr; }, 5));
+    EXPECT_EQ(Top<PanelWinStreakRace>()->fromPlacement, "PopupWinStreakRaceStart");
     // The board pays as its last step lands, and opens the reward over itself.
     const auto reward = [] {
         PanelWinStreakRace* board = Top<PanelWinStreakRace>();

@@ -32,17 +32,14 @@ bool HomePageShown() {
 
 void PanelHome::ShowPanelRace(std::string placement, bool queue) {
     if (!IsOnline() || !HomePageShown()) return;
-    const auto show = [this, queue] {
+    const auto show = [this, queue, placement] {
         using State = RaceRoundData::State_;
         const State state = DataManager::Local().CompetitionData().race.round.State();
         if (state == State::None || state == State::Rewarded) DataManager::Local().CompetitionModel().StartNewRound();
-        if (queue) {
-            Queued(m_panelRace);
-        } else {
-            PushPanel(m_panelRace.Get(), true, true, true);
-        }
+        const Engine::Ref<PanelRace> panel =
+            queue ? Queued(m_panelRace) : PushPanel(m_panelRace.Get(), true, true, true);
+        if (panel) panel->showFrom = placement;
     };
-    (void)placement;
     if (!DataManager::Local().PlayerData().userName.empty()) return show();
 
     BlockQueue(true);

@@ -2,6 +2,7 @@
 // their drivers win levels. After the round the winner's lane holds a chest, which the player claims on a first place.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "framework/ui/panel_controller.h"
@@ -30,6 +31,9 @@ public:
     void Back() override;
 
     const std::vector<Engine::Ref<RaceLaneUI>>& Lanes() const { return m_lanes; }
+
+    // What opened the panel, as its opener was told ("RaceButton", "PopupRaceStart", "RaceBottomUI").
+    std::string showFrom;
 
 protected:
     void Init() override;

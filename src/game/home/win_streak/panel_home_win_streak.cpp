@@ -50,7 +50,6 @@ Engine::Task<Engine::Ref<PopupWinStreakRaceStart>> PanelHome::ShowPopupWinStreak
 
 Engine::Task<Engine::Ref<Quendel::PanelController>> PanelHome::ShowPanelWinStreakRace(std::string placement,
                                                                                       bool queue) {
-    (void)placement;
     if (!Quendel::WebRequestHelper::IsOnline()) co_return nullptr;
     if (!co_await Ready(abPanelWinStreakRace, GetNode())) co_return nullptr;
     if (!co_await Ready(abPopupWinStreakRaceReady, GetNode())) co_return nullptr;
@@ -61,11 +60,11 @@ Engine::Task<Engine::Ref<Quendel::PanelController>> PanelHome::ShowPanelWinStrea
         const Engine::Ref<PopupEditUserName> popup = OnTop(m_popupEditUserName);
         if (!popup) co_return nullptr;
         auto listener = std::make_shared<Engine::ListenerId>();
-        *listener = popup->onDidHide.Add(this, [this, popup, listener, queue] {
+        *listener = popup->onDidHide.Add(this, [this, popup, listener, placement, queue] {
             if (popup) popup->onDidHide.Remove(*listener);
             BlockQueue(false);
             if (DataManager::Local().PlayerData().userName.empty()) return;
-            StartFlow(Engine::IgnoreResult(ShowPanelWinStreakRace("PopupEditUserName", queue)));
+            StartFlow(Engine::IgnoreResult(ShowPanelWinStreakRace(placement, queue)));
         });
         co_return popup;
     }
@@ -78,13 +77,17 @@ Engine::Task<Engine::Ref<Quendel::PanelController>> PanelHome::ShowPanelWinStrea
         if (!ready) co_return nullptr;
         // Once: the board follows the ready popup of this race only.
         auto listener = std::make_shared<Engine::ListenerId>();
-        *listener = ready->onDidHide.Add(this, [this, ready, listener] {
+        *listener = ready->onDidHide.Add(this, [this, ready, listener, placement] {
             if (ready) ready->onDidHide.Remove(*listener);
-            Show(*this, abPanelWinStreakRace, false);
+            if (const Engine::Ref<PanelWinStreakRace> board = Show(*this, abPanelWinStreakRace, false)) {
+                board->fromPlacement = placement;
+            }
         });
         co_return ready;
     }
-    co_return Show(*this, abPanelWinStreakRace, queue);
+    const Engine::Ref<PanelWinStreakRace> board = Show(*this, abPanelWinStreakRace, queue);
+    if (board) board->fromPlacement = placement;
+    co_return board;
 }
 
 Engine::Task<bool> PanelHome::PreloadWinStreakRace() {

@@ -4,6 +4,7 @@
 // is paid, with the reward popup over the board.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "framework/ui/panel_controller.h"
@@ -41,6 +42,9 @@ public:
     // The ten on the board: the player first, then the opponents in leaderboard order.
     const std::vector<LeaderboardRecordData>& SelectedRecords() const { return m_selectedRecords; }
     bool IsAnimating() const { return _animating || _tutoring; }
+
+    // What opened the board, as its opener was told ("WinStreakRaceButton", "PopupWinStreakRaceStart").
+    std::string fromPlacement;
 
 protected:
     void Init() override;
