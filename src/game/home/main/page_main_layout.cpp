@@ -9,6 +9,7 @@
 #include "game/home/main/piggy_button.h"
 #include "game/home/main/race_button.h"
 #include "game/home/main/star_chest_button.h"
+#include "game/home/main/star_view.h"
 #include "game/home/offers/popup_no_ads_sale_offer.h"
 #include "game/home/offers/popup_special_offer.h"
 #include "game/home/offers/popup_weekly_sale.h"
@@ -200,6 +201,8 @@ PageMain& PageMain::Build(Node& node) {
         BuildTimedReward<OnlineRewardButton>(left, "OnlineRewardButton", "icons/gift", "Online", "Collect");
     page.m_btnLevelChest = BuildChest<LevelChestButton>(left, "LevelChestButton", "icons/chest_level", Kit::Hue::Green);
     page.m_btnStarChest = BuildChest<StarChestButton>(left, "StarChestButton", "icons/chest_star", Kit::Hue::Yellow);
+    // The stars counted toward the star chest.
+    page.m_btnStarChest->GetNode().Add<StarView>().m_txtValue = page.m_btnStarChest->m_txtLabel;
 
     Node& right = Kit::Dock(Kit::Column(stage, "RightColumn", {.gap = 8}), At::kTopRight,
                             {kColumnInset - kFeatureSize.x / 2, 150});
