@@ -1,7 +1,10 @@
 #include <algorithm>
+#include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/core/format.h"
 #include "engine/core/log.h"
 #include "engine/scene/input.h"
 #include "engine/scene/screen.h"
@@ -482,6 +485,12 @@ TEST_F(HomeScreen, LockedFeaturesSayWhenTheyOpenAndTheCoinCounterLeadsToTheShop)
     // Asking for the page that shows already sends nothing.
     Root().SetPage(SnapScrollPage::Tab::Main, false);
     Play(1);
+    // The time on the shop, with its fraction.
+    const std::optional<double> shopped = Engine::ParseDouble(Sent("iap_track", "duration").back());
+    ASSERT_TRUE(shopped);
+    EXPECT_GT(*shopped, 0.5);
+    EXPECT_LT(*shopped, 2);
+    EXPECT_NE(*shopped, std::floor(*shopped));
     const auto clicks = Sent("ui_track", "button_name").size();
     Root().SetPage(SnapScrollPage::Tab::Main, false);
     Play(1);

@@ -25,7 +25,7 @@ void PageShop::Hide() {
     const double seconds = m_duration > 0 ? Engine::Time::Unscaled() - m_duration : 0;
     Tracker::LogEvent(Track{.action_type = Track::ACTION_TYPE::_end,
                             .action_name = Track::ACTION_NAME::_end,
-                            .duration = Engine::ToText(int64_t(seconds)),
+                            .duration = Engine::ToText(seconds),
                             .placement = Track::PLACEMENT::_shop});
     SnapScrollPage::Hide();
 }
