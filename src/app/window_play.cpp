@@ -4,8 +4,10 @@
 #include "engine/audio/audio_device.h"
 #include "engine/core/random.h"
 #include "engine/render/sprite.h"
+#include "engine/runtime.h"
 #include "engine/storage/files.h"
 #include "engine/storage/log_file.h"
+#include "engine/task/task.h"
 #include "engine/text/shaped_text.h"
 #include "game/shell/launch.h"
 #include "platform/audio/open_al_device.h"
@@ -13,6 +15,15 @@
 #include "platform/window/window_host.h"
 
 namespace App {
+namespace {
+
+// Made from its sprite once the first frame is on screen, which it would only hold up.
+Engine::Task<> SetIconAfterTheFirstFrame(Platform::GlWindow& window) {
+    co_await Engine::NextFrame();
+    window.SetIcon(Engine::Sprite::Find("brand/icon"));
+}
+
+}  // namespace
 
 void PlayInWindow(const WindowPlay& play) {
     // First, so that it holds what is logged until the folder is open, and is written to until the very end.
@@ -23,7 +34,6 @@ void PlayInWindow(const WindowPlay& play) {
     OpenDataFolder(play.dataFolder);
     log.Open(Engine::Files::DataFolder());
     Platform::GlWindow window(play.window);
-    window.SetIcon(Engine::Sprite::Find("brand/icon"));
     Platform::WindowHost host(window);
     Engine::Device::Install(std::make_shared<Platform::DesktopDevice>());
     Engine::AudioDevice::Install(Platform::OpenAlDevice::Open());
@@ -31,6 +41,7 @@ void PlayInWindow(const WindowPlay& play) {
     InstallServices();
 
     Game::Launch();
+    Engine::Runtime::Lifetime().StartFlow(SetIconAfterTheFirstFrame(window));
     if (play.launched) play.launched();
     host.Run();
 
