@@ -126,11 +126,11 @@ ItemList EntitiesManager::ActiveItems() const {
     return items;
 }
 
-GoodsItem* EntitiesManager::GetHighestItem(int32_t color) const {
+GoodsItem* EntitiesManager::GetHighestItem(int32_t itemId) const {
     ItemList matches;
     for (const auto& shelf : _shelves) {
         for (const auto& item : shelf->FrontLayerItems()) {
-            if (item->ID() == color && item->State() == eScrewState::InShelf) matches.push_back(item);
+            if (item->ID() == itemId && item->State() == eScrewState::InShelf) matches.push_back(item);
         }
     }
     return matches.empty() ? nullptr : matches[Random::Index(matches.size())].Get();

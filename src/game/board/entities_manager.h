@@ -63,7 +63,7 @@ public:
     // The goods that are on a shelf and have shown their picture.
     ItemList ActiveItems() const;
     // A random front item of that ID; null when there is none.
-    GoodsItem* GetHighestItem(int32_t color) const;
+    GoodsItem* GetHighestItem(int32_t itemId) const;
 
     std::map<int32_t, ColoredSprite>& CurrentSpriteConfigDictionary() { return _currentSprites; }
     // The entry of that ID, or a placeholder picture when it has none.

@@ -28,9 +28,9 @@ int Box::AvailableLinkCount() const {
     return SlotCount() - int(std::ranges::count_if(_holes, &Hole::IsLinked));
 }
 
-Hole* Box::GetFreeHole(int32_t color) const {
+Hole* Box::GetFreeHole(int32_t itemId) const {
     const auto hole = std::ranges::find_if(_holes, &Hole::IsFree);
-    return color == _id && hole != _holes.end() ? hole->Get() : nullptr;
+    return itemId == _id && hole != _holes.end() ? hole->Get() : nullptr;
 }
 
 void Box::OnLevelStart() {

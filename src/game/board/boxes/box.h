@@ -26,11 +26,11 @@ public:
     int AvailableSlotCount() const;
     int AvailableLinkCount() const;
     // Null for another ID, or when none is free.
-    Hole* GetFreeHole(int32_t color) const;
+    Hole* GetFreeHole(int32_t itemId) const;
 
-    virtual void InitBox(int32_t color) { SetID(color); }
+    virtual void InitBox(int32_t itemId) { SetID(itemId); }
     virtual void InitSortingLayers(int /*slotId*/) {}
-    virtual void SetID(int32_t color) { _id = color; }
+    virtual void SetID(int32_t itemId) { _id = itemId; }
     virtual void SetPreviewStatus(bool /*isPreviewing*/) {}
     // Puts the body at rest, for a box that does not slide in.
     void OnLevelStart();

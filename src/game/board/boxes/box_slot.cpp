@@ -66,15 +66,15 @@ Task<Ref<Box>> BoxSlot::CreateBox(bool isStart, bool isAddingMoreBox, bool await
     // asks again every frame while its goods are out of reach.
     int& owed = DataManager::Transitioned().SpawnRescueBoxCount;
     const int owedBefore = owed;
-    int32_t color = isAddingMoreBox ? GameDirector::CacheHoles().GetMostColor() : GoodsItem::kNoId;
-    if (color == GoodsItem::kNoId) color = difficulty.GetRandomBoxColor();
-    const int size = color != GoodsItem::kNoId ? difficulty.GetHoleNeedForBox(color) : 0;
+    int32_t itemId = isAddingMoreBox ? GameDirector::CacheHoles().GetMostColor() : GoodsItem::kNoId;
+    if (itemId == GoodsItem::kNoId) itemId = difficulty.GetRandomBoxColor();
+    const int size = itemId != GoodsItem::kNoId ? difficulty.GetHoleNeedForBox(itemId) : 0;
     if (size <= 0) {
         owed = owedBefore;
         co_return nullptr;
     }
 
-    const Ref<Game::Box> box = co_await CreateBoxWithColor(color, size);
+    const Ref<Game::Box> box = co_await CreateBoxWithColor(itemId, size);
     if (isStart) {
         box->OnLevelStart();
     } else {
@@ -84,9 +84,9 @@ Task<Ref<Box>> BoxSlot::CreateBox(bool isStart, bool isAddingMoreBox, bool await
     co_return box;
 }
 
-Task<Ref<Box>> BoxSlot::CreateBoxWithColor(int32_t color, int count) {
+Task<Ref<Box>> BoxSlot::CreateBoxWithColor(int32_t itemId, int count) {
     const Ref<Game::Box> box = co_await GameDirector::EntitiesManager().CreateSpriteBox(count, GetNode(), true);
-    box->InitBox(color);
+    box->InitBox(itemId);
     RegisterBox(*box);
     box->GetNode().SetLocalPosition(Vec3(0));
     co_return box;

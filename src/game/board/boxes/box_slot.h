@@ -34,7 +34,7 @@ public:
 
     // Gives no box when no item needs one. An added box takes the kind that the cache holds most of.
     Engine::Task<Engine::Ref<Game::Box>> CreateBox(bool isStart, bool isAddingMoreBox, bool awaitAppear);
-    Engine::Task<Engine::Ref<Game::Box>> CreateBoxWithColor(int32_t color, int count);
+    Engine::Task<Engine::Ref<Game::Box>> CreateBoxWithColor(int32_t itemId, int count);
     Engine::Task<> ReceiveExternalBox(Engine::Ref<Game::Box> box);
     void RegisterBox(Game::Box& box);
     Game::Box* DetachCurrentBox();

@@ -120,10 +120,10 @@ int BoxesContainer::RequiredMovesToCompleteAnyBox() const {
     return fewest.value_or(0);
 }
 
-Hole* BoxesContainer::GetFreeHole(int32_t color) const {
+Hole* BoxesContainer::GetFreeHole(int32_t itemId) const {
     for (const auto& slot : _slots) {
         if (slot->IsFree() || slot->Box()->IsAnimating()) continue;
-        if (Hole* hole = slot->Box()->GetFreeHole(color)) return hole;
+        if (Hole* hole = slot->Box()->GetFreeHole(itemId)) return hole;
     }
     return nullptr;
 }

@@ -40,7 +40,7 @@ public:
     BoxList VisiblePlayingBoxes() const;
     int RequiredMovesToCompleteAnyBox() const;
     // Never in a box that is sliding in or leaving; null when there is none.
-    Hole* GetFreeHole(int32_t color) const;
+    Hole* GetFreeHole(int32_t itemId) const;
 
     Engine::Task<> StartSpawnBox();
     Engine::Task<> CheckCreateBox(bool isStart, bool isAddingMoreBox);

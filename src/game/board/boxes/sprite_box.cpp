@@ -110,9 +110,9 @@ void SpriteBox::ShiftSortingOrders(int shift) {
     _shineMask->SetRange(OverWall(kShineOrder + shift - 1), OverWall(kShineOrder + shift + 1));
 }
 
-void SpriteBox::SetID(int32_t color) {
-    Box::SetID(color);
-    const ColoredSprite picture = GameDirector::EntitiesManager().SpriteOf(color);
+void SpriteBox::SetID(int32_t itemId) {
+    Box::SetID(itemId);
+    const ColoredSprite picture = GameDirector::EntitiesManager().SpriteOf(itemId);
     const auto remote = FirebaseManager::Instance();
     const BoxColorConfigAsset* colors = DataManager::Config().BoxColorConfig();
     if (remote && remote->UseNewColoredBox() && colors != nullptr) {

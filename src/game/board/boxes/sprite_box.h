@@ -15,7 +15,7 @@ public:
 
     // Slots further left draw in front, so a box that slides in passes behind their boxes.
     void InitSortingLayers(int slotId) override;
-    void SetID(int32_t color) override;
+    void SetID(int32_t itemId) override;
     void SetPreviewStatus(bool isPreviewing) override;
 
 private:

@@ -94,17 +94,17 @@ ItemList CacheHoles::ItemsInCache() const {
     return items;
 }
 
-bool CacheHoles::IsCacheEmpty(std::span<const int32_t> excludeColors) const {
-    return GetMostColor(excludeColors) == GoodsItem::kNoId;
+bool CacheHoles::IsCacheEmpty(std::span<const int32_t> excludedIds) const {
+    return GetMostColor(excludedIds) == GoodsItem::kNoId;
 }
 
-int32_t CacheHoles::GetMostColor(std::span<const int32_t> excludeColors) const {
+int32_t CacheHoles::GetMostColor(std::span<const int32_t> excludedIds) const {
     const ItemList items = ItemsInCache();
     int32_t most = GoodsItem::kNoId;
     ptrdiff_t mostCount = 0;
     for (const auto& item : items) {
         const ptrdiff_t count = std::ranges::count(items, item->ID(), &GoodsItem::ID);
-        if (count > mostCount && std::ranges::count(excludeColors, item->ID()) == 0) {
+        if (count > mostCount && std::ranges::count(excludedIds, item->ID()) == 0) {
             most = item->ID();
             mostCount = count;
         }

@@ -39,9 +39,9 @@ public:
     CacheHole* NextLockedHole() const;
     CacheHole* GetFreeHole() const;
     ItemList ItemsInCache() const;
-    bool IsCacheEmpty(std::span<const int32_t> excludeColors = {}) const;
+    bool IsCacheEmpty(std::span<const int32_t> excludedIds = {}) const;
     // A tie goes to the ID met first; -1 when there is none.
-    int32_t GetMostColor(std::span<const int32_t> excludeColors = {}) const;
+    int32_t GetMostColor(std::span<const int32_t> excludedIds = {}) const;
 
     void InitHoleCount(int count);
     Engine::Task<> HandleOnNewBoxAppear();

@@ -93,16 +93,16 @@ BoxList GameDifficultyManager::ActiveBoxes() const {
     return _boxesContainer ? _boxesContainer->ActiveBoxes() : BoxList{};
 }
 
-bool GameDifficultyManager::IsActiveBoxesContainColor(int colorType) const {
-    return std::ranges::any_of(ActiveBoxes(), [colorType](const auto& box) { return box->ID() == colorType; });
+bool GameDifficultyManager::IsActiveBoxesContainColor(int itemId) const {
+    return std::ranges::any_of(ActiveBoxes(), [itemId](const auto& box) { return box->ID() == itemId; });
 }
 
 std::vector<int> GameDifficultyManager::ActiveBoxColors() const {
-    std::vector<int> colors;
+    std::vector<int> ids;
     for (const auto& box : _boxesContainer->VisiblePlayingBoxes()) {
-        if (std::ranges::count(colors, box->ID()) == 0) colors.push_back(box->ID());
+        if (std::ranges::count(ids, box->ID()) == 0) ids.push_back(box->ID());
     }
-    return colors;
+    return ids;
 }
 
 std::vector<std::pair<int, int>> GameDifficultyManager::ActiveBoxColorsAndAmount() const {
@@ -121,15 +121,15 @@ OrderedMap<int, int> GameDifficultyManager::ItemColorDicts() const {
     return counts;
 }
 
-ItemList GameDifficultyManager::ItemsInPlay(int color) const {
+ItemList GameDifficultyManager::ItemsInPlay(int itemId) const {
     ItemList items;
     std::ranges::copy_if(_activeGoodsItems, std::back_inserter(items),
-                         [color](const auto& item) { return item->ID() == color; });
+                         [itemId](const auto& item) { return item->ID() == itemId; });
     return items;
 }
 
-int GameDifficultyManager::GetColorPoint(int colorType, int maxNumOfItems) const {
-    ItemList easiest = ItemsInPlay(colorType);
+int GameDifficultyManager::GetColorPoint(int itemId, int maxNumOfItems) const {
+    ItemList easiest = ItemsInPlay(itemId);
     std::ranges::stable_sort(easiest, {}, [this](const auto& item) {
         if (!_isFallingLevel) return item->ScrewPoint();
         return item->Shelf() != nullptr ? item->Shelf()->CurrentFloor() : 0;
@@ -148,16 +148,16 @@ int GameDifficultyManager::GetColorPoint(int colorType, int maxNumOfItems) const
     return shelfPoints + int(blockers.size());
 }
 
-int GameDifficultyManager::GetColorMaxPoint(int colorType) const {
+int GameDifficultyManager::GetColorMaxPoint(int itemId) const {
     int most = 0;
-    for (const auto& item : ItemsInPlay(colorType)) {
+    for (const auto& item : ItemsInPlay(itemId)) {
         most = std::max(most, item->ScrewPoint());
     }
     return most;
 }
 
-ItemList GameDifficultyManager::GetActiveItemsInShelfWithColor(int color) const {
-    ItemList items = ItemsInPlay(color);
+ItemList GameDifficultyManager::GetActiveItemsInShelfWithColor(int itemId) const {
+    ItemList items = ItemsInPlay(itemId);
     std::erase_if(items, [](const auto& item) { return item->State() != eScrewState::InShelf; });
     return items;
 }
@@ -207,14 +207,14 @@ int GameDifficultyManager::GetRandomBoxColor() {
     return BoxChoice::ChoosePlain(candidates, _lastBoxPoint);
 }
 
-int GameDifficultyManager::GetHoleNeedForBox(int color) const {
+int GameDifficultyManager::GetHoleNeedForBox(int itemId) const {
     std::vector<int> standingSizes;
     for (const auto& box : ActiveBoxes()) {
-        if (box->ID() == color) standingSizes.push_back(box->SlotCount());
+        if (box->ID() == itemId) standingSizes.push_back(box->SlotCount());
     }
     const auto counts = ItemColorDicts();
-    const int* count = counts.Find(color);
-    return BoxChoice::BoxSize(color, count != nullptr ? *count : 0, standingSizes);
+    const int* count = counts.Find(itemId);
+    return BoxChoice::BoxSize(itemId, count != nullptr ? *count : 0, standingSizes);
 }
 
 // By chance, the likelier the fuller the cache row is; or else because a booster has earned one.

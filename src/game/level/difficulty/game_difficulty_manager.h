@@ -68,7 +68,7 @@ public:
 
     // The preview box and every slot's box, completed or not.
     std::vector<Engine::Ref<Box>> ActiveBoxes() const;
-    bool IsActiveBoxesContainColor(int colorType) const;
+    bool IsActiveBoxesContainColor(int itemId) const;
     // Of the boxes that are not completed: the distinct kinds, and each box's kind with its free holes.
     std::vector<int> ActiveBoxColors() const;
     std::vector<std::pair<int, int>> ActiveBoxColorsAndAmount() const;
@@ -76,10 +76,10 @@ public:
     // How many items of each kind are in play at playable height.
     Engine::OrderedMap<int, int> ItemColorDicts() const;
     // The moves and turns between the player and the easiest items of a kind.
-    int GetColorPoint(int colorType, int maxNumOfItems) const;
+    int GetColorPoint(int itemId, int maxNumOfItems) const;
     // The most blockers that any item of the kind has.
-    int GetColorMaxPoint(int colorType) const;
-    Items GetActiveItemsInShelfWithColor(int color) const;
+    int GetColorMaxPoint(int itemId) const;
+    Items GetActiveItemsInShelfWithColor(int itemId) const;
 
     float StressLevel() const;
     std::string StatsString() const;
@@ -88,7 +88,7 @@ public:
     // The kind of the next box, or -1. While no box stands, it is -1 only when no item is at playable height.
     int GetRandomBoxColor();
     // The size of a new box of that kind, from 0 to 3.
-    int GetHoleNeedForBox(int color) const;
+    int GetHoleNeedForBox(int itemId) const;
 
     // The aids. `amount` is the number of uses that are applied at once.
     Engine::Task<> HandleHammerPowerUpTriggered(int amount);
@@ -98,7 +98,7 @@ public:
     Engine::Task<> RunVortexVisualAsync(Items visibleItems);
 
 private:
-    Items ItemsInPlay(int color) const;
+    Items ItemsInPlay(int itemId) const;
     int WholePercent() const;
     bool DrawRescueBox();
     void DrawPointTarget(bool isCapped);
