@@ -19,15 +19,11 @@
 #include "game/home/top/currency_view.h"
 #include "game/kit/toast_manager.h"
 #include "game/liveops/rewards/reward_model.h"
+#include "game/monetization/banner.h"
 #include "game/tracking/tracker.h"
-#include "sdk/core/ad_service.h"
 
 namespace Game {
 namespace {
-
-bool IsBannerShowing() {
-    return Nobrin::IAdService::Exist() && Nobrin::IAdService::Global()->IsBannerShowing();
-}
 
 void TrackScreen(std::string_view pattern, int level) {
     Tracker::LogEventScreenTracking({.screen_name = Engine::Format(pattern, level)});
@@ -89,7 +85,7 @@ void HomeUIRoot::OnStart() {
 }
 
 Engine::Task<> HomeUIRoot::StartSteps() {
-    if (IsBannerShowing() && !DataManager::Local().HasBoughtRemoveAds()) ToggleBannerSlots(true);
+    if (Banner::WantsRoom()) ToggleBannerSlots(true);
     btnSetting->onClick.Add(this, [] {
         if (auto* panels = HomeUIRoot::PanelHome()) panels->ShowPanelSetting();
     });
@@ -188,9 +184,7 @@ void HomeUIRoot::SpawnRewardOnWayPoint(Engine::Node& original, Engine::Node& mov
 }
 
 void HomeUIRoot::ToggleBannerSlots(bool pActive) {
-    for (const auto& slot : _bannerSlots) {
-        if (slot) slot->SetActive(pActive);
-    }
+    Banner::SetSlotsActive(_bannerSlots, pActive);
 }
 
 bool HomeUIRoot::Idle() const {
@@ -266,12 +260,7 @@ void HomeUIRoot::UpdateCurrencyViews() {
 }
 
 void HomeUIRoot::OnClaimRewards(const ClaimRewardsEvent& event) {
-    if (!IsBannerShowing()) return;
-    const bool noAds = std::ranges::any_of(
-        event.rewards, [](const RewardConfig& reward) { return reward.type == IDs::RwType::r_NoAds; });
-    if (!noAds) return;
-    Nobrin::IAdService::Global()->HideBanner();
-    ToggleBannerSlots(false);
+    if (Banner::TakeDownFor(event.rewards)) ToggleBannerSlots(false);
 }
 
 }  // namespace Game

@@ -30,9 +30,9 @@
 #include "game/level/constant.h"
 #include "game/level/game_director.h"
 #include "game/level/tutorial/tutorial_manager.h"
+#include "game/monetization/banner.h"
 #include "game/shell/loading/master_ui_root.h"
 #include "game/tracking/firebase_manager.h"
-#include "sdk/core/ad_service.h"
 
 namespace Game {
 namespace {
@@ -40,14 +40,6 @@ namespace {
 constexpr float kBoosterEffectDelay = 0.5f;
 constexpr float kHammerEffectDelay = 1;
 constexpr float kTutorialDelay = 0.5f;
-
-bool IsBannerShowing() {
-    return Nobrin::IAdService::Exist() && Nobrin::IAdService::Global()->IsBannerShowing();
-}
-
-bool IsBannerRemovable() {
-    return IsBannerShowing() && !DataManager::Local().HasBoughtRemoveAds();
-}
 
 bool IsRatingDue() {
     const LocalDataManager& local = DataManager::Local();
@@ -123,7 +115,7 @@ void MainScreen::OnGameActionProceeded(GameActionType action) {
 }
 
 void MainScreen::SetUpLevelStarted() {
-    ShowBannerSlots(IsBannerRemovable());
+    Banner::SetSlotsActive(_bannerSlots, Banner::WantsRoom());
     UpdateLevelText();
     CheckBoosterUnlock();
     if (IsRatingDue()) PushPanelToTop(_rateUsPanel.Get(), false);
@@ -185,21 +177,11 @@ void MainScreen::OnRewardsClaimedEvent(const ClaimRewardsEvent& event) {
     UpdateCurrencyText();
     _coinViewText->SetText(_coinAmountText->Text());
 
-    const auto removesAds = [](const RewardConfig& reward) { return reward.type == IDs::RwType::r_NoAds; };
-    if (IsBannerShowing() && std::ranges::any_of(event.rewards, removesAds)) {
-        Nobrin::IAdService::Global()->HideBanner();
-        ShowBannerSlots(false);
-    }
+    if (Banner::TakeDownFor(event.rewards)) Banner::SetSlotsActive(_bannerSlots, false);
 }
 
 void MainScreen::UpdateCurrencyText() {
     _coinAmountText->SetText(Engine::ToText(DataManager::Local().CurrentCoins()));
-}
-
-void MainScreen::ShowBannerSlots(bool isVisible) {
-    for (const auto& slot : _bannerSlots) {
-        slot->SetActive(isVisible);
-    }
 }
 
 void MainScreen::OnBoosterTriggered(IDs::Booster type) {
@@ -242,7 +224,7 @@ void MainScreen::OnBackKeyPressed() {
 }
 
 void MainScreen::OnRemoveADsButtonPressed() {
-    if (!GameDirector::HasAllowLevelInteraction || GameDirector::IsGameEnded || !IsBannerRemovable()) return;
+    if (!GameDirector::HasAllowLevelInteraction || GameDirector::IsGameEnded || !Banner::WantsRoom()) return;
     PushPanelToTop(_removeAdsPopup.Get(), false);
 }
 

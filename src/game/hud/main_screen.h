@@ -67,7 +67,6 @@ private:
     void OnResourceUpdated(IDs::Currency type, int amount, bool isAdd);
     void OnRewardsClaimedEvent(const ClaimRewardsEvent& event);
     void UpdateCurrencyText();
-    void ShowBannerSlots(bool isVisible);
 
     void OnBoosterTriggered(IDs::Booster type);
     void OnPowerUpTriggered(IDs::PowerUp type, int amount);

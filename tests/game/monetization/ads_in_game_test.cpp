@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <gmock/gmock.h>
 
 #include "engine/assets/assets.h"
@@ -6,7 +8,9 @@
 #include "engine/scene/scene.h"
 #include "engine/storage/files.h"
 #include "engine/ui/pointer/raycast.h"
+#include "game/data/local_data_manager.h"
 #include "game/hud/win/reward_panel.h"
+#include "game/liveops/rewards/reward_model.h"
 #include "game/shell/ads/simulated_ad_screens.h"
 #include "game/shell/debug/cheats.h"
 #include "sdk/core/ad_service.h"
@@ -79,6 +83,26 @@ TEST_F(AdsInGame, TheBannerAndAnInterstitialAfterAWinReachTheLog) {
     EXPECT_THAT(Impressions("paid_ad_impression"), IsSupersetOf({"Banner", "Interstitial"}));
     EXPECT_THAT(Impressions("ad_impression"), IsSupersetOf({"Banner", "Interstitial"}));
     EXPECT_THAT(Testing::WholeGame::Sent("screen_track", "screen_name"), Contains("Inter Level 10"));
+}
+
+TEST_F(AdsInGame, OnlyARewardThatTakesTheAdsAwayTakesTheBannerAndItsRoomAway) {
+    const auto bannerShows = [] { return Nobrin::IAdService::Global()->IsBannerShowing(); };
+    const auto roomShows = [] {
+        const auto tappables = Engine::Raycast::Tappables();
+        return std::ranges::any_of(tappables, [](const auto& each) { return each.node->Name() == "RemoveAdsButton"; });
+    };
+    ASSERT_TRUE(PlayUntil([&] { return bannerShows() && roomShows(); }));
+
+    Local().RewardModel().ClaimRewards("_test", {{IDs::RwType::r_Currency, IDs::c_Coin, 5}});
+    Play(0.5);
+    EXPECT_TRUE(bannerShows());
+    EXPECT_TRUE(roomShows());
+
+    Local().RewardModel().ClaimRewards("_test",
+                                       {{IDs::RwType::r_Currency, IDs::c_Coin, 5}, {IDs::RwType::r_NoAds, 0, 1}});
+    Play(0.5);
+    EXPECT_FALSE(bannerShows());
+    EXPECT_FALSE(roomShows());
 }
 
 TEST_F(AdsInGame, ARewardedAdWatchedToItsEndPaysTheDoubledCoinsAndReachesTheLog) {

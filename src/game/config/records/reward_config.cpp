@@ -1,8 +1,14 @@
 #include "game/config/records/reward_config.h"
 
+#include <algorithm>
+
 #include "engine/core/log.h"
 
 namespace Game {
+
+bool GrantsNoAds(std::span<const RewardConfig> rewards) {
+    return std::ranges::any_of(rewards, [](const RewardConfig& reward) { return reward.type == IDs::RwType::r_NoAds; });
+}
 
 std::vector<RewardConfig> RewardsConfig::GetRewards() const {
     const size_t complete = std::min({rwTypes.size(), rwValues.size(), rwIds.empty() ? rwTypes.size() : rwIds.size()});

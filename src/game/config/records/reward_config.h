@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include <boost/describe.hpp>
@@ -23,6 +24,9 @@ struct RewardConfig {
     bool operator==(const RewardConfig&) const = default;
 };
 BOOST_DESCRIBE_STRUCT(RewardConfig, (), (type, id, value))
+
+// Whether any of the rewards takes the ads away.
+bool GrantsNoAds(std::span<const RewardConfig> rewards);
 
 // Three parallel lists. With no ids at all, every reward has id 0.
 struct RewardsConfig {

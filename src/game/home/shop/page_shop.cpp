@@ -1,7 +1,5 @@
 #include "game/home/shop/page_shop.h"
 
-#include <algorithm>
-
 #include "engine/core/format.h"
 #include "engine/core/time.h"
 #include "framework/common/events/event_dispatcher.h"
@@ -39,8 +37,7 @@ void PageShop::OnDisable() {
 }
 
 void PageShop::OnRewardsClaimed(const ClaimRewardsEvent& event) {
-    const auto removesAds = [](const RewardConfig& reward) { return reward.type == IDs::RwType::r_NoAds; };
-    if (std::ranges::any_of(event.rewards, removesAds)) _blocks.removeAdsGroup->SetActive(false);
+    if (GrantsNoAds(event.rewards)) _blocks.removeAdsGroup->SetActive(false);
 }
 
 }  // namespace Game
