@@ -5,8 +5,6 @@
 #include "framework/common/events/event_dispatcher.h"
 #include "framework/data/session/new_day_started_event.h"
 #include "game/data/data_manager.h"
-#include "game/home/reward/popup_reward.h"
-#include "game/home/start/start_game_panel.h"
 // The root destroys the wraps of the win-streak race, which need the whole classes.
 #include "game/home/win_streak/panel_win_streak_race.h"
 #include "game/home/win_streak/popup_win_streak_race_ready.h"
@@ -16,7 +14,6 @@
 #include "game/liveops/store/store_model.h"
 #include "game/shell/loading/master_ui_root.h"
 #include "game/tracking/firebase_manager.h"
-#include "game/tracking/tracker.h"
 
 namespace Game {
 namespace {
@@ -63,14 +60,6 @@ void PanelHome::OnAnyChildHide(Quendel::PanelController& panel) {
     for (const auto& subscriber : subscribers) {
         if (subscriber) subscriber();
     }
-}
-
-void PanelHome::ShowPanelStartGame() {
-    OnTop(m_panelStartGame);
-}
-
-void PanelHome::ShowPopupReward(std::vector<RewardConfig> pRewards) {
-    if (const Engine::Ref<PopupReward> popup = OnTop(m_popupReward)) popup->Init(std::move(pRewards));
 }
 
 void PanelHome::FadeInAndOutDimmerOverlay() {

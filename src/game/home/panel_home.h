@@ -2,8 +2,8 @@
 // panel, decides which popups greet the player when the menu opens, maps the back key to the top panel, and fades its
 // dimmer for reward fly-ins.
 //
-// Each opener lives with the feature that owns its panel (home/<feature>/...), so that this file needs only
-// declarations of the panels.
+// Each opener lives in the folder of the feature that owns its panel, in a file of its own named after the feature
+// (home/daily/panel_home_daily.cpp), so that this file needs only declarations of the panels.
 #pragma once
 
 #include <functional>

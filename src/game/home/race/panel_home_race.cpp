@@ -1,11 +1,10 @@
-// The home root's openers of the race, its start popup and its reward chest.
+// The home root's openers of the race and its start popup.
 #include <memory>
 
 #include "framework/ui/panel_events.h"
 #include "framework/ui/scroll/horizontal_snap_scroll_view.h"
 #include "game/data/data_manager.h"
 #include "game/data/local_data_manager.h"
-#include "game/home/chests/popup_reward_chest.h"
 #include "game/home/home_ui_root.h"
 #include "game/home/panel_home.h"
 #include "game/home/profile/popup_edit_user_name.h"
@@ -60,25 +59,6 @@ void PanelHome::ShowPopupRaceStart(bool queue) {
     } else {
         OnTop(m_popupRaceStart);
     }
-}
-
-Engine::Ref<PopupRewardChest> PanelHome::ShowPopupRewardChest(int pRank, std::vector<RewardConfig> pRewards) {
-    PopAllPanels();
-    if (pRank != 1) return nullptr;
-    // The race's chest has a look of its own.
-    const Engine::Prefab raceChest = PopupRewardChest::Variant(PopupRewardChest::Look::Race);
-    const Engine::Ref<PopupRewardChest>& held = m_popupRewardTop.Get();
-    if (held && held->GetNode().IsPrototype() && Engine::Prefab::Of(held->GetNode()) != raceChest) {
-        m_popupRewardTop = Quendel::PanelTemplate<PopupRewardChest>(raceChest);
-    }
-    const Engine::Ref<PopupRewardChest> chest = OnTop(m_popupRewardTop);
-    if (chest) chest->Init(std::move(pRewards), ChestType::DefaultGift, "");
-    return chest;
-}
-
-void PanelHome::ShowPopupRewardGift(std::vector<RewardConfig> pRewards, std::string placement) {
-    const Engine::Ref<PopupRewardChest> chest = OnTop(m_popupRewardGift);
-    if (chest) chest->Init(std::move(pRewards), ChestType::DefaultGift, std::move(placement));
 }
 
 }  // namespace Game

@@ -1,16 +1,13 @@
-// The home panel root's openers of the popups that the main page's buttons and counters open.
+// The home root's openers of the chest popups: a chest of the main page claimed or looked into, the race winner's
+// chest, and a gift of rewards granted elsewhere.
 #include "game/home/chests/popup_reward_chest.h"
 #include "game/home/chests/popup_star_chest_info.h"
-#include "game/home/online/popup_online_rewards.h"
 #include "game/home/panel_home.h"
-#include "game/home/piggy/popup_piggy_bank.h"
-#include "game/home/popups/popup_level_chest_info.h"
-#include "game/hud/lives/buy_live_panel.h"
 
 namespace Game {
 namespace {
 
-// A chest of the main page shows in its own look.
+// The popup's template shows in the chest's own look.
 void LookAs(Quendel::PanelTemplate<PopupRewardChest>& field, PopupRewardChest::Look look) {
     const Engine::Prefab variant = PopupRewardChest::Variant(look);
     const Engine::Ref<PopupRewardChest>& held = field.Get();
@@ -20,22 +17,6 @@ void LookAs(Quendel::PanelTemplate<PopupRewardChest>& field, PopupRewardChest::L
 }
 
 }  // namespace
-
-void PanelHome::ShowPanelBuyLive() {
-    OnTop(m_buyLivePanel);
-}
-
-void PanelHome::ShowPopupOnlineRewards() {
-    OnTop(m_popupOnlineRewards);
-}
-
-void PanelHome::ShowPopupPiggyBank() {
-    OnTop(m_popupPiggyBank);
-}
-
-void PanelHome::ShowPopupLevelChestInfo() {
-    OnTop(m_popupLevelChestInfo);
-}
 
 void PanelHome::ShowPopupStarChestInfo() {
     OnTop(m_popupStarChestInfo);
@@ -49,6 +30,20 @@ Engine::Ref<Quendel::PanelController> PanelHome::ShowPopupChestReward(int chestT
     const Engine::Ref<PopupRewardChest> chest = OnTop(field);
     if (chest) chest->Init(std::move(pRewards), level ? ChestType::LevelChest : ChestType::StarChest, "");
     return chest;
+}
+
+Engine::Ref<PopupRewardChest> PanelHome::ShowPopupRewardChest(int pRank, std::vector<RewardConfig> pRewards) {
+    PopAllPanels();
+    if (pRank != 1) return nullptr;
+    LookAs(m_popupRewardTop, PopupRewardChest::Look::Race);
+    const Engine::Ref<PopupRewardChest> chest = OnTop(m_popupRewardTop);
+    if (chest) chest->Init(std::move(pRewards), ChestType::DefaultGift, "");
+    return chest;
+}
+
+void PanelHome::ShowPopupRewardGift(std::vector<RewardConfig> pRewards, std::string placement) {
+    const Engine::Ref<PopupRewardChest> chest = OnTop(m_popupRewardGift);
+    if (chest) chest->Init(std::move(pRewards), ChestType::DefaultGift, std::move(placement));
 }
 
 }  // namespace Game
