@@ -22,11 +22,16 @@
 #include "engine/core/enum_names.h"
 #include "engine/core/random.h"
 #include "engine/runtime.h"
+#include "engine/scene/scene.h"
 #include "engine/scene/screen.h"
 #include "game/data/data_manager.h"
+#include "game/home/home_ui_root.h"
+#include "game/home/panel_home.h"
+#include "game/level/game_director.h"
 #include "game/shell/launch.h"
 #include "game/shell/loading/initializer_loading_panel.h"
 #include "game/shell/loading/master_ui_root.h"
+#include "game/shell/scene_names.h"
 
 namespace Bench {
 
@@ -66,6 +71,27 @@ inline glm::ivec2 ParseSize(const std::string& size) {
 inline bool IsCurtainShown() {
     const auto master = Game::MasterUIRoot::Instance();
     return master && master->Curtain().IsShown();
+}
+
+// Whether the level on screen takes taps.
+inline bool InPlay() {
+    return !IsCurtainShown() && Engine::Scenes::Active().Name() == ::Game::SceneNames::kGame &&
+           ::Game::GameDirector::HasAllowLevelInteraction;
+}
+
+// Whether the home screen is still, once its fly-ins are over and no popup is on it.
+inline bool HomeAtRest() {
+    const auto root = ::Game::HomeUIRoot::Instance();
+    if (!root || IsCurtainShown()) return false;
+    return root->AllowTutorialSequences() && !root->tweenFXManager->Processing() &&
+           !::Game::HomeUIRoot::PanelHome()->IsBusy(true);
+}
+
+// Chests that fell due and offers greet the player at home; this closes the one on top as a player would.
+inline void CloseHomePopup() {
+    ::Game::PanelHome* panels = ::Game::HomeUIRoot::PanelHome();
+    Quendel::PanelController* top = panels != nullptr ? panels->TopPanel() : nullptr;
+    if (top != nullptr && top->Displayed() && !top->Transiting()) top->Back();
 }
 
 // A fresh player's game in a folder of its own, up to the moment the splash hands over.

@@ -35,11 +35,6 @@ void Print(const char* name, std::vector<double> samples) {
                kBudgetMs);
 }
 
-bool InPlay() {
-    return !Bench::IsCurtainShown() && Engine::Scenes::Active().Name() == Game::SceneNames::kGame &&
-           Game::GameDirector::HasAllowLevelInteraction;
-}
-
 }  // namespace
 
 int Run(const Options& options) {
@@ -60,7 +55,7 @@ int Run(const Options& options) {
     for (int level = options.from; level < options.from + options.levels; ++level) {
         local.SetCurrentLevel(level);
         Game::MasterUIRoot::Instance()->StartLoadingScreenForNewScene(Game::SceneNames::kGame, {}, {});
-        for (double elapsed = 0; !InPlay(); elapsed += Bench::Host::kFrame) {
+        for (double elapsed = 0; !Bench::InPlay(); elapsed += Bench::Host::kFrame) {
             if (elapsed > 60) throw std::runtime_error(fmt::format("level {} takes no taps", level));
             timed(wayIn);
         }

@@ -6,10 +6,6 @@
 
 #include "bench_host.h"
 #include "engine/render/renderer.h"
-#include "engine/scene/scene.h"
-#include "game/home/home_ui_root.h"
-#include "game/home/panel_home.h"
-#include "game/shell/scene_names.h"
 
 namespace {
 
@@ -23,13 +19,6 @@ struct Options {
     std::string size = "1080x1920";
 };
 
-bool AtRest() {
-    const auto root = Game::HomeUIRoot::Instance();
-    if (!root || Bench::IsCurtainShown()) return false;
-    return root->AllowTutorialSequences() && !root->tweenFXManager->Processing() &&
-           !Game::HomeUIRoot::PanelHome()->IsBusy(true);
-}
-
 }  // namespace
 
 int Run(const Options& options) {
@@ -41,13 +30,10 @@ int Run(const Options& options) {
     Bench::Game::SkipTutorials();
     Game::MasterUIRoot::Instance()->StartLoadingScreenForNewScene(Game::SceneNames::kHome, {}, {});
     host.RunUntil(Bench::IsCurtainShown);
-    // Chests that fell due and offers greet the player first; close them as a player would.
     const bool rested = host.RunUntil(
         [] {
-            Game::PanelHome* panels = Game::HomeUIRoot::PanelHome();
-            Quendel::PanelController* top = panels != nullptr ? panels->TopPanel() : nullptr;
-            if (top != nullptr && top->Displayed() && !top->Transiting()) top->Back();
-            return AtRest();
+            Bench::CloseHomePopup();
+            return Bench::HomeAtRest();
         },
         300);
     if (!rested) throw std::runtime_error("the home screen never came to rest");

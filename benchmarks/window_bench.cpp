@@ -4,6 +4,13 @@
 // first frame shows the splash. Both take the time once that frame has been handed to the window. --since is the
 // CLOCK_REALTIME nanoseconds at which the caller started the program. Without a display both use SDL's offscreen
 // driver. It prints "first_frame_ms X" and "peak_mb Y".
+//
+// window-bench home|level [--level N] [--seconds S]: the processor that the whole game takes, all its threads and the
+// graphics driver's among them, while it holds its frame rate at rest for S seconds, at home or in level N, in a window
+// as large as the player gets. It prints "rest_percent X", in hundredths of one core.
+#include <sys/resource.h>
+
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <ctime>
@@ -18,7 +25,7 @@
 #include <unistd.h>
 
 #include "app/window_play.h"
-#include "bench_main.h"
+#include "bench_host.h"
 #include "engine/core/app_info.h"
 #include "engine/runtime.h"
 #include "engine/scene/node.h"
@@ -31,6 +38,8 @@ constexpr int kHeight = 960;
 
 int64_t since = 0;
 double seconds = 3;
+int level = 20;
+int exitCode = 0;
 
 bool HasDisplay() {
     return std::getenv("DISPLAY") != nullptr || std::getenv("WAYLAND_DISPLAY") != nullptr;
@@ -95,25 +104,89 @@ Engine::Task<> Watch() {
     std::raise(SIGTERM);
 }
 
-int TheGame() {
+// The user and system time of every thread that the process has had.
+double ProcessorSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto seconds = [](timeval time) { return double(time.tv_sec) + double(time.tv_usec) / 1e6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+// True once the condition holds; false, with a line on the error stream, when it has not within a minute.
+Engine::Task<bool> Reach(const char* what, std::function<bool()> condition) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+    co_await Engine::Until([&] { return condition() || std::chrono::steady_clock::now() > deadline; });
+    if (condition()) co_return true;
+    fmt::print(stderr, "{} never came\n", what);
+    co_return false;
+}
+
+// Goes home or into the level past the tutorials, and waits for the greetings and fly-ins to end.
+Engine::Task<bool> ComeToRest(bool atHome) {
+    const bool started = co_await Reach("the splash's hand-over", [] {
+        return Game::LocalDataManager::Instance() && Game::DataManager::Local().Initialzied() &&
+               Bench::IsCurtainShown();
+    });
+    if (!started) co_return false;
+    Game::LocalDataManager& local = Game::DataManager::Local();
+    local.SetCurrentLevel(level);
+    local.PlayerData().rated = true;
+    Bench::Game::SkipTutorials();
+    Game::MasterUIRoot::Instance()->StartLoadingScreenForNewScene(
+        atHome ? Game::SceneNames::kHome : Game::SceneNames::kGame, {}, {});
+    co_await Engine::Until(Bench::IsCurtainShown);
+    if (!atHome) co_return co_await Reach("the level's first tap", Bench::InPlay);
+    co_return co_await Reach("the home screen's rest", [] {
+        Bench::CloseHomePopup();
+        return Bench::HomeAtRest();
+    });
+}
+
+Engine::Task<> MeasureAtRest(bool atHome) {
+    const bool reached = co_await ComeToRest(atHome);
+    if (reached) {
+        // What a level or the home screen does on its own in its first moments is over by then.
+        co_await Engine::DelayUnscaled(3);
+        const auto start = std::chrono::steady_clock::now();
+        const double processorBefore = ProcessorSeconds();
+        co_await Engine::DelayUnscaled(float(seconds));
+        const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
+        fmt::print("rest_percent {:.1f}\n", 100 * (ProcessorSeconds() - processorBefore) / spent.count());
+        std::fflush(stdout);
+    }
+    exitCode = reached ? 0 : 1;
+    std::raise(SIGTERM);
+}
+
+// The game with a new player's data, in a window of `size` (zero for as large as fits), and `watch` run beside it.
+int PlayGame(glm::ivec2 size, std::function<Engine::Task<>()> watch) {
     const auto folder = std::filesystem::temp_directory_path() / fmt::format("window-bench-{}", ::getpid());
     App::PlayInWindow({.dataFolder = folder,
                        .window = {.title = Engine::AppInfo::Current().productName,
-                                  .size = {kWidth, kHeight},
+                                  .size = size,
                                   .offscreen = !HasDisplay()},
                        .seed = 1,
-                       .launched = [] { Engine::Runtime::Lifetime().StartFlow(Watch()); }});
+                       .launched = [&] { Engine::Runtime::Lifetime().StartFlow(watch()); }});
     std::filesystem::remove_all(folder);
-    return 0;
+    return exitCode;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
     std::string mode;
-    CLI::App parser("How long to the first frame, and the most memory held.", "window-bench");
-    parser.add_option("mode", mode, "bare or game")->required()->check(CLI::IsMember({"bare", "game"}));
-    parser.add_option("--since", since, "When the program was started, in CLOCK_REALTIME nanoseconds")->required();
-    parser.add_option("--seconds", seconds, "How long to run after the first frame");
-    return Bench::Main(parser, argc, argv, [&] { return mode == "bare" ? Bare() : TheGame(); });
+    CLI::App parser("How long to the first frame, the most memory held, and the processor taken at rest.",
+                    "window-bench");
+    parser.add_option("mode", mode, "bare, game, home or level")
+        ->required()
+        ->check(CLI::IsMember({"bare", "game", "home", "level"}));
+    parser.add_option("--since", since, "When the program was started, in CLOCK_REALTIME nanoseconds (bare, game)");
+    parser.add_option("--seconds", seconds, "How long to run after the first frame, or to measure at rest");
+    parser.add_option("--level", level, "The level to rest in, and the player's level at home");
+    return Bench::Main(parser, argc, argv, [&] {
+        if ((mode == "bare" || mode == "game") && since == 0) throw CLI::ValidationError("--since is required");
+        if (mode == "bare") return Bare();
+        if (mode == "game") return PlayGame({kWidth, kHeight}, Watch);
+        return PlayGame({}, [atHome = mode == "home"] { return MeasureAtRest(atHome); });
+    });
 }
