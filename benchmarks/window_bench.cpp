@@ -7,7 +7,7 @@
 //
 // window-bench home|level [--level N] [--seconds S]: the processor that the whole game takes, all its threads and the
 // graphics driver's among them, while it holds its frame rate at rest for S seconds, at home or in level N, in a window
-// as large as the player gets. It prints "rest_percent X", in hundredths of one core.
+// of 1080 x 1920. It prints "rest_percent X", in hundredths of one core.
 #include <sys/resource.h>
 
 #include <chrono>
@@ -35,6 +35,7 @@ namespace {
 
 constexpr int kWidth = 540;
 constexpr int kHeight = 960;
+constexpr glm::ivec2 kRestSize{1080, 1920};
 
 int64_t since = 0;
 double seconds = 3;
@@ -158,7 +159,7 @@ Engine::Task<> MeasureAtRest(bool atHome) {
     std::raise(SIGTERM);
 }
 
-// The game with a new player's data, in a window of `size` (zero for as large as fits), and `watch` run beside it.
+// The game with a new player's data, in a window of `size`, and `watch` run beside it.
 int PlayGame(glm::ivec2 size, std::function<Engine::Task<>()> watch) {
     const auto folder = std::filesystem::temp_directory_path() / fmt::format("window-bench-{}", ::getpid());
     App::PlayInWindow({.dataFolder = folder,
@@ -187,6 +188,6 @@ int main(int argc, char** argv) {
         if ((mode == "bare" || mode == "game") && since == 0) throw CLI::ValidationError("--since is required");
         if (mode == "bare") return Bare();
         if (mode == "game") return PlayGame({kWidth, kHeight}, Watch);
-        return PlayGame({}, [atHome = mode == "home"] { return MeasureAtRest(atHome); });
+        return PlayGame(kRestSize, [atHome = mode == "home"] { return MeasureAtRest(atHome); });
     });
 }

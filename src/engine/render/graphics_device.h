@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 
 #include "engine/core/color.h"
@@ -19,6 +20,8 @@ struct Vertex {
     float gain = 1;
     float bias = 0;
     float grey = 0;
+
+    bool operator==(const Vertex&) const = default;
 };
 
 // Each open mask owns one bit of the stencil buffer.
@@ -39,6 +42,8 @@ struct DrawBatch {
     StencilState stencil;
     uint8_t clearBits = 0;     // Stencil bits to zero first.
     bool usesEffects = false;  // False when gain, bias and grey can be ignored.
+
+    bool operator==(const DrawBatch&) const = default;
 };
 
 struct RenderFrame {
@@ -49,6 +54,9 @@ struct RenderFrame {
     Color barColor;
     std::span<const Vertex> vertices;
     std::span<const DrawBatch> batches;
+    // In pixels from the bottom left: the only part of the surface in which this frame differs from the one drawn on
+    // the same device before it. Unset when that may be anywhere.
+    std::optional<Rect> changedPixels;
 };
 
 class GraphicsDevice {

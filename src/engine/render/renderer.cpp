@@ -1,10 +1,13 @@
 #include "engine/render/renderer.h"
 
+#include <array>
+
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/immortal.h"
 #include "engine/core/log.h"
 #include "engine/render/debug_draw.h"
+#include "engine/render/frame_changes.h"
 #include "engine/render/scene_painter.h"
 #include "engine/render/texture_sheet.h"
 #include "engine/scene/camera.h"
@@ -18,8 +21,12 @@ constexpr int kCrampedFrames = 300;
 
 struct State {
     ScenePainter painter;
-    DrawList list;
+    // A frame is built in one list while the other holds the frame that was submitted last, to tell what changed.
+    std::array<DrawList, 2> lists;
+    size_t building = 0;
     RenderFrame frame;
+    RenderFrame submitted;
+    const GraphicsDevice* submittedTo = nullptr;
     std::function<void(DrawList&)> overlay;
     std::vector<std::filesystem::path> captures;
     int crampedFramesLeft = 0;
@@ -29,13 +36,21 @@ struct State {
 void FillList(State& state) {
     const Rect view = state.frame.view;
     const float unitsPerPixel = view.width / Screen::Size().x;
-    state.list.Begin(view, 1 / unitsPerPixel);
-    state.painter.Paint(state.list);
-    DebugDrawing::Draw(state.list);
+    DrawList& list = state.lists[state.building];
+    list.Begin(view, 1 / unitsPerPixel);
+    state.painter.Paint(list);
+    DebugDrawing::Draw(list);
     if (state.overlay) {
-        state.list.SetTransform(glm::scale(glm::translate(Mat4(1), Vec3(view.Min(), 0)), Vec3(unitsPerPixel)));
-        Log::Guarded([&] { state.overlay(state.list); });
+        list.SetTransform(glm::scale(glm::translate(Mat4(1), Vec3(view.Min(), 0)), Vec3(unitsPerPixel)));
+        Log::Guarded([&] { state.overlay(list); });
     }
+}
+
+// Where the frame that was built last differs from what the device was given before. New art may be put where old art
+// was, so after an upload the whole surface may have changed.
+std::optional<Rect> ChangesOnDevice(const State& state, const GraphicsDevice& device) {
+    if (state.submittedTo != &device || !TextureSheet::Shared().IsUploadedTo(device)) return std::nullopt;
+    return ChangedPixels(state.submitted, state.frame);
 }
 
 // A full sheet is first rid of what earlier frames left on it. If this frame alone is too much, it loses detail.
@@ -65,18 +80,27 @@ int BuildFrame() {
                    .background = Camera::Main() != nullptr ? Camera::Main()->background : Color::Black(),
                    .barColor = kBarColor};
     FillListWithinSheet(state);
-    state.frame.vertices = state.list.Vertices();
-    state.frame.batches = state.list.Batches();
+    state.frame.vertices = state.lists[state.building].Vertices();
+    state.frame.batches = state.lists[state.building].Batches();
     return DrawCalls();
 }
 
 void Submit(GraphicsDevice& device) {
     auto& state = Immortal<State>();
+    state.frame.changedPixels = ChangesOnDevice(state, device);
     TextureSheet::Shared().Upload(device);
     device.Draw(state.frame);
+    state.submitted = state.frame;
+    state.submittedTo = &device;
+    state.building = 1 - state.building;
     for (const std::filesystem::path& file : std::exchange(state.captures, {})) {
         device.ReadSurface().SavePng(file);
     }
+}
+
+bool RepeatsLastSubmit(const GraphicsDevice& device) {
+    const auto& state = Immortal<State>();
+    return state.captures.empty() && ChangesOnDevice(state, device) == Rect{};
 }
 
 bool Capture(GraphicsDevice& device, const std::filesystem::path& file) {

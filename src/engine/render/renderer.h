@@ -15,6 +15,11 @@ int BuildFrame();
 // Draws the frame that was built last, first uploading the sprites and glyphs that the device has not seen.
 void Submit(GraphicsDevice& device);
 
+// Whether drawing the frame that was built last would leave on the device just what the last Submit to it left: the
+// same quads, surface, view and colours, with no art still to send and no capture asked for. Such a frame need not be
+// drawn or shown again.
+bool RepeatsLastSubmit(const GraphicsDevice& device);
+
 // Builds a frame, draws it and saves it as a PNG. False when the file cannot be written.
 bool Capture(GraphicsDevice& device, const std::filesystem::path& file);
 

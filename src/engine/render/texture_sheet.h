@@ -47,6 +47,10 @@ public:
 
     // Sends the device every picture that it has not been sent.
     void Upload(GraphicsDevice& device);
+    // Whether Upload would send the device nothing.
+    bool IsUploadedTo(const GraphicsDevice& device) const {
+        return _device == &device && _uploaded == _pictures.size();
+    }
 
 private:
     struct Packer;

@@ -28,10 +28,15 @@ varying vec2 vUv;
 varying vec4 vColor;
 varying vec3 vEffect;
 void main() {
+#ifdef COPY
+    gl_Position = vec4(position, 0.0, 1.0);
+    vUv = uv;
+#else
     gl_Position = vec4((position - view.xy) * view.zw, 0.0, 1.0);
     vUv = vec2(uv.x, uv.y * rowScale);
     vColor = color;
     vEffect = effect;
+#endif
 }
 )";
 
@@ -47,7 +52,9 @@ varying vec4 vColor;
 varying vec3 vEffect;  // Gain, bias, grey.
 void main() {
     vec4 texel = texture2D(sheet, vUv);
-#ifdef PLAIN
+#if defined(COPY)
+    gl_FragColor = texel;
+#elif defined(PLAIN)
     gl_FragColor = texel * vColor;
 #else
     vec4 color = clamp(texel * vEffect.x + vEffect.y, 0.0, 1.0) * vColor;
@@ -70,7 +77,7 @@ void Attach(GLuint program, GLenum stage, const char* defines, const char* sourc
 
 GLuint Link(const char* defines) {
     const GLuint program = glCreateProgram();
-    Attach(program, GL_VERTEX_SHADER, "", kVertexShader);
+    Attach(program, GL_VERTEX_SHADER, defines, kVertexShader);
     Attach(program, GL_FRAGMENT_SHADER, defines, kFragmentShader);
     glBindAttribLocation(program, kPosition, "position");
     glBindAttribLocation(program, kUv, "uv");
@@ -115,17 +122,28 @@ void ClearStencil(GLuint bits) {
     glClear(GL_STENCIL_BUFFER_BIT);
 }
 
-void ClearSurface(const Engine::RenderFrame& frame) {
+// Keeps what follows within a box of pixels, or lets it reach everywhere.
+void Scissor(std::optional<Engine::Rect> box) {
+    if (!box) return glDisable(GL_SCISSOR_TEST);
+    glScissor(GLint(box->x), GLint(box->y), GLsizei(box->width), GLsizei(box->height));
+    glEnable(GL_SCISSOR_TEST);
+}
+
+// Leaves the scissor at `area`.
+void ClearSurface(const Engine::RenderFrame& frame, std::optional<Engine::Rect> area) {
     const glm::ivec2 corner = frame.viewport.Min();
     const glm::ivec2 size = frame.viewport.Size();
     glViewport(corner.x, corner.y, size.x, size.y);
+    const Engine::Rect viewport{float(corner.x), float(corner.y), float(size.x), float(size.y)};
     if (size != frame.surfaceSize) {
+        Scissor(area);
         ClearTo(frame.barColor);
-        glScissor(corner.x, corner.y, size.x, size.y);
-        glEnable(GL_SCISSOR_TEST);
+        Scissor(area ? area->Intersection(viewport) : viewport);
+    } else {
+        Scissor(area);
     }
     ClearTo(frame.background);
-    glDisable(GL_SCISSOR_TEST);
+    Scissor(area);
     if (std::ranges::any_of(frame.batches, [](const auto& batch) { return batch.stencil != Engine::StencilState{}; })) {
         ClearStencil(0xFF);
     }
@@ -147,7 +165,7 @@ GlDevice::GlDevice() {
     GLint largest = 0;
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largest);
     if (largest < kTextureWidth) throw std::runtime_error("the driver's textures are too small");
-    _programs = {Link("#define PLAIN\n"), Link(""), Link("#define MASK\n")};
+    _programs = {Link("#define PLAIN\n"), Link(""), Link("#define MASK\n"), Link("#define COPY\n")};
 
     glGenBuffers(1, &_vertexBuffer);
     glGenBuffers(1, &_indexBuffer);
@@ -157,6 +175,8 @@ GlDevice::GlDevice() {
 }
 
 GlDevice::~GlDevice() {
+    ReleaseKept();
+    glDeleteBuffers(1, &_kept.corners);
     std::ranges::for_each(_programs, glDeleteProgram);
     glDeleteTextures(1, &_texture);
     glDeleteBuffers(1, &_vertexBuffer);
@@ -196,19 +216,94 @@ void GlDevice::Upload(glm::ivec2 place, const Engine::Bitmap& bitmap) {
 
 void GlDevice::Draw(const Engine::RenderFrame& frame) {
     _surfaceSize = frame.surfaceSize;
-    ClearSurface(frame);
-    if (frame.batches.empty()) return;
-
-    BindTexture();
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indexBuffer);
-    glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
-    glBufferData(GL_ARRAY_BUFFER, frame.vertices.size_bytes(), frame.vertices.data(), GL_STREAM_DRAW);
-    for (const Engine::DrawBatch& batch : frame.batches) {
-        DrawBatch(batch, frame.view);
+    // Much of the surface changes, or it is not known where: painting straight onto it is then the cheapest.
+    if (!frame.changedPixels || !Keep(frame.surfaceSize)) {
+        _kept.holdsLastFrame = false;
+        return Paint(frame, std::nullopt);
     }
-    ApplyStencil({});
+    glBindFramebuffer(GL_FRAMEBUFFER, _kept.framebuffer);
+    const std::optional<Engine::Rect> area = _kept.holdsLastFrame ? frame.changedPixels : std::nullopt;
+    if (!area || (area->width > 0 && area->height > 0)) Paint(frame, area);
+    _kept.holdsLastFrame = true;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    ShowKept();
+}
+
+void GlDevice::Paint(const Engine::RenderFrame& frame, std::optional<Engine::Rect> area) {
+    ClearSurface(frame, area);
+    if (!frame.batches.empty()) {
+        BindTexture();
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indexBuffer);
+        glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
+        glBufferData(GL_ARRAY_BUFFER, frame.vertices.size_bytes(), frame.vertices.data(), GL_STREAM_DRAW);
+        for (const Engine::DrawBatch& batch : frame.batches) {
+            DrawBatch(batch, frame.view);
+        }
+        ApplyStencil({});
+    }
+    Scissor(std::nullopt);
+}
+
+bool GlDevice::Keep(glm::ivec2 size) {
+    if (_kept.framebuffer != 0 && _kept.size == size) return true;
+    if (_kept.unavailable || size.x <= 0 || size.y <= 0) return false;
+    ReleaseKept();
+    _kept.size = size;
+    glGenTextures(1, &_kept.texture);
+    glBindTexture(GL_TEXTURE_2D, _kept.texture);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glGenRenderbuffers(1, &_kept.stencil);
+    glBindRenderbuffer(GL_RENDERBUFFER, _kept.stencil);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_STENCIL_INDEX8, size.x, size.y);
+    glGenFramebuffers(1, &_kept.framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, _kept.framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _kept.texture, 0);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, _kept.stencil);
+    const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    // A driver that cannot draw into such a texture is not asked again.
+    if (!complete) {
+        ReleaseKept();
+        _kept.unavailable = true;
+        return false;
+    }
+    if (_kept.corners == 0) {
+        constexpr Engine::Pixel kOpaque{255, 255, 255, 255};
+        const std::array<Vertex, 4> corners{{{.position = {-1, -1}, .uv = {0, 0}, .color = kOpaque},
+                                             {.position = {-1, 1}, .uv = {0, 1}, .color = kOpaque},
+                                             {.position = {1, 1}, .uv = {1, 1}, .color = kOpaque},
+                                             {.position = {1, -1}, .uv = {1, 0}, .color = kOpaque}}};
+        glGenBuffers(1, &_kept.corners);
+        glBindBuffer(GL_ARRAY_BUFFER, _kept.corners);
+        glBufferData(GL_ARRAY_BUFFER, std::span(corners).size_bytes(), corners.data(), GL_STATIC_DRAW);
+    }
+    return true;
+}
+
+void GlDevice::ReleaseKept() {
+    glDeleteFramebuffers(1, &_kept.framebuffer);
+    glDeleteRenderbuffers(1, &_kept.stencil);
+    glDeleteTextures(1, &_kept.texture);
+    _kept.framebuffer = _kept.stencil = _kept.texture = 0;
+    _kept.holdsLastFrame = false;
+}
+
+// A copy texel for texel, with nothing blended.
+void GlDevice::ShowKept() {
+    glViewport(0, 0, _kept.size.x, _kept.size.y);
+    glDisable(GL_BLEND);
+    glUseProgram(_programs[kCopy]);
+    glBindTexture(GL_TEXTURE_2D, _kept.texture);
+    glBindBuffer(GL_ARRAY_BUFFER, _kept.corners);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indexBuffer);
+    PointAttributesAt(0);
+    glDrawElements(GL_TRIANGLES, 6, GL_UNSIGNED_SHORT, nullptr);
 }
 
 void GlDevice::UseShader(Shader shader, Engine::Rect view) {

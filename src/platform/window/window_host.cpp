@@ -90,8 +90,12 @@ void WindowHost::Handle(const SDL_Event& event) {
     switch (event.window.event) {
         case SDL_WINDOWEVENT_FOCUS_LOST: return Leave();
         case SDL_WINDOWEVENT_FOCUS_GAINED: return Return();
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_SIZE_CHANGED:
         case SDL_WINDOWEVENT_EXPOSED:
+            // The window may have lost what it showed.
+            _mustShow = true;
             Engine::Screen::SetWindowSize(_window.PixelSize());
             if (Runtime::IsPaused()) Draw();
             return;
@@ -119,6 +123,8 @@ void WindowHost::RunFrame() {
 
 void WindowHost::Draw() {
     Engine::Renderer::BuildFrame();
+    // A frame that would look just like the one on screen is neither drawn nor shown: the window goes on showing it.
+    if (!std::exchange(_mustShow, false) && Engine::Renderer::RepeatsLastSubmit(_window.Device())) return;
     Engine::Renderer::Submit(_window.Device());
     _window.Present();
 }

@@ -33,6 +33,7 @@ private:
     Clock::time_point _lastFrame = Clock::now();
     Clock::time_point _nextFrame = Clock::now();
     double _leftAt = 0;
+    bool _mustShow = true;
 };
 
 }  // namespace Platform

@@ -7,6 +7,7 @@
 #include "engine/render/sorting_group.h"
 #include "engine/render/sprite_mask.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/scene/screen.h"
 #include "engine/scene/node.h"
 #include "engine/storage/files.h"
 #include "engine/text/world_text.h"
@@ -27,13 +28,17 @@ struct RecordingDevice : GraphicsDevice {
         ++uploads;
         EXPECT_LE(place.y + bitmap.height, reservedRows);
     }
-    void Draw(const RenderFrame& frame) override { vertices.assign(frame.vertices.begin(), frame.vertices.end()); }
+    void Draw(const RenderFrame& frame) override {
+        vertices.assign(frame.vertices.begin(), frame.vertices.end());
+        changed = frame.changedPixels;
+    }
     Bitmap ReadSurface() override { return {}; }
 
     int uploads = 0;
     int reservedRows = 0;
     int roomyRows = GraphicsDevice::kTextureHeight;
     std::vector<Vertex> vertices;
+    std::optional<Rect> changed;
 };
 
 class RendererTest : public testing::Test {
@@ -144,6 +149,35 @@ TEST_F(RendererTest, PicturesAreSentAgainWhenTheDeviceLosesThemToMakeRoom) {
     EXPECT_EQ(device.uploads, 2 * first + 1);
     EXPECT_THAT(Painted(), ElementsAre(1, 2));
     EXPECT_EQ(device.uploads, 2 * first + 1);
+}
+
+TEST_F(RendererTest, AFrameRepeatsTheLastUntilItsQuadsOrArtChangeOrAShotIsAskedFor) {
+    SpriteRenderer& square = Square(root, 1);
+    Square(root, 2).GetNode().SetLocalPosition(-300, 0);
+    Painted();
+    Renderer::BuildFrame();
+    EXPECT_TRUE(Renderer::RepeatsLastSubmit(device));
+    EXPECT_FALSE(Renderer::RepeatsLastSubmit(RecordingDevice{}));
+    Renderer::RequestCapture(Files::DataFolder() / "shot.png");
+    EXPECT_FALSE(Renderer::RepeatsLastSubmit(device));
+    Painted();
+
+    square.SetColor(Color::Hex(3 << 16));
+    Renderer::BuildFrame();
+    EXPECT_FALSE(Renderer::RepeatsLastSubmit(device));
+    Painted();
+    ASSERT_TRUE(device.changed.has_value());
+    EXPECT_GT(device.changed->width, 0);
+    EXPECT_LT(device.changed->width, float(Screen::WindowSize().x) / 2);
+
+    // New art may take the place of art that is gone, under quads that have not changed.
+    square.SetSprite(Sprite::Create("new", Bitmap(10, 10)));
+    Renderer::BuildFrame();
+    EXPECT_FALSE(Renderer::RepeatsLastSubmit(device));
+    Painted();
+    EXPECT_EQ(device.changed, std::nullopt);
+    Painted();
+    EXPECT_EQ(device.changed, Rect{});
 }
 
 TEST_F(RendererTest, AFrameWithMoreArtThanTheTextureHoldsIsStillDrawnWhole) {

@@ -113,6 +113,56 @@ TEST_F(GlDeviceTest, ALetterIsSolidInsideAnOutlineOfTheAskedWidth) {
     EXPECT_EQ(At(18, 50), kBlack);
 }
 
+TEST_F(GlDeviceTest, AFrameThatChangesALittleLooksJustAsIfPaintedWhole) {
+    // A square that moves, partly within a mask, over a sprite that is sampled between its texels.
+    Bitmap stripes(4, 4, kWhite);
+    std::fill_n(stripes.pixels.begin(), 8, kRed);
+    const Sprite striped = Sprite::Create("striped", stripes);
+    const auto scene = [&](float x) {
+        return [&striped, x](DrawList& list) {
+            list.AddSprite(striped, {0, 0, 80, 100}, {.tint = Color::White().WithAlpha(0.5f)});
+            list.BeginMask();
+            list.AddSprite(Sprite::White(), {10, 10, 30, 30});
+            list.EndMask();
+            list.AddSprite(Sprite::White(), {x, 20, 10.5f, 10}, {.tint = Color::Blue()});
+            list.PopMask();
+            list.AddSprite(Sprite::White(), {x, 60, 10, 10}, {.tint = Color::Red(), .grey = 0.5f});
+        };
+    };
+    Show(scene(0));
+    Show(scene(2));
+    Show(scene(5.5f));
+    const Bitmap repainted = surface;
+    Show([](DrawList& list) { list.AddSprite(Sprite::White(), {0, 0, 80, 100}); });
+    Show(scene(5.5f));
+    EXPECT_EQ(repainted.pixels, surface.pixels);
+    EXPECT_EQ(At(12, 25), (Pixel{0, 0, 255, 255}));
+}
+
+TEST_F(GlDeviceTest, OnlyTheChangedPixelsArePaintedOverTheLastFrame) {
+    for (const bool bars : {true, false}) {
+        SCOPED_TRACE(bars ? "with bars" : "without bars");
+        RenderFrame frame{.surfaceSize = {100, 100},
+                          .viewport = bars ? Rect{10, 0, 80, 100} : Rect{0, 0, 100, 100},
+                          .view = {0, 0, 80, 100},
+                          .background = Color::Black(),
+                          .barColor = Color::Blue()};
+        window.Device().Draw(frame);
+        frame.changedPixels = Rect{};
+        window.Device().Draw(frame);
+        frame.background = Color::White();
+        frame.barColor = Color::Red();
+        frame.changedPixels = Rect{5, 40, 20, 10};
+        window.Device().Draw(frame);
+        surface = window.Device().ReadSurface();
+        EXPECT_EQ(At(-3, 45), bars ? kRed : kWhite);
+        EXPECT_EQ(At(5, 45), kWhite);
+        EXPECT_EQ(At(-3, 80), bars ? kBlue : kBlack);
+        EXPECT_EQ(At(20, 45), kBlack);
+        EXPECT_EQ(At(5, 55), kBlack);
+    }
+}
+
 TEST_F(GlDeviceTest, CaptureWritesAPngOrSaysThatItCouldNot) {
     Show({});
     EXPECT_TRUE(Renderer::Capture(window.Device(), Files::DataFolder() / "shot.png"));

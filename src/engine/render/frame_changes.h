@@ -1,0 +1,17 @@
+// Where two frames can look different, so that a device that keeps what it drew last need paint only that part again.
+#pragma once
+
+#include <optional>
+
+#include "engine/render/graphics_device.h"
+
+namespace Engine {
+
+// The pixels, from the bottom left of the surface, in which `after` drawn whole may differ from `before` drawn whole:
+// the bounds of every quad that is not in both, in the same order and in a batch of the same place and kind. Empty
+// when the two look alike. None when all of the surface may differ: the surface, the viewport, the view or a colour has
+// changed, the batches have been laid out anew, or the change spreads over half of the viewport or more, which is as
+// well drawn whole.
+std::optional<Rect> ChangedPixels(const RenderFrame& before, const RenderFrame& after);
+
+}  // namespace Engine

@@ -1,0 +1,135 @@
+#include "engine/render/frame_changes.h"
+
+#include <functional>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+namespace Engine {
+namespace {
+
+// A frame of quads on a 100 x 100 surface whose world units are its pixels, with bars of 10 at the sides.
+struct Frame {
+    std::vector<Vertex> vertices;
+    std::vector<DrawBatch> batches{{}};
+    RenderFrame frame{.surfaceSize = {100, 100},
+                      .viewport = {10, 0, 80, 100},
+                      .view = {0, 0, 80, 100},
+                      .background = Color::Black(),
+                      .barColor = Color::Blue()};
+
+    Frame& Add(Rect rect) {
+        for (const Vec2 corner : {rect.Min(), Vec2(rect.x, rect.Max().y), rect.Max(), Vec2(rect.Max().x, rect.y)}) {
+            vertices.push_back({.position = corner, .color = {255, 255, 255, 255}});
+        }
+        ++batches.back().quadCount;
+        return *this;
+    }
+
+    const RenderFrame& Get() {
+        frame.vertices = vertices;
+        frame.batches = batches;
+        return frame;
+    }
+};
+
+// Ten small squares in a row, and a mask with one more inside it.
+Frame Scene() {
+    Frame scene;
+    for (int i = 0; i < 10; ++i) {
+        scene.Add({float(i * 8), 0, 4, 4});
+    }
+    scene.batches.push_back({.firstQuad = 10, .stencil = {.writeBit = 1}});
+    scene.Add({0, 50, 40, 40});
+    scene.batches.push_back({.firstQuad = 11, .stencil = {.testBits = 1, .value = 1}});
+    scene.Add({10, 60, 4, 4});
+    return scene;
+}
+
+// The pixels of a square of the scene, with the one pixel more all round that the rounding takes, within the viewport.
+Rect Around(Rect world) {
+    return Rect{world.x + 10 - 1, world.y - 1, world.width + 2, world.height + 2}.Intersection({10, 0, 80, 100});
+}
+
+TEST(FrameChangesTest, AnythingAQuadIsDrawnWithShowsWhereItWasAndIsAndNothingElse) {
+    struct Case {
+        const char* name;
+        std::function<void(Frame&)> change;
+        Rect changed;
+    };
+    const Rect third = Around({16, 0, 4, 4});
+    const Case cases[] = {
+        {"nothing", [](Frame&) {}, {}},
+        {"position", [](Frame& f) { f.vertices[8].position.x += 30; }, Around({16, 0, 30, 4})},
+        {"texture", [](Frame& f) { f.vertices[9].uv.y = 0.5f; }, third},
+        {"colour", [](Frame& f) { f.vertices[10].color.g = 0; }, third},
+        {"gain", [](Frame& f) { f.vertices[11].gain = 2; }, third},
+        {"bias", [](Frame& f) { f.vertices[8].bias = 0.5f; }, third},
+        {"grey", [](Frame& f) { f.vertices[8].grey = 1; }, third},
+        {"masked content", [](Frame& f) { f.vertices[44].color.r = 0; }, Around({10, 60, 4, 4})},
+        {"mask shape", [](Frame& f) { f.vertices[42].position.y = 80; }, Around({0, 50, 40, 40})},
+        {"one quad put in",
+         [](Frame& f) {
+             Frame added;
+             added.Add({30, 30, 5, 5});
+             f.vertices.insert(f.vertices.begin() + 12, added.vertices.begin(), added.vertices.end());
+             f.batches = {{.quadCount = 11},
+                          {.firstQuad = 11, .quadCount = 1, .stencil = {.writeBit = 1}},
+                          {.firstQuad = 12, .quadCount = 1, .stencil = {.testBits = 1, .value = 1}}};
+         },
+         Around({30, 30, 5, 5})},
+        {"one quad taken out",
+         [](Frame& f) {
+             f.vertices.erase(f.vertices.begin() + 4, f.vertices.begin() + 8);
+             f.batches = {{.quadCount = 9},
+                          {.firstQuad = 9, .quadCount = 1, .stencil = {.writeBit = 1}},
+                          {.firstQuad = 10, .quadCount = 1, .stencil = {.testBits = 1, .value = 1}}};
+         },
+         Around({8, 0, 4, 4})},
+        {"a quad moved into the next batch",
+         [](Frame& f) {
+             f.batches[0].quadCount = 9;
+             f.batches[1] = {.firstQuad = 9, .quadCount = 2, .stencil = {.writeBit = 1}};
+         },
+         Around({72, 0, 4, 4})},
+        {"off the view", [](Frame& f) { f.vertices[0].position.x = -500; }, Around({0, 0, 4, 4})},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Frame before = Scene();
+        Frame after = Scene();
+        c.change(after);
+        EXPECT_EQ(ChangedPixels(before.Get(), after.Get()), c.changed);
+        EXPECT_EQ(ChangedPixels(after.Get(), before.Get()), c.changed);
+    }
+}
+
+TEST(FrameChangesTest, ChangesToTheWholeFrameOrToHowItIsBatchedOrToMostOfItAreEverywhere) {
+    const std::function<void(Frame&)> changes[] = {
+        [](Frame& f) { f.frame.surfaceSize.x = 101; },
+        [](Frame& f) { f.frame.viewport.x = 11; },
+        [](Frame& f) { f.frame.view.y = 1; },
+        [](Frame& f) { f.frame.background = Color::White(); },
+        [](Frame& f) { f.frame.barColor = Color::Red(); },
+        [](Frame& f) { f.batches[1].stencil.value = 1; },
+        [](Frame& f) { f.batches[2].clearBits = 1; },
+        [](Frame& f) { f.batches[0].usesEffects = true; },
+        [](Frame& f) { f.batches.pop_back(); },
+        [](Frame& f) { f.Add({0, 0, 80, 60}); },
+        // Two small changes far apart take in all between them.
+        [](Frame& f) {
+            f.vertices[0].color.r = 0;
+            f.vertices[44].position = {79, 99};
+        },
+    };
+    for (size_t i = 0; i < std::size(changes); ++i) {
+        SCOPED_TRACE(i);
+        Frame before = Scene();
+        Frame after = Scene();
+        changes[i](after);
+        EXPECT_EQ(ChangedPixels(before.Get(), after.Get()), std::nullopt);
+    }
+}
+
+}  // namespace
+}  // namespace Engine
