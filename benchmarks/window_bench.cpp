@@ -7,7 +7,7 @@
 //
 // window-bench home|level [--level N] [--seconds S]: the processor that the whole game takes, all its threads and the
 // graphics driver's among them, while it holds its frame rate at rest for S seconds, at home or in level N, in a window
-// of 1080 x 1920. It prints "rest_percent X", in hundredths of one core.
+// of 1080 x 1920. It prints "rest_percent X", in hundredths of one core, and "rest_fps Y", the frames it ran a second.
 #include <sys/resource.h>
 
 #include <chrono>
@@ -150,9 +150,13 @@ Engine::Task<> MeasureAtRest(bool atHome) {
         co_await Engine::DelayUnscaled(3);
         const auto start = std::chrono::steady_clock::now();
         const double processorBefore = ProcessorSeconds();
-        co_await Engine::DelayUnscaled(float(seconds));
+        int frames = 0;
+        for (; std::chrono::steady_clock::now() - start < std::chrono::duration<double>(seconds); ++frames) {
+            co_await Engine::NextFrame();
+        }
         const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
-        fmt::print("rest_percent {:.1f}\n", 100 * (ProcessorSeconds() - processorBefore) / spent.count());
+        fmt::print("rest_percent {:.1f}\nrest_fps {:.1f}\n", 100 * (ProcessorSeconds() - processorBefore) / spent.count(),
+                   frames / spent.count());
         std::fflush(stdout);
     }
     exitCode = reached ? 0 : 1;
