@@ -8,8 +8,6 @@
 // window-bench home|level [--level N] [--seconds S]: the processor that the whole game takes, all its threads and the
 // graphics driver's among them, while it holds its frame rate at rest for S seconds, at home or in level N, in a window
 // of 1080 x 1920. It prints "rest_percent X", in hundredths of one core, and "rest_fps Y", the frames it ran a second.
-#include <sys/resource.h>
-
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
@@ -22,6 +20,7 @@
 #include <GLES2/gl2.h>
 #include <SDL.h>
 #include <fmt/core.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include "app/window_play.h"
@@ -155,8 +154,8 @@ Engine::Task<> MeasureAtRest(bool atHome) {
             co_await Engine::NextFrame();
         }
         const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
-        fmt::print("rest_percent {:.1f}\nrest_fps {:.1f}\n", 100 * (ProcessorSeconds() - processorBefore) / spent.count(),
-                   frames / spent.count());
+        fmt::print("rest_percent {:.1f}\nrest_fps {:.1f}\n",
+                   100 * (ProcessorSeconds() - processorBefore) / spent.count(), frames / spent.count());
         std::fflush(stdout);
     }
     exitCode = reached ? 0 : 1;
@@ -166,12 +165,11 @@ Engine::Task<> MeasureAtRest(bool atHome) {
 // The game with a new player's data, in a window of `size`, and `watch` run beside it.
 int PlayGame(glm::ivec2 size, std::function<Engine::Task<>()> watch) {
     const auto folder = std::filesystem::temp_directory_path() / fmt::format("window-bench-{}", ::getpid());
-    App::PlayInWindow({.dataFolder = folder,
-                       .window = {.title = Engine::AppInfo::Current().productName,
-                                  .size = size,
-                                  .offscreen = !HasDisplay()},
-                       .seed = 1,
-                       .launched = [&] { Engine::Runtime::Lifetime().StartFlow(watch()); }});
+    App::PlayInWindow(
+        {.dataFolder = folder,
+         .window = {.title = Engine::AppInfo::Current().productName, .size = size, .offscreen = !HasDisplay()},
+         .seed = 1,
+         .launched = [&] { Engine::Runtime::Lifetime().StartFlow(watch()); }});
     std::filesystem::remove_all(folder);
     return exitCode;
 }

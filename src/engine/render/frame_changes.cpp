@@ -20,9 +20,8 @@ size_t QuadCount(const RenderFrame& frame) {
 }
 
 size_t BatchOf(const RenderFrame& frame, size_t quad) {
-    const auto after = std::ranges::upper_bound(frame.batches, quad, {}, [](const DrawBatch& batch) {
-        return size_t(batch.firstQuad);
-    });
+    const auto after = std::ranges::upper_bound(frame.batches, quad, {},
+                                                [](const DrawBatch& batch) { return size_t(batch.firstQuad); });
     return size_t(after - frame.batches.begin()) - 1;
 }
 

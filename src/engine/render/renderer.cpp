@@ -24,6 +24,7 @@ struct State {
     // A frame is built in one list while the other holds the frame that was submitted last, to tell what changed.
     std::array<DrawList, 2> lists;
     size_t building = 0;
+    size_t submittedList = 1;
     RenderFrame frame;
     RenderFrame submitted;
     const GraphicsDevice* submittedTo = nullptr;
@@ -74,6 +75,7 @@ void FillListWithinSheet(State& state) {
 
 int BuildFrame() {
     auto& state = Immortal<State>();
+    state.building = 1 - state.submittedList;
     state.frame = {.surfaceSize = Screen::WindowSize(),
                    .viewport = Screen::Viewport(),
                    .view = Camera::MainView(),
@@ -92,7 +94,7 @@ void Submit(GraphicsDevice& device) {
     device.Draw(state.frame);
     state.submitted = state.frame;
     state.submittedTo = &device;
-    state.building = 1 - state.building;
+    state.submittedList = state.building;
     for (const std::filesystem::path& file : std::exchange(state.captures, {})) {
         device.ReadSurface().SavePng(file);
     }

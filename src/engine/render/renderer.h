@@ -12,7 +12,8 @@ namespace Engine::Renderer {
 // Lists the frame's quads and returns the number of draw calls they take. It needs no device and rasterises nothing.
 int BuildFrame();
 
-// Draws the frame that was built last, first uploading the sprites and glyphs that the device has not seen.
+// Draws the frame that was built last, first uploading the sprites and glyphs that the device has not seen. The device
+// is told where the frame differs from the last one it was given, when that is known.
 void Submit(GraphicsDevice& device);
 
 // Whether drawing the frame that was built last would leave on the device just what the last Submit to it left: the

@@ -7,8 +7,8 @@
 #include "engine/render/sorting_group.h"
 #include "engine/render/sprite_mask.h"
 #include "engine/render/sprite_renderer.h"
-#include "engine/scene/screen.h"
 #include "engine/scene/node.h"
+#include "engine/scene/screen.h"
 #include "engine/storage/files.h"
 #include "engine/text/world_text.h"
 #include "support/frames.h"
@@ -161,6 +161,8 @@ TEST_F(RendererTest, AFrameRepeatsTheLastUntilItsQuadsOrArtChangeOrAShotIsAskedF
     Renderer::RequestCapture(Files::DataFolder() / "shot.png");
     EXPECT_FALSE(Renderer::RepeatsLastSubmit(device));
     Painted();
+    // The same frame handed over twice is still what the next one is told apart from.
+    Renderer::Submit(device);
 
     square.SetColor(Color::Hex(3 << 16));
     Renderer::BuildFrame();
