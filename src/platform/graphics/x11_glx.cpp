@@ -29,8 +29,9 @@ XErrorTrap::XErrorTrap() {
     errorsSeen = 0;
     if (Xlib() == nullptr) return;
     _setHandler = dlsym(Xlib(), "XSetErrorHandler");
-    if (_setHandler != nullptr)
+    if (_setHandler != nullptr) {
         _previous = reinterpret_cast<void*>(reinterpret_cast<SetHandler>(_setHandler)(CountError));
+    }
 }
 
 XErrorTrap::~XErrorTrap() {
