@@ -33,10 +33,36 @@ std::map<std::string, Request, std::less<>>& Requests() {
     return requests;
 }
 
-bool IsGranted(const Services::Product& product) {
+// Payments whose goods are granted but that no save holds yet, with what they granted. The store may hand one over
+// again in this run, and must not hear that it arrived until a save holds it.
+std::map<std::string, Rewards, std::less<>>& Unsaved() {
+    static std::map<std::string, Rewards, std::less<>> unsaved;
+    return unsaved;
+}
+
+bool IsRemembered(const Services::Product& product) {
     const LocalDataManager& local = DataManager::Local();
     if (product.transactionId.empty() || !local.Initialzied()) return false;
     return std::ranges::count(local.PlayerData().grantedTransactions, product.transactionId) > 0;
+}
+
+bool IsGranted(const Services::Product& product) {
+    return IsRemembered(product) && !Unsaved().contains(product.transactionId);
+}
+
+// What the payment's purchase asked for: in this run, or saved before the store was asked, as long as the shop still
+// sells the product that way; else what the product grants.
+std::optional<Grant> AskedFor(const std::string& productId, const std::optional<Request>& request) {
+    if (request) return request->grant;
+    std::optional<Grant> grant = GrantOf(productId);
+    const auto& asked = DataManager::Local().PlayerData().purchasesAsked;
+    if (const auto found = asked.find(productId); grant && found != asked.end()) {
+        const Grant& saved = found->second;
+        if (saved.piggyBank == grant->piggyBank && (saved.piggyBank || saved.shopItemId == grant->shopItemId)) {
+            grant = saved;
+        }
+    }
+    return grant;
 }
 
 void Remember(std::string transactionId) {
@@ -79,20 +105,31 @@ bool Fulfil(const Services::PurchaseRecord& purchase) {
         request = std::move(found->second);
         Requests().erase(found);
     }
-    const std::optional<Grant> grant = request ? std::optional(request->grant) : GrantOf(product.id);
+    const std::optional<Grant> grant = AskedFor(product.id, request);
     if (!grant) {
         Engine::Log::Error("The shop sells nothing as {}, so its payment stays with the store", product.id);
         return false;
     }
-    if (grant->tracked) {
-        using Track = Feature_IAP_TRACK;
-        Tracker::LogEvent(
-            Track{.action_type = Track::ACTION_TYPE::_action, .action_name = Track::ACTION_NAME::_purchase_success});
-    }
     // In the same save as the goods, so that a kill leaves both or neither.
-    Remember(product.transactionId);
-    const Rewards granted = Claim(*grant);
-    if (!local.SaveNow()) return false;
+    local.PlayerData().purchasesAsked.erase(product.id);
+    Rewards granted;
+    if (const auto unsaved = Unsaved().find(product.transactionId); unsaved != Unsaved().end()) {
+        // Granted when a save failed: only the save is tried again.
+        granted = unsaved->second;
+    } else {
+        if (grant->tracked) {
+            using Track = Feature_IAP_TRACK;
+            Tracker::LogEvent(Track{.action_type = Track::ACTION_TYPE::_action,
+                                    .action_name = Track::ACTION_NAME::_purchase_success});
+        }
+        Remember(product.transactionId);
+        granted = Claim(*grant);
+    }
+    if (!local.SaveNow()) {
+        if (!product.transactionId.empty()) Unsaved().insert_or_assign(product.transactionId, granted);
+        return false;
+    }
+    Unsaved().erase(product.transactionId);
     // Whatever the display does, the store must hear that the goods are saved.
     Engine::Log::Guarded([&] {
         if (!request) return ShowArrived(*grant, granted);
@@ -104,8 +141,9 @@ bool Fulfil(const Services::PurchaseRecord& purchase) {
 }  // namespace
 
 void Install() {
-    // A new run has asked for nothing yet.
+    // A new run has asked for nothing yet, and its saves hold all that it granted.
     Requests().clear();
+    Unsaved().clear();
     Quendel::IAPManager::Instance().SetFulfilment({.grant = Fulfil, .isGranted = IsGranted});
 }
 
@@ -113,11 +151,24 @@ void Buy(const std::string& productId, Grant grant, Shown shown, Quendel::IAPMan
     static int serials = 0;
     const int serial = ++serials;
     // A second tap while one is under way keeps the first one's grant; the manager turns the second down.
-    Requests().try_emplace(productId, Request{std::move(grant), std::move(shown), serial});
+    const auto [request, asked] =
+        Requests().try_emplace(productId, Request{std::move(grant), std::move(shown), serial});
+    LocalDataManager& local = DataManager::Local();
+    // A product that the store does not offer now is turned down at once.
+    if (asked && local.Initialzied() && Quendel::IAPManager::Instance().GetProduct(productId) != nullptr) {
+        // Saved before the store is asked, as the payment may reach only the next start.
+        local.PlayerData().purchasesAsked.insert_or_assign(productId, request->second.grant);
+        local.SaveNow();
+    }
     Quendel::IAPManager::Instance().Purchase(
         productId, {}, [productId, serial, onFailed = std::move(onFailed)](const Services::Product* product) {
             const auto found = Requests().find(productId);
-            if (found != Requests().end() && found->second.serial == serial) Requests().erase(found);
+            if (found != Requests().end() && found->second.serial == serial) {
+                Requests().erase(found);
+                if (DataManager::Local().Initialzied()) {
+                    DataManager::Local().PlayerData().purchasesAsked.erase(productId);
+                }
+            }
             if (onFailed) onFailed(product);
         });
 }

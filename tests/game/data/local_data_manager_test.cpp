@@ -38,17 +38,18 @@ TEST_F(LocalData, ANewPlayerIsStoredInTheAgreedForm) {
     Player().currentUserSegmentGroupIndex = 0;
     Player().campaignId.clear();
     Close();
-    EXPECT_EQ(Stored("Player"),
-              R"({"userName":"","live":5,"liveRegenTime":0,"infLiveTime":0,"infDurations":[],"CurrentCoins":0,)"
-              R"("CurrentLevel":1,"rated":false,"iapIdsBought":[],"grantedTransactions":[],"noAds":false,)"
-              R"("hasDoneTutorials":[],)"
-              R"("hasDoneBoosterTutorials":[],"unlockedBoosters":[],"sessionCount":0,"reviveCount":0,"boosters":[],)"
-              R"("powerUps":[],)"
-              R"("currentStars":0,"currentUserSegmentGroupIndex":0,"lastIAPTimestamp":0,"noIAPLevels":0,)"
-              R"("backlineViewUseAmount":0,"levelFinishTimes":[],"campaignId":"","avatar":0,"avatarFrame":0,)"
-              R"("levelRatingDeficit":-400,)"
-              R"("skillRating":{"rating":1500.0,"ratingDeviation":350.0,"ratingVolatility":0.06},)"
-              R"("trackedScreenNames":[],"liveOpsAttemptNumbers":[],"winStreak":0})");
+    EXPECT_EQ(
+        Stored("Player"),
+        R"({"userName":"","live":5,"liveRegenTime":0,"infLiveTime":0,"infDurations":[],"CurrentCoins":0,)"
+        R"("CurrentLevel":1,"rated":false,"iapIdsBought":[],"grantedTransactions":[],"purchasesAsked":{},"noAds":false,)"
+        R"("hasDoneTutorials":[],)"
+        R"("hasDoneBoosterTutorials":[],"unlockedBoosters":[],"sessionCount":0,"reviveCount":0,"boosters":[],)"
+        R"("powerUps":[],)"
+        R"("currentStars":0,"currentUserSegmentGroupIndex":0,"lastIAPTimestamp":0,"noIAPLevels":0,)"
+        R"("backlineViewUseAmount":0,"levelFinishTimes":[],"campaignId":"","avatar":0,"avatarFrame":0,)"
+        R"("levelRatingDeficit":-400,)"
+        R"("skillRating":{"rating":1500.0,"ratingDeviation":350.0,"ratingVolatility":0.06},)"
+        R"("trackedScreenNames":[],"liveOpsAttemptNumbers":[],"winStreak":0})");
     EXPECT_EQ(Stored("Settings"), R"({"isMusicEnabled":true,"isSFXEnabled":true,"isVibrationEnabled":true})");
     EXPECT_THAT(Stored("SessionData"), HasSubstr(R"({"sessions":[1,1,1,1],"days":1,"daysStreak":1,"activeTime":)"));
     EXPECT_EQ(Stored("JObjectDB"),

@@ -89,8 +89,8 @@ protected:
         // Right after another save, which a purchase's save may not wait for.
         ASSERT_TRUE(Local().Save(true));
         freezeAt = step;
-        disk->failCommits = step == Step::SaveFails;
         Purchases::Buy(productId, grant, [this](const Purchases::Rewards&) { ++shown; });
+        disk->failCommits = step == Step::SaveFails;
         PayNow();
         if (step == Step::AfterPayment) return;
         Play(1);
@@ -169,9 +169,10 @@ TEST_F(PaymentsTest, AKillAtAnyStepGrantsEachPaymentExactlyOnceByTheEndOfTheNext
             }
             if (grant.offer) {
                 EXPECT_TRUE(Player().noAds);
-                // A payment granted at the next start knows only its product, not the offer that sold it.
-                EXPECT_EQ(OfferBought(), offerBought + (savedBeforeTheKill ? 1 : 0));
+                // Also a payment granted only at the next start goes through the offer that asked for it.
+                EXPECT_EQ(OfferBought(), offerBought + 1);
             }
+            EXPECT_THAT(Player().purchasesAsked, IsEmpty());
         }
     }
 }
@@ -191,6 +192,31 @@ TEST_F(PaymentsTest, APaymentHeldAtStartIsGrantedThroughItsShopItemAndShownByThe
     EXPECT_THAT(Stored("Player"), testing::HasSubstr(R"("grantedTransactions":["earlier-1"])"));
     // Nothing is up yet at start, so the screen that comes next shows what arrived.
     EXPECT_FALSE(DataManager::Transitioned().PurchasesToShow.empty());
+}
+
+TEST_F(PaymentsTest, APaymentWhoseSaveFailsStaysWithTheStoreUntilASaveHoldsIt) {
+    ASSERT_TRUE(Local().Save(true));
+    const int coins = Local().CurrentCoins();
+    disk->failCommits = true;
+    Purchases::Buy("coins_1", {.shopItemId = 1}, [this](const Purchases::Rewards&) { ++shown; });
+    PayNow();
+    Play(1);
+    // A second tap meets the payment that the store still holds, and it hands it over again, for nothing.
+    Purchases::Buy("coins_1", {.shopItemId = 1}, [this](const Purchases::Rewards&) { ++shown; });
+    Play(1);
+    EXPECT_THAT(services.store->UnconfirmedIds(), testing::ElementsAre("coins_1"));
+    EXPECT_EQ(Local().CurrentCoins(), coins + 250);
+
+    disk->failCommits = false;
+    Purchases::Buy("coins_1", {.shopItemId = 1}, [this](const Purchases::Rewards&) { ++shown; });
+    Play(1);
+    EXPECT_THAT(services.store->UnconfirmedIds(), IsEmpty());
+    EXPECT_EQ(Local().CurrentCoins(), coins + 250);
+    EXPECT_EQ(Bought(1), 1);
+    EXPECT_THAT(Stored("Player"), testing::HasSubstr(R"("CurrentCoins":)" + std::to_string(coins + 250)));
+    EXPECT_EQ(reported, 1);
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(Services::EventLog::Read("store_purchase").size(), 1u);
 }
 
 class PaymentsAtHome : public Testing::WholeGame {

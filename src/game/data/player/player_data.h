@@ -16,6 +16,7 @@
 #include "game/config/records/dynamic_difficulty_rating_config.h"
 #include "game/config/records/level_play_result.h"
 #include "game/data/player/dynamic_difficulty_manager.h"
+#include "game/data/player/purchase_grant.h"
 
 namespace Game {
 
@@ -41,6 +42,9 @@ public:
     // The store's ids of the payments whose goods have been granted, newest last. The store may hand one over again
     // until it hears that it arrived, so that a kill between the two does not grant it twice.
     std::vector<std::string> grantedTransactions;
+    // By product, what the last purchase asked for grants until its payment arrives, saved before the store is asked:
+    // a payment that the store hands over only at a later start is then granted as it was asked for, through its offer.
+    std::map<std::string, PurchaseGrant> purchasesAsked;
     bool noAds = false;
     std::vector<LiveOpsType> hasDoneTutorials;
     std::vector<IDs::Booster> hasDoneBoosterTutorials;
@@ -112,9 +116,9 @@ public:
 };
 BOOST_DESCRIBE_STRUCT(PlayerData, (),
                       (userName, live, liveRegenTime, infLiveTime, infDurations, CurrentCoins, CurrentLevel, rated,
-                       iapIdsBought, grantedTransactions, noAds, hasDoneTutorials, hasDoneBoosterTutorials,
-                       unlockedBoosters, sessionCount, reviveCount, boosters, powerUps, currentStars,
-                       currentUserSegmentGroupIndex, lastIAPTimestamp, noIAPLevels, backlineViewUseAmount,
+                       iapIdsBought, grantedTransactions, purchasesAsked, noAds, hasDoneTutorials,
+                       hasDoneBoosterTutorials, unlockedBoosters, sessionCount, reviveCount, boosters, powerUps,
+                       currentStars, currentUserSegmentGroupIndex, lastIAPTimestamp, noIAPLevels, backlineViewUseAmount,
                        levelFinishTimes, campaignId, avatar, avatarFrame, levelRatingDeficit, skillRating,
                        trackedScreenNames, liveOpsAttemptNumbers, winStreak))
 
