@@ -1,8 +1,10 @@
 // Linked into every program of a sanitized build, so that the leak checker reports our leaks and not the system's.
 
-// Fontconfig links its caches by offsets, which the checker cannot follow.
+// Fontconfig links its caches by offsets, which the checker cannot follow. D-Bus keeps a buffer for the life of the
+// process once the windowing library has opened its connection on an X display.
 extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libfontconfig\n";
+    return "leak:libfontconfig\n"
+           "leak:libdbus-1\n";
 }
 
 extern "C" const char* __lsan_default_options() {
