@@ -1,3 +1,5 @@
+#include <optional>
+
 #include "game/home/chests/popup_reward_chest.h"
 #include "game/liveops/rewards/reward_model.h"
 #include "support/panel_screen.h"
@@ -39,6 +41,35 @@ TEST_F(RewardChest, OpensByItselfIgnoresTapsWhileOpeningAndClosesOnTheNextTap) {
     chest.Back();
     RunSeconds(1);
     EXPECT_FALSE(chest.Displayed());
+}
+
+// The popup is made once and shown again for each grant: every showing pops in with its chest closed, as the first
+// did, rather than opened and then closed again by the opening.
+TEST_F(RewardChest, EachShowingPopsInWithTheChestClosed) {
+    Launch();
+    PanelScreen& screen = PanelScreen::Create();
+    Quendel::PanelTemplate<PopupRewardChest> gift;
+    std::optional<Engine::Vec2> closed;
+    for (int showing = 1; showing <= 2; ++showing) {
+        SCOPED_TRACE(showing);
+        const Engine::Ref<PopupRewardChest> chest = screen.PushPanelToTop(gift.Get(), false);
+        chest->Init(kRewards, ChestType::DefaultGift, "");
+        RunFrames();
+        const Engine::Node* lid = chest->GetNode().FindChild("Stage/Chest/Body/Lid");
+        ASSERT_NE(lid, nullptr);
+        EXPECT_LT(chest->GetNode().LocalScale().x, 0.9f);
+        EXPECT_TRUE(lid->IsActive());
+        if (!closed) closed = lid->AnchoredPosition();
+        EXPECT_EQ(lid->AnchoredPosition(), *closed);
+
+        chest->Back();
+        ASSERT_TRUE(RunUntil([&chest] { return chest->Opened() && !chest->IsLocked(); }, 5));
+        EXPECT_FALSE(lid->IsActive());
+        EXPECT_FLOAT_EQ(chest->GetNode().LocalScale().x, 1);
+        chest->Back();
+        RunSeconds(1);
+        EXPECT_FALSE(chest->Displayed());
+    }
 }
 
 TEST_F(RewardChest, OnlyALevelOrStarChestOffersTheAdAndOnlyFromItsLevel) {

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/animation/animator.h"
+#include "engine/animation/modal_transition.h"
 #include "engine/core/enum_names.h"
 #include "engine/core/time.h"
 #include "engine/particles/particle_system.h"
@@ -79,6 +80,14 @@ void PopupRewardChest::OnEnable() {
 void PopupRewardChest::OnDisable() {
     PanelController::OnDisable();
     if (m_rewardOpenFx) m_rewardOpenFx->GetNode().SetActive(false);
+}
+
+Engine::Task<> PopupRewardChest::IE_ShowFX() {
+    co_await Engine::DefaultModalEnter(GetNode());
+}
+
+Engine::Task<> PopupRewardChest::IE_HideFX() {
+    co_await Engine::DefaultModalExit(GetNode());
 }
 
 void PopupRewardChest::OnUpdate() {

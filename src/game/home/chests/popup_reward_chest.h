@@ -56,6 +56,9 @@ protected:
     void AfterHiding() override;
     void OnEnable() override;
     void OnDisable() override;
+    // It pops in and shrinks away as the other popups do.
+    Engine::Task<> IE_ShowFX() override;
+    Engine::Task<> IE_HideFX() override;
 
 private:
     static void BuildLook(Engine::Node& root, Look look);

@@ -75,11 +75,14 @@ void PopupRewardChest::BuildLook(Node& root, Look look) {
 
     auto& animator = chest.Add<Engine::Animator>();
     animator.unscaledTime = true;
+    const float lidY = kChestSize * 0.1f;
+    // The idle pose puts the lid back on, so that a chest shown again starts closed rather than opened.
     animator.AddClip(AnimationClip("idle"))
         .Drive(chest, Channel::Scale, {{0, 1}, {0.6f, 1.04f}, {1.2f, 1}})
         .Drive(lid, Channel::Angle, {{0, 0}, {0.3f, -3}, {0.9f, 3}, {1.2f, 0}})
+        .Drive(lid, Channel::Y, {{0, lidY}, {1.2f, lidY}})
+        .Drive(lid, Channel::Active, {{0, 1}, {1.2f, 1}})
         .Looping();
-    const float lidY = kChestSize * 0.1f;
     animator.AddClip(AnimationClip("open"))
         .Drive(chest, Channel::ScaleY, {{0, 1}, {0.15f, 0.86f}, {0.3f, 1.08f}, {0.45f, 1}})
         .Drive(lid, Channel::Y, {{0, lidY}, {0.2f, lidY - 12}, {kOpenAt, lidY + 300}})

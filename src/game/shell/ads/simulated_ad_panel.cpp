@@ -14,6 +14,7 @@ void SimulatedAdPanel::Connect() {
 
 void SimulatedAdPanel::Play(Answer answer) {
     Reply();
+    _answerWhenHidden = false;
     _answer = std::move(answer);
     _viewing = {};
     _countdown.Stop();
@@ -48,8 +49,15 @@ void SimulatedAdPanel::Back() {
     // A panel in its transition cannot be popped: answering now would leave it on screen with nobody to close it.
     if (!_answer || Transiting()) return;
     _countdown.Stop();
-    Reply();
+    _answerWhenHidden = true;
     PanelController::Back();
+    // A stack that would not let it go still hears the answer now.
+    if (!m_isHiding && std::exchange(_answerWhenHidden, false)) Reply();
+}
+
+void SimulatedAdPanel::AfterHiding() {
+    PanelController::AfterHiding();
+    if (std::exchange(_answerWhenHidden, false)) Reply();
 }
 
 void SimulatedAdPanel::Reply() {

@@ -26,8 +26,12 @@ public:
     bool IsRewarded() const { return _rewarded; }
     bool IsCompleted() const { return _viewing.completed; }
 
-    // The back key closes the ad too, so that nothing behind it takes the key.
+    // The back key closes the ad too, so that nothing behind it takes the key. The answer comes once the ad has gone
+    // from the screen, so that what it brings is never seen under it.
     void Back() override;
+
+protected:
+    void AfterHiding() override;
 
 private:
     // The panel is created before its widgets exist, so the layout calls this last.
@@ -44,6 +48,8 @@ private:
     Engine::Ref<Engine::Button> _adButton;
     Services::AdViewing _viewing;
     Answer _answer;
+    // Closed by the player: the answer waits for the end of the hide.
+    bool _answerWhenHidden = false;
     Engine::Flow _countdown;
 };
 
