@@ -10,6 +10,7 @@
 #include "framework/ui/panel_root.h"
 #include "game/board/boxes/box_slot.h"
 #include "game/board/cache/cache_holes.h"
+#include "game/board/peek/back_line_view_handler.h"
 #include "game/config/ab_test_manager.h"
 #include "game/hud/boosters/booster_button.h"
 #include "game/hud/boosters/booster_unlock_panel.h"
@@ -19,6 +20,8 @@
 #include "game/hud/rate/rate_us_panel.h"
 #include "game/hud/shop/shop_panel.h"
 #include "game/kit/toast_manager.h"
+#include "game/level/tutorial/tutorial_hand.h"
+#include "game/level/tutorial/tutorial_manager.h"
 #include "game/liveops/rewards/reward_model.h"
 #include "services/registry.h"
 #include "services/store_page_service.h"
@@ -190,6 +193,34 @@ TEST_F(LevelHud, AtItsLevelABoosterUnlocksOnlyOnceItsPopupHasReallyClosed) {
     Play(1);
     EXPECT_EQ(closed, 1);
     EXPECT_FALSE(panel->Displayed());
+}
+
+// The peek button's hint falls due on the level whose booster tutorial points a hand of its own: one hand at a time.
+TEST_F(LevelHud, ThePeekHintWaitsWhileTheBoosterTutorialPointsItsOwnHand) {
+    Begin(3, [] { Player().hasDoneBoosterTutorials.clear(); });
+    ASSERT_TRUE(SettleTop());
+    ASSERT_TRUE(TapNamed("ClaimButton"));
+    const Engine::Node& hint = *FindNamed(Engine::Scenes::FindFirst<BackLineViewHandler>()->GetNode(), "Hand");
+    const auto tutorialRuns = [] { return TutorialManager::Instance().ActiveTutorialHandler() != nullptr; };
+    const auto tutorialHandShows = [] {
+        return std::ranges::any_of(Engine::Scenes::FindAll<TutorialHand>(),
+                                   [](const TutorialHand* hand) { return hand->GetNode().IsActiveInHierarchy(); });
+    };
+    int tutorialFrames = 0, bothFrames = 0;
+    PlayUntil(
+        [&] {
+            tutorialFrames += tutorialHandShows();
+            bothFrames += tutorialHandShows() && hint.IsActiveInHierarchy();
+            return false;
+        },
+        6);
+    EXPECT_GT(tutorialFrames, 60);
+    EXPECT_EQ(bothFrames, 0);
+
+    // The tutorial asks for one use of the booster; its hand gone, the hint shows.
+    ASSERT_TRUE(TapNamed("TrayButton"));
+    ASSERT_TRUE(PlayUntil([&] { return !tutorialRuns(); }, 3));
+    EXPECT_TRUE(PlayUntil([&] { return hint.IsActiveInHierarchy(); }, 1));
 }
 
 TEST_F(LevelHud, ABoosterIsPresentedAndGivenOnlyOnceAtItsLevel) {

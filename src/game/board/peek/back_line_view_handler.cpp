@@ -123,9 +123,6 @@ void BackLineViewHandler::StandOnTheLedge() {
 
 void BackLineViewHandler::OnUpdate() {
     StandOnTheLedge();
-    // A tutorial that runs has a hand of its own, and one hand on the screen is enough.
-    const bool showHint = _hintWanted && TutorialManager::Instance().ActiveTutorialHandler() == nullptr;
-    if (_handObj->IsActive() != showHint) _handObj->SetActive(showHint);
     if (_isButtonHeld) {
         if (_buttonHeldElapsedTime >= kHoldThreshold && !_isActivated) StartBacklineView();
         _buttonHeldElapsedTime += Time::Delta();
@@ -133,6 +130,13 @@ void BackLineViewHandler::OnUpdate() {
         if (_isActivated) EndBacklineView();
         _buttonHeldElapsedTime = 0;
     }
+}
+
+// After the flows of the frame, in which a tutorial starts and shows its hand: one hand on the screen is enough, and a
+// tutorial that runs has a hand of its own.
+void BackLineViewHandler::OnLateUpdate() {
+    const bool showHint = _hintWanted && TutorialManager::Instance().ActiveTutorialHandler() == nullptr;
+    if (_handObj->IsActive() != showHint) _handObj->SetActive(showHint);
 }
 
 void BackLineViewHandler::StartBacklineView() {

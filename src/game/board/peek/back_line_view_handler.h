@@ -31,6 +31,7 @@ private:
 
     void OnStart() override;
     void OnUpdate() override;
+    void OnLateUpdate() override;
     // Keeps it at the same height on the board, whatever the window's shape.
     void StandOnTheLedge();
     void OnGameActionProceeded(GameActionType gameActionType);
