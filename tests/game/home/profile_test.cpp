@@ -3,6 +3,7 @@
 #include "game/home/profile/avatar_selection.h"
 #include "game/home/profile/panel_edit_profile.h"
 #include "game/home/profile/popup_edit_user_name.h"
+#include "support/find_named.h"
 #include "support/panel_screen.h"
 #include "support/pointer.h"
 #include "support/saved_game.h"
@@ -94,6 +95,21 @@ TEST_F(Profile, TheEditorShowsTheNameKeptAfterARestartAndMarksASavedPickAtOnce) 
     EXPECT_FALSE(reopened.GetNode().FindChild("Popup/Card/Top/Name/Error")->IsActive());
     EXPECT_TRUE(Marked(*Choice(reopened, 5)));
     EXPECT_EQ(Player().userName, "Alice");
+}
+
+TEST_F(Profile, TheEditorKeepsItsHeightFromTabToTab) {
+    Launch();
+    PanelEditProfile& editor = PanelScreen::Create().Open<PanelEditProfile>();
+    RunSeconds(1);
+    const Engine::Node& popup = *editor.GetNode().FindChild("Popup");
+    const float height = popup.Size().y;
+    ASSERT_TRUE(TapNamed("FrameTab"));
+    RunFrames(2);
+    ASSERT_TRUE(FindNamed(editor.GetNode(), "Frames")->IsActiveInHierarchy());
+    EXPECT_FLOAT_EQ(popup.Size().y, height);
+    ASSERT_TRUE(TapNamed("AvatarTab"));
+    RunFrames(2);
+    EXPECT_FLOAT_EQ(popup.Size().y, height);
 }
 
 TEST_F(Profile, TheNamePopupTrimsAndNeedsThreeCharacters) {

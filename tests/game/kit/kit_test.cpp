@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "game/kit/animated_panel_controller.h"
+#include "game/kit/even_text_size.h"
 #include "game/kit/toast_manager.h"
 #include "game/shell/localization/localization_common.h"
 #include "support/log_capture.h"
@@ -92,6 +93,38 @@ TEST_F(KitTest, ALongCaptionStaysOnItsButton) {
     RunFrames();
     EXPECT_TRUE(Holds(button.node, button.label->GetNode()));
     EXPECT_TRUE(Holds(button.node, button.price->GetNode()));
+}
+
+TEST_F(KitTest, CaptionsSideBySideShareTheSizeOfTheOneThatShrinksMost) {
+    constexpr float kFull = 40;
+    Node& row = Kit::Row(canvas, "Cards");
+    std::vector<Ref<Label>> captions;
+    for (const char* text : {"Win", "Lose a level and you fall", "Reach the treasure"})
+        captions.emplace_back(Kit::TextBox(row, "Caption", text, Kit::Type::Plain(kFull), {220, 130}));
+    row.Add<Kit::EvenTextSize>(captions, kFull);
+    const auto sizes = [&] {
+        std::vector<float> each;
+        for (const auto& caption : captions)
+            each.push_back(caption->Style().size);
+        return each;
+    };
+    const auto fits = [&] {
+        return std::ranges::all_of(captions, [](const auto& caption) {
+            return caption->Block().FittedSize(caption->GetNode().Size()) >= caption->Style().size - 0.01f;
+        });
+    };
+
+    // The longest caption has to shrink in this language, and takes the others down with it.
+    captions[1]->SetText("Verliere ein Level und du fällst in die glühende Lava");
+    RunFrames();
+    EXPECT_LT(sizes()[1], kFull);
+    EXPECT_THAT(sizes(), testing::Each(sizes()[1]));
+    EXPECT_TRUE(fits());
+
+    // A text that fits again lets them all grow back.
+    captions[1]->SetText("Lose");
+    RunFrames();
+    EXPECT_THAT(sizes(), testing::Each(kFull));
 }
 
 TEST_F(KitTest, CaptionsOfTheTableFollowTheLanguageButDoNotOverwriteWhatCodeWrote) {
