@@ -72,7 +72,13 @@ void AdsManager::ShowRewardVideo(std::function<void()> actionDone, const std::st
     Nobrin::IAdService* ads = AdService();
     if (ads != nullptr && ads->IsRewardedVideoReady()) {
         isAdsShowing = true;
-        ads->ShowRewardedVideo(position, std::move(actionDone));
+        ads->ShowRewardedVideo(position, [actionDone = std::move(actionDone)] {
+            // What was granted before a failure in the caller is saved all the same.
+            if (actionDone) Engine::Log::Guarded(actionDone);
+            // The player has watched for it, so it cannot wait for the batched save: written at once, as a purchase
+            // is. It writes what a pause would, so a level under way keeps to what a pause leaves on disk.
+            if (const auto local = LocalDataManager::Instance()) local->SaveNow();
+        });
         return;
     }
     Nobrin::AdStatic::RaiseAdShowFailNotReady(placementReward, Nobrin::EAdFormat::RewardedVideo);
