@@ -63,7 +63,11 @@ ExitStatus Run(const Options& options) {
     Game::Launch();
     const ExitStatus status = ScriptRunner(host, options.seed).Run(file.is_open() ? file : std::cin);
     Engine::Runtime::Quit();
-    App::Close();
+    // As the game does, the line and a failure when the quit could not save.
+    if (const auto unsaved = App::Close()) {
+        std::cerr << *unsaved << '\n';
+        return kCommandFailed;
+    }
     return status;
 }
 

@@ -5,7 +5,7 @@
 namespace Engine {
 
 void MemoryPreferenceStore::Commit(const PreferenceChanges& changes) {
-    if (failCommits) throw std::runtime_error("the store is set to fail");
+    if (failCommits) throw StorageError(StorageFault::DiskFull, "database or disk is full");
     for (const auto& [key, value] : changes) {
         if (value) {
             values.insert_or_assign(key, *value);

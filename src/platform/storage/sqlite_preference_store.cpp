@@ -4,6 +4,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include <sqlite3.h>
 
@@ -23,6 +24,16 @@ struct SqliteError : std::runtime_error {
 
     int code;
 };
+
+Engine::StorageFault FaultOf(int code) {
+    switch (code & 0xFF) {
+        case SQLITE_FULL: return Engine::StorageFault::DiskFull;
+        case SQLITE_READONLY:
+        case SQLITE_PERM:
+        case SQLITE_CANTOPEN: return Engine::StorageFault::ReadOnly;
+        default: return Engine::StorageFault::Other;
+    }
+}
 
 int Check(int code) {
     if (code != SQLITE_OK && code != SQLITE_ROW && code != SQLITE_DONE) throw SqliteError(code);
@@ -162,8 +173,10 @@ Engine::PreferenceValues SqlitePreferenceStore::Read() {
             throw std::runtime_error(
                 fmt::format("Another program is using {}. Close it and try again.", _file.string()));
         }
+        const fs::path aside = MoveAside(_file);
         Engine::Log::Error("The preferences could not be read ({}) and were moved to {}.", error.what(),
-                           MoveAside(_file).string());
+                           aside.string());
+        _keptAside.push_back(aside.filename().string());
         return {};
     }
 }
@@ -175,10 +188,17 @@ void SqlitePreferenceStore::Commit(const Engine::PreferenceChanges& changes) {
     try {
         if (!_database) _database = _opening.valid() ? _opening.get() : OpenForCommits(_file);
         Write(_database, changes);
+    } catch (const SqliteError& error) {
+        _database.reset();
+        throw Engine::StorageError(FaultOf(error.code), error.what());
     } catch (...) {
         _database.reset();
         throw;
     }
+}
+
+std::vector<std::string> SqlitePreferenceStore::TakeKeptAside() {
+    return std::exchange(_keptAside, {});
 }
 
 }  // namespace Platform

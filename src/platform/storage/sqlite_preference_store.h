@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <future>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/storage/preference_store.h"
 #include "platform/storage/folder_lock.h"
@@ -24,6 +26,7 @@ public:
     // A file that cannot be read is moved aside, and the store starts empty. Throws when it can do neither.
     Engine::PreferenceValues Load() override;
     void Commit(const Engine::PreferenceChanges& changes) override;
+    std::vector<std::string> TakeKeptAside() override;
 
     // Closing it rolls back a transaction that was not committed.
     using Database = std::unique_ptr<sqlite3, int (*)(sqlite3*)>;
@@ -37,6 +40,7 @@ private:
     Database _database{nullptr, nullptr};
     // Made on a thread of its own after a load.
     std::future<Database> _opening;
+    std::vector<std::string> _keptAside;
 };
 
 }  // namespace Platform
