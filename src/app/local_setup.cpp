@@ -37,9 +37,11 @@ Services::LocalServices InstallServices() {
 std::optional<std::string> Close() {
     std::optional<std::string> unsaved;
     if (const auto& failure = Engine::Prefs::LastFailure()) {
-        const char* remedy = failure->fault == Engine::StorageFault::DiskFull   ? "free some space on its disk"
-                             : failure->fault == Engine::StorageFault::ReadOnly ? "make it writable"
-                                                                                : "check the disk";
+        const char* remedy =
+            failure->fault == Engine::StoreFault::DiskFull ? "free some space on its disk"
+            : failure->fault == Engine::StoreFault::ReadOnly || failure->fault == Engine::StoreFault::Refused
+                ? "let the game write there"
+                : "check the disk";
         unsaved = fmt::format("The last progress could not be saved in {} ({}) and is lost; {} before playing again.",
                               Engine::Files::DataFolder().string(), failure->reason, remedy);
     }

@@ -6,7 +6,6 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
-#include <utility>
 #include <variant>
 #include <vector>
 
@@ -17,13 +16,15 @@ using PreferenceValues = std::map<std::string, PreferenceValue, std::less<>>;
 // A key with no value is to be deleted.
 using PreferenceChanges = std::map<std::string, std::optional<PreferenceValue>>;
 
-// Why a store could not keep what it was given, in terms that a player can act on.
-enum class StorageFault { DiskFull, ReadOnly, Other };
+// Why a store cannot save.
+enum class StoreFault { DiskFull, ReadOnly, Refused, InputOutput, PathTooLong, Busy, Damaged, Other };
 
-struct StorageError : std::runtime_error {
-    StorageError(StorageFault kind, const std::string& what) : runtime_error(what), fault(kind) {}
+// What Commit throws when it cannot save. what() says why in words a player can read, such as "the disk is full".
+class StoreError : public std::runtime_error {
+public:
+    StoreError(StoreFault fault, const std::string& reason) : runtime_error(reason), fault(fault) {}
 
-    StorageFault fault;
+    StoreFault fault;
 };
 
 class PreferenceStore {
@@ -31,10 +32,10 @@ public:
     virtual ~PreferenceStore() = default;
 
     virtual PreferenceValues Load() = 0;
-    // Stores every change, or throws and stores none: a StorageError when it can tell why.
+    // Stores every change, or throws and stores none: a StoreError when it cannot save now, which a later commit may.
     virtual void Commit(const PreferenceChanges& changes) = 0;
-    // The names under which the last Load kept damaged files aside, each given once.
-    virtual std::vector<std::string> TakeKeptAside() { return {}; }
+    // The files that were found damaged and kept aside so far, by name in the store's folder, oldest first.
+    virtual std::vector<std::string> KeptAside() const { return {}; }
 };
 
 // Keeps them for as long as it lives. Installing the same one again plays a restart.
@@ -42,14 +43,13 @@ class MemoryPreferenceStore final : public PreferenceStore {
 public:
     PreferenceValues values;
     int commitCount = 0;
-    // Plays a full disk.
+    // Plays a full disk: commits throw a StoreError.
     bool failCommits = false;
-    // Given once by the next TakeKeptAside.
     std::vector<std::string> keptAside;
 
     PreferenceValues Load() override { return values; }
     void Commit(const PreferenceChanges& changes) override;
-    std::vector<std::string> TakeKeptAside() override { return std::exchange(keptAside, {}); }
+    std::vector<std::string> KeptAside() const override { return keptAside; }
 };
 
 }  // namespace Engine

@@ -16,6 +16,8 @@ struct PrefsState {
     PreferenceChanges unsaved;
     std::optional<SaveFailure> failure;
     std::vector<std::string> keptAside;
+    // How many of the store's files kept aside are in keptAside already.
+    size_t storeKeptAside = 0;
 };
 
 PrefsState& State() {
@@ -35,14 +37,23 @@ void Set(std::string_view key, T value) {
     State().values.insert_or_assign(std::string(key), std::move(value));
 }
 
+// The store may also keep a file aside while it commits.
+void NoteWhatTheStoreKeptAside() {
+    PrefsState& state = State();
+    const std::vector<std::string> names = state.store->KeptAside();
+    for (; state.storeKeptAside < names.size(); ++state.storeKeptAside) {
+        state.keptAside.push_back(names[state.storeKeptAside]);
+    }
+}
+
 }  // namespace
 
 void Install(std::shared_ptr<PreferenceStore> store) {
     PrefsState state;
     if (store) state.store = std::move(store);
     state.values = state.store->Load();
-    state.keptAside = state.store->TakeKeptAside();
     State() = std::move(state);
+    NoteWhatTheStoreKeptAside();
 }
 
 int32_t GetInt(std::string_view key, int32_t fallback) {
@@ -110,11 +121,13 @@ bool Save() {
     try {
         state.store->Commit(state.unsaved);
     } catch (const std::exception& failure) {
-        const auto* storage = dynamic_cast<const StorageError*>(&failure);
-        state.failure = {storage ? storage->fault : StorageFault::Other, failure.what()};
+        const auto* storeError = dynamic_cast<const StoreError*>(&failure);
+        state.failure = {storeError ? storeError->fault : StoreFault::Other, failure.what()};
+        NoteWhatTheStoreKeptAside();
         Log::Error("Could not save the preferences ({}); the next save will try again.", failure.what());
         return false;
     }
+    NoteWhatTheStoreKeptAside();
     state.unsaved.clear();
     state.failure.reset();
     return true;

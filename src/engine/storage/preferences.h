@@ -41,8 +41,8 @@ void DeleteAll();
 bool Save();
 
 struct SaveFailure {
-    StorageFault fault;
-    // The store's own words.
+    StoreFault fault;
+    // The store's words, such as "the disk is full".
     std::string reason;
 };
 // Why the last save failed, for as long as nothing newer has been saved.

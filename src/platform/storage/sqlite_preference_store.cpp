@@ -4,7 +4,6 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
-#include <utility>
 
 #include <sqlite3.h>
 
@@ -25,13 +24,14 @@ struct SqliteError : std::runtime_error {
     int code;
 };
 
-Engine::StorageFault FaultOf(int code) {
-    switch (code & 0xFF) {
-        case SQLITE_FULL: return Engine::StorageFault::DiskFull;
+Engine::StoreError Classify(const SqliteError& error) {
+    switch (error.code & 0xFF) {
+        case SQLITE_FULL: return {Engine::StoreFault::DiskFull, "the disk is full"};
         case SQLITE_READONLY:
-        case SQLITE_PERM:
-        case SQLITE_CANTOPEN: return Engine::StorageFault::ReadOnly;
-        default: return Engine::StorageFault::Other;
+        case SQLITE_CANTOPEN: return {Engine::StoreFault::ReadOnly, "its folder cannot be written to"};
+        case SQLITE_PERM: return {Engine::StoreFault::Refused, "the system refuses to let it write there"};
+        case SQLITE_IOERR: return {Engine::StoreFault::InputOutput, "the disk could not be read or written"};
+        default: return {Engine::StoreFault::Other, error.what()};
     }
 }
 
@@ -190,15 +190,15 @@ void SqlitePreferenceStore::Commit(const Engine::PreferenceChanges& changes) {
         Write(_database, changes);
     } catch (const SqliteError& error) {
         _database.reset();
-        throw Engine::StorageError(FaultOf(error.code), error.what());
+        throw Classify(error);
     } catch (...) {
         _database.reset();
         throw;
     }
 }
 
-std::vector<std::string> SqlitePreferenceStore::TakeKeptAside() {
-    return std::exchange(_keptAside, {});
+std::vector<std::string> SqlitePreferenceStore::KeptAside() const {
+    return _keptAside;
 }
 
 }  // namespace Platform

@@ -26,7 +26,7 @@ public:
     // A file that cannot be read is moved aside, and the store starts empty. Throws when it can do neither.
     Engine::PreferenceValues Load() override;
     void Commit(const Engine::PreferenceChanges& changes) override;
-    std::vector<std::string> TakeKeptAside() override;
+    std::vector<std::string> KeptAside() const override;
 
     // Closing it rolls back a transaction that was not committed.
     using Database = std::unique_ptr<sqlite3, int (*)(sqlite3*)>;

@@ -46,14 +46,15 @@ TEST_F(SaveNoticeTest, SaysThatProgressCannotBeSavedAndWhyUntilASaveGoesThrough)
 }
 
 TEST_F(SaveNoticeTest, TellsOnceUnderWhichNamesDamagedSavesWereKeptAside) {
-    disk->keptAside = {"preferences.db.unreadable-2"};
+    disk->keptAside = {"preferences.db.unreadable", "preferences.db.unreadable-2"};
     disk->values["Settings"] = 5;
     Engine::Prefs::Install(disk);
     Boot(1);
 
     ASSERT_TRUE(Notice().ShowsKeptAside());
     const std::string told =
-        "A damaged save could not be read. It is kept aside as preferences.db.unreadable-2, Settings.unreadable.";
+        "A damaged save could not be read. It is kept aside as preferences.db.unreadable, "
+        "preferences.db.unreadable-2, Settings.unreadable.";
     EXPECT_THAT(Engine::VisibleTexts(), Contains(told));
     const Engine::Node& close = *Testing::FindNamed(Notice().GetNode(), "CloseKeptAsideButton");
     Testing::Tap(close);
@@ -67,8 +68,7 @@ TEST_F(SaveNoticeTest, AQuitThatCannotSaveEndsWithALineThatSaysSo) {
     Engine::Prefs::SetInt("coins", 1);
     EXPECT_FALSE(Engine::Prefs::Save());
     EXPECT_EQ(App::Close(), "The last progress could not be saved in " + Engine::Files::DataFolder().string() +
-                                " (database or disk is full) and is lost; free some space on its disk before playing "
-                                "again.");
+                                " (the disk is full) and is lost; free some space on its disk before playing again.");
 
     Engine::Prefs::Install(disk);
     Engine::Prefs::SetInt("coins", 1);

@@ -1,5 +1,7 @@
 #include "game/shell/storage/save_notice.h"
 
+#include <cctype>
+
 #include "engine/core/format.h"
 #include "engine/core/strings.h"
 #include "engine/scene/node.h"
@@ -28,12 +30,14 @@ SaveNotice* SaveNotice::Current() {
 }
 
 std::string SaveNotice::Reason(const Engine::Prefs::SaveFailure& failure) {
+    std::string reason = failure.reason;
+    if (!reason.empty()) reason[0] = char(std::toupper(static_cast<unsigned char>(reason[0])));
     switch (failure.fault) {
-        case Engine::StorageFault::DiskFull: return "The disk is full. Free some space, and it saves again.";
-        case Engine::StorageFault::ReadOnly: return "The save folder cannot be written to.";
-        case Engine::StorageFault::Other: break;
+        case Engine::StoreFault::DiskFull: return reason + ". Free some space, and it saves again.";
+        case Engine::StoreFault::ReadOnly:
+        case Engine::StoreFault::Refused: return reason + ". Let the game write there, and it saves again.";
+        default: return reason + ". The game keeps trying.";
     }
-    return Engine::Format("The save failed ({0}). The game keeps trying.", failure.reason);
 }
 
 void SaveNotice::OnUpdate() {

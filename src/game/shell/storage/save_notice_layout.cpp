@@ -17,10 +17,10 @@ struct Notice {
     Engine::Node& row;
 };
 
-// A dark plate, hidden until it has something to say, with the alert in front.
+// A toast's plate, hidden until it has something to say, with the alert in front.
 Notice Plate(Engine::Node& parent, std::string name, float height) {
     Engine::Node& plate = Kit::Hidden(Kit::Box(parent, std::move(name), {kWidth, height}));
-    Kit::Fill(Kit::Plate(plate, "Plate", "ui/well_dark"));
+    Kit::Fill(Kit::Plate(plate, "Plate", "ui/toast"));
     Engine::Node& row = Kit::Fill(Kit::Row(plate, "Content", {.gap = Kit::Space::kGap}));
     Kit::Icon(row, "Alert", "icons/alert", 96);
     return {plate, row};
@@ -32,8 +32,8 @@ void SaveNotice::BuildPlates() {
     Engine::Node& root = GetNode();
     Kit::MakeScreenCanvas(root, OverlayOrder::kSaveNotice);
     SaveNotice& notice = *this;
-    Engine::Node& column = Kit::Pin(Kit::Column(Kit::SafeArea(root), "Notices", {.gap = Kit::Space::kTight}),
-                                    Kit::At::kTop, {0, -kBelowTop});
+    Engine::Node& column = Kit::Dock(Kit::Column(Kit::SafeArea(root), "Notices", {.gap = Kit::Space::kTight}),
+                                     Kit::At::kTop, {0, kBelowTop});
 
     const Notice unsaved = Plate(column, "Unsaved", 150);
     Engine::Node& unsavedTexts = Kit::Column(unsaved.row, "Texts", {.gap = 4});
