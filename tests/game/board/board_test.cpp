@@ -24,6 +24,7 @@
 #include "support/find_named.h"
 #include "support/frames.h"
 #include "support/level_play.h"
+#include "support/pointer.h"
 
 namespace Game {
 namespace {
@@ -192,28 +193,36 @@ TEST_F(Board, OnlyTheFirstLockCountsDownAndTheNextWaitsUntilItHasOpened) {
     EXPECT_EQ(locks[1]->LockedTurns(), 3);
 }
 
-TEST_F(Board, AnAdThatBringsNoRewardLeavesTheLockReadyForAnotherTry) {
+TEST_F(Board, AnAdAskedForALockSwitchesItsAdAreaOffForGoodAndPicksStillOpenIt) {
     LevelInfo level = ThreeOfEachKind();
     level.numberCellLock = 1;
     Start(level);
     const auto shelves = ShelvesOf<NormalShelf>();
     NormalShelf& locked = **std::ranges::find_if(shelves, &Shelf::IsLocked);
-    const auto adArea = [&] { return locked.GetNode().FindChild("Body/Lock")->Get<Engine::BoxCollider2D>(); };
-    ASSERT_TRUE(adArea()->IsEnabled());
+    const Engine::Node& lock = *locked.GetNode().FindChild("Body/Lock");
+    const auto adArea = lock.Get<Engine::BoxCollider2D>();
+    ASSERT_TRUE(adArea->IsEnabled());
+    const Engine::Vec2 spot =
+        Engine::WorldToScreen(Engine::Vec2(lock.TransformPoint(Engine::Vec3(adArea->Offset(), 0))));
 
     auto& ads = dynamic_cast<Services::LocalAdMediation&>(Services::Get<Services::AdMediationService>());
     ads.conditions.failing = true;
-    locked.OnPointerClick({});
+    Tap(spot);
+    EXPECT_FALSE(adArea->IsEnabled());
     Play(3);
     EXPECT_TRUE(locked.IsLocked());
-    EXPECT_TRUE(adArea()->IsEnabled());
+    EXPECT_FALSE(adArea->IsEnabled());
 
-    // Once ads play again, the same lock can be opened for one.
+    // With ads back, the same spot asks for none: the lock waits for its picks.
     ads.conditions.failing = false;
-    ASSERT_TRUE(PlayUntil([&] {
-        if (adArea()->IsEnabled()) locked.OnPointerClick({});
-        return !locked.IsLocked();
-    }));
+    Tap(spot);
+    RunFrames(2);
+    EXPECT_FALSE(ads.IsShowing());
+    Play(3);
+    EXPECT_TRUE(locked.IsLocked());
+    for (int pick = 0; pick < 4; ++pick)
+        ASSERT_NO_FATAL_FAILURE(PickOne());
+    EXPECT_TRUE(PlayUntil([&] { return !locked.IsLocked(); }, 3));
 }
 
 TEST_F(Board, AClearedFloorDropsItsColumnWhichAnEmptyShelfHasNotJoined) {
