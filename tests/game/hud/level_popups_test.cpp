@@ -2,14 +2,17 @@
 #include "engine/core/time.h"
 #include "engine/scene/scene.h"
 #include "framework/ui/panel_root.h"
+#include "framework/ui/toggles/just_toggle.h"
 #include "game/data/data_manager.h"
 #include "game/hud/lives/out_of_live_panel.h"
 #include "game/hud/lose/continue_panel.h"
+#include "game/hud/lose/iap_suggest_view.h"
 #include "game/hud/lose/result_fail_panel.h"
 #include "game/hud/main_screen.h"
 #include "game/hud/pause/pause_panel.h"
 #include "game/hud/shop/shop_panel.h"
 #include "game/hud/warning/warning_panel.h"
+#include "game/hud/widgets/snap_scroll_offer_iap.h"
 #include "game/liveops/rewards/reward_model.h"
 #include "support/level_play.h"
 #include "support/pointer.h"
@@ -202,6 +205,25 @@ TEST_F(LevelPopups, ARewardClaimedInTheShopClosesItButNotTheLockedRevive) {
     Local().RewardModel().ClaimRewards("test", {RewardConfig(IDs::RwType::r_Currency, 1, 300)});
     Play(1);
     EXPECT_THAT(Panels(), ElementsAre("ContinuePanel"));
+}
+
+// Each tab of the offers' strip shows exactly when its page does, also when the page is the only one.
+TEST_F(LevelPopups, TheOffersStripShowsTheTabOfEachPageShown) {
+    const auto panel = Open<ContinuePanel>();
+    Play(0.5);
+    const Engine::Node& view = panel->GetNode().GetInChildren<IAPSuggestView>()->GetNode();
+    ASSERT_TRUE(view.IsActiveInHierarchy());
+    const auto pages = view.GetAllInChildren<SnapScrollOfferIAP>(Engine::Search::IncludeInactive);
+    const auto tabs = view.GetAllInChildren<Quendel::JustToggle>(Engine::Search::IncludeInactive);
+    ASSERT_EQ(pages.size(), tabs.size());
+    int shown = 0;
+    for (size_t i = 0; i < pages.size(); ++i) {
+        SCOPED_TRACE(i);
+        const bool pageShown = pages[i]->GetNode().IsActiveInHierarchy();
+        EXPECT_EQ(tabs[i]->GetNode().IsActiveInHierarchy(), pageShown);
+        shown += pageShown;
+    }
+    EXPECT_EQ(shown, 1);
 }
 
 }  // namespace
