@@ -11,6 +11,7 @@
 #include "game/hud/shop/shop_panel.h"
 #include "game/hud/warning/warning_panel.h"
 #include "game/liveops/rewards/reward_model.h"
+#include "support/find_named.h"
 #include "support/level_play.h"
 #include "support/pointer.h"
 
@@ -73,6 +74,28 @@ TEST_F(LevelPopups, GivingUpCostsOneLifeAndTheStreakAndTryingAgainReplays) {
     PlayThroughCurtain();
     EXPECT_EQ(Player().live, 4);
     EXPECT_TRUE(Panels().empty());
+}
+
+TEST_F(LevelPopups, TheFailPanelSaysALifeWasLostOnlyWhenOneWas) {
+    for (const bool unlimited : {false, true}) {
+        SCOPED_TRACE(unlimited);
+        if (unlimited) {
+            Player().SetInfDuration(IDs::InfDuration::inf_Live, 3600, "test");
+            ASSERT_TRUE(TapNamed("TryAgainButton"));
+            PlayThroughCurtain();
+            ASSERT_TRUE(LevelPlay::Settle());
+            // With nothing to lose, the level is given up without the warning.
+            Open<ContinuePanel>();
+            ASSERT_TRUE(Press("CloseButton"));
+        } else {
+            GiveUp();
+        }
+        ASSERT_THAT(Panels(), ElementsAre("ResultFailPanel"));
+        EXPECT_EQ(Player().live, 4);
+        const Engine::Node& panel = Engine::Scenes::FindFirst<ResultFailPanel>()->GetNode();
+        EXPECT_EQ(LabelText(panel, "Description").find("lost a life") != std::string::npos, !unlimited);
+        EXPECT_EQ(FindNamed(panel, "Amount")->IsActive(), !unlimited);
+    }
 }
 
 TEST_F(LevelPopups, ResumingFromTheFailWarningOffersTheRevivesAgain) {
