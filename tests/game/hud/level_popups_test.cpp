@@ -2,12 +2,14 @@
 #include "engine/core/time.h"
 #include "engine/scene/scene.h"
 #include "framework/ui/panel_root.h"
+#include "game/board/counters/star_display.h"
 #include "game/data/data_manager.h"
 #include "game/hud/lives/out_of_live_panel.h"
 #include "game/hud/lose/continue_panel.h"
 #include "game/hud/lose/result_fail_panel.h"
 #include "game/hud/main_screen.h"
 #include "game/hud/pause/pause_panel.h"
+#include "game/hud/purchase/add_box_panel.h"
 #include "game/hud/shop/shop_panel.h"
 #include "game/hud/warning/warning_panel.h"
 #include "game/liveops/rewards/reward_model.h"
@@ -96,6 +98,21 @@ TEST_F(LevelPopups, TheFailPanelSaysALifeWasLostOnlyWhenOneWas) {
         EXPECT_EQ(LabelText(panel, "Description").find("lost a life") != std::string::npos, !unlimited);
         EXPECT_EQ(FindNamed(panel, "Amount")->IsActive(), !unlimited);
     }
+}
+
+TEST_F(LevelPopups, APopupThatAsksForCoinsLightsOneCoinCounterOverWhatItHides) {
+    const Engine::Node& screen = Engine::Scenes::FindFirst<MainScreen>()->GetNode();
+    // The coin counter above the dimmer, the top bar's own and the board's star counter.
+    const auto shown = [&] {
+        return std::array{FindNamed(screen, "CoinView")->Children()[0]->IsActive(),
+                          FindNamed(screen, "Coins")->IsActive(), Engine::Scenes::FindFirst<StarDisplay>() != nullptr};
+    };
+    EXPECT_EQ(shown(), (std::array{false, true, true}));
+    Open<AddBoxPanel>();
+    EXPECT_EQ(shown(), (std::array{true, false, false}));
+    ASSERT_TRUE(Press("CloseButton"));
+    Play(1);
+    EXPECT_EQ(shown(), (std::array{false, true, true}));
 }
 
 TEST_F(LevelPopups, ResumingFromTheFailWarningOffersTheRevivesAgain) {
