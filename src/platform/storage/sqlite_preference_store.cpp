@@ -1,5 +1,6 @@
 #include "platform/storage/sqlite_preference_store.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <limits>
@@ -112,6 +113,11 @@ void CheckCall(int result) {
     if (result < 0) throw Failure{0, errno};
 }
 
+// Removes a file of the folder that may not be there.
+void RemoveIn(int folder, const std::string& name) {
+    if (unlinkat(folder, name.c_str(), 0) != 0 && errno != ENOENT) throw Failure{0, errno};
+}
+
 using Database = SqlitePreferenceStore::Database;
 using FileId = SqlitePreferenceStore::FileId;
 using Connection = SqlitePreferenceStore::Connection;
@@ -195,6 +201,7 @@ std::optional<std::string> Problem(const Database& database) {
     check.NextRow();
     std::string found = check.Text(0);
     if (found == "ok") return std::nullopt;
+    std::ranges::replace(found, '\n', ' ');
     return found;
 }
 
@@ -354,10 +361,9 @@ Engine::PreferenceValues SqlitePreferenceStore::Salvage() {
             if (!Damaged(failure)) throw;
         }
         const int folder = _lock.Descriptor();
+        // What a kill left of an earlier attempt.
         for (const std::string_view log : {std::string_view(), kLogs[0], kLogs[1]}) {
-            if (unlinkat(folder, fmt::format("{}{}", kMending, log).c_str(), 0) != 0 && errno != ENOENT) {
-                throw Failure{0, errno};
-            }
+            RemoveIn(folder, fmt::format("{}{}", kMending, log));
         }
         Apply(Open(SqliteName(kMending)), AllOf(values));
         const std::string aside = PutAside(kFile, "unreadable", true);
@@ -399,9 +405,7 @@ std::string SqlitePreferenceStore::PutAside(std::string_view leaf, std::string_v
             throw Failure{0, errno};
         }
     }
-    if (unlinkat(folder, fmt::format("{}{}", leaf, kIndex).c_str(), 0) != 0 && errno != ENOENT) {
-        throw Failure{0, errno};
-    }
+    RemoveIn(folder, fmt::format("{}{}", leaf, kIndex));
     if (!keep) CheckCall(unlinkat(folder, std::string(leaf).c_str(), 0));
     return target;
 }
@@ -419,9 +423,8 @@ void SqlitePreferenceStore::Connect() {
         _connection = {};
         // SQLite leaves the log of a moved file, which would be read into the next file of that name.
         if (log && Identify(kLog) == log) {
-            for (const std::string_view leaf : {kLog, std::string_view("preferences.db-shm")}) {
-                CheckCall(unlinkat(_lock.Descriptor(), leaf.data(), 0));
-            }
+            RemoveIn(_lock.Descriptor(), std::string(kLog));
+            RemoveIn(_lock.Descriptor(), fmt::format("{}{}", kFile, kIndex));
         }
     }
     if (_connection.database) return;
