@@ -53,8 +53,6 @@ protected:
     fs::path folder;
 };
 
-using SqlitePreferenceStore_ = SqlitePreferenceStoreTest;
-
 // A connection of SQLite's own, past the store, for what a player's machine might do to the file.
 struct Raw {
     explicit Raw(const fs::path& file) { sqlite3_open(file.c_str(), &handle); }
@@ -90,7 +88,7 @@ void Overwrite(const fs::path& file, int64_t offset, const std::string& bytes) {
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
-TEST_F(SqlitePreferenceStore_, KeepsValuesAndTheirTypesOverARestart) {
+TEST_F(SqlitePreferenceStoreTest, KeepsValuesAndTheirTypesOverARestart) {
     const std::string odd("'; é\0x", 7);
     SqlitePreferenceStore(folder).Commit(
         {{"int", -5}, {"float", 2.0f}, {"digits", "12"}, {"empty", ""}, {odd, odd}, {"gone", 1}});
@@ -98,7 +96,7 @@ TEST_F(SqlitePreferenceStore_, KeepsValuesAndTheirTypesOverARestart) {
     EXPECT_EQ(Restart(), (PreferenceValues{{"int", -5}, {"float", 2.0f}, {"digits", "12"}, {"empty", ""}, {odd, odd}}));
 }
 
-TEST_F(SqlitePreferenceStore_, AKillKeepsWhatWasCommitted) {
+TEST_F(SqlitePreferenceStoreTest, AKillKeepsWhatWasCommitted) {
     const pid_t child = fork();
     if (child == 0) {
         SqlitePreferenceStore store(folder);
@@ -113,7 +111,7 @@ TEST_F(SqlitePreferenceStore_, AKillKeepsWhatWasCommitted) {
     EXPECT_EQ(Restart(), (PreferenceValues{{"coins", 2}, {"lives", 5}}));
 }
 
-TEST_F(SqlitePreferenceStore_, MovesEachUnreadableFileAsideUnderANameOfItsOwn) {
+TEST_F(SqlitePreferenceStoreTest, MovesEachUnreadableFileAsideUnderANameOfItsOwn) {
     for (const char* name : {"preferences.db.unreadable", "preferences.db.unreadable-2"}) {
         // A store that lives on writes to the file that took the unreadable one's place, so each start has its own.
         SqlitePreferenceStore store(folder);
@@ -126,7 +124,7 @@ TEST_F(SqlitePreferenceStore_, MovesEachUnreadableFileAsideUnderANameOfItsOwn) {
     }
 }
 
-TEST_F(SqlitePreferenceStore_, AFullDiskLeavesTheLastGoodSave) {
+TEST_F(SqlitePreferenceStoreTest, AFullDiskLeavesTheLastGoodSave) {
     SqlitePreferenceStore store(folder);
     store.Commit({{"coins", 1}});
     const Engine::PreferenceChanges changes{{"coins", 2}, {"large", std::string(1 << 20, 'x')}};
@@ -144,13 +142,13 @@ TEST_F(SqlitePreferenceStore_, AFullDiskLeavesTheLastGoodSave) {
     EXPECT_EQ(store.Load().size(), 2u);
 }
 
-TEST_F(SqlitePreferenceStore_, RefusesASecondCopy) {
+TEST_F(SqlitePreferenceStoreTest, RefusesASecondCopy) {
     const SqlitePreferenceStore first(folder);
     EXPECT_THROW(SqlitePreferenceStore{folder}, std::runtime_error);
 }
 
 // Faults of the disk, played under the real database. None loses a save or moves a healthy file aside.
-TEST_F(SqlitePreferenceStore_, TellsFaultsApartAndKeepsTheFile) {
+TEST_F(SqlitePreferenceStoreTest, TellsFaultsApartAndKeepsTheFile) {
     const PreferenceValues saved{{"coins", 7}, {"Player", std::string(20000, 'p')}};
     struct Case {
         const char* fault;
@@ -214,7 +212,7 @@ TEST_F(SqlitePreferenceStore_, TellsFaultsApartAndKeepsTheFile) {
     }
 }
 
-TEST_F(SqlitePreferenceStore_, MendsAStaleKeyIndexAndTheNewestRowWins) {
+TEST_F(SqlitePreferenceStoreTest, MendsAStaleKeyIndexAndTheNewestRowWins) {
     SqlitePreferenceStore(folder).Commit({{"A", 1}, {"B", 1}});
     const int size = std::stoi(Raw(File()).Column("PRAGMA page_size").at(0));
     const int64_t index =
@@ -236,7 +234,7 @@ TEST_F(SqlitePreferenceStore_, MendsAStaleKeyIndexAndTheNewestRowWins) {
 
 // A file cut at each page, or with its key index zeroed: every row on a page that is left is carried into a new file,
 // and the damaged one is kept whole.
-TEST_F(SqlitePreferenceStore_, CarriesWhatCanBeReadOfADamagedFile) {
+TEST_F(SqlitePreferenceStoreTest, CarriesWhatCanBeReadOfADamagedFile) {
     // A row takes a page of its own, as a large record does.
     PreferenceValues saved;
     for (char name = 'a'; name < 'i'; ++name) {
@@ -285,7 +283,34 @@ TEST_F(SqlitePreferenceStore_, CarriesWhatCanBeReadOfADamagedFile) {
     }
 }
 
-TEST_F(SqlitePreferenceStore_, AFileDeletedOrReplacedInPlayGetsEveryValue) {
+// A damaged file is replaced in three steps: the new file written beside it, the damaged one linked to its name aside,
+// the new one renamed over it. A kill after either of the first two leaves a state that the next start mends again.
+TEST_F(SqlitePreferenceStoreTest, AKillWhileADamagedFileIsReplacedLosesNothing) {
+    const PreferenceValues saved{{"coins", 3}, {"Player", "p"}};
+    SqlitePreferenceStore(folder).Commit({saved.begin(), saved.end()});
+    // Cut before its last page, the key index, and so no longer as long as its header says.
+    const std::string whole = Bytes(File());
+    const std::string damaged = whole.substr(0, whole.size() - std::stoi(Raw(File()).Column("PRAGMA page_size").at(0)));
+    for (const bool linked : {false, true}) {
+        SCOPED_TRACE(linked ? "killed after the link" : "killed after the new file was written");
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        std::ofstream(File(), std::ios::binary) << damaged;
+        std::ofstream(folder / "preferences.db.mending") << "cut short";
+        if (linked) fs::create_hard_link(File(), folder / "preferences.db.unreadable");
+        EXPECT_EQ(Restart(), saved);
+        EXPECT_FALSE(fs::exists(folder / "preferences.db.mending"));
+        std::vector<std::string> aside{"preferences.db.unreadable"};
+        if (linked) aside.emplace_back("preferences.db.unreadable-2");
+        EXPECT_EQ(SetAside(), aside);
+        for (const std::string& name : SetAside()) {
+            EXPECT_EQ(Bytes(folder / name), damaged);
+        }
+        EXPECT_EQ(Restart(), saved);
+    }
+}
+
+TEST_F(SqlitePreferenceStoreTest, AFileDeletedOrReplacedInPlayGetsEveryValue) {
     {
         SqlitePreferenceStore store(folder);
         store.Load();
@@ -306,7 +331,7 @@ TEST_F(SqlitePreferenceStore_, AFileDeletedOrReplacedInPlayGetsEveryValue) {
               std::vector<std::string>{"100"});
 }
 
-TEST_F(SqlitePreferenceStore_, OpensAFolderWithALongPath) {
+TEST_F(SqlitePreferenceStoreTest, OpensAFolderWithALongPath) {
     fs::path deep = folder;
     while (deep.native().size() < 600)
         deep /= std::string(100, 'd');
@@ -325,7 +350,7 @@ TEST_F(SqlitePreferenceStore_, OpensAFolderWithALongPath) {
 }
 
 // The real disk, filled up: needs the right to mount a small one.
-TEST_F(SqlitePreferenceStore_, AFilledDiskKeepsTheLastSave) {
+TEST_F(SqlitePreferenceStoreTest, AFilledDiskKeepsTheLastSave) {
     if (mount("tmpfs", folder.c_str(), "tmpfs", 0, "size=256k") != 0) GTEST_SKIP() << "cannot mount a tmpfs";
     const std::unique_ptr<const char, void (*)(const char*)> unmount(
         folder.c_str(), [](const char* path) { umount2(path, MNT_DETACH); });
