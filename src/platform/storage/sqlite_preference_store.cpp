@@ -319,10 +319,18 @@ Engine::PreferenceValues SqlitePreferenceStore::Load() {
 
 Engine::PreferenceValues SqlitePreferenceStore::Read() {
     try {
+        const int folder = _lock.Descriptor();
         struct stat facts{};
-        if (fstatat(_lock.Descriptor(), kFile.data(), &facts, 0) != 0) {
+        if (fstatat(folder, kFile.data(), &facts, 0) != 0) {
             if (errno == ENOENT) return {};
             throw Failure{0, errno};
+        }
+        // SQLite gives the log's index the file's permissions. One made while the file was read-only would keep every
+        // later connection from writing once the file is writable again; it is rebuilt from the log.
+        const std::string index = fmt::format("{}{}", kFile, kIndex);
+        if (faccessat(folder, index.c_str(), W_OK, 0) != 0 && errno == EACCES &&
+            faccessat(folder, kFile.data(), W_OK, 0) == 0) {
+            RemoveIn(folder, index);
         }
         const Database database = Open(SqliteName(kFile));
         std::optional<std::string> problem = Problem(database);
