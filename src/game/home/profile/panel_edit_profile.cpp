@@ -110,7 +110,8 @@ void PanelEditProfile::BtnSave_Pressed() {
     PlayerModel& model = DataManager::Local().PlayerModel();
     if (m_selectedAvatar != Player().avatar) model.SetAvatar(m_selectedAvatar);
     if (m_selectedAvatarFrame != Player().avatarFrame) model.SetAvatarFrame(m_selectedAvatarFrame);
-    // The mark moves to the choice just saved.
+    // The mark moves to the choice just saved: left alone, it would go on naming the one saved before until the editor
+    // opened again.
     RefreshOpenTab();
     ValidateBtnSave();
 }
