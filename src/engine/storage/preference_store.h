@@ -31,10 +31,12 @@ class PreferenceStore {
 public:
     virtual ~PreferenceStore() = default;
 
+    // Throws std::runtime_error, with one line for the player, when the game cannot go on.
     virtual PreferenceValues Load() = 0;
     // Stores every change, or throws and stores none: a StoreError when it cannot save now, which a later commit may.
     virtual void Commit(const PreferenceChanges& changes) = 0;
-    // The files that were found damaged and kept aside so far, by name in the store's folder, oldest first.
+    // The files that were found damaged and kept aside so far, by name in the store's folder, oldest first. What could
+    // still be read of them was carried over.
     virtual std::vector<std::string> KeptAside() const { return {}; }
 };
 
@@ -45,6 +47,7 @@ public:
     int commitCount = 0;
     // Plays a full disk: commits throw a StoreError.
     bool failCommits = false;
+    // Plays files found damaged and kept aside.
     std::vector<std::string> keptAside;
 
     PreferenceValues Load() override { return values; }
