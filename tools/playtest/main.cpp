@@ -2,6 +2,8 @@
 #include <cstdio>
 #include <fstream>
 #include <iostream>
+#include <random>
+#include <stdexcept>
 
 #include <CLI/CLI.hpp>
 
@@ -9,7 +11,9 @@
 #include "engine/core/device.h"
 #include "engine/core/random.h"
 #include "engine/runtime.h"
+#include "engine/storage/preferences.h"
 #include "game/shell/launch.h"
+#include "platform/storage/sqlite_preference_store.h"
 #include "script_runner.h"
 
 namespace Playtest {
@@ -25,7 +29,29 @@ struct Options {
     bool offline = false;
     float slowServices = 0;
     bool failingServices = false;
+    float failingSaves = 0;
+    bool doubleAnswers = false;
     std::string script;
+};
+
+// The player's folder on a disk that turns some writes down, as a full one does.
+class FlakyPreferenceStore final : public Engine::PreferenceStore {
+public:
+    FlakyPreferenceStore(const std::string& folder, float chance, int64_t seed)
+        : _store(folder), _chance(chance), _chances(uint64_t(seed)) {}
+
+    Engine::PreferenceValues Load() override { return _store.Load(); }
+    void Commit(const Engine::PreferenceChanges& changes) override {
+        if (std::uniform_real_distribution<float>(0, 1)(_chances) < _chance) {
+            throw std::runtime_error("the disk is full");
+        }
+        _store.Commit(changes);
+    }
+
+private:
+    Platform::SqlitePreferenceStore _store;
+    float _chance;
+    std::mt19937_64 _chances;
 };
 
 glm::ivec2 ParseSize(const std::string& text) {
@@ -46,6 +72,12 @@ ExitStatus Run(const Options& options) {
 
     VirtualHost host(*now, ParseSize(options.size));
     App::OpenDataFolder(options.data);
+    if (options.failingSaves > 0) {
+        // One store at a time holds the folder's lock.
+        Engine::Prefs::Install(nullptr);
+        Engine::Prefs::Install(
+            std::make_shared<FlakyPreferenceStore>(options.data, options.failingSaves, options.seed));
+    }
     Engine::Random::SeedRun(options.seed);
     const auto device = Engine::Device::InstallVirtual();
     device->facts.language = options.language;
@@ -58,6 +90,7 @@ ExitStatus Run(const Options& options) {
              services.web.get()}) {
         standIn->conditions.delaySeconds = options.slowServices;
         standIn->conditions.failing = options.failingServices;
+        standIn->conditions.doubleAnswers = options.doubleAnswers;
     }
 
     Game::Launch();
@@ -85,6 +118,9 @@ int main(int argc, char** argv) {
     parser.add_option("--slow-services", options.slowServices, "Every service answers after that many seconds")
         ->check(CLI::NonNegativeNumber);
     parser.add_flag("--failing-services", options.failingServices, "Every service fails what it is asked");
+    parser.add_option("--failing-saves", options.failingSaves, "Each write of the saved game fails by that chance")
+        ->check(CLI::Range(0.0, 1.0));
+    parser.add_flag("--double-answers", options.doubleAnswers, "The ad and store services report each reward twice");
     parser.add_option("script", options.script, "A file of commands; - reads standard input")->required();
     try {
         parser.parse(argc, argv);

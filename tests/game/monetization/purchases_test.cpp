@@ -158,9 +158,9 @@ TEST_F(PaymentsTest, AKillAtAnyStepGrantsEachPaymentExactlyOnceByTheEndOfTheNext
             EXPECT_EQ(Services::EventLog::Read("store_purchase").size(), payments + 1);
             EXPECT_EQ(Bought(shopItemId), bought + 1);
             EXPECT_THAT(services.store->UnconfirmedIds(), IsEmpty());
-            // The attribution hears of each payment once, in the run that saved it.
-            const bool savedBeforeTheKill = step == Step::AfterSave || step == Step::AfterConfirmation;
-            EXPECT_EQ(reported, savedBeforeTheKill ? 0 : 1);
+            // The attribution hears of each payment once: what a kill cut off before its report is reported at the
+            // next start.
+            EXPECT_EQ(reported, step == Step::AfterConfirmation ? 0 : 1);
             if (grant.piggyBank) {
                 EXPECT_EQ(Local().CurrentCoins(), coins + piggy);
                 EXPECT_EQ(Local().RewardModel().Data().piggy.value, 0);
@@ -215,7 +215,8 @@ TEST_F(PaymentsTest, APaymentWhoseSaveFailsStaysWithTheStoreUntilASaveHoldsIt) {
     EXPECT_EQ(Bought(1), 1);
     EXPECT_THAT(Stored("Player"), testing::HasSubstr(R"("CurrentCoins":)" + std::to_string(coins + 250)));
     EXPECT_EQ(reported, 1);
-    EXPECT_EQ(shown, 1);
+    // The taps after the first bought nothing new: the goods show as a payment that arrived by itself does.
+    EXPECT_EQ(shown, 0);
     EXPECT_EQ(Services::EventLog::Read("store_purchase").size(), 1u);
 }
 
