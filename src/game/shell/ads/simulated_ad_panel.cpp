@@ -4,11 +4,14 @@
 
 #include "engine/core/format.h"
 #include "engine/ui/controls/button.h"
+#include "game/kit/perfect_button.h"
 
 namespace Game {
 
 void SimulatedAdPanel::Connect() {
     _closeButton->onClick.Add(this, &SimulatedAdPanel::OnClose);
+    // The reward is earned at the close tap.
+    if (auto* button = _closeButton->GetNode().Get<PerfectButton>()) button->SetActsAtOnce(true);
     _adButton->onClick.Add(this, &SimulatedAdPanel::OnClickAd);
 }
 
