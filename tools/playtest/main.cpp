@@ -2,8 +2,6 @@
 #include <cstdio>
 #include <fstream>
 #include <iostream>
-#include <random>
-#include <stdexcept>
 
 #include <CLI/CLI.hpp>
 
@@ -11,9 +9,7 @@
 #include "engine/core/device.h"
 #include "engine/core/random.h"
 #include "engine/runtime.h"
-#include "engine/storage/preferences.h"
 #include "game/shell/launch.h"
-#include "platform/storage/sqlite_preference_store.h"
 #include "script_runner.h"
 
 namespace Playtest {
@@ -29,29 +25,9 @@ struct Options {
     bool offline = false;
     float slowServices = 0;
     bool failingServices = false;
-    float failingSaves = 0;
     bool doubleAnswers = false;
+    std::string storageFault = "off";
     std::string script;
-};
-
-// The player's folder on a disk that turns some writes down, as a full one does.
-class FlakyPreferenceStore final : public Engine::PreferenceStore {
-public:
-    FlakyPreferenceStore(const std::string& folder, float chance, int64_t seed)
-        : _store(folder), _chance(chance), _chances(uint64_t(seed)) {}
-
-    Engine::PreferenceValues Load() override { return _store.Load(); }
-    void Commit(const Engine::PreferenceChanges& changes) override {
-        if (std::uniform_real_distribution<float>(0, 1)(_chances) < _chance) {
-            throw std::runtime_error("the disk is full");
-        }
-        _store.Commit(changes);
-    }
-
-private:
-    Platform::SqlitePreferenceStore _store;
-    float _chance;
-    std::mt19937_64 _chances;
 };
 
 glm::ivec2 ParseSize(const std::string& text) {
@@ -71,13 +47,8 @@ ExitStatus Run(const Options& options) {
     if (file.fail()) throw UsageError("cannot read " + options.script);
 
     VirtualHost host(*now, ParseSize(options.size));
+    Platform::SqliteVfs::Inject(ParseStorageFault(options.storageFault));
     App::OpenDataFolder(options.data);
-    if (options.failingSaves > 0) {
-        // One store at a time holds the folder's lock.
-        Engine::Prefs::Install(nullptr);
-        Engine::Prefs::Install(
-            std::make_shared<FlakyPreferenceStore>(options.data, options.failingSaves, options.seed));
-    }
     Engine::Random::SeedRun(options.seed);
     const auto device = Engine::Device::InstallVirtual();
     device->facts.language = options.language;
@@ -118,8 +89,9 @@ int main(int argc, char** argv) {
     parser.add_option("--slow-services", options.slowServices, "Every service answers after that many seconds")
         ->check(CLI::NonNegativeNumber);
     parser.add_flag("--failing-services", options.failingServices, "Every service fails what it is asked");
-    parser.add_option("--failing-saves", options.failingSaves, "Each write of the saved game fails by that chance")
-        ->check(CLI::Range(0.0, 1.0));
+    parser.add_option("--storage-fault", options.storageFault,
+                      "The saved game's disk fails: full, readonly, io or refused, with :open, :read or :write, "
+                      "@CALLS that still work and xCALLS that fail");
     parser.add_flag("--double-answers", options.doubleAnswers, "The ad and store services report each reward twice");
     parser.add_option("script", options.script, "A file of commands; - reads standard input")->required();
     try {
