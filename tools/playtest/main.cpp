@@ -25,6 +25,7 @@ struct Options {
     bool offline = false;
     float slowServices = 0;
     bool failingServices = false;
+    bool doubleAnswers = false;
     std::string storageFault = "off";
     std::string script;
 };
@@ -60,6 +61,7 @@ ExitStatus Run(const Options& options) {
              services.web.get()}) {
         standIn->conditions.delaySeconds = options.slowServices;
         standIn->conditions.failing = options.failingServices;
+        standIn->conditions.doubleAnswers = options.doubleAnswers;
     }
 
     Game::Launch();
@@ -94,6 +96,7 @@ int main(int argc, char** argv) {
     parser.add_option("--storage-fault", options.storageFault,
                       "The saved game's disk fails: full, readonly, io or refused, with :open, :read or :write, "
                       "@CALLS that still work and xCALLS that fail");
+    parser.add_flag("--double-answers", options.doubleAnswers, "The ad and store services report each reward twice");
     parser.add_option("script", options.script, "A file of commands; - reads standard input")->required();
     try {
         parser.parse(argc, argv);
