@@ -126,32 +126,47 @@ TEST_F(Board, ATapFliesAtOnceIntoTheBoxAndTheOverflowIntoTheLeftmostCachePlace) 
         EXPECT_EQ(taps[i]->State(), eScrewState::InBox);
 }
 
-TEST_F(Board, TheNextBoxLooksLikeOneWhileItSlidesInAndHoldsTheBoardBusyUntilItHasArrived) {
+TEST_F(Board, TheNextBoxSlidesInDarkUnderItsOfferAndTheHandedOnOnePassesOverTheRow) {
     Start(ThreeOfEachKind());
     const PreviewBox& preview = *FindNamed(Row().GetNode(), "Preview")->Get<PreviewBox>();
     const Engine::Ref<Box> handedOn = preview.CurrentBox();
     ASSERT_TRUE(handedOn);
-    const Box& leaving = *Row().Slots().front()->Box();
+    // The last box of the row leaves, so the previewed box crosses the first one on its way to the free place.
+    const Box& standing = *Row().Slots().front()->Box();
+    const Box& leaving = *Row().Slots().back()->Box();
     ItemList taps = FrontItemsOf(leaving.ID());
     taps.resize(size_t(leaving.SlotCount()));
     for (const auto& item : taps)
         item->OnPointerClick({});
+    const auto order = [](const Box& box) {
+        return FindNamed(box.GetNode(), "Box")->Get<Engine::SpriteRenderer>()->SortingOrder();
+    };
 
     // Frame by frame from the moment the next box is made until it has slid in.
-    int sliding = 0, bright = 0, unheeded = 0;
+    int passing = 0, behind = 0, sliding = 0, bright = 0, unheeded = 0, adrift = 0;
     for (double elapsed = 0; elapsed < 5; elapsed += kFrame) {
+        if (handedOn && handedOn.Get() != preview.CurrentBox() && handedOn->GetNode().LocalPosition().x != 0) {
+            ++passing;
+            behind += order(*handedOn) <= order(standing);
+        }
         const Box* next = preview.CurrentBox();
         if (next != nullptr && next != handedOn.Get()) {
             if (!next->Animation().IsAnimating()) break;
             ++sliding;
-            bright +=
-                !preview.CurrentSlot()->AdsGroupVisibility() || !FindNamed(next->GetNode(), "Darkener")->IsActive();
+            const Engine::Node& offer = *FindNamed(preview.CurrentSlot()->GetNode(), "Offer");
+            bright += !offer.IsActive() || !FindNamed(next->GetNode(), "Darkener")->IsActive();
+            adrift += std::abs(offer.Position().x - next->Animation().GetNode().Position().x) > 0.01f;
             unheeded += !preview.IsAnimating();
         }
         Play(kFrame);
     }
+    EXPECT_GT(passing, 10);
+    EXPECT_EQ(behind, 0);
+    // Settled, it keeps the band of its place, behind the box on its left.
+    EXPECT_LT(order(*handedOn), order(standing));
     EXPECT_GT(sliding, 10);
     EXPECT_EQ(bright, 0);
+    EXPECT_EQ(adrift, 0);
     EXPECT_EQ(unheeded, 0);
 }
 
