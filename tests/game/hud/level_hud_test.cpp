@@ -223,21 +223,27 @@ TEST_F(LevelHud, ThePeekHintWaitsWhileTheBoosterTutorialPointsItsOwnHand) {
     EXPECT_TRUE(PlayUntil([&] { return hint.IsActiveInHierarchy(); }, 1));
 }
 
-TEST_F(LevelHud, ABoosterIsPresentedAndGivenOnlyOnceAtItsLevel) {
+TEST_F(LevelHud, EveryStartOfItsLevelPresentsTheBoosterAndTopsItUp) {
     Begin(3, [] { Local().SetBooster(IDs::Booster::b_Tray, 0, "test"); });
     ASSERT_TRUE(SettleTop());
     ASSERT_THAT(Panels(), ElementsAre("BoosterUnlockPanel"));
-    EXPECT_THAT(Player().unlockedBoosters, ElementsAre(IDs::Booster::b_Tray));
     ASSERT_TRUE(TapNamed("ClaimButton"));
     ASSERT_TRUE(PlayUntil([] { return !IsLocked("TrayButton") && GameDirector::HasAllowLevelInteraction; }, 4));
     Local().DeductBoosters(IDs::Booster::b_Tray, 1, "game");
 
-    // Played again, the level neither shows the popup nor gives the booster back; the button is usable at once.
-    Reload();
-    ASSERT_TRUE(Settle());
-    EXPECT_TRUE(Panels().empty());
-    EXPECT_FALSE(IsLocked("TrayButton"));
-    EXPECT_EQ(Local().GetBoosters(IDs::Booster::b_Tray), 0);
+    // Played again, the level locks the button, shows the popup and gives exactly one again; one who owns 3 keeps 3.
+    for (const int owned : {0, 3}) {
+        SCOPED_TRACE(owned);
+        Player().hasDoneBoosterTutorials = {IDs::Booster::b_Tray};
+        Local().SetBooster(IDs::Booster::b_Tray, owned, "test");
+        Reload();
+        ASSERT_TRUE(SettleTop());
+        EXPECT_THAT(Panels(), ElementsAre("BoosterUnlockPanel"));
+        EXPECT_TRUE(IsLocked("TrayButton"));
+        EXPECT_EQ(Local().GetBoosters(IDs::Booster::b_Tray), std::max(owned, 1));
+        ASSERT_TRUE(TapNamed("ClaimButton"));
+        ASSERT_TRUE(PlayUntil([] { return !IsLocked("TrayButton") && GameDirector::HasAllowLevelInteraction; }, 4));
+    }
 }
 
 // In auto-play these popups close themselves after 2 s; closed sooner by hand, they must leave the next panel alone.

@@ -11,6 +11,9 @@ public:
     static constexpr Engine::Vec2 kExtent{6.48f, 4.32f};
 
     static NormalMovingShelf& Build(Engine::Node& root);
+
+    // An item for a layer that the shelf already has goes to its last layer, and a full one refuses it.
+    bool AddItemToLayer(GoodsItem& item, int layerIndex) override;
 };
 
 }  // namespace Game
