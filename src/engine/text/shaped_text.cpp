@@ -112,7 +112,7 @@ void AddLine(ShapedText& shaped, const PangoLayoutLine& line, const RichText& te
 }  // namespace
 
 ShapedText ShapedText::Shape(const RichText& text, const TextStyle& style, float wrapWidth, LongWords longWords) {
-    auto& shaper = Immortal<Shaper>();
+    auto& shaper = Permanent<Shaper>();
     ++shaper.shapeCount;
     const std::vector<int> offsets = CharacterOffsets(text.plain);
     const std::unique_ptr<PangoLayout, decltype(&g_object_unref)> layout(pango_layout_new(shaper.context),
@@ -130,7 +130,7 @@ ShapedText ShapedText::Shape(const RichText& text, const TextStyle& style, float
 }
 
 int ShapedText::ShapeCount() {
-    return Immortal<Shaper>().shapeCount;
+    return Permanent<Shaper>().shapeCount;
 }
 
 void ShapedText::LoadFonts() {

@@ -4,6 +4,7 @@
 #include <map>
 #include <utility>
 
+#include "engine/core/immortal.h"
 #include "engine/core/log.h"
 #include "game/config/constants.h"
 #include "game/config/data_config_collection.h"
@@ -28,16 +29,24 @@ struct Request {
     int serial = 0;
 };
 
+struct Pending {
+    std::map<std::string, Request, std::less<>> requests;
+    std::map<std::string, Rewards, std::less<>> unsaved;
+    int serials = 0;
+};
+
+Pending& ThePending() {
+    return Engine::Immortal<Pending>();
+}
+
 std::map<std::string, Request, std::less<>>& Requests() {
-    static std::map<std::string, Request, std::less<>> requests;
-    return requests;
+    return ThePending().requests;
 }
 
 // Payments whose goods are granted but that no save holds yet, with what they granted. The store may hand one over
 // again in this run, and must not hear that it arrived until a save holds it.
 std::map<std::string, Rewards, std::less<>>& Unsaved() {
-    static std::map<std::string, Rewards, std::less<>> unsaved;
-    return unsaved;
+    return ThePending().unsaved;
 }
 
 bool IsRemembered(const Services::Product& product) {
@@ -148,8 +157,7 @@ void Install() {
 }
 
 void Buy(const std::string& productId, Grant grant, Shown shown, Quendel::IAPManager::FailureCallback onFailed) {
-    static int serials = 0;
-    const int serial = ++serials;
+    const int serial = ++ThePending().serials;
     // A second tap while one is under way keeps the first one's grant; the manager turns the second down.
     const auto [request, asked] =
         Requests().try_emplace(productId, Request{std::move(grant), std::move(shown), serial});
