@@ -25,6 +25,7 @@ struct Options {
     bool offline = false;
     float slowServices = 0;
     bool failingServices = false;
+    std::string storageFault = "off";
     std::string script;
 };
 
@@ -45,6 +46,7 @@ ExitStatus Run(const Options& options) {
     if (file.fail()) throw UsageError("cannot read " + options.script);
 
     VirtualHost host(*now, ParseSize(options.size));
+    Platform::SqliteVfs::Inject(ParseStorageFault(options.storageFault));
     App::OpenDataFolder(options.data);
     Engine::Random::SeedRun(options.seed);
     const auto device = Engine::Device::InstallVirtual();
@@ -85,6 +87,9 @@ int main(int argc, char** argv) {
     parser.add_option("--slow-services", options.slowServices, "Every service answers after that many seconds")
         ->check(CLI::NonNegativeNumber);
     parser.add_flag("--failing-services", options.failingServices, "Every service fails what it is asked");
+    parser.add_option("--storage-fault", options.storageFault,
+                      "The saved game's disk fails: full, readonly, io or refused, with :open, :read or :write, "
+                      "@CALLS that still work and xCALLS that fail");
     parser.add_option("script", options.script, "A file of commands; - reads standard input")->required();
     try {
         parser.parse(argc, argv);

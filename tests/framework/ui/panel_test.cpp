@@ -96,6 +96,24 @@ TEST_F(PanelTest, AReplacementWaitsIfAskedKeepsTheOldTopIfAskedAndCoversALockedO
     EXPECT_THAT(Open(), ElementsAre("P", "Q"));
 }
 
+// Its hide is the panel's on screen to report: a queued panel waits for that one, not for an entry popped unseen.
+TEST_F(PanelTest, PoppingAnEntryThatIsNotOnScreenReportsNoHide) {
+    P& below = root.Open<P>();
+    root.PushPanel(q.Get(), true, true, false);
+    Settle();
+    ASSERT_FALSE(below.Displayed());
+    const Ref<PanelController> queued = root.CreatePanel(r.Get());
+    root.AddPanelToQueue(queued.Get());
+
+    root.PopPanel(false);
+    root.PopPanel(false);
+    EXPECT_EQ(root.StackCount(), 0);
+    EXPECT_FALSE(queued->Displayed());
+    EXPECT_TRUE(Dimmer().IsActive());
+    Settle();
+    EXPECT_THAT(Open(), ElementsAre("R"));
+}
+
 TEST_F(PanelTest, ClearingLeavesLockedPanelsInOrder) {
     root.Open<P>().Lock(true);
     root.Open<Q>();

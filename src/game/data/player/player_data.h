@@ -48,8 +48,6 @@ public:
     bool noAds = false;
     std::vector<LiveOpsType> hasDoneTutorials;
     std::vector<IDs::Booster> hasDoneBoosterTutorials;
-    // Boosters whose unlock popup has been shown, with its free amount given.
-    std::vector<IDs::Booster> unlockedBoosters;
     int sessionCount = 0;
     int reviveCount = 0;
     Amounts<IDs::Booster> boosters;
@@ -117,8 +115,8 @@ public:
 BOOST_DESCRIBE_STRUCT(PlayerData, (),
                       (userName, live, liveRegenTime, infLiveTime, infDurations, CurrentCoins, CurrentLevel, rated,
                        iapIdsBought, grantedTransactions, purchasesAsked, noAds, hasDoneTutorials,
-                       hasDoneBoosterTutorials, unlockedBoosters, sessionCount, reviveCount, boosters, powerUps,
-                       currentStars, currentUserSegmentGroupIndex, lastIAPTimestamp, noIAPLevels, backlineViewUseAmount,
+                       hasDoneBoosterTutorials, sessionCount, reviveCount, boosters, powerUps, currentStars,
+                       currentUserSegmentGroupIndex, lastIAPTimestamp, noIAPLevels, backlineViewUseAmount,
                        levelFinishTimes, campaignId, avatar, avatarFrame, levelRatingDeficit, skillRating,
                        trackedScreenNames, liveOpsAttemptNumbers, winStreak))
 

@@ -54,7 +54,8 @@ void PopupRewardChest::Init(std::vector<RewardConfig> pRewards, ChestType type, 
     m_chestType = type;
     m_screenPlacement = std::move(placement);
     m_watchedAd = m_opened = m_opening = false;
-    m_autoOpenCountdown = m_autoOpenAfter;
+    // The debug auto-play taps nothing: it opens the chest as it closes it, after a moment.
+    m_autoOpenCountdown = DataManager::Transitioned().IsAutoPlayActive ? kAutoPlayClose : m_autoOpenAfter;
     Pool::Free(m_rewardViews);
     m_txtTapToOpen->GetNode().SetActive(true);
     if ((type == ChestType::LevelChest || type == ChestType::StarChest) && m_watchAdsButton && !m_adHandlerAdded) {

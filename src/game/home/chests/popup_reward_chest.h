@@ -1,6 +1,6 @@
-// Presents rewards that have already been granted as a closed chest: a tap, or a short wait, bursts it open, the
-// rewards spread out on a circle, and closing the popup flies them to their counters. A level or star chest offers a
-// rewarded ad that grants the same rewards once more.
+// Presents rewards that have already been granted as a closed chest: a tap bursts it open, the rewards spread out on a
+// circle, and closing the popup flies them to their counters. A level or star chest offers a rewarded ad that grants
+// the same rewards once more.
 #pragma once
 
 #include <string>
@@ -48,7 +48,9 @@ public:
     bool WatchedAd() const { return m_watchedAd; }
     const std::vector<RewardConfig>& Rewards() const { return m_rewards; }
 
-    float m_autoOpenAfter = 3;
+    // 0: the chest waits for its tap. Were it to open by itself, a tap meant to open it could land on the opened
+    // chest and close it before the player saw what it held.
+    float m_autoOpenAfter = 0;
 
 protected:
     using Quendel::PanelController::Init;
