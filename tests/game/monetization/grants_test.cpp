@@ -6,22 +6,30 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/assets/assets.h"
+#include "engine/core/json.h"
 #include "engine/scene/node.h"
+#include "engine/scene/scene.h"
+#include "engine/storage/files.h"
+#include "engine/ui/pointer/raycast.h"
 #include "framework/common/events/event_dispatcher.h"
 #include "game/data/data_events.h"
 #include "game/home/chests/popup_reward_chest.h"
 #include "game/home/online/popup_online_rewards.h"
 #include "game/home/shop/shop_item_ad_bonus.h"
 #include "game/hud/lives/buy_live_panel.h"
+#include "game/hud/win/reward_panel.h"
 #include "game/kit/perfect_button.h"
 #include "game/kit/toast_manager.h"
 #include "game/liveops/rewards/reward_model.h"
 #include "game/monetization/ads_manager.h"
+#include "game/shell/debug/cheats.h"
 #include "support/find_named.h"
 #include "support/panel_screen.h"
 #include "support/pointer.h"
 #include "support/saved_game.h"
 #include "support/scripted_ads.h"
+#include "support/whole_game.h"
 
 namespace Game {
 namespace {
@@ -142,6 +150,60 @@ TEST_F(Grants, AnAdsRewardIsGrantedOnceAndWrittenAtOnceOnEveryScreenThatOffersOn
         }
     }
 }
+
+// The won level's coins, on the reward panel in a level: its plain claim, which may play an interstitial first, and its
+// claim doubled by an ad, which takes a second to answer and shows nothing. One game for each way the ad goes.
+class WinPanelClaims : public WholeGame, public testing::WithParamInterface<Answer> {
+protected:
+    void SetUp() override {
+        Engine::Files::Write("remote.json", Engine::Assets::LoadConfig<Engine::Json>("remote_everything")->Dump());
+        BootIntoLevel(10);
+        services.adMediation->conditions.delaySeconds = 1;
+    }
+
+    bool TapWhenReady(std::string_view name) {
+        const bool found = PlayUntil([&] {
+            const auto tappables = Engine::Raycast::Tappables();
+            return std::ranges::any_of(tappables, [&](const auto& each) { return each.node->Name() == name; });
+        });
+        Play(1);
+        return found && TapNamed(name);
+    }
+};
+
+TEST_P(WinPanelClaims, TheWonCoinsArePaidOnceWhicheverOfThePanelsClaimsComesFirst) {
+    const Answer answer = GetParam();
+    Cheats::WinLevel();
+    const int coins = Local().CurrentCoins();
+    services.adMediation->conditions.doubleAnswers = answer == Answer::Twice;
+    ASSERT_TRUE(TapWhenReady("ClaimAdButton"));
+    Play(0.2);
+    if (answer == Answer::SecondTap) ASSERT_TRUE(TapNamed("ClaimButton"));
+    if (answer == Answer::ScreenGone) Engine::Scenes::FindFirst<RewardPanel>()->GetNode().DestroyNow();
+    disk->failCommits = answer == Answer::WriteFails;
+    const int writes = disk->commitCount;
+    ASSERT_TRUE(PlayUntil([&] { return Local().CurrentCoins() != coins; }, 3));
+    const int paid = Local().CurrentCoins() - coins;
+    EXPECT_GE(paid, 20);
+    EXPECT_EQ(Local().IsFailing(), answer == Answer::WriteFails);
+    if (answer != Answer::WriteFails) EXPECT_GT(disk->commitCount, writes);
+    disk->failCommits = false;
+    Play(4);
+    EXPECT_FALSE(Local().IsFailing());
+    EXPECT_EQ(Local().CurrentCoins() - coins, paid);
+    EXPECT_THAT(Stored("Player"),
+                testing::HasSubstr(R"("CurrentCoins":)" + std::to_string(Local().CurrentCoins()) + ","));
+}
+
+std::string NameOf(const testing::TestParamInfo<Answer>& info) {
+    constexpr const char* kNames[] = {"Once", "SecondTap", "ScreenGone", "Twice", "WriteFails"};
+    return kNames[int(info.param)];
+}
+
+INSTANTIATE_TEST_SUITE_P(EachWay, WinPanelClaims,
+                         testing::Values(Answer::Once, Answer::SecondTap, Answer::ScreenGone, Answer::Twice,
+                                         Answer::WriteFails),
+                         NameOf);
 
 }  // namespace
 }  // namespace Game
