@@ -6,6 +6,8 @@
 #include "engine/scene/prefab.h"
 #include "engine/ui/canvas_fixture.h"
 #include "engine/ui/controls/scrollbar.h"
+#include "engine/ui/label.h"
+#include "engine/ui/visible_texts.h"
 #include "framework/ui/scroll/horizontal_snap_scroll_view.h"
 #include "framework/ui/scroll/optimized_scroll_item.h"
 #include "framework/ui/scroll/optimized_scroll_view.h"
@@ -15,6 +17,7 @@ namespace {
 
 using namespace Engine;
 using namespace Testing;
+using ::testing::ElementsAre;
 
 class Page : public SnapScrollItem {
 public:
@@ -167,6 +170,22 @@ TEST_F(PagerTest, AnImmediateMoveEndsWithoutStartingAndEveryMovedPageRefreshesOn
     // Pages whose nodes are active refresh on the frame after the move starts, and once only.
     for (const auto& page : pager.Items())
         EXPECT_EQ(static_cast<Page&>(*page).refreshes, 1);
+}
+
+TEST_F(PagerTest, APageShowsNothingPastItsEdgesWhileItsNeighbourSlidesIn) {
+    auto& pager = MakePager(1000, 3);
+    Node& main = *pager.Items()[1]->m_Main;
+    main.AddChild("Inside").Add<Label>("Inside");
+    // Over the page on its left, which comes into view as the content is dragged to the right.
+    main.AddChild("Overhang").SetAnchoredPosition({-700, 0});
+    main.FindChild("Overhang")->Add<Label>("Overhang");
+
+    DragAndHold(kMiddle, kMiddle + Vec2(400, 0), 6);
+    RunFrames(2);
+    EXPECT_EQ(Shown(pager), (std::vector{true, true, false}));
+    EXPECT_THAT(VisibleTexts(), ElementsAre("Inside"));
+    SendPointer(PointerPhase::Up, kMiddle + Vec2(400, 0));
+    RunSeconds(1.5);
 }
 
 TEST_F(PagerTest, WithoutPagesDragsAndMovesDoNothing) {

@@ -24,6 +24,7 @@
 #include "support/find_named.h"
 #include "support/frames.h"
 #include "support/level_play.h"
+#include "support/pointer.h"
 
 namespace Game {
 namespace {
@@ -125,32 +126,47 @@ TEST_F(Board, ATapFliesAtOnceIntoTheBoxAndTheOverflowIntoTheLeftmostCachePlace) 
         EXPECT_EQ(taps[i]->State(), eScrewState::InBox);
 }
 
-TEST_F(Board, TheNextBoxLooksLikeOneWhileItSlidesInAndHoldsTheBoardBusyUntilItHasArrived) {
+TEST_F(Board, TheNextBoxSlidesInDarkUnderItsOfferAndTheHandedOnOnePassesOverTheRow) {
     Start(ThreeOfEachKind());
     const PreviewBox& preview = *FindNamed(Row().GetNode(), "Preview")->Get<PreviewBox>();
     const Engine::Ref<Box> handedOn = preview.CurrentBox();
     ASSERT_TRUE(handedOn);
-    const Box& leaving = *Row().Slots().front()->Box();
+    // The last box of the row leaves, so the previewed box crosses the first one on its way to the free place.
+    const Box& standing = *Row().Slots().front()->Box();
+    const Box& leaving = *Row().Slots().back()->Box();
     ItemList taps = FrontItemsOf(leaving.ID());
     taps.resize(size_t(leaving.SlotCount()));
     for (const auto& item : taps)
         item->OnPointerClick({});
+    const auto order = [](const Box& box) {
+        return FindNamed(box.GetNode(), "Box")->Get<Engine::SpriteRenderer>()->SortingOrder();
+    };
 
     // Frame by frame from the moment the next box is made until it has slid in.
-    int sliding = 0, bright = 0, unheeded = 0;
+    int passing = 0, behind = 0, sliding = 0, bright = 0, unheeded = 0, adrift = 0;
     for (double elapsed = 0; elapsed < 5; elapsed += kFrame) {
+        if (handedOn && handedOn.Get() != preview.CurrentBox() && handedOn->GetNode().LocalPosition().x != 0) {
+            ++passing;
+            behind += order(*handedOn) <= order(standing);
+        }
         const Box* next = preview.CurrentBox();
         if (next != nullptr && next != handedOn.Get()) {
             if (!next->Animation().IsAnimating()) break;
             ++sliding;
-            bright +=
-                !preview.CurrentSlot()->AdsGroupVisibility() || !FindNamed(next->GetNode(), "Darkener")->IsActive();
+            const Engine::Node& offer = *FindNamed(preview.CurrentSlot()->GetNode(), "Offer");
+            bright += !offer.IsActive() || !FindNamed(next->GetNode(), "Darkener")->IsActive();
+            adrift += std::abs(offer.Position().x - next->Animation().GetNode().Position().x) > 0.01f;
             unheeded += !preview.IsAnimating();
         }
         Play(kFrame);
     }
+    EXPECT_GT(passing, 10);
+    EXPECT_EQ(behind, 0);
+    // Settled, it keeps the band of its place, behind the box on its left.
+    EXPECT_LT(order(*handedOn), order(standing));
     EXPECT_GT(sliding, 10);
     EXPECT_EQ(bright, 0);
+    EXPECT_EQ(adrift, 0);
     EXPECT_EQ(unheeded, 0);
 }
 
@@ -192,28 +208,36 @@ TEST_F(Board, OnlyTheFirstLockCountsDownAndTheNextWaitsUntilItHasOpened) {
     EXPECT_EQ(locks[1]->LockedTurns(), 3);
 }
 
-TEST_F(Board, AnAdThatBringsNoRewardLeavesTheLockReadyForAnotherTry) {
+TEST_F(Board, AnAdAskedForALockSwitchesItsAdAreaOffForGoodAndPicksStillOpenIt) {
     LevelInfo level = ThreeOfEachKind();
     level.numberCellLock = 1;
     Start(level);
     const auto shelves = ShelvesOf<NormalShelf>();
     NormalShelf& locked = **std::ranges::find_if(shelves, &Shelf::IsLocked);
-    const auto adArea = [&] { return locked.GetNode().FindChild("Body/Lock")->Get<Engine::BoxCollider2D>(); };
-    ASSERT_TRUE(adArea()->IsEnabled());
+    const Engine::Node& lock = *locked.GetNode().FindChild("Body/Lock");
+    const auto adArea = lock.Get<Engine::BoxCollider2D>();
+    ASSERT_TRUE(adArea->IsEnabled());
+    const Engine::Vec2 spot =
+        Engine::WorldToScreen(Engine::Vec2(lock.TransformPoint(Engine::Vec3(adArea->Offset(), 0))));
 
     auto& ads = dynamic_cast<Services::LocalAdMediation&>(Services::Get<Services::AdMediationService>());
     ads.conditions.failing = true;
-    locked.OnPointerClick({});
+    Tap(spot);
+    EXPECT_FALSE(adArea->IsEnabled());
     Play(3);
     EXPECT_TRUE(locked.IsLocked());
-    EXPECT_TRUE(adArea()->IsEnabled());
+    EXPECT_FALSE(adArea->IsEnabled());
 
-    // Once ads play again, the same lock can be opened for one.
+    // With ads back, the same spot asks for none: the lock waits for its picks.
     ads.conditions.failing = false;
-    ASSERT_TRUE(PlayUntil([&] {
-        if (adArea()->IsEnabled()) locked.OnPointerClick({});
-        return !locked.IsLocked();
-    }));
+    Tap(spot);
+    RunFrames(2);
+    EXPECT_FALSE(ads.IsShowing());
+    Play(3);
+    EXPECT_TRUE(locked.IsLocked());
+    for (int pick = 0; pick < 4; ++pick)
+        ASSERT_NO_FATAL_FAILURE(PickOne());
+    EXPECT_TRUE(PlayUntil([&] { return !locked.IsLocked(); }, 3));
 }
 
 TEST_F(Board, AClearedFloorDropsItsColumnWhichAnEmptyShelfHasNotJoined) {
@@ -286,14 +310,26 @@ TEST_F(Board, AConveyorTakesAnItemIntoTheLayerItIsMeantFor) {
     Start(level);
     const auto conveyor = ShelvesOf<NormalMovingShelf>();
     ASSERT_EQ(conveyor.size(), 1u);
-    auto creation = Entities().CreateGoodsItem({}, false);
-    ASSERT_TRUE(creation.IsDone());
-    const Engine::Ref<GoodsItem> item = creation.Result();
-    item->SetID(2, true);
+    const auto newItem = [&] {
+        auto creation = Entities().CreateGoodsItem({}, false);
+        EXPECT_TRUE(creation.IsDone());
+        const Engine::Ref<GoodsItem> item = creation.Result();
+        item->SetID(2, true);
+        return item;
+    };
 
-    EXPECT_TRUE(conveyor[0]->AddItemToLayer(*item, 0));
-    EXPECT_EQ(item->Shelf(), conveyor[0].Get());
-    EXPECT_EQ(std::ranges::count(conveyor[0]->BackLayerItems(), item), 1);
+    // Its free place is in the first layer behind the front one, though the last one is full.
+    const auto first = newItem();
+    EXPECT_TRUE(conveyor[0]->AddItemToLayer(*first, 0));
+    EXPECT_EQ(first->Shelf(), conveyor[0].Get());
+    EXPECT_EQ(std::ranges::count(conveyor[0]->BackLayerItems(), first), 1);
+    // A full layer refuses one; an index past the last layer starts a new one.
+    const auto refused = newItem();
+    EXPECT_FALSE(conveyor[0]->AddItemToLayer(*refused, 1));
+    EXPECT_EQ(refused->Shelf(), nullptr);
+    const auto behind = newItem();
+    EXPECT_TRUE(conveyor[0]->AddItemToLayer(*behind, 2));
+    EXPECT_EQ(behind->Shelf(), conveyor[0].Get());
 }
 
 TEST_F(Board, ASingleShelfCountsDownOnItsBar) {

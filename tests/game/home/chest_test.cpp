@@ -24,13 +24,15 @@ PopupRewardChest& OpenChest(PanelScreen& screen, PopupRewardChest::Look look, Ch
     return *popup;
 }
 
-TEST_F(RewardChest, OpensByItselfIgnoresTapsWhileOpeningAndClosesOnTheNextTap) {
+TEST_F(RewardChest, WaitsForItsTapIgnoresTapsWhileOpeningAndClosesOnTheNextTap) {
     Launch();
     PanelScreen& screen = PanelScreen::Create();
     PopupRewardChest& chest = OpenChest(screen, PopupRewardChest::Look::Gift, ChestType::DefaultGift);
-    RunSeconds(chest.m_autoOpenAfter - 0.5);
+    // A player slow to tap still opens the chest with that tap, rather than closing one that opened meanwhile.
+    RunSeconds(10);
     EXPECT_FALSE(chest.Opened() || chest.Opening());
-    ASSERT_TRUE(RunUntil([&chest] { return chest.Opening(); }, 1));
+    chest.Back();
+    EXPECT_TRUE(chest.Opening());
 
     chest.Back();
     EXPECT_TRUE(chest.Displayed());

@@ -88,7 +88,8 @@ TEST_F(LiveEventsAtHome, AFirstPlaceIsClaimedFromItsChestAndTheStartPopupFollows
     ASSERT_TRUE(PlayUntil(
         [] {
             PopupRewardChest* chest = Top<PopupRewardChest>();
-            if (chest != nullptr && !chest->Transiting() && !chest->IsLocked()) chest->Back();
+            // Taps open the chest, and close it once its rewards have spread.
+            if (chest != nullptr && !chest->Transiting()) chest->Back();
             return Top<PopupRaceStart>() != nullptr;
         },
         20));

@@ -77,6 +77,8 @@ void HorizontalSnapScrollView::FitPages() {
     _pageWidth = m_ScrollView->Viewport().Size().x;
     for (int i = 0; i < TotalItems(); ++i) {
         Page(i).SetSize({_pageWidth, Page(i).Size().y});
+        // A page that is drawn past its edges would cover its neighbour while the row slides.
+        Page(i).GetOrAdd<RectClip>();
     }
     Layout::Rebuild(Content());
 

@@ -1,5 +1,6 @@
-// Turns a sideways scroll view into a pager: each page is as wide as the viewport, and the content always comes to rest
-// with one of them, the focused page, in the middle. A list inside a page should be a ScrollRectEx.
+// Turns a sideways scroll view into a pager: each page is as wide as the viewport and shows nothing past its own edges,
+// and the content always comes to rest with one of them, the focused page, in the middle. A list inside a page should
+// be a ScrollRectEx.
 #pragma once
 
 #include <vector>

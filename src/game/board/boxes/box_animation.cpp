@@ -26,11 +26,15 @@ void BoxAnimation::OnEnable() {
 Task<> BoxAnimation::PlayAppear() {
     _isAnimating = true;
     ResetAnimationState();
-    GetNode().SetLocalPosition({kEntranceX, 0, 0});
-    co_await Tweens::LocalMoveX(GetNode(), 0, 0.4f).SetEase(Ease::OutQuart);
+    co_await SlideIn(GetNode());
     StopAnimator();
     _isAnimating = false;
     GameDirector::EventDispatcher()->NewBoxAppear.Raise();
+}
+
+Tween BoxAnimation::SlideIn(Node& node) {
+    node.SetLocalPosition({kEntranceX, 0, 0});
+    return Tweens::LocalMoveX(node, 0, 0.4f).SetEase(Ease::OutQuart);
 }
 
 Task<> BoxAnimation::PlayDisappear(std::function<void()> onHit) {

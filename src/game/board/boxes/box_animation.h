@@ -6,6 +6,7 @@
 #include "engine/animation/curve.h"
 #include "engine/scene/component.h"
 #include "engine/task/task.h"
+#include "engine/tween/tween.h"
 #include "game/level/animating_system.h"
 
 namespace Engine {
@@ -24,6 +25,8 @@ public:
     bool IsAnimating() const override { return _isAnimating; }
 
     Engine::Task<> PlayAppear();
+    // The slide in from the left of its place, for the body and for what is shown over it.
+    static Engine::Tween SlideIn(Engine::Node& node);
     Engine::Task<> PlayDisappear(std::function<void()> onHit);
     void ResetAnimationState();
     void Dispose();

@@ -25,6 +25,8 @@ using namespace Engine;
 constexpr Vec2 kSlotSize{5.07f, 4.1f};
 // Over a previewed box, and under the boxes' lids and items.
 constexpr SortKey kOffer = BoardArt::OverWall(160);
+// The drawing band in front of the row's first slot.
+constexpr int kPassingSlotId = -1;
 
 }  // namespace
 
@@ -39,6 +41,19 @@ BoxSlot& BoxSlot::Build(Node& root) {
     slot._adIconRenderer = AddSprite(offer, "AdIcon", "board/ad_badge", kOffer, {0.85f, -0.75f});
     slot._adIconRenderer->GetNode().SetLocalScale(0.8f);
     return slot;
+}
+
+void BoxSlot::SetAdsGroupVisibility(bool isVisible) {
+    _containerAds->SetActive(isVisible);
+    if (isVisible) KeepOfferOverBox();
+}
+
+// The offer stands over the box, not alone in the empty place while the box is still on its way in.
+void BoxSlot::KeepOfferOverBox() {
+    Node& offer = *_containerAds;
+    Tweens::Kill(offer);
+    offer.SetLocalPosition(Vec3(0));
+    if (offer.IsActive() && _box && _box->Animation().IsAnimating()) BoxAnimation::SlideIn(offer);
 }
 
 BoxSlot& BoxSlot::Create(Node& parent, int id, bool isSlotAds) {
@@ -79,6 +94,7 @@ Task<Ref<Box>> BoxSlot::CreateBox(bool isStart, bool isAddingMoreBox, bool await
         box->OnLevelStart();
     } else {
         const Flow appearing = box->StartFlow(box->Animation().PlayAppear());
+        KeepOfferOverBox();
         if (awaitAppear) co_await appearing;
     }
     co_return box;
@@ -95,7 +111,10 @@ Task<Ref<Box>> BoxSlot::CreateBoxWithColor(int32_t itemId, int count) {
 Task<> BoxSlot::ReceiveExternalBox(Ref<Game::Box> box) {
     if (!box) co_return;
     RegisterBox(*box);
+    // A handed-on box crosses the row in sight, so it passes over the boxes on its way rather than behind them.
+    box->InitSortingLayers(kPassingSlotId);
     co_await Tweens::LocalMoveX(box->GetNode(), 0, 0.4f);
+    if (box && _box.Get() == box.Get()) box->InitSortingLayers(_slotId);
     GameDirector::EventDispatcher()->NewBoxAppear.Raise();
 }
 

@@ -30,7 +30,8 @@ public:
     bool IsSlotAds() const { return _isSlotAds; }
     bool IsUnlocked() const { return !_isSlotAds || _isUnlockAds; }
     bool AdsGroupVisibility() const { return _containerAds->IsActive(); }
-    void SetAdsGroupVisibility(bool isVisible) { _containerAds->SetActive(isVisible); }
+    // An offer shown over a box that is sliding in comes in with it.
+    void SetAdsGroupVisibility(bool isVisible);
 
     // Gives no box when no item needs one. An added box takes the kind that the cache holds most of.
     Engine::Task<Engine::Ref<Game::Box>> CreateBox(bool isStart, bool isAddingMoreBox, bool awaitAppear);
@@ -45,6 +46,7 @@ public:
 
 private:
     void OnBoxLeft(Game::Box& box);
+    void KeepOfferOverBox();
     void OnAdWatched();
 
     Engine::Ref<Engine::Node> _containerAds;

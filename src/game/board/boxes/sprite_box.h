@@ -13,7 +13,8 @@ class SpriteBox final : public Box {
 public:
     static SpriteBox& Build(Engine::Node& root, int size);
 
-    // Slots further left draw in front, so a box that slides in passes behind their boxes.
+    // Slots further left draw in front, so a new box that slides in from the left passes behind their boxes. A slot id
+    // of -1 draws in front of every slot.
     void InitSortingLayers(int slotId) override;
     void SetID(int32_t itemId) override;
     void SetPreviewStatus(bool isPreviewing) override;

@@ -1,6 +1,6 @@
-// Presents rewards that have already been granted as a closed chest: a tap, or a short wait, bursts it open, the
-// rewards spread out on a circle, and closing the popup flies them to their counters. A level or star chest offers a
-// rewarded ad that grants the same rewards once more.
+// Presents rewards that have already been granted as a closed chest: a tap bursts it open, the rewards spread out on a
+// circle, and closing the popup flies them to their counters. A level or star chest offers a rewarded ad that grants
+// the same rewards once more.
 #pragma once
 
 #include <string>
@@ -10,6 +10,7 @@
 #include "engine/scene/prefab.h"
 #include "framework/ui/panel_controller.h"
 #include "game/config/records/reward_config.h"
+#include "game/monetization/claim.h"
 
 namespace Engine {
 class Animator;
@@ -48,7 +49,9 @@ public:
     bool WatchedAd() const { return m_watchedAd; }
     const std::vector<RewardConfig>& Rewards() const { return m_rewards; }
 
-    float m_autoOpenAfter = 3;
+    // 0: the chest waits for its tap. Were it to open by itself, a tap meant to open it could land on the opened
+    // chest and close it before the player saw what it held.
+    float m_autoOpenAfter = 0;
 
 protected:
     using Quendel::PanelController::Init;
@@ -82,6 +85,8 @@ private:
     float m_autoOpenCountdown = 0;
     ChestType m_chestType = ChestType::DefaultGift;
     bool m_watchedAd = false;
+    // The content doubled by an ad, once for each showing.
+    Claim m_doubling;
     bool m_adHandlerAdded = false;
     std::string m_screenPlacement;
 };
