@@ -67,7 +67,11 @@ ExitStatus Run(const Options& options) {
     Game::Launch();
     const ExitStatus status = ScriptRunner(host, options.seed).Run(file.is_open() ? file : std::cin);
     Engine::Runtime::Quit();
-    App::Close();
+    // As the game does, the line and a failure when the quit could not save.
+    if (const auto unsaved = App::Close()) {
+        std::cerr << *unsaved << '\n';
+        return kCommandFailed;
+    }
     return status;
 }
 
@@ -89,9 +93,10 @@ int main(int argc, char** argv) {
     parser.add_option("--slow-services", options.slowServices, "Every service answers after that many seconds")
         ->check(CLI::NonNegativeNumber);
     parser.add_flag("--failing-services", options.failingServices, "Every service fails what it is asked");
-    parser.add_option("--storage-fault", options.storageFault,
-                      "The saved game's disk fails: full, readonly, io or refused, with :open, :read or :write, "
-                      "@CALLS that still work and xCALLS that fail");
+    parser.add_option(
+        "--storage-fault", options.storageFault,
+        "The saved game's disk fails: full, readonly, io, refused or damaged, with :open, :read or :write, "
+        "@CALLS that still work and xCALLS that fail");
     parser.add_flag("--double-answers", options.doubleAnswers, "The ad and store services report each reward twice");
     parser.add_option("script", options.script, "A file of commands; - reads standard input")->required();
     try {

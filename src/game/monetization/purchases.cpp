@@ -4,6 +4,7 @@
 #include <map>
 #include <utility>
 
+#include "engine/core/immortal.h"
 #include "engine/core/log.h"
 #include "game/config/ab_test_manager.h"
 #include "game/config/constants.h"
@@ -35,16 +36,24 @@ struct Request {
     int serial = 0;
 };
 
+struct Pending {
+    std::map<std::string, Request, std::less<>> requests;
+    std::map<std::string, Rewards, std::less<>> unsaved;
+    int serials = 0;
+};
+
+Pending& ThePending() {
+    return Engine::Immortal<Pending>();
+}
+
 std::map<std::string, Request, std::less<>>& Requests() {
-    static std::map<std::string, Request, std::less<>> requests;
-    return requests;
+    return ThePending().requests;
 }
 
 // By payment, the goods granted in this run that no write has held yet: a failed save leaves them here until a save
 // goes through, and the store must not hear that they arrived before.
 std::map<std::string, Rewards, std::less<>>& Unsaved() {
-    static std::map<std::string, Rewards, std::less<>> unsaved;
-    return unsaved;
+    return ThePending().unsaved;
 }
 
 // What earlier runs asked for and the store may still hold paid for, by product. A purchase of this run takes their
@@ -206,8 +215,7 @@ void Install() {
 }
 
 void Buy(const std::string& productId, Grant grant, Shown shown, Quendel::IAPManager::FailureCallback onFailed) {
-    static int serials = 0;
-    const int serial = ++serials;
+    const int serial = ++ThePending().serials;
     // A second tap while one is under way keeps the first one's grant; the manager turns the second down.
     const auto [request, asked] =
         Requests().try_emplace(productId, Request{std::move(grant), std::move(shown), serial});

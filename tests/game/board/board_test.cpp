@@ -303,10 +303,10 @@ TEST_F(Board, APooledConveyorForgetsItsSpeedWhenItComesBackWithoutADirection) {
     EXPECT_EQ(conveyor[0]->GetNode().LocalPosition(), start);
 }
 
-TEST_F(Board, AConveyorPutsAnItemForALayerItHasIntoItsLastOne) {
+TEST_F(Board, AConveyorTakesAnItemIntoTheLayerItIsMeantFor) {
     LevelInfo level = ThreeOfEachKind();
     level.cells.push_back(
-        Cell(0, -6, CellType::CellMove, ShelfMoveType::LeftToRight, {{1, 2, 3}, {2, 0, 0}, {3, 3, 0}}, 1));
+        Cell(0, -6, CellType::CellMove, ShelfMoveType::LeftToRight, {{1, 2, 3}, {2, 0, 0}, {3, 3, 3}}, 1));
     Start(level);
     const auto conveyor = ShelvesOf<NormalMovingShelf>();
     ASSERT_EQ(conveyor.size(), 1u);
@@ -318,15 +318,15 @@ TEST_F(Board, AConveyorPutsAnItemForALayerItHasIntoItsLastOne) {
         return item;
     };
 
-    // Meant for the first layer behind the front one, it fills the last; the next has no room left.
+    // Its free place is in the first layer behind the front one, though the last one is full.
     const auto first = newItem();
     EXPECT_TRUE(conveyor[0]->AddItemToLayer(*first, 0));
     EXPECT_EQ(first->Shelf(), conveyor[0].Get());
-    EXPECT_EQ(std::ranges::count(conveyor[0]->BackLayerItems(), first), 0);
+    EXPECT_EQ(std::ranges::count(conveyor[0]->BackLayerItems(), first), 1);
+    // A full layer refuses one; an index past the last layer starts a new one.
     const auto refused = newItem();
-    EXPECT_FALSE(conveyor[0]->AddItemToLayer(*refused, 0));
+    EXPECT_FALSE(conveyor[0]->AddItemToLayer(*refused, 1));
     EXPECT_EQ(refused->Shelf(), nullptr);
-    // An index past the last layer starts a new one.
     const auto behind = newItem();
     EXPECT_TRUE(conveyor[0]->AddItemToLayer(*behind, 2));
     EXPECT_EQ(behind->Shelf(), conveyor[0].Get());

@@ -10,6 +10,7 @@
 #include "framework/ui/panel_root.h"
 #include "game/board/boxes/box_slot.h"
 #include "game/board/cache/cache_holes.h"
+#include "game/board/entities_manager.h"
 #include "game/board/peek/back_line_view_handler.h"
 #include "game/config/ab_test_manager.h"
 #include "game/hud/boosters/booster_button.h"
@@ -20,6 +21,7 @@
 #include "game/hud/rate/rate_us_panel.h"
 #include "game/hud/shop/shop_panel.h"
 #include "game/kit/toast_manager.h"
+#include "game/level/difficulty/game_difficulty_manager.h"
 #include "game/level/tutorial/tutorial_hand.h"
 #include "game/level/tutorial/tutorial_manager.h"
 #include "game/liveops/rewards/reward_model.h"
@@ -221,6 +223,29 @@ TEST_F(LevelHud, ThePeekHintWaitsWhileTheBoosterTutorialPointsItsOwnHand) {
     ASSERT_TRUE(TapNamed("TrayButton"));
     ASSERT_TRUE(PlayUntil([&] { return !tutorialRuns(); }, 3));
     EXPECT_TRUE(PlayUntil([&] { return hint.IsActiveInHierarchy(); }, 1));
+}
+
+TEST_F(LevelHud, ThePeekHintPointsAsTheCacheRunsLowButNotOnceItIsFull) {
+    Begin(5, [] { Player().backlineViewUseAmount = 1; }, FullShelves(9, 9));
+    const Engine::Node& hint = *FindNamed(Engine::Scenes::FindFirst<BackLineViewHandler>()->GetNode(), "Hand");
+    CacheHoles& cache = GameDirector::CacheHoles();
+    // The free places after each item that lands, and whether the hint showed then.
+    std::vector<std::pair<int, bool>> seen;
+    while (!cache.IsFullHoleOccupied()) {
+        const auto items = GameDirector::EntitiesManager().FrontLayerItems();
+        const auto stray = std::ranges::find_if(items, [](const auto& item) {
+            return !GameDirector::GameDifficultyManager().IsActiveBoxesContainColor(item->ID());
+        });
+        ASSERT_NE(stray, items.end());
+        (*stray)->OnPointerClick({});
+        ASSERT_TRUE(PlayUntil([&] { return !cache.IsHoleAnimating() && !cache.IsAnimating(); }, 3));
+        Play(0.1);
+        seen.emplace_back(cache.FreeHolesCount(), hint.IsActiveInHierarchy());
+    }
+    ASSERT_GE(seen.size(), 3u);
+    for (const auto& [free, shown] : seen) {
+        EXPECT_EQ(shown, free > 0 && free <= 2) << free << " free";
+    }
 }
 
 TEST_F(LevelHud, EveryStartOfItsLevelPresentsTheBoosterAndTopsItUp) {

@@ -47,8 +47,6 @@ protected:
     size_t PlacesPerLayer() const { return _frontItemSlots.size(); }
     // The queued layers, and the front one unless it is empty.
     int LayersLeft() const;
-    // The layers behind the front one.
-    int QueuedLayers() const { return int(_itemLayers.size()); }
 
 private:
     using Places = std::vector<Engine::Ref<Engine::Node>>;

@@ -13,9 +13,4 @@ NormalMovingShelf& NormalMovingShelf::Build(Engine::Node& root) {
     return shelf;
 }
 
-bool NormalMovingShelf::AddItemToLayer(GoodsItem& item, int layerIndex) {
-    const int queued = QueuedLayers();
-    return MovingShelf::AddItemToLayer(item, layerIndex < queued ? queued - 1 : layerIndex);
-}
-
 }  // namespace Game

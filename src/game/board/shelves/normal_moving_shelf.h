@@ -12,8 +12,10 @@ public:
 
     static NormalMovingShelf& Build(Engine::Node& root);
 
-    // An item for a layer that the shelf already has goes to its last layer, and a full one refuses it.
-    bool AddItemToLayer(GoodsItem& item, int layerIndex) override;
+    // A conveyor takes an item into the layer that it is meant for, as the other shelves do, and not into its last
+    // layer. The loader puts a golden item where it found a free place, and the last layer of a conveyor is often
+    // full: sent there, a quarter of the shipped conveyor levels' golden items were refused and never reached the
+    // board, and two levels had none at all.
 };
 
 }  // namespace Game
