@@ -12,6 +12,7 @@
 #include "engine/scene/screen.h"
 #include "engine/ui/pointer/raycast.h"
 #include "game_state.h"
+#include "platform/storage/sqlite_vfs.h"
 
 namespace Playtest {
 namespace {
@@ -23,6 +24,13 @@ Engine::Vec2 PointAt(const Command& command, size_t index) {
 }
 
 }  // namespace
+
+std::optional<Platform::SqliteVfs::Fault> ParseStorageFault(const std::string& text) {
+    if (text == "off") return std::nullopt;
+    const auto fault = Platform::SqliteVfs::ParseFault(text);
+    if (!fault) throw UsageError("a storage fault is off, or one such as full, io:read, readonly:open or io@3x1");
+    return fault;
+}
 
 ExitStatus ScriptRunner::Run(std::istream& script) {
     int number = 0;
@@ -47,7 +55,7 @@ void ScriptRunner::Execute(const Command& command) {
         {"drag", &ScriptRunner::Drag},     {"key", &ScriptRunner::Key},     {"type", &ScriptRunner::Type},
         {"option", &ScriptRunner::Option}, {"away", &ScriptRunner::Away},   {"shot", &ScriptRunner::Shot},
         {"state", &ScriptRunner::State},   {"kill", &ScriptRunner::Kill},   {"play", &ScriptRunner::Play},
-        {"monkey", &ScriptRunner::Monkey}, {"shots", &ScriptRunner::Shots},
+        {"monkey", &ScriptRunner::Monkey}, {"shots", &ScriptRunner::Shots}, {"fault", &ScriptRunner::Fault},
     };
     for (const auto& [name, run] : kCommands) {
         if (name == command.name) return (this->*run)(command);
@@ -123,6 +131,10 @@ void ScriptRunner::Shots(const Command& command) {
 
 void ScriptRunner::State(const Command& /*command*/) {
     std::cout << GameState::Whole().Dump() << std::endl;
+}
+
+void ScriptRunner::Fault(const Command& command) {
+    Platform::SqliteVfs::Inject(ParseStorageFault(command.Word(0)));
 }
 
 void ScriptRunner::Kill(const Command& /*command*/) {

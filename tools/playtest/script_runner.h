@@ -2,14 +2,20 @@
 #pragma once
 
 #include <istream>
+#include <optional>
+#include <string>
 
 #include "auto_player.h"
 #include "command.h"
+#include "platform/storage/sqlite_vfs.h"
 #include "virtual_host.h"
 
 namespace Playtest {
 
 enum ExitStatus { kPassed = 0, kCommandFailed = 1, kBadUsage = 2 };
+
+// What --storage-fault and the fault command take: "off", or a fault of SqliteVfs::ParseFault. Throws UsageError.
+std::optional<Platform::SqliteVfs::Fault> ParseStorageFault(const std::string& text);
 
 class ScriptRunner {
 public:
@@ -35,6 +41,7 @@ private:
     void Kill(const Command& command);
     void Play(const Command& command);
     void Monkey(const Command& command);
+    void Fault(const Command& command);
 
     VirtualHost& _host;
     AutoPlayer _player;

@@ -1,11 +1,9 @@
 #include "engine/storage/preference_store.h"
 
-#include <stdexcept>
-
 namespace Engine {
 
 void MemoryPreferenceStore::Commit(const PreferenceChanges& changes) {
-    if (failCommits) throw std::runtime_error("the store is set to fail");
+    if (failCommits) throw StoreError(StoreFault::DiskFull, "the disk is full");
     for (const auto& [key, value] : changes) {
         if (value) {
             values.insert_or_assign(key, *value);

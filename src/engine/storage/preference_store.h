@@ -4,8 +4,10 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <variant>
+#include <vector>
 
 namespace Engine {
 
@@ -14,13 +16,28 @@ using PreferenceValues = std::map<std::string, PreferenceValue, std::less<>>;
 // A key with no value is to be deleted.
 using PreferenceChanges = std::map<std::string, std::optional<PreferenceValue>>;
 
+// Why a store cannot save.
+enum class StoreFault { DiskFull, ReadOnly, Refused, InputOutput, PathTooLong, Busy, Damaged, Other };
+
+// What Commit throws when it cannot save. what() says why in words a player can read, such as "the disk is full".
+class StoreError : public std::runtime_error {
+public:
+    StoreError(StoreFault fault, const std::string& reason) : runtime_error(reason), fault(fault) {}
+
+    StoreFault fault;
+};
+
 class PreferenceStore {
 public:
     virtual ~PreferenceStore() = default;
 
+    // Throws std::runtime_error, with one line for the player, when the game cannot go on.
     virtual PreferenceValues Load() = 0;
-    // Stores every change, or throws and stores none.
+    // Stores every change, or throws and stores none: a StoreError when it cannot save now, which a later commit may.
     virtual void Commit(const PreferenceChanges& changes) = 0;
+    // The files that were found damaged and kept aside so far, by name in the store's folder, oldest first. What could
+    // still be read of them was carried over.
+    virtual std::vector<std::string> KeptAside() const { return {}; }
 };
 
 // Keeps them for as long as it lives. Installing the same one again plays a restart.
@@ -28,11 +45,14 @@ class MemoryPreferenceStore final : public PreferenceStore {
 public:
     PreferenceValues values;
     int commitCount = 0;
-    // Plays a full disk.
+    // Plays a full disk: commits throw a StoreError.
     bool failCommits = false;
+    // Plays files found damaged and kept aside.
+    std::vector<std::string> keptAside;
 
     PreferenceValues Load() override { return values; }
     void Commit(const PreferenceChanges& changes) override;
+    std::vector<std::string> KeptAside() const override { return keptAside; }
 };
 
 }  // namespace Engine

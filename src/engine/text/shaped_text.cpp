@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 
 #include <pango/pangocairo.h>
 
@@ -109,18 +110,78 @@ void AddLine(ShapedText& shaped, const PangoLayoutLine& line, const RichText& te
     shaped.size = {std::max(shaped.size.x, x), shaped.size.y + lineHeight * scale};
 }
 
+bool HasSpace(const std::string& text, int start, int end) {
+    for (const char* at = text.c_str() + start; at < text.c_str() + end; at = g_utf8_next_char(at)) {
+        if (g_unichar_isspace(g_utf8_get_char(at))) return true;
+    }
+    return false;
+}
+
+// The line without the spaces at its ends, in bytes.
+std::pair<int, int> Trimmed(const std::string& text, const PangoLayoutLine& line) {
+    int start = line.start_index;
+    int end = line.start_index + line.length;
+    while (start < end && g_ascii_isspace(text[start]))
+        ++start;
+    while (end > start && g_ascii_isspace(text[end - 1]))
+        --end;
+    return {start, end};
+}
+
+// A last line that holds one word, after a line that could have given it company. A line that starts a paragraph of
+// its own is meant to stand alone, and scripts that do not part their words with spaces never count.
+bool EndsInALoneWord(PangoLayout* layout, const std::string& text) {
+    const int count = pango_layout_get_line_count(layout);
+    if (count < 2) return false;
+    const PangoLayoutLine& last = *pango_layout_get_line_readonly(layout, count - 1);
+    if (last.start_index > 0 && text[last.start_index - 1] == '\n') return false;
+    const auto [start, end] = Trimmed(text, last);
+    const auto [before, beforeEnd] = Trimmed(text, *pango_layout_get_line_readonly(layout, count - 2));
+    return start < end && !HasSpace(text, start, end) && HasSpace(text, before, beforeEnd);
+}
+
+int WidestLine(PangoLayout* layout) {
+    int widest = 0;
+    for (const GSList* link = pango_layout_get_lines_readonly(layout); link != nullptr; link = link->next) {
+        PangoRectangle logical;
+        pango_layout_line_get_extents(static_cast<PangoLayoutLine*>(link->data), nullptr, &logical);
+        widest = std::max(widest, logical.width);
+    }
+    return widest;
+}
+
+// Narrows the lines as far as they go without needing one more, so that the last takes a word or two from those
+// above it: the lines come out of even length, and no word is left alone at the end.
+void Balance(PangoLayout* layout, int width) {
+    constexpr int kSteps = 8;
+    const int count = pango_layout_get_line_count(layout);
+    int fits = width;
+    int tooNarrow = width / 2;
+    for (int step = 0; step < kSteps; ++step) {
+        const int middle = (fits + tooNarrow) / 2;
+        pango_layout_set_width(layout, middle);
+        // A word wider than the line either breaks, which adds a line, or stands out of it.
+        (pango_layout_get_line_count(layout) == count && WidestLine(layout) <= middle ? fits : tooNarrow) = middle;
+    }
+    pango_layout_set_width(layout, fits);
+}
+
 }  // namespace
 
 ShapedText ShapedText::Shape(const RichText& text, const TextStyle& style, float wrapWidth, LongWords longWords) {
-    auto& shaper = Immortal<Shaper>();
+    auto& shaper = Permanent<Shaper>();
     ++shaper.shapeCount;
     const std::vector<int> offsets = CharacterOffsets(text.plain);
     const std::unique_ptr<PangoLayout, decltype(&g_object_unref)> layout(pango_layout_new(shaper.context),
                                                                          g_object_unref);
     pango_layout_set_text(layout.get(), text.plain.data(), int(text.plain.size()));
     SetAttributes(layout.get(), text, style.weight, offsets);
-    if (wrapWidth < kWidestWrap) pango_layout_set_width(layout.get(), int(std::max(wrapWidth, 0.0f) * kUnitsPerEm));
     pango_layout_set_wrap(layout.get(), longWords == LongWords::Break ? PANGO_WRAP_WORD_CHAR : PANGO_WRAP_WORD);
+    if (wrapWidth < kWidestWrap) {
+        const int width = int(std::max(wrapWidth, 0.0f) * kUnitsPerEm);
+        pango_layout_set_width(layout.get(), width);
+        if (EndsInALoneWord(layout.get(), text.plain)) Balance(layout.get(), width);
+    }
 
     ShapedText shaped;
     for (const GSList* link = pango_layout_get_lines_readonly(layout.get()); link != nullptr; link = link->next) {
@@ -130,7 +191,7 @@ ShapedText ShapedText::Shape(const RichText& text, const TextStyle& style, float
 }
 
 int ShapedText::ShapeCount() {
-    return Immortal<Shaper>().shapeCount;
+    return Permanent<Shaper>().shapeCount;
 }
 
 void ShapedText::LoadFonts() {

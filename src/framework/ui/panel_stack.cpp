@@ -155,12 +155,12 @@ Ref<PanelController> PanelStack::TakeTop() {
 void PanelStack::PopPanel(bool instant) {
     if (TopPanel() == nullptr || !TopPanel()->CanPop()) return;
     const Ref<PanelController> popped = TakeTop();
-    const auto finish = [this, popped](bool reveal) {
-        if (reveal) RevealTop(true);
+    // A panel that was not on screen has no hide to report.
+    if (!popped->Displayed()) return RevealTop(true);
+    popped->Hide(WhileAlive(this, [this, popped, instant] {
+        if (!instant) RevealTop(true);
         ReportHidden(popped);
-    };
-    if (!popped->Displayed()) return finish(true);
-    popped->Hide(WhileAlive(this, [finish, instant] { finish(!instant); }));
+    }));
     if (instant) RevealTop(true);
 }
 

@@ -130,19 +130,6 @@ void LocalDataManager::DeductBoosters(IDs::Booster boosterType, int deductedBoos
     Save();
 }
 
-bool LocalDataManager::ClaimBoosterUnlock(IDs::Booster boosterType, int freeAmount) {
-    std::vector<IDs::Booster>& unlocked = PlayerData().unlockedBoosters;
-    if (std::ranges::find(unlocked, boosterType) != unlocked.end()) return false;
-    unlocked.push_back(boosterType);
-    // Either way the record and the count go out in the same save.
-    if (GetBoosters(boosterType) < freeAmount) {
-        SetBooster(boosterType, freeAmount, "_freeWhenUnlock");
-    } else {
-        Save();
-    }
-    return true;
-}
-
 void LocalDataManager::AddPowerUp(IDs::PowerUp powerUpType, int addedPowerUps, std::string_view placement) {
     if (addedPowerUps <= 0) return;
     PlayerData().AddPowerUp(powerUpType, addedPowerUps, placement);

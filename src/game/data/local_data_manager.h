@@ -80,9 +80,6 @@ public:
     void AddBooster(IDs::Booster boosterType, int addedBoosters, std::string_view placement);
     void SetBooster(IDs::Booster boosterType, int amount, std::string_view placement);
     void DeductBoosters(IDs::Booster boosterType, int deductedBoosters, std::string_view placement);
-    // The first time only: records the booster as unlocked and raises its count to `freeAmount` (never lowers it),
-    // both in one save, and gives true. Later calls change nothing and give false.
-    bool ClaimBoosterUnlock(IDs::Booster boosterType, int freeAmount);
     int GetPowerUps(IDs::PowerUp powerUpType) const { return PlayerData().GetPowerUp(powerUpType); }
     bool IsEnoughPowerUps(IDs::PowerUp powerUpType, int required) const { return GetPowerUps(powerUpType) >= required; }
     void AddPowerUp(IDs::PowerUp powerUpType, int addedPowerUps, std::string_view placement);

@@ -50,11 +50,12 @@ bool IsRatingDue() {
     return interval >= 1 && level >= firstLevel && (level - firstLevel) % interval == 0;
 }
 
-// Gives the free boosters of an unlock and records it, once for the life of the save; false when that was done.
-bool ClaimUnlock(IDs::Booster type) {
+// Raises the count of a booster to its free amount at its unlock level (never lowers it).
+void TopUpForUnlock(IDs::Booster type) {
+    LocalDataManager& local = DataManager::Local();
     const auto segment = UserSegment::ActiveConfig();
     const int target = segment && !BoosterFacts::HasDoneTutorial(type) ? segment->booster_default : 1;
-    return DataManager::Local().ClaimBoosterUnlock(type, target);
+    if (local.GetBoosters(type) < target) local.SetBooster(type, target, "_freeWhenUnlock");
 }
 
 }  // namespace
@@ -129,15 +130,14 @@ void MainScreen::CheckBoosterUnlock() {
     const int level = DataManager::Local().RealCurrentLevel();
     for (const auto& button : _boosterButtons) {
         const int unlockLevel = BoosterFacts::UnlockLevel(button->Type());
-        // Shown once: a replay or a restart at the unlock level finds the booster unlocked already.
-        const bool presenting = unlockLevel == level && ClaimUnlock(button->Type());
-        // While it is presented, the lock stays on until the icon has flown in.
-        button->SetLocked(unlockLevel > level || presenting);
-        if (presenting) PresentBooster(button->Type());
+        // At the unlock level itself, at every start of it, the lock stays on until the icon has flown in.
+        button->SetLocked(unlockLevel >= level);
+        if (unlockLevel == level) PresentBooster(button->Type());
     }
 }
 
 void MainScreen::PresentBooster(IDs::Booster type) {
+    TopUpForUnlock(type);
     const auto panel = PushPanelToTop(_boosterUnlockPanel.Get(), false);
     panel->SetBoosterType(type);
     panel->OnUnlockPanelClosed.Add(this,

@@ -37,6 +37,8 @@ public:
 
     // The balance above the dimmer, which the director shows while something is on sale.
     Engine::Label& CoinViewText() const { return *_coinViewText; }
+    // The top bar's own, under the dimmer.
+    Engine::Node& CoinCounter() const { return *_coinCounter; }
     Game::ComboDisplay& ComboDisplay() const;
     void ToggleVisibility(bool isVisible);
 
@@ -81,6 +83,7 @@ private:
     Engine::Ref<Engine::Label> _levelText;
     Engine::Ref<Engine::Label> _coinAmountText;
     Engine::Ref<Engine::Label> _coinViewText;
+    Engine::Ref<Engine::Node> _coinCounter;
     Engine::Ref<Engine::Button> _pauseButton;
     std::vector<Engine::Ref<BoosterButton>> _boosterButtons;
     Engine::Ref<BoosterUnlockAnimation> _boosterUnlockAnimation;

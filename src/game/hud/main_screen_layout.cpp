@@ -1,4 +1,6 @@
 #include "engine/ui/canvas.h"
+#include "game/board/counters/star_controller.h"
+#include "game/board/counters/star_display.h"
 #include "game/home/offers/popup_special_offer.h"
 #include "game/hud/boosters/booster_button.h"
 #include "game/hud/boosters/booster_facts.h"
@@ -51,6 +53,7 @@ void MainScreen::BuildTopBar(Node& safeArea) {
     const auto coins = Kit::CounterPill(safeArea, "Coins", "icons/coin", 260);
     Kit::Pin(coins, At::kTopRight, {-130, -kSecondRow}).node.SetLocalScale(0.75f);
     _coinAmountText = coins.label;
+    _coinCounter = coins.node;
 
     _comboDisplay = Game::ComboDisplay::Build(Kit::Pin(Kit::Box(safeArea, "Combo"), At::kTop, {0, -kSecondRow}));
 }
@@ -79,8 +82,15 @@ Engine::Label& MainScreen::BuildCoinView() {
     auto& canvas = layer.Add<Engine::Canvas>();
     canvas.SetOverrideSorting(true);
     canvas.SetSortingOrder(10);
-    return Kit::Hidden(Kit::Pin(Kit::CounterPill(layer, "CoinView", "icons/coin"), At::kTopLeft, {190, -kFirstRow}))
-        .label;
+    // Right over the board's star counter, which the director hides meanwhile with the top bar's own coin counter, so
+    // that one coin counter shows and nothing peeks out from under it.
+    Node& spot = layer.AddChild("CoinView");
+    spot.SetAnchor({0, 1});
+    spot.SetAnchoredPosition(StarController::kCounterPosition);
+    const auto coins = Kit::CounterPill(spot, "Pill", "icons/coin", StarDisplay::kWidth);
+    coins.node.SetAnchoredPosition({(StarDisplay::kWidth - coins.icon->GetNode().SizeDelta().x) / 2, 0});
+    Kit::Hidden(coins.node);
+    return coins.label;
 }
 
 void MainScreen::SetUpPanels() {

@@ -23,9 +23,10 @@ int BannerLevel(const LocalDataManager& local) {
 
 }  // namespace
 
-void GameDirector::AttachScreen(Quendel::PanelRoot& mainScreen, Label& coinAmountText) {
+void GameDirector::AttachScreen(Quendel::PanelRoot& mainScreen, Label& coinAmountText, std::vector<Ref<Node>> covered) {
     _mainScreen = mainScreen;
     _coinAmountText = coinAmountText;
+    _coveredByCoinView = std::move(covered);
 }
 
 Ref<GameEventDispatcher> GameDirector::EventDispatcher() {
@@ -100,6 +101,9 @@ void GameDirector::CheckInitBanner() {
 void GameDirector::ToggleCoinView(bool enable) {
     if (!_coinAmountText) return;
     _coinAmountText->GetNode().Parent()->SetActive(enable);
+    for (const Ref<Node>& covered : _coveredByCoinView) {
+        if (covered) covered->SetActive(!enable);
+    }
     if (enable) _coinAmountText->SetText(std::to_string(DataManager::Local().CurrentCoins()));
 }
 

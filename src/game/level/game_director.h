@@ -36,7 +36,9 @@ public:
     static void BuildScene();
 
     // For the level screen's builder. The label's parent is shown and hidden by ToggleCoinView.
-    void AttachScreen(Quendel::PanelRoot& mainScreen, Engine::Label& coinAmountText);
+    // `covered` are the counters that the coin view stands over, hidden while it shows.
+    void AttachScreen(Quendel::PanelRoot& mainScreen, Engine::Label& coinAmountText,
+                      std::vector<Engine::Ref<Engine::Node>> covered);
 
     // Whether taps and boosters are taken. The last writer wins: the ons and offs are not paired.
     static inline bool HasAllowLevelInteraction = false;
@@ -163,6 +165,7 @@ private:
     Engine::Ref<TutorialController> _tutorial;
     Engine::Ref<Quendel::PanelRoot> _mainScreen;
     Engine::Ref<Engine::Label> _coinAmountText;
+    std::vector<Engine::Ref<Engine::Node>> _coveredByCoinView;
 };
 
 }  // namespace Game

@@ -68,7 +68,7 @@ void GameDirector::BuildScene() {
     BackLineViewHandler::Build(canvas.AddChild("PeekButton"));
 
     auto& screen = Game::MainScreen::Build(Node::Create("MainScreen"));
-    director.AttachScreen(screen, screen.CoinViewText());
+    director.AttachScreen(screen, screen.CoinViewText(), {screen.CoinCounter(), director._starController->Counter()});
 
     director._tutorial = TutorialController::Build(Node::Create("FirstLevelTutorial"));
     ToastManager::Build(Node::Create("ToastManager"));

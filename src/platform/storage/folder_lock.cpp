@@ -11,6 +11,10 @@
 
 namespace Platform {
 
+std::string FolderLine(const std::filesystem::path& folder, std::string_view cause, std::string_view remedy) {
+    return fmt::format("The data folder {} cannot be used ({}). {}", folder.string(), cause, remedy);
+}
+
 // The folder itself is locked, so no file is left behind and a read-only disk is no obstacle.
 FolderLock::FolderLock(const std::filesystem::path& folder) {
     std::error_code notCreated;
@@ -18,8 +22,7 @@ FolderLock::FolderLock(const std::filesystem::path& folder) {
     _descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (_descriptor < 0) {
         const std::string reason = notCreated ? notCreated.message() : std::strerror(errno);
-        throw std::runtime_error(fmt::format("The data folder {} cannot be used ({}). Choose another with --data.",
-                                             folder.string(), reason));
+        throw std::runtime_error(FolderLine(folder, reason, "Choose another with --data."));
     }
     // On a file system that has no locks, the game runs without one.
     if (flock(_descriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {

@@ -2,8 +2,13 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
+#include <string_view>
 
 namespace Platform {
+
+// The one line that stops the game when it cannot use the data folder: which folder, what is wrong, what to do.
+std::string FolderLine(const std::filesystem::path& folder, std::string_view cause, std::string_view remedy);
 
 class FolderLock {
 public:
@@ -12,6 +17,9 @@ public:
     ~FolderLock();
     FolderLock(const FolderLock&) = delete;
     FolderLock& operator=(const FolderLock&) = delete;
+
+    // The folder, open for as long as the lock lives.
+    int Descriptor() const { return _descriptor; }
 
 private:
     int _descriptor = -1;

@@ -1,63 +1,157 @@
 #include "platform/storage/sqlite_preference_store.h"
 
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <limits>
+#include <map>
 #include <memory>
 #include <stdexcept>
 #include <string>
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "engine/core/log.h"
 #include "engine/core/numbers.h"
+#include "platform/storage/sqlite_vfs.h"
 
 namespace Platform {
 namespace {
 
 namespace fs = std::filesystem;
+using Engine::StoreFault;
+
+constexpr std::string_view kFile = "preferences.db";
+// Where what is read of a damaged file is written, before it takes the file's place.
+constexpr std::string_view kMending = "preferences.db.mending";
+// The logs that belong to a file and go with it; the shared-memory index is only rebuilt from them.
+constexpr std::string_view kLogs[] = {"-wal", "-journal"};
+constexpr std::string_view kLog = "preferences.db-wal";
+constexpr std::string_view kIndex = "-shm";
 
 // How long to wait for another program, such as a database browser, to let go of the file.
 constexpr int kBusyMilliseconds = 250;
+// Longer paths than this go through the folder's descriptor: SQLite opens none beyond 512 bytes, and adds "-journal".
+constexpr size_t kLongestPath = 500;
 
-struct SqliteError : std::runtime_error {
-    explicit SqliteError(int resultCode) : runtime_error(sqlite3_errstr(resultCode)), code(resultCode) {}
-
-    int code;
+// What went wrong: SQLite's result, or 0 for a call of the system, and the system's error number, when it gave one.
+struct Failure {
+    int code = 0;
+    int systemError = 0;
 };
 
-int Check(int code) {
-    if (code != SQLITE_OK && code != SQLITE_ROW && code != SQLITE_DONE) throw SqliteError(code);
-    return code;
+struct Cause {
+    StoreFault fault;
+    std::string reason;
+    std::string_view remedy;
+};
+
+constexpr std::string_view kChooseAnother = "Choose another with --data.";
+
+StoreFault FaultOf(const Failure& failure) {
+    switch (failure.systemError) {
+        case ENOSPC:
+        case EDQUOT: return StoreFault::DiskFull;
+        case EROFS: return StoreFault::ReadOnly;
+        case EACCES:
+        case EPERM: return StoreFault::Refused;
+        case EIO: return StoreFault::InputOutput;
+        case ENAMETOOLONG: return StoreFault::PathTooLong;
+        default: break;
+    }
+    switch (failure.code & 0xff) {
+        case SQLITE_FULL: return StoreFault::DiskFull;
+        case SQLITE_READONLY: return StoreFault::ReadOnly;
+        case SQLITE_PERM:
+        case SQLITE_AUTH: return StoreFault::Refused;
+        case SQLITE_IOERR: return StoreFault::InputOutput;
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED: return StoreFault::Busy;
+        case SQLITE_CORRUPT:
+        case SQLITE_NOTADB: return StoreFault::Damaged;
+        default: return StoreFault::Other;
+    }
+}
+
+Cause Classify(const Failure& failure) {
+    const StoreFault fault = FaultOf(failure);
+    switch (fault) {
+        case StoreFault::DiskFull: return {fault, "the disk is full", "Free some space on it, then start again."};
+        case StoreFault::ReadOnly:
+            return {fault, "the saved game is read-only",
+                    "Make the folder and its files writable, or choose another with --data."};
+        case StoreFault::Refused:
+            return {fault, "permission to use the saved game is refused",
+                    "Give your user access to the folder and its files, or choose another with --data."};
+        case StoreFault::InputOutput:
+            return {fault, "the disk reports an error", "Check the disk, or choose another folder with --data."};
+        case StoreFault::PathTooLong: return {fault, "its path is too long", "Choose a shorter one with --data."};
+        case StoreFault::Busy: return {fault, "another program is using the saved game", "Close it and try again."};
+        case StoreFault::Damaged: return {fault, "the saved game is damaged", kChooseAnother};
+        case StoreFault::Other: break;
+    }
+    return {fault, failure.code != 0 ? sqlite3_errstr(failure.code) : std::strerror(failure.systemError),
+            kChooseAnother};
+}
+
+bool Damaged(const Failure& failure) {
+    return FaultOf(failure) == StoreFault::Damaged;
+}
+
+int Check(int code, sqlite3* database) {
+    if (code == SQLITE_OK || code == SQLITE_ROW || code == SQLITE_DONE) return code;
+    // The system's error number is the last call's only when the file layer failed.
+    const bool fromSystem = (code & 0xff) == SQLITE_IOERR || (code & 0xff) == SQLITE_CANTOPEN;
+    throw Failure{code, fromSystem && database != nullptr ? sqlite3_system_errno(database) : 0};
+}
+
+// Calls of the system give 0 or more when they work.
+void CheckCall(int result) {
+    if (result < 0) throw Failure{0, errno};
+}
+
+// Removes a file of the folder that may not be there.
+void RemoveIn(int folder, const std::string& name) {
+    if (unlinkat(folder, name.c_str(), 0) != 0 && errno != ENOENT) throw Failure{0, errno};
 }
 
 using Database = SqlitePreferenceStore::Database;
+using FileId = SqlitePreferenceStore::FileId;
+using Connection = SqlitePreferenceStore::Connection;
 
-Database Open(const fs::path& file) {
+Database Open(const std::string& name) {
     sqlite3* handle = nullptr;
-    const int code = sqlite3_open(file.c_str(), &handle);
+    const int code =
+        sqlite3_open_v2(name.c_str(), &handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, SqliteVfs::Name());
     Database database(handle, &sqlite3_close_v2);
-    Check(code);
+    Check(code, handle);
     sqlite3_busy_timeout(handle, kBusyMilliseconds);
     return database;
 }
 
 class Statement {
 public:
-    Statement(const Database& database, const char* sql) {
-        Check(sqlite3_prepare_v2(database.get(), sql, -1, &_handle, nullptr));
+    Statement(const Database& database, const std::string& sql) : _database(database.get()) {
+        Check(sqlite3_prepare_v2(_database, sql.c_str(), -1, &_handle, nullptr), _database);
     }
     ~Statement() { sqlite3_finalize(_handle); }
     Statement(const Statement&) = delete;
     Statement& operator=(const Statement&) = delete;
 
-    bool NextRow() { return Check(sqlite3_step(_handle)) == SQLITE_ROW; }
+    bool NextRow() { return Check(sqlite3_step(_handle), _database) == SQLITE_ROW; }
 
     template <class... Values>
     void Run(const Values&... values) {
         [[maybe_unused]] int index = 0;
-        (Check(Bind(++index, values)), ...);
+        (Check(Bind(++index, values), _database), ...);
         NextRow();
         sqlite3_reset(_handle);
     }
+
+    int64_t Integer(int column) const { return sqlite3_column_int64(_handle, column); }
 
     std::string Text(int column) const {
         const auto* bytes = static_cast<const char*>(sqlite3_column_blob(_handle, column));
@@ -81,35 +175,98 @@ private:
         return sqlite3_bind_text64(_handle, index, value.data(), value.size(), SQLITE_STATIC, SQLITE_UTF8);
     }
 
+    sqlite3* _database;
     sqlite3_stmt* _handle = nullptr;
 };
 
-Engine::PreferenceValues ReadAll(const fs::path& file) {
-    const Database database = Open(file);
+bool HasTable(const Database& database) {
     // A first commit that was cut short leaves a database with no table.
-    if (!Statement(database, "SELECT 1 FROM sqlite_master WHERE name = 'preferences'").NextRow()) return {};
+    return Statement(database, "SELECT 1 FROM sqlite_master WHERE name = 'preferences'").NextRow();
+}
+
+// The rows in the order they were written, past the key index, so that of a key that a damaged index let in twice
+// the newest wins.
+Engine::PreferenceValues ReadAll(const Database& database) {
+    if (!HasTable(database)) return {};
     Engine::PreferenceValues values;
-    for (Statement rows(database, "SELECT key, value FROM preferences"); rows.NextRow();) {
-        values.emplace(rows.Text(0), rows.Value(1));
+    for (Statement rows(database, "SELECT key, value FROM preferences NOT INDEXED ORDER BY rowid"); rows.NextRow();) {
+        values.insert_or_assign(rows.Text(0), rows.Value(1));
     }
     return values;
 }
 
-// Gives the new path, which no earlier file had.
-fs::path MoveAside(const fs::path& file) {
-    std::string target = file.string() + ".unreadable";
-    for (int number = 2; fs::exists(target); ++number) {
-        target = fmt::format("{}.unreadable-{}", file.string(), number);
-    }
-    fs::rename(file, target);
-    for (const char* companion : {"-journal", "-wal", "-shm"}) {
-        if (const fs::path path = file.string() + companion; fs::exists(path)) fs::rename(path, target + companion);
-    }
-    return target;
+// What SQLite's check finds wrong first, or nothing for a whole file.
+std::optional<std::string> Problem(const Database& database) {
+    Statement check(database, "PRAGMA integrity_check(1)");
+    check.NextRow();
+    std::string found = check.Text(0);
+    if (found == "ok") return std::nullopt;
+    std::ranges::replace(found, '\n', ' ');
+    return found;
 }
 
-Database OpenForCommits(const fs::path& file) {
-    Database database = Open(file);
+// Every row that can still be read, from the front until a damaged page and from the back until one.
+Engine::PreferenceValues ReadWhatCan(const Database& database) {
+    std::map<int64_t, std::pair<std::string, Engine::PreferenceValue>> found;
+    // A file cut short is read as far as it goes, rather than refused for its size.
+    Statement(database, "PRAGMA writable_schema = ON").Run();
+    for (const char* order : {"ASC", "DESC"}) {
+        try {
+            Statement rows(
+                database,
+                fmt::format("SELECT rowid, key, value FROM preferences NOT INDEXED ORDER BY rowid {}", order));
+            while (rows.NextRow() && found.try_emplace(rows.Integer(0), rows.Text(1), rows.Value(2)).second) {
+            }
+        } catch (const Failure& failure) {
+            // A file with no table, or one whose table cannot be found, has nothing more to give.
+            if (!Damaged(failure) && (failure.code & 0xff) != SQLITE_ERROR) throw;
+        }
+    }
+    Engine::PreferenceValues values;
+    for (auto& [row, entry] : found) {
+        values.insert_or_assign(std::move(entry.first), std::move(entry.second));
+    }
+    return values;
+}
+
+// One transaction. With EMPTIED, the table is emptied first, which drops its key index whole without looking into it.
+void Apply(const Database& database, const Engine::PreferenceChanges& changes, bool emptied = false) {
+    Statement(database, "BEGIN IMMEDIATE").Run();
+    try {
+        Statement(database, "CREATE TABLE IF NOT EXISTS preferences(key TEXT PRIMARY KEY, value)").Run();
+        if (emptied) Statement(database, "DELETE FROM preferences").Run();
+        Statement store(database, "INSERT OR REPLACE INTO preferences(key, value) VALUES(?, ?)");
+        Statement remove(database, "DELETE FROM preferences WHERE key = ?");
+        for (const auto& [key, value] : changes) {
+            if (value) {
+                std::visit([&](const auto& typed) { store.Run(key, typed); }, *value);
+            } else {
+                remove.Run(key);
+            }
+        }
+        Statement(database, "COMMIT").Run();
+    } catch (const Failure&) {
+        sqlite3_exec(database.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
+}
+
+Engine::PreferenceChanges AllOf(const Engine::PreferenceValues& values) {
+    Engine::PreferenceChanges changes;
+    for (const auto& [key, value] : values) {
+        changes.emplace(key, value);
+    }
+    return changes;
+}
+
+std::optional<FileId> IdentifyIn(int folder, std::string_view leaf) {
+    struct stat facts{};
+    if (fstatat(folder, std::string(leaf).c_str(), &facts, 0) != 0) return std::nullopt;
+    return FileId{facts.st_dev, facts.st_ino};
+}
+
+Database OpenForCommits(const std::string& name) {
+    Database database = Open(name);
     // A commit then only appends to the log beside the file, which the next start reads too, rather than waiting for
     // the disk several times over: still one transaction that a kill cannot tear. The log is folded into the file from
     // time to time and when the store closes.
@@ -119,66 +276,237 @@ Database OpenForCommits(const fs::path& file) {
     // that write now, on the opening thread, rather than in the first commit.
     Statement version(database, "PRAGMA user_version");
     version.NextRow();
-    Statement(database, fmt::format("PRAGMA user_version = {}", std::get<int32_t>(version.Value(0))).c_str()).Run();
+    Statement(database, fmt::format("PRAGMA user_version = {}", std::get<int32_t>(version.Value(0)))).Run();
     return database;
 }
 
-void Write(const Database& database, const Engine::PreferenceChanges& changes) {
-    Statement(database, "BEGIN IMMEDIATE").Run();
-    Statement(database, "CREATE TABLE IF NOT EXISTS preferences(key TEXT PRIMARY KEY, value)").Run();
-    Statement store(database, "INSERT OR REPLACE INTO preferences(key, value) VALUES(?, ?)");
-    Statement remove(database, "DELETE FROM preferences WHERE key = ?");
-    for (const auto& [key, value] : changes) {
-        if (value) {
-            std::visit([&](const auto& typed) { store.Run(key, typed); }, *value);
-        } else {
-            remove.Run(key);
-        }
-    }
-    Statement(database, "COMMIT").Run();
+// Opens the file for commits when it is still the one loaded.
+Connection Reopen(int folder, const std::string& name, std::optional<FileId> loaded) {
+    if (IdentifyIn(folder, kFile) != loaded) return {};
+    Connection connection{OpenForCommits(name)};
+    connection.file = IdentifyIn(folder, kFile);
+    connection.log = IdentifyIn(folder, kLog);
+    return connection;
 }
 
 }  // namespace
 
-SqlitePreferenceStore::SqlitePreferenceStore(const fs::path& folder)
-    : _lock(folder), _file(fs::absolute(folder) / "preferences.db") {}
+SqlitePreferenceStore::SqlitePreferenceStore(const fs::path& folder) : _lock(folder), _folder(fs::absolute(folder)) {}
+
+SqlitePreferenceStore::~SqlitePreferenceStore() = default;
+
+std::string SqlitePreferenceStore::SqliteName(std::string_view leaf) const {
+    const fs::path path = _folder / leaf;
+    if (path.native().size() <= kLongestPath) return path.string();
+    return SqliteVfs::ThroughDescriptor(_lock.Descriptor(), leaf);
+}
+
+std::optional<FileId> SqlitePreferenceStore::Identify(std::string_view leaf) const {
+    return IdentifyIn(_lock.Descriptor(), leaf);
+}
 
 Engine::PreferenceValues SqlitePreferenceStore::Load() {
     // What it reads starts afresh, as at a restart.
     _opening = {};
-    _database.reset();
-    Engine::PreferenceValues values = Read();
+    _connection = {};
+    _saved = Read();
+    _savedIn = Identify(kFile);
+    _whole = false;
     // Opening for commits waits for the disk, so the first commit's connection is made meanwhile.
-    _opening = std::async(std::launch::async, OpenForCommits, _file);
-    return values;
+    _opening = std::async(std::launch::async, Reopen, _lock.Descriptor(), SqliteName(kFile), _savedIn);
+    return _saved;
 }
 
 Engine::PreferenceValues SqlitePreferenceStore::Read() {
-    if (!fs::exists(_file)) return {};
     try {
-        return ReadAll(_file);
-    } catch (const SqliteError& error) {
-        if (error.code == SQLITE_BUSY) {
-            throw std::runtime_error(
-                fmt::format("Another program is using {}. Close it and try again.", _file.string()));
+        const int folder = _lock.Descriptor();
+        struct stat facts{};
+        if (fstatat(folder, kFile.data(), &facts, 0) != 0) {
+            if (errno == ENOENT) return {};
+            throw Failure{0, errno};
         }
-        Engine::Log::Error("The preferences could not be read ({}) and were moved to {}.", error.what(),
-                           MoveAside(_file).string());
-        return {};
+        // SQLite gives the log's index the file's permissions. One made while the file was read-only would keep every
+        // later connection from writing once the file is writable again; it is rebuilt from the log.
+        const std::string index = fmt::format("{}{}", kFile, kIndex);
+        if (faccessat(folder, index.c_str(), W_OK, 0) != 0 && errno == EACCES &&
+            faccessat(folder, kFile.data(), W_OK, 0) == 0) {
+            RemoveIn(folder, index);
+        }
+        const Database database = Open(SqliteName(kFile));
+        std::optional<std::string> problem = Problem(database);
+        if (!problem) return ReadAll(database);
+        Engine::Log::Warning("The preferences are damaged ({}); mending them.", *problem);
+        try {
+            // The key index is rebuilt, with the newest row of each key.
+            Apply(database, AllOf(ReadAll(database)), true);
+            problem = Problem(database);
+        } catch (const Failure& failure) {
+            if (Damaged(failure)) throw;
+            // Read past the index; the next start mends it.
+            Engine::Log::Warning("The preferences could not be mended ({}).", Classify(failure).reason);
+            return ReadAll(database);
+        }
+        if (!problem) return ReadAll(database);
+        Engine::Log::Warning("The preferences are still damaged ({}).", *problem);
+    } catch (Failure failure) {
+        if (!Damaged(failure)) {
+            // SQLite does not always say why it cannot open the file or its log, which it may have to make: a folder
+            // that cannot be written is one cause.
+            if ((failure.code & 0xff) == SQLITE_CANTOPEN &&
+                (failure.systemError == 0 || failure.systemError == ENOENT) &&
+                faccessat(_lock.Descriptor(), ".", W_OK, AT_EACCESS) != 0) {
+                failure.systemError = errno == EACCES ? EROFS : errno;
+            }
+            const Cause cause = Classify(failure);
+            throw std::runtime_error(
+                FolderLine(_folder, "the saved game cannot be read: " + cause.reason, cause.remedy));
+        }
+    }
+    return Salvage();
+}
+
+// What can be read goes into a new file, which then takes the damaged one's place; the damaged one is kept aside.
+Engine::PreferenceValues SqlitePreferenceStore::Salvage() {
+    try {
+        Engine::PreferenceValues values;
+        try {
+            values = ReadWhatCan(Open(SqliteName(kFile)));
+        } catch (const Failure& failure) {
+            // A file that is no database at all gives nothing.
+            if (!Damaged(failure)) throw;
+        }
+        const int folder = _lock.Descriptor();
+        // What a kill left of an earlier attempt.
+        for (const std::string_view log : {std::string_view(), kLogs[0], kLogs[1]}) {
+            RemoveIn(folder, fmt::format("{}{}", kMending, log));
+        }
+        Apply(Open(SqliteName(kMending)), AllOf(values));
+        const std::string aside = PutAside(kFile, "unreadable", true);
+        CheckCall(renameat(folder, kMending.data(), folder, kFile.data()));
+        _keptAside.push_back(aside);
+        Engine::Log::Error(
+            "The preferences were damaged: {} of their values could be read and were kept. The "
+            "damaged file was moved to {}.",
+            values.size(), (_folder / aside).string());
+        return values;
+    } catch (const Failure& failure) {
+        const Cause cause = Classify(failure);
+        throw std::runtime_error(
+            FolderLine(_folder, "the saved game is damaged and cannot be mended: " + cause.reason, cause.remedy));
     }
 }
 
-SqlitePreferenceStore::~SqlitePreferenceStore() = default;
+std::string SqlitePreferenceStore::PutAside(std::string_view leaf, std::string_view kind, bool keep) {
+    const int folder = _lock.Descriptor();
+    const auto taken = [folder](const std::string& name) {
+        return faccessat(folder, name.c_str(), F_OK, AT_SYMLINK_NOFOLLOW) == 0;
+    };
+    std::string target;
+    for (int number = 1;; ++number) {
+        target = number == 1 ? fmt::format("{}.{}", leaf, kind) : fmt::format("{}.{}-{}", leaf, kind, number);
+        if (taken(target) || taken(target + std::string(kLogs[0])) || taken(target + std::string(kLogs[1]))) continue;
+        // A link never replaces a file that is there.
+        if (linkat(folder, std::string(leaf).c_str(), folder, target.c_str(), 0) == 0) break;
+        if (errno == EEXIST) continue;
+        // A file system without links: a rename, which only this process makes in the locked folder.
+        if (errno != EPERM && errno != EXDEV && errno != EOPNOTSUPP) throw Failure{0, errno};
+        CheckCall(renameat(folder, std::string(leaf).c_str(), folder, target.c_str()));
+        keep = true;
+        break;
+    }
+    for (const std::string_view log : kLogs) {
+        const std::string from = fmt::format("{}{}", leaf, log);
+        if (renameat(folder, from.c_str(), folder, (target + std::string(log)).c_str()) != 0 && errno != ENOENT) {
+            throw Failure{0, errno};
+        }
+    }
+    RemoveIn(folder, fmt::format("{}{}", leaf, kIndex));
+    if (!keep) CheckCall(unlinkat(folder, std::string(leaf).c_str(), 0));
+    return target;
+}
+
+void SqlitePreferenceStore::Connect() {
+    if (_opening.valid()) _connection = _opening.get();
+    // A file deleted or replaced under the game. Its number may already be another file's, so a file once found
+    // moved is known to be new by that alone.
+    const bool moved = _connection.database && Identify(kFile) != _connection.file;
+    if (moved) {
+        Engine::Log::Warning(
+            "The preferences file was deleted or replaced while the game ran; every value goes into "
+            "a new one.");
+        const std::optional<FileId> log = _connection.log;
+        _connection = {};
+        // SQLite leaves the log of a moved file, which would be read into the next file of that name.
+        if (log && Identify(kLog) == log) {
+            RemoveIn(_lock.Descriptor(), std::string(kLog));
+            RemoveIn(_lock.Descriptor(), fmt::format("{}{}", kFile, kIndex));
+        }
+    }
+    if (_connection.database) return;
+    const auto present = Identify(kFile);
+    // A file put in the place of the one last written is kept, but not written into.
+    if (present && (moved || (_savedIn && present != _savedIn))) {
+        Engine::Log::Warning("Another file took the preferences' place while the game ran; it was moved to {}.",
+                             (_folder / PutAside(kFile, "replaced", false)).string());
+        _whole = true;
+    }
+    if (!present || present != _savedIn) _whole = true;
+    _connection.database = OpenForCommits(SqliteName(kFile));
+    _connection.file = Identify(kFile);
+    _connection.log = Identify(kLog);
+}
+
+void SqlitePreferenceStore::Write(const Engine::PreferenceChanges& changes) {
+    Connect();
+    if (!_whole) {
+        Apply(_connection.database, changes);
+    } else {
+        Engine::PreferenceChanges whole = AllOf(_saved);
+        for (const auto& [key, value] : changes) {
+            whole.insert_or_assign(key, value);
+        }
+        Apply(_connection.database, whole);
+    }
+    for (const auto& [key, value] : changes) {
+        if (value) {
+            _saved.insert_or_assign(key, *value);
+        } else if (const auto found = _saved.find(key); found != _saved.end()) {
+            _saved.erase(found);
+        }
+    }
+    _savedIn = _connection.file;
+    _whole = false;
+}
 
 // A failure closes the connection, so that it leaves no state behind for the next attempt.
 void SqlitePreferenceStore::Commit(const Engine::PreferenceChanges& changes) {
-    try {
-        if (!_database) _database = _opening.valid() ? _opening.get() : OpenForCommits(_file);
-        Write(_database, changes);
-    } catch (...) {
-        _database.reset();
-        throw;
+    for (bool retried = false;; retried = true) {
+        try {
+            Write(changes);
+            return;
+        } catch (const Failure& failure) {
+            _connection = {};
+            Cause cause = Classify(failure);
+            if (cause.fault == StoreFault::Damaged && !retried) {
+                // Damaged under the game: kept aside, and every value goes into a new file.
+                try {
+                    const std::string aside = PutAside(kFile, "unreadable", false);
+                    _keptAside.push_back(aside);
+                    _savedIn.reset();
+                    Engine::Log::Error("The preferences were damaged while the game ran; the file was moved to {}.",
+                                       (_folder / aside).string());
+                    continue;
+                } catch (const Failure& setAside) {
+                    cause = Classify(setAside);
+                }
+            }
+            throw Engine::StoreError(cause.fault, cause.reason);
+        }
     }
+}
+
+std::vector<std::string> SqlitePreferenceStore::KeptAside() const {
+    return _keptAside;
 }
 
 }  // namespace Platform

@@ -5,6 +5,12 @@
 #include <filesystem>
 #include <future>
 #include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <sys/types.h>
 
 #include "engine/storage/preference_store.h"
 #include "platform/storage/folder_lock.h"
@@ -21,22 +27,55 @@ public:
     SqlitePreferenceStore(const SqlitePreferenceStore&) = delete;
     SqlitePreferenceStore& operator=(const SqlitePreferenceStore&) = delete;
 
-    // A file that cannot be read is moved aside, and the store starts empty. Throws when it can do neither.
+    // Checks the file first. A key index that SQLite finds damaged is rebuilt in place; a file beyond that is kept
+    // aside, under a name of its own, and what can still be read of it goes into a new one. Any other fault (a full
+    // disk, a refused permission, an I/O error) leaves the file as it is and throws std::runtime_error with the line
+    // for the player.
     Engine::PreferenceValues Load() override;
+    // Notices a file deleted or replaced since the last commit, and then writes every value into a new one (keeping a
+    // replacement aside); a file that turns out damaged is kept aside in the same way. Throws Engine::StoreError.
     void Commit(const Engine::PreferenceChanges& changes) override;
+    std::vector<std::string> KeptAside() const override;
 
     // Closing it rolls back a transaction that was not committed.
     using Database = std::unique_ptr<sqlite3, int (*)(sqlite3*)>;
 
+    struct FileId {
+        dev_t device = 0;
+        ino_t inode = 0;
+        bool operator==(const FileId&) const = default;
+    };
+
+    struct Connection {
+        Database database{nullptr, nullptr};
+        // The file it has open, and its log.
+        std::optional<FileId> file;
+        std::optional<FileId> log;
+    };
+
 private:
     Engine::PreferenceValues Read();
+    Engine::PreferenceValues Salvage();
+    void Connect();
+    void Write(const Engine::PreferenceChanges& changes);
+    // The name SQLite is to open a file of the folder by.
+    std::string SqliteName(std::string_view leaf) const;
+    std::optional<FileId> Identify(std::string_view leaf) const;
+    // Moves the file and its log to the first free name of the kind ("preferences.db.unreadable", then "-2"...), or
+    // with KEEP leaves the file under its own name as well, for a rename to replace it. Gives the new name.
+    std::string PutAside(std::string_view leaf, std::string_view kind, bool keep);
 
     FolderLock _lock;
-    std::filesystem::path _file;
-    // Kept open from the first commit on.
-    Database _database{nullptr, nullptr};
+    std::filesystem::path _folder;
+    Connection _connection;
     // Made on a thread of its own after a load.
-    std::future<Database> _opening;
+    std::future<Connection> _opening;
+    // What the file last written holds, so that a new file can be given all of it.
+    Engine::PreferenceValues _saved;
+    std::optional<FileId> _savedIn;
+    // Whether the next write goes to a file that lacks some of it.
+    bool _whole = false;
+    std::vector<std::string> _keptAside;
 };
 
 }  // namespace Platform

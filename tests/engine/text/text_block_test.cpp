@@ -64,6 +64,34 @@ TEST_F(TextBlockTest, EveryScriptHasGlyphsAndWrapsWithinItsWidth) {
     }
 }
 
+TEST_F(TextBlockTest, NoWordIsLeftAloneOnTheLastLine) {
+    // The plain text from the first character of the last line.
+    const auto lastLine = [](const std::string& text, const ShapedText& shaped) {
+        int first = int(text.size());
+        for (const auto& mark : shaped.marks) {
+            if (mark.line == int(shaped.lines.size()) - 1) first = std::min(first, mark.character);
+        }
+        return text.substr(first);
+    };
+    const auto shape = [](const std::string& text, float width) {
+        return ShapedText::Shape(RichText::Literal(text), {}, width);
+    };
+    // Just too narrow for the last word.
+    const std::string text = "You lost a life. Give it another go!";
+    const float width = shape("You lost a life. Give it another", TextBlock::kUnbounded).size.x + 0.2f;
+    const ShapedText shaped = shape(text, width);
+    ASSERT_EQ(shaped.lines.size(), 2u);
+    EXPECT_NE(lastLine(text, shaped).find(' '), std::string::npos) << lastLine(text, shaped);
+    EXPECT_LE(shaped.size.x, width);
+
+    // A line of its own stays alone, and so does a word that no narrower line would hold whole.
+    const std::string title = "Well done, you cleared the\nshelves";
+    EXPECT_EQ(lastLine(title, shape(title, 100)), "shelves");
+    const std::string tight = "Go on incomprehensibility";
+    const float longest = shape("incomprehensibility", TextBlock::kUnbounded).size.x + 0.2f;
+    EXPECT_EQ(lastLine(tight, shape(tight, longest)), "incomprehensibility");
+}
+
 TEST_F(TextBlockTest, AutoFitShrinksOnlyAsFarAsItMust) {
     TextStyle style{.size = 60, .outlineWidth = 0.1f, .autoFit = true, .minSize = 10};
     block.SetStyle(style);

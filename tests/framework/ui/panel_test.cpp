@@ -58,8 +58,9 @@ protected:
 };
 
 TEST_F(PanelTest, ATemplateIsBuiltWhenNeededAndMakesOneInstanceUnlessItIsOnceUsed) {
+    const int built = P::built;
     root.RegisterPanel(p);
-    EXPECT_EQ(P::built, 0);
+    EXPECT_EQ(P::built, built) << "registering builds nothing";
     const Ref<P> first = PanelRoot::PushInternalPanel<PanelScreen, P>();
     Settle();
     first->Back();
@@ -93,6 +94,24 @@ TEST_F(PanelTest, AReplacementWaitsIfAskedKeepsTheOldTopIfAskedAndCoversALockedO
     root.PushPanel(q.Get(), false);
     Settle();
     EXPECT_THAT(Open(), ElementsAre("P", "Q"));
+}
+
+// Its hide is the panel's on screen to report: a queued panel waits for that one, not for an entry popped unseen.
+TEST_F(PanelTest, PoppingAnEntryThatIsNotOnScreenReportsNoHide) {
+    P& below = root.Open<P>();
+    root.PushPanel(q.Get(), true, true, false);
+    Settle();
+    ASSERT_FALSE(below.Displayed());
+    const Ref<PanelController> queued = root.CreatePanel(r.Get());
+    root.AddPanelToQueue(queued.Get());
+
+    root.PopPanel(false);
+    root.PopPanel(false);
+    EXPECT_EQ(root.StackCount(), 0);
+    EXPECT_FALSE(queued->Displayed());
+    EXPECT_TRUE(Dimmer().IsActive());
+    Settle();
+    EXPECT_THAT(Open(), ElementsAre("R"));
 }
 
 TEST_F(PanelTest, ClearingLeavesLockedPanelsInOrder) {

@@ -24,6 +24,7 @@
 #include "support/find_named.h"
 #include "support/frames.h"
 #include "support/level_play.h"
+#include "support/pointer.h"
 
 namespace Game {
 namespace {
@@ -207,28 +208,36 @@ TEST_F(Board, OnlyTheFirstLockCountsDownAndTheNextWaitsUntilItHasOpened) {
     EXPECT_EQ(locks[1]->LockedTurns(), 3);
 }
 
-TEST_F(Board, AnAdThatBringsNoRewardLeavesTheLockReadyForAnotherTry) {
+TEST_F(Board, AnAdAskedForALockSwitchesItsAdAreaOffForGoodAndPicksStillOpenIt) {
     LevelInfo level = ThreeOfEachKind();
     level.numberCellLock = 1;
     Start(level);
     const auto shelves = ShelvesOf<NormalShelf>();
     NormalShelf& locked = **std::ranges::find_if(shelves, &Shelf::IsLocked);
-    const auto adArea = [&] { return locked.GetNode().FindChild("Body/Lock")->Get<Engine::BoxCollider2D>(); };
-    ASSERT_TRUE(adArea()->IsEnabled());
+    const Engine::Node& lock = *locked.GetNode().FindChild("Body/Lock");
+    const auto adArea = lock.Get<Engine::BoxCollider2D>();
+    ASSERT_TRUE(adArea->IsEnabled());
+    const Engine::Vec2 spot =
+        Engine::WorldToScreen(Engine::Vec2(lock.TransformPoint(Engine::Vec3(adArea->Offset(), 0))));
 
     auto& ads = dynamic_cast<Services::LocalAdMediation&>(Services::Get<Services::AdMediationService>());
     ads.conditions.failing = true;
-    locked.OnPointerClick({});
+    Tap(spot);
+    EXPECT_FALSE(adArea->IsEnabled());
     Play(3);
     EXPECT_TRUE(locked.IsLocked());
-    EXPECT_TRUE(adArea()->IsEnabled());
+    EXPECT_FALSE(adArea->IsEnabled());
 
-    // Once ads play again, the same lock can be opened for one.
+    // With ads back, the same spot asks for none: the lock waits for its picks.
     ads.conditions.failing = false;
-    ASSERT_TRUE(PlayUntil([&] {
-        if (adArea()->IsEnabled()) locked.OnPointerClick({});
-        return !locked.IsLocked();
-    }));
+    Tap(spot);
+    RunFrames(2);
+    EXPECT_FALSE(ads.IsShowing());
+    Play(3);
+    EXPECT_TRUE(locked.IsLocked());
+    for (int pick = 0; pick < 4; ++pick)
+        ASSERT_NO_FATAL_FAILURE(PickOne());
+    EXPECT_TRUE(PlayUntil([&] { return !locked.IsLocked(); }, 3));
 }
 
 TEST_F(Board, AClearedFloorDropsItsColumnWhichAnEmptyShelfHasNotJoined) {
@@ -301,14 +310,26 @@ TEST_F(Board, AConveyorTakesAnItemIntoTheLayerItIsMeantFor) {
     Start(level);
     const auto conveyor = ShelvesOf<NormalMovingShelf>();
     ASSERT_EQ(conveyor.size(), 1u);
-    auto creation = Entities().CreateGoodsItem({}, false);
-    ASSERT_TRUE(creation.IsDone());
-    const Engine::Ref<GoodsItem> item = creation.Result();
-    item->SetID(2, true);
+    const auto newItem = [&] {
+        auto creation = Entities().CreateGoodsItem({}, false);
+        EXPECT_TRUE(creation.IsDone());
+        const Engine::Ref<GoodsItem> item = creation.Result();
+        item->SetID(2, true);
+        return item;
+    };
 
-    EXPECT_TRUE(conveyor[0]->AddItemToLayer(*item, 0));
-    EXPECT_EQ(item->Shelf(), conveyor[0].Get());
-    EXPECT_EQ(std::ranges::count(conveyor[0]->BackLayerItems(), item), 1);
+    // Its free place is in the first layer behind the front one, though the last one is full.
+    const auto first = newItem();
+    EXPECT_TRUE(conveyor[0]->AddItemToLayer(*first, 0));
+    EXPECT_EQ(first->Shelf(), conveyor[0].Get());
+    EXPECT_EQ(std::ranges::count(conveyor[0]->BackLayerItems(), first), 1);
+    // A full layer refuses one; an index past the last layer starts a new one.
+    const auto refused = newItem();
+    EXPECT_FALSE(conveyor[0]->AddItemToLayer(*refused, 1));
+    EXPECT_EQ(refused->Shelf(), nullptr);
+    const auto behind = newItem();
+    EXPECT_TRUE(conveyor[0]->AddItemToLayer(*behind, 2));
+    EXPECT_EQ(behind->Shelf(), conveyor[0].Get());
 }
 
 TEST_F(Board, ASingleShelfCountsDownOnItsBar) {

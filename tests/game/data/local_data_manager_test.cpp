@@ -41,9 +41,9 @@ TEST_F(LocalData, ANewPlayerIsStoredInTheAgreedForm) {
     EXPECT_EQ(
         Stored("Player"),
         R"({"userName":"","live":5,"liveRegenTime":0,"infLiveTime":0,"infDurations":[],"CurrentCoins":0,)"
-        R"("CurrentLevel":1,"rated":false,"iapIdsBought":[],"grantedTransactions":[],"purchasesAsked":{},"noAds":false,)"
+        R"("CurrentLevel":1,"rated":false,"iapIdsBought":[],"grantedTransactions":[],"paymentsToReport":[],"purchasesAsked":{},"noAds":false,)"
         R"("hasDoneTutorials":[],)"
-        R"("hasDoneBoosterTutorials":[],"unlockedBoosters":[],"sessionCount":0,"reviveCount":0,"boosters":[],)"
+        R"("hasDoneBoosterTutorials":[],"sessionCount":0,"reviveCount":0,"boosters":[],)"
         R"("powerUps":[],)"
         R"("currentStars":0,"currentUserSegmentGroupIndex":0,"lastIAPTimestamp":0,"noIAPLevels":0,)"
         R"("backlineViewUseAmount":0,"levelFinishTimes":[],"campaignId":"","avatar":0,"avatarFrame":0,)"
@@ -95,9 +95,13 @@ TEST_F(LocalData, AQuitKeepsEverythingAndAKillWhatWasSaved) {
 
 TEST_F(LocalData, ARecordWithMembersMissingKeepsTheirDefaults) {
     Kill();
-    disk->values["Player"] = std::string(R"({"CurrentCoins":7,"skillRating":{"rating":1600},"extra":1})");
+    // An older save also kept the boosters whose unlock had been shown.
+    disk->values["Player"] =
+        std::string(R"({"CurrentCoins":7,"skillRating":{"rating":1600},"extra":1,"unlockedBoosters":[1,2],)"
+                    R"("boosters":[{"k":2,"v":3}]})");
     Launch();
     EXPECT_EQ(Local().CurrentCoins(), 7);
+    EXPECT_EQ(Local().GetBoosters(b_Magnet), 3);
     EXPECT_EQ(Local().CurrentLives(), 5);
     EXPECT_EQ(Player().levelRatingDeficit, -400);
     EXPECT_EQ(Player().skillRating.rating, 1600);

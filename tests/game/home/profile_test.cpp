@@ -69,13 +69,23 @@ bool Marked(AvatarSelection& choice) {
     return choice.m_imgActivated->GetNode().IsActive();
 }
 
-TEST_F(Profile, TheEditorShowsTheNameKeptAfterARestartAndMarksASavedPickAtOnce) {
+TEST_F(Profile, TheEditorWritesANameAtOnceNeverFillsItsFieldAndMarksASavedPickAtOnce) {
     Launch();
-    PanelEditProfile& editor = PanelScreen::Create().Open<PanelEditProfile>();
+    PanelScreen& screen = PanelScreen::Create();
+    PanelEditProfile& editor = screen.Open<PanelEditProfile>();
     Engine::TextField& field = *editor.GetNode().GetInChildren<Engine::TextField>();
+    const Engine::Node& error = *editor.GetNode().FindChild("Popup/Card/Top/Name/Error");
     EXPECT_EQ(field.Text(), "");
+    field.SetText("Al");
+    EXPECT_TRUE(error.IsActive());
+    EXPECT_EQ(Player().userName, "");
     field.SetText("Alice");
+    EXPECT_FALSE(error.IsActive());
     ASSERT_EQ(Player().userName, "Alice");
+    // Blanks count as characters here.
+    field.SetText("   ");
+    EXPECT_EQ(Player().userName, "   ");
+    field.SetText("Alice");
 
     ASSERT_TRUE(Marked(*Choice(editor, 0)));
     Tap(*Choice(editor, 5));
@@ -88,11 +98,17 @@ TEST_F(Profile, TheEditorShowsTheNameKeptAfterARestartAndMarksASavedPickAtOnce) 
     editor.Back();
     RunSeconds(1);
 
+    // Opened again, the field holds what was typed in it, not the record's name.
+    PanelEditProfile& again = screen.Open<PanelEditProfile>();
+    EXPECT_EQ(field.Text(), "Al");
+    EXPECT_TRUE(error.IsActive());
+    again.Back();
+    RunSeconds(1);
+
     Restart();
     PanelEditProfile& reopened = PanelScreen::Create().Open<PanelEditProfile>();
     Engine::TextField& shown = *reopened.GetNode().GetInChildren<Engine::TextField>();
-    EXPECT_EQ(shown.Text(), "Alice");
-    EXPECT_FALSE(reopened.GetNode().FindChild("Popup/Card/Top/Name/Error")->IsActive());
+    EXPECT_EQ(shown.Text(), "");
     EXPECT_TRUE(Marked(*Choice(reopened, 5)));
     EXPECT_EQ(Player().userName, "Alice");
 }

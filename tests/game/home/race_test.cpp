@@ -66,8 +66,20 @@ TEST_F(RaceTrack, TheWinnersLaneOffersTheChestAndOnlyThePlayersOffersTheClaim) {
         const RaceLaneUI& lane = *panel.Lanes()[i];
         EXPECT_EQ(lane.m_reward.node->IsActive(), i == 2) << i;
     }
-    EXPECT_TRUE(MyLane(panel).m_reward.btnClaim->GetNode().IsActive());
+    const RaceLaneUI_Reward& reward = MyLane(panel).m_reward;
+    EXPECT_TRUE(reward.btnClaim->GetNode().IsActive());
+    EXPECT_TRUE(reward.btnClaim->Enabled());
+    EXPECT_TRUE(reward.txtClaim->GetNode().IsActive());
     EXPECT_EQ(Round().State(), RaceRoundData::State_::Finished);
+
+    // Once the prize is taken the button keeps its place, disabled and without its word.
+    Local().CompetitionModel().EndRound();
+    panel.Refresh();
+    EXPECT_TRUE(reward.node->IsActive());
+    EXPECT_TRUE(reward.btnClaim->GetNode().IsActive());
+    EXPECT_FALSE(reward.btnClaim->Enabled());
+    EXPECT_FALSE(reward.txtClaim->GetNode().IsActive());
+    OfferScreenshot("race_rewarded");
 }
 
 TEST_F(RaceTrack, ARoundThatEndsWhileThePanelIsClosedOpensWithoutItsTimer) {

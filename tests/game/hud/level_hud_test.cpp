@@ -10,6 +10,7 @@
 #include "framework/ui/panel_root.h"
 #include "game/board/boxes/box_slot.h"
 #include "game/board/cache/cache_holes.h"
+#include "game/board/entities_manager.h"
 #include "game/board/peek/back_line_view_handler.h"
 #include "game/config/ab_test_manager.h"
 #include "game/hud/boosters/booster_button.h"
@@ -20,6 +21,7 @@
 #include "game/hud/rate/rate_us_panel.h"
 #include "game/hud/shop/shop_panel.h"
 #include "game/kit/toast_manager.h"
+#include "game/level/difficulty/game_difficulty_manager.h"
 #include "game/level/tutorial/tutorial_hand.h"
 #include "game/level/tutorial/tutorial_manager.h"
 #include "game/liveops/rewards/reward_model.h"
@@ -223,21 +225,50 @@ TEST_F(LevelHud, ThePeekHintWaitsWhileTheBoosterTutorialPointsItsOwnHand) {
     EXPECT_TRUE(PlayUntil([&] { return hint.IsActiveInHierarchy(); }, 1));
 }
 
-TEST_F(LevelHud, ABoosterIsPresentedAndGivenOnlyOnceAtItsLevel) {
+TEST_F(LevelHud, ThePeekHintPointsAsTheCacheRunsLowButNotOnceItIsFull) {
+    Begin(5, [] { Player().backlineViewUseAmount = 1; }, FullShelves(9, 9));
+    const Engine::Node& hint = *FindNamed(Engine::Scenes::FindFirst<BackLineViewHandler>()->GetNode(), "Hand");
+    CacheHoles& cache = GameDirector::CacheHoles();
+    // The free places after each item that lands, and whether the hint showed then.
+    std::vector<std::pair<int, bool>> seen;
+    while (!cache.IsFullHoleOccupied()) {
+        const auto items = GameDirector::EntitiesManager().FrontLayerItems();
+        const auto stray = std::ranges::find_if(items, [](const auto& item) {
+            return !GameDirector::GameDifficultyManager().IsActiveBoxesContainColor(item->ID());
+        });
+        ASSERT_NE(stray, items.end());
+        (*stray)->OnPointerClick({});
+        ASSERT_TRUE(PlayUntil([&] { return !cache.IsHoleAnimating() && !cache.IsAnimating(); }, 3));
+        Play(0.1);
+        seen.emplace_back(cache.FreeHolesCount(), hint.IsActiveInHierarchy());
+    }
+    ASSERT_GE(seen.size(), 3u);
+    for (const auto& [free, shown] : seen) {
+        EXPECT_EQ(shown, free > 0 && free <= 2) << free << " free";
+    }
+}
+
+TEST_F(LevelHud, EveryStartOfItsLevelPresentsTheBoosterAndTopsItUp) {
     Begin(3, [] { Local().SetBooster(IDs::Booster::b_Tray, 0, "test"); });
     ASSERT_TRUE(SettleTop());
     ASSERT_THAT(Panels(), ElementsAre("BoosterUnlockPanel"));
-    EXPECT_THAT(Player().unlockedBoosters, ElementsAre(IDs::Booster::b_Tray));
     ASSERT_TRUE(TapNamed("ClaimButton"));
     ASSERT_TRUE(PlayUntil([] { return !IsLocked("TrayButton") && GameDirector::HasAllowLevelInteraction; }, 4));
     Local().DeductBoosters(IDs::Booster::b_Tray, 1, "game");
 
-    // Played again, the level neither shows the popup nor gives the booster back; the button is usable at once.
-    Reload();
-    ASSERT_TRUE(Settle());
-    EXPECT_TRUE(Panels().empty());
-    EXPECT_FALSE(IsLocked("TrayButton"));
-    EXPECT_EQ(Local().GetBoosters(IDs::Booster::b_Tray), 0);
+    // Played again, the level locks the button, shows the popup and gives exactly one again; one who owns 3 keeps 3.
+    for (const int owned : {0, 3}) {
+        SCOPED_TRACE(owned);
+        Player().hasDoneBoosterTutorials = {IDs::Booster::b_Tray};
+        Local().SetBooster(IDs::Booster::b_Tray, owned, "test");
+        Reload();
+        ASSERT_TRUE(SettleTop());
+        EXPECT_THAT(Panels(), ElementsAre("BoosterUnlockPanel"));
+        EXPECT_TRUE(IsLocked("TrayButton"));
+        EXPECT_EQ(Local().GetBoosters(IDs::Booster::b_Tray), std::max(owned, 1));
+        ASSERT_TRUE(TapNamed("ClaimButton"));
+        ASSERT_TRUE(PlayUntil([] { return !IsLocked("TrayButton") && GameDirector::HasAllowLevelInteraction; }, 4));
+    }
 }
 
 // In auto-play these popups close themselves after 2 s; closed sooner by hand, they must leave the next panel alone.

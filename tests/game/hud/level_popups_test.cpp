@@ -2,15 +2,21 @@
 #include "engine/core/time.h"
 #include "engine/scene/scene.h"
 #include "framework/ui/panel_root.h"
+#include "framework/ui/toggles/just_toggle.h"
+#include "game/board/counters/star_display.h"
 #include "game/data/data_manager.h"
 #include "game/hud/lives/out_of_live_panel.h"
 #include "game/hud/lose/continue_panel.h"
+#include "game/hud/lose/iap_suggest_view.h"
 #include "game/hud/lose/result_fail_panel.h"
 #include "game/hud/main_screen.h"
 #include "game/hud/pause/pause_panel.h"
+#include "game/hud/purchase/add_box_panel.h"
 #include "game/hud/shop/shop_panel.h"
 #include "game/hud/warning/warning_panel.h"
+#include "game/hud/widgets/snap_scroll_offer_iap.h"
 #include "game/liveops/rewards/reward_model.h"
+#include "support/find_named.h"
 #include "support/level_play.h"
 #include "support/pointer.h"
 
@@ -73,6 +79,43 @@ TEST_F(LevelPopups, GivingUpCostsOneLifeAndTheStreakAndTryingAgainReplays) {
     PlayThroughCurtain();
     EXPECT_EQ(Player().live, 4);
     EXPECT_TRUE(Panels().empty());
+}
+
+TEST_F(LevelPopups, TheFailPanelSaysALifeWasLostOnlyWhenOneWas) {
+    for (const bool unlimited : {false, true}) {
+        SCOPED_TRACE(unlimited);
+        if (unlimited) {
+            Player().SetInfDuration(IDs::InfDuration::inf_Live, 3600, "test");
+            ASSERT_TRUE(TapNamed("TryAgainButton"));
+            PlayThroughCurtain();
+            ASSERT_TRUE(LevelPlay::Settle());
+            // With nothing to lose, the level is given up without the warning.
+            Open<ContinuePanel>();
+            ASSERT_TRUE(Press("CloseButton"));
+        } else {
+            GiveUp();
+        }
+        ASSERT_THAT(Panels(), ElementsAre("ResultFailPanel"));
+        EXPECT_EQ(Player().live, 4);
+        const Engine::Node& panel = Engine::Scenes::FindFirst<ResultFailPanel>()->GetNode();
+        EXPECT_EQ(LabelText(panel, "Description").find("lost a life") != std::string::npos, !unlimited);
+        EXPECT_EQ(FindNamed(panel, "Amount")->IsActive(), !unlimited);
+    }
+}
+
+TEST_F(LevelPopups, APopupThatAsksForCoinsLightsOneCoinCounterOverWhatItHides) {
+    const Engine::Node& screen = Engine::Scenes::FindFirst<MainScreen>()->GetNode();
+    // The coin counter above the dimmer, the top bar's own and the board's star counter.
+    const auto shown = [&] {
+        return std::array{FindNamed(screen, "CoinView")->Children()[0]->IsActive(),
+                          FindNamed(screen, "Coins")->IsActive(), Engine::Scenes::FindFirst<StarDisplay>() != nullptr};
+    };
+    EXPECT_EQ(shown(), (std::array{false, true, true}));
+    Open<AddBoxPanel>();
+    EXPECT_EQ(shown(), (std::array{true, false, false}));
+    ASSERT_TRUE(Press("CloseButton"));
+    Play(1);
+    EXPECT_EQ(shown(), (std::array{false, true, true}));
 }
 
 TEST_F(LevelPopups, ResumingFromTheFailWarningOffersTheRevivesAgain) {
@@ -202,6 +245,25 @@ TEST_F(LevelPopups, ARewardClaimedInTheShopClosesItButNotTheLockedRevive) {
     Local().RewardModel().ClaimRewards("test", {RewardConfig(IDs::RwType::r_Currency, 1, 300)});
     Play(1);
     EXPECT_THAT(Panels(), ElementsAre("ContinuePanel"));
+}
+
+// Each tab of the offers' strip shows exactly when its page does, also when the page is the only one.
+TEST_F(LevelPopups, TheOffersStripShowsTheTabOfEachPageShown) {
+    const auto panel = Open<ContinuePanel>();
+    Play(0.5);
+    const Engine::Node& view = panel->GetNode().GetInChildren<IAPSuggestView>()->GetNode();
+    ASSERT_TRUE(view.IsActiveInHierarchy());
+    const auto pages = view.GetAllInChildren<SnapScrollOfferIAP>(Engine::Search::IncludeInactive);
+    const auto tabs = view.GetAllInChildren<Quendel::JustToggle>(Engine::Search::IncludeInactive);
+    ASSERT_EQ(pages.size(), tabs.size());
+    int shown = 0;
+    for (size_t i = 0; i < pages.size(); ++i) {
+        SCOPED_TRACE(i);
+        const bool pageShown = pages[i]->GetNode().IsActiveInHierarchy();
+        EXPECT_EQ(tabs[i]->GetNode().IsActiveInHierarchy(), pageShown);
+        shown += pageShown;
+    }
+    EXPECT_EQ(shown, 1);
 }
 
 }  // namespace

@@ -1,32 +1,102 @@
 #include "platform/storage/sqlite_preference_store.h"
 
 #include <csignal>
+#include <fstream>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include "engine/storage/files.h"
+#include "platform/storage/sqlite_vfs.h"
 #include "support/log_capture.h"
 
 namespace Platform {
 namespace {
 
+namespace fs = std::filesystem;
 namespace Files = Engine::Files;
+namespace Vfs = SqliteVfs;
 using Engine::PreferenceValues;
+using Engine::StoreError;
+using Engine::StoreFault;
 
-TEST(SqlitePreferenceStore, KeepsValuesAndTheirTypesOverARestart) {
-    const std::string odd("'; é\0x", 7);
-    SqlitePreferenceStore(Files::DataFolder())
-        .Commit({{"int", -5}, {"float", 2.0f}, {"digits", "12"}, {"empty", ""}, {odd, odd}, {"gone", 1}});
-    SqlitePreferenceStore(Files::DataFolder()).Commit({{"gone", std::nullopt}});
-    EXPECT_EQ(SqlitePreferenceStore(Files::DataFolder()).Load(),
-              (PreferenceValues{{"int", -5}, {"float", 2.0f}, {"digits", "12"}, {"empty", ""}, {odd, odd}}));
+// Each test has a folder of its own, so that the binary also passes run whole.
+class SqlitePreferenceStoreTest : public testing::Test {
+protected:
+    SqlitePreferenceStoreTest()
+        : folder(Files::DataFolder() / testing::UnitTest::GetInstance()->current_test_info()->name()) {
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+    }
+    ~SqlitePreferenceStoreTest() override { Vfs::Inject(std::nullopt); }
+
+    fs::path File() const { return folder / "preferences.db"; }
+
+    // The names that the store has moved aside.
+    std::vector<std::string> SetAside() const {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(folder)) {
+            const std::string name = entry.path().filename();
+            if (name.find(".unreadable") != name.npos || name.find(".replaced") != name.npos) names.push_back(name);
+        }
+        std::ranges::sort(names);
+        return names;
+    }
+
+    PreferenceValues Restart() const { return SqlitePreferenceStore(folder).Load(); }
+
+    fs::path folder;
+};
+
+// A connection of SQLite's own, past the store, for what a player's machine might do to the file.
+struct Raw {
+    explicit Raw(const fs::path& file) { sqlite3_open(file.c_str(), &handle); }
+    ~Raw() { sqlite3_close(handle); }
+    Raw(const Raw&) = delete;
+    Raw& operator=(const Raw&) = delete;
+
+    void Run(const std::string& sql) const {
+        ASSERT_EQ(sqlite3_exec(handle, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sql;
+    }
+    std::vector<std::string> Column(const std::string& sql) const {
+        std::vector<std::string> rows;
+        sqlite3_stmt* statement = nullptr;
+        sqlite3_prepare_v2(handle, sql.c_str(), -1, &statement, nullptr);
+        while (sqlite3_step(statement) == SQLITE_ROW) {
+            rows.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)));
+        }
+        sqlite3_finalize(statement);
+        return rows;
+    }
+
+    sqlite3* handle = nullptr;
+};
+
+std::string Bytes(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
 }
 
-TEST(SqlitePreferenceStore, AKillKeepsWhatWasCommitted) {
-    const std::filesystem::path& folder = Files::DataFolder();
+void Overwrite(const fs::path& file, int64_t offset, const std::string& bytes) {
+    std::fstream out(file, std::ios::binary | std::ios::in | std::ios::out);
+    out.seekp(offset);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+TEST_F(SqlitePreferenceStoreTest, KeepsValuesAndTheirTypesOverARestart) {
+    const std::string odd("'; é\0x", 7);
+    SqlitePreferenceStore(folder).Commit(
+        {{"int", -5}, {"float", 2.0f}, {"digits", "12"}, {"empty", ""}, {odd, odd}, {"gone", 1}});
+    SqlitePreferenceStore(folder).Commit({{"gone", std::nullopt}});
+    EXPECT_EQ(Restart(), (PreferenceValues{{"int", -5}, {"float", 2.0f}, {"digits", "12"}, {"empty", ""}, {odd, odd}}));
+}
+
+TEST_F(SqlitePreferenceStoreTest, AKillKeepsWhatWasCommitted) {
     const pid_t child = fork();
     if (child == 0) {
         SqlitePreferenceStore store(folder);
@@ -38,23 +108,24 @@ TEST(SqlitePreferenceStore, AKillKeepsWhatWasCommitted) {
     int status = 0;
     ASSERT_EQ(waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFSIGNALED(status));
-    EXPECT_EQ(SqlitePreferenceStore(folder).Load(), (PreferenceValues{{"coins", 2}, {"lives", 5}}));
+    EXPECT_EQ(Restart(), (PreferenceValues{{"coins", 2}, {"lives", 5}}));
 }
 
-TEST(SqlitePreferenceStore, MovesEachUnreadableFileAside) {
+TEST_F(SqlitePreferenceStoreTest, MovesEachUnreadableFileAsideUnderANameOfItsOwn) {
     for (const char* name : {"preferences.db.unreadable", "preferences.db.unreadable-2"}) {
         // A store that lives on writes to the file that took the unreadable one's place, so each start has its own.
-        SqlitePreferenceStore store(Files::DataFolder());
+        SqlitePreferenceStore store(folder);
         const Testing::LogCapture log;
-        Files::Write("preferences.db", name);
+        std::ofstream(File()) << name;
         EXPECT_TRUE(store.Load().empty());
-        EXPECT_EQ(Files::Read(name), name);
+        EXPECT_EQ(Bytes(folder / name), name);
+        EXPECT_EQ(store.KeptAside(), std::vector<std::string>{name});
         EXPECT_EQ(log.Count(name), 1);
     }
 }
 
-TEST(SqlitePreferenceStore, AFullDiskLeavesTheLastGoodSave) {
-    SqlitePreferenceStore store(Files::DataFolder());
+TEST_F(SqlitePreferenceStoreTest, AFullDiskLeavesTheLastGoodSave) {
+    SqlitePreferenceStore store(folder);
     store.Commit({{"coins", 1}});
     const Engine::PreferenceChanges changes{{"coins", 2}, {"large", std::string(1 << 20, 'x')}};
 
@@ -71,9 +142,254 @@ TEST(SqlitePreferenceStore, AFullDiskLeavesTheLastGoodSave) {
     EXPECT_EQ(store.Load().size(), 2u);
 }
 
-TEST(SqlitePreferenceStore, RefusesASecondCopy) {
-    const SqlitePreferenceStore first(Files::DataFolder());
-    EXPECT_THROW(SqlitePreferenceStore{Files::DataFolder()}, std::runtime_error);
+TEST_F(SqlitePreferenceStoreTest, RefusesASecondCopy) {
+    const SqlitePreferenceStore first(folder);
+    EXPECT_THROW(SqlitePreferenceStore{folder}, std::runtime_error);
+}
+
+// Faults of the disk, played under the real database. None loses a save or moves a healthy file aside.
+TEST_F(SqlitePreferenceStoreTest, TellsFaultsApartAndKeepsTheFile) {
+    const PreferenceValues saved{{"coins", 7}, {"Player", std::string(20000, 'p')}};
+    struct Case {
+        const char* fault;
+        // What a commit throws, or else the line that loading stops with.
+        std::optional<StoreFault> commit;
+        const char* line = nullptr;
+    };
+    const Case cases[] = {
+        {"io@2x1", StoreFault::InputOutput},  // the third write fails, and only that one
+        {"full", StoreFault::DiskFull},
+        {"readonly", StoreFault::ReadOnly},
+        {"refused", StoreFault::Refused},
+        {"readonly:open", StoreFault::ReadOnly},  // a read-only file still loads
+        {"io:read", {}, "the saved game cannot be read: the disk reports an error"},
+        {"refused:open", {}, "the saved game cannot be read: permission to use the saved game is refused"},
+        {"full:open", {}, "the saved game cannot be read: the disk is full"},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.fault);
+        fs::remove_all(folder);
+        SqlitePreferenceStore(folder).Commit({saved.begin(), saved.end()});
+        const auto fault = Vfs::ParseFault(test.fault);
+        ASSERT_TRUE(fault);
+        PreferenceValues expected = saved;
+        {
+            SqlitePreferenceStore store(folder);
+            if (fault->step != Vfs::FaultStep::Write) Vfs::Inject(fault);
+            if (test.line) {
+                const std::string line = FolderLine(fs::absolute(folder), test.line, "");
+                try {
+                    store.Load();
+                    ADD_FAILURE() << "loaded";
+                } catch (const std::runtime_error& error) {
+                    EXPECT_THAT(error.what(), testing::StartsWith(line));
+                }
+            } else {
+                EXPECT_EQ(store.Load(), saved);
+                if (fault->step == Vfs::FaultStep::Write) {
+                    // The commit that opens the file for writing works.
+                    store.Commit({{"lives", 1}});
+                    expected["lives"] = 1;
+                    Vfs::Inject(fault);
+                }
+                try {
+                    store.Commit({{"coins", 8}, {"Player", std::string(20000, 'q')}});
+                    ADD_FAILURE() << "saved";
+                } catch (const StoreError& error) {
+                    EXPECT_EQ(error.fault, *test.commit) << error.what();
+                }
+                if (fault->failing < 0) EXPECT_THROW(store.Commit({{"coins", 8}}), StoreError) << "still failing";
+                EXPECT_GT(Vfs::Injected(), 0);
+                // Once the fault is gone, the same store saves again.
+                Vfs::Inject(std::nullopt);
+                store.Commit({{"coins", 9}});
+                expected["coins"] = 9;
+            }
+            Vfs::Inject(std::nullopt);
+        }
+        EXPECT_EQ(SetAside(), std::vector<std::string>{});
+        EXPECT_EQ(Restart(), expected);
+    }
+}
+
+TEST_F(SqlitePreferenceStoreTest, MendsAStaleKeyIndexAndTheNewestRowWins) {
+    SqlitePreferenceStore(folder).Commit({{"A", 1}, {"B", 1}});
+    const int size = std::stoi(Raw(File()).Column("PRAGMA page_size").at(0));
+    const int64_t index =
+        (std::stoi(Raw(File()).Column("SELECT rootpage FROM sqlite_master WHERE type = 'index'").at(0)) - 1) * size;
+    const std::string stale = Bytes(File()).substr(index, size);
+    SqlitePreferenceStore(folder).Commit({{"C", 1}});
+    // The index forgets C, so that a writer that trusts it adds a second row for C.
+    Overwrite(File(), index, stale);
+    Raw(File()).Run("INSERT OR REPLACE INTO preferences VALUES('C', 2), ('A', 2)");
+    ASSERT_EQ(Raw(File()).Column("SELECT count(*) FROM preferences NOT INDEXED WHERE key = 'C'"),
+              std::vector<std::string>{"2"});
+
+    const Testing::LogCapture log;
+    EXPECT_EQ(Restart(), (PreferenceValues{{"A", 2}, {"B", 1}, {"C", 2}}));
+    EXPECT_EQ(log.Count("damaged"), 1);
+    EXPECT_EQ(Raw(File()).Column("PRAGMA integrity_check"), std::vector<std::string>{"ok"});
+    EXPECT_EQ(SetAside(), std::vector<std::string>{});
+}
+
+// A file cut at each page, or with its key index zeroed: every row on a page that is left is carried into a new file,
+// and the damaged one is kept whole.
+TEST_F(SqlitePreferenceStoreTest, CarriesWhatCanBeReadOfADamagedFile) {
+    // A row takes a page of its own, as a large record does.
+    PreferenceValues saved;
+    for (char name = 'a'; name < 'i'; ++name) {
+        saved.emplace(std::string(1, name), std::string(3000, name));
+    }
+    SqlitePreferenceStore(folder).Commit({saved.begin(), saved.end()});
+    const std::string whole = Bytes(File());
+    const Raw stats(File());
+    const int size = std::stoi(stats.Column("PRAGMA page_size").at(0));
+    std::vector<int> rowPages;
+    for (const std::string& page :
+         stats.Column("SELECT pageno FROM dbstat WHERE name = 'preferences' AND pagetype = 'leaf'")) {
+        rowPages.push_back(std::stoi(page));
+    }
+    ASSERT_EQ(rowPages.size(), saved.size());
+
+    struct Damage {
+        std::string bytes;
+        size_t lost;
+    };
+    std::vector<Damage> damages;
+    for (int pages = 1; pages * size < static_cast<int>(whole.size()); ++pages) {
+        damages.push_back({whole.substr(0, pages * size), static_cast<size_t>(std::ranges::count_if(
+                                                              rowPages, [&](int page) { return page > pages; }))});
+    }
+    for (const std::string& page : stats.Column("SELECT pageno FROM dbstat WHERE name LIKE 'sqlite_autoindex%'")) {
+        std::string zeroed = whole;
+        zeroed.replace((std::stoi(page) - 1) * size, size, size, '\0');
+        damages.push_back({zeroed, 0});
+    }
+    for (const Damage& damage : damages) {
+        SCOPED_TRACE(fmt::format("{} bytes, {} rows lost", damage.bytes.size(), damage.lost));
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        std::ofstream(File(), std::ios::binary) << damage.bytes;
+        const PreferenceValues loaded = Restart();
+        for (const auto& [key, value] : loaded) {
+            EXPECT_EQ(saved.at(key), value) << key;
+        }
+        EXPECT_GE(loaded.size(), saved.size() - damage.lost);
+        EXPECT_EQ(Restart(), loaded);
+        EXPECT_EQ(Raw(File()).Column("PRAGMA integrity_check"), std::vector<std::string>{"ok"});
+        for (const std::string& name : SetAside()) {
+            EXPECT_EQ(Bytes(folder / name), damage.bytes);
+        }
+    }
+}
+
+// A damaged file is replaced in three steps: the new file written beside it, the damaged one linked to its name aside,
+// the new one renamed over it. A kill after either of the first two leaves a state that the next start mends again.
+TEST_F(SqlitePreferenceStoreTest, AKillWhileADamagedFileIsReplacedLosesNothing) {
+    const PreferenceValues saved{{"coins", 3}, {"Player", "p"}};
+    SqlitePreferenceStore(folder).Commit({saved.begin(), saved.end()});
+    // Cut before its last page, the key index, and so no longer as long as its header says.
+    const std::string whole = Bytes(File());
+    const std::string damaged = whole.substr(0, whole.size() - std::stoi(Raw(File()).Column("PRAGMA page_size").at(0)));
+    for (const bool linked : {false, true}) {
+        SCOPED_TRACE(linked ? "killed after the link" : "killed after the new file was written");
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        std::ofstream(File(), std::ios::binary) << damaged;
+        std::ofstream(folder / "preferences.db.mending") << "cut short";
+        if (linked) fs::create_hard_link(File(), folder / "preferences.db.unreadable");
+        EXPECT_EQ(Restart(), saved);
+        EXPECT_FALSE(fs::exists(folder / "preferences.db.mending"));
+        std::vector<std::string> aside{"preferences.db.unreadable"};
+        if (linked) aside.emplace_back("preferences.db.unreadable-2");
+        EXPECT_EQ(SetAside(), aside);
+        for (const std::string& name : SetAside()) {
+            EXPECT_EQ(Bytes(folder / name), damaged);
+        }
+        EXPECT_EQ(Restart(), saved);
+    }
+}
+
+TEST_F(SqlitePreferenceStoreTest, AFileDeletedOrReplacedInPlayGetsEveryValue) {
+    {
+        SqlitePreferenceStore store(folder);
+        store.Load();
+        store.Commit({{"coins", 1}, {"Player", "p"}});
+        fs::remove(File());
+        store.Commit({{"coins", 2}});
+        EXPECT_EQ(Raw(File()).Column("SELECT value FROM preferences WHERE key = 'Player'"),
+                  std::vector<std::string>{"p"});
+
+        Raw(folder / "other.db")
+            .Run("CREATE TABLE preferences(key TEXT PRIMARY KEY, value); INSERT INTO preferences VALUES('coins', 100)");
+        fs::rename(folder / "other.db", File());
+        store.Commit({{"lives", 3}});
+    }
+    EXPECT_EQ(Restart(), (PreferenceValues{{"coins", 2}, {"Player", "p"}, {"lives", 3}}));
+    EXPECT_EQ(SetAside(), std::vector<std::string>{"preferences.db.replaced"});
+    EXPECT_EQ(Raw(folder / "preferences.db.replaced").Column("SELECT value FROM preferences"),
+              std::vector<std::string>{"100"});
+}
+
+TEST_F(SqlitePreferenceStoreTest, AFileFoundDamagedInPlayIsKeptAsideAndEveryValueGoesIntoANewOne) {
+    {
+        SqlitePreferenceStore store(folder);
+        store.Load();
+        store.Commit({{"coins", 1}, {"Player", "p"}});
+        Vfs::Inject(Vfs::ParseFault("damaged@1x1"));
+        store.Commit({{"coins", 2}});
+        EXPECT_EQ(Vfs::Injected(), 1);
+        EXPECT_EQ(store.KeptAside(), std::vector<std::string>{"preferences.db.unreadable"});
+    }
+    EXPECT_EQ(Restart(), (PreferenceValues{{"coins", 2}, {"Player", "p"}}));
+    EXPECT_EQ(SetAside(), std::vector<std::string>{"preferences.db.unreadable"});
+}
+
+TEST_F(SqlitePreferenceStoreTest, OpensAFolderWithALongPath) {
+    fs::path deep = folder;
+    while (deep.native().size() < 600)
+        deep /= std::string(100, 'd');
+    {
+        SqlitePreferenceStore store(deep);
+        store.Load();
+        store.Commit({{"coins", 5}});
+        store.Commit({{"lives", 2}});
+    }
+    EXPECT_EQ(SqlitePreferenceStore(deep).Load(), (PreferenceValues{{"coins", 5}, {"lives", 2}}));
+    EXPECT_EQ(std::ranges::distance(fs::directory_iterator(deep)), 1);
+
+    std::ofstream(deep / "preferences.db") << "damaged";
+    EXPECT_TRUE(SqlitePreferenceStore(deep).Load().empty());
+    EXPECT_EQ(Bytes(deep / "preferences.db.unreadable"), "damaged");
+}
+
+// The real disk, filled up: needs the right to mount a small one.
+TEST_F(SqlitePreferenceStoreTest, AFilledDiskKeepsTheLastSave) {
+    if (mount("tmpfs", folder.c_str(), "tmpfs", 0, "size=256k") != 0) GTEST_SKIP() << "cannot mount a tmpfs";
+    const std::unique_ptr<const char, void (*)(const char*)> unmount(
+        folder.c_str(), [](const char* path) { umount2(path, MNT_DETACH); });
+    const PreferenceValues saved{{"coins", 1}, {"Player", std::string(50000, 'p')}};
+    const Engine::PreferenceChanges next{{"coins", 2}, {"Player", std::string(200000, 'q')}};
+    {
+        SqlitePreferenceStore store(folder);
+        store.Load();
+        store.Commit({saved.begin(), saved.end()});
+        try {
+            store.Commit(next);
+            ADD_FAILURE() << "saved";
+        } catch (const StoreError& error) {
+            EXPECT_EQ(error.fault, StoreFault::DiskFull);
+        }
+    }
+    // Full as it is, the disk still lets the game start with the last save.
+    EXPECT_EQ(Restart(), saved);
+    {
+        SqlitePreferenceStore store(folder);
+        store.Load();
+        EXPECT_THROW(store.Commit(next), StoreError);
+    }
+    EXPECT_EQ(SetAside(), std::vector<std::string>{});
+    EXPECT_EQ(Restart(), saved);
 }
 
 }  // namespace

@@ -142,6 +142,9 @@ void BoxesContainer::ReinitializeByLevelLoad(CancelToken cancellationToken) {
     RegisterAnimating();
 }
 
+// At every load, not only once: the registry forgets everything when a level ends, and a replayed level whose row and
+// preview box were left out of it would count as settled while their boxes still move, so its end checks could run
+// in mid-flight.
 void BoxesContainer::RegisterAnimating() {
     GameDirector::AnimatingSystem().Register(*this);
     GameDirector::AnimatingSystem().Register(*_previewBox);

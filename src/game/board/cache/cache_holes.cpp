@@ -123,6 +123,8 @@ void CacheHoles::Initialize(CancelToken cancellationToken) {
 
 void CacheHoles::ReinitializeByLevelLoad(CancelToken cancellationToken) {
     BaseManager::ReinitializeByLevelLoad(std::move(cancellationToken));
+    // Again at every load, as the box row does: the registry forgets everything when a level ends, and a row left
+    // out of it would let a replayed level count as settled while a tray still slides in.
     GameDirector::AnimatingSystem().Register(*this);
 }
 

@@ -21,11 +21,15 @@ constexpr int kStarsPerBatch = 3;
 StarController& StarController::Build(Node& root) {
     auto& controller = root.Add<StarController>();
     root.SetAnchor({0, 1});
-    root.SetAnchoredPosition({76, -84});
+    root.SetAnchoredPosition(kCounterPosition);
     controller._starDisplay = StarDisplay::Build(root.AddChild("Counter"));
     // Beside the icon, not in it: stars that are still on their way must not feel its punch.
     controller._targetStar = root.AddChild("Stars");
     return controller;
+}
+
+Engine::Node& StarController::Counter() const {
+    return _starDisplay->GetNode();
 }
 
 void StarController::Initialize(CancelToken cancellationToken) {

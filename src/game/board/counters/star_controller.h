@@ -11,8 +11,12 @@ class StarDisplay;
 
 class StarController final : public BaseManager {
 public:
+    // From the top left corner of the safe area to the counter's icon.
+    static constexpr Engine::Vec2 kCounterPosition{76, -84};
+
     // `root` is a child of the HUD's canvas, or of its safe area. The counter is put in its top left corner.
     static StarController& Build(Engine::Node& root);
+    Engine::Node& Counter() const;
 
     void OnCollectStar(const GoodsItem& item);
 

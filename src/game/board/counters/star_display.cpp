@@ -20,7 +20,7 @@ constexpr double kEmitInterval = 0.2;
 
 StarDisplay& StarDisplay::Build(Node& root) {
     auto& display = root.Add<StarDisplay>();
-    display._pill = CounterPill::Build(root, "icons/star", 260);
+    display._pill = CounterPill::Build(root, "icons/star", kWidth);
     return display;
 }
 

@@ -7,6 +7,8 @@ namespace Game {
 
 class StarDisplay final : public Engine::Component {
 public:
+    static constexpr float kWidth = 260;
+
     static StarDisplay& Build(Engine::Node& root);
 
     void SetValue(float value);

@@ -133,9 +133,12 @@ void BackLineViewHandler::OnUpdate() {
 }
 
 // After the flows of the frame, in which a tutorial starts and shows its hand: one hand on the screen is enough, and a
-// tutorial that runs has a hand of its own.
+// tutorial that runs has a hand of its own. A full cache row leaves no tap that a peek could guide, and an ended level
+// none at all, so the hand waits meanwhile; it comes back when a place is freed or the level is revived.
 void BackLineViewHandler::OnLateUpdate() {
-    const bool showHint = _hintWanted && TutorialManager::Instance().ActiveTutorialHandler() == nullptr;
+    const bool showHint = _hintWanted && !GameDirector::IsGameEnded &&
+                          GameDirector::CacheHoles().FreeHolesCount() > 0 &&
+                          TutorialManager::Instance().ActiveTutorialHandler() == nullptr;
     if (_handObj->IsActive() != showHint) _handObj->SetActive(showHint);
 }
 

@@ -11,6 +11,11 @@ public:
     static constexpr Engine::Vec2 kExtent{6.48f, 4.32f};
 
     static NormalMovingShelf& Build(Engine::Node& root);
+
+    // A conveyor takes an item into the layer that it is meant for, as the other shelves do, and not into its last
+    // layer. The loader puts a golden item where it found a free place, and the last layer of a conveyor is often
+    // full: sent there, a quarter of the shipped conveyor levels' golden items were refused and never reached the
+    // board, and two levels had none at all.
 };
 
 }  // namespace Game

@@ -76,7 +76,10 @@ void NormalShelf::SwitchLockAnimation() {
 }
 
 void NormalShelf::OnPointerClick(const PointerEvent& /*event*/) {
+    // A lock that is already breaking takes no ad: it would be watched for nothing.
     if (!_isLocked || _unlocking.IsRunning() || !BoardAds::AcceptsRequest()) return;
+    // One ask per lock: the area comes back only with a new lock, also when the ad brings no reward.
+    _watchAdCol->SetEnabled(false);
     BoardAds::Show(Constant::RW_PLACEMENT_UNLOCK_SHELF, WhileAlive(this, [this] { Unlock(); }));
 }
 

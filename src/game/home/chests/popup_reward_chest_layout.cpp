@@ -117,7 +117,7 @@ void PopupRewardChest::BuildLook(Node& root, Look look) {
         panel.m_watchAdsButton = Kit::Hidden(Kit::Pin(ad, At::kTop, {0, -80})).button;
     }
     panel.m_continueGroup = tap;
-    panel.m_txtTapToOpen = Kit::Text(tap, "TapToOpen", "Tap to open", Kit::Type::kHeading, 860);
+    panel.m_txtTapToOpen = Kit::Text(tap, "TapToOpen", "Tap to Open", Kit::Type::kHeading, 860);
     Kit::Pulse(panel.m_txtTapToOpen->GetNode());
 }
 

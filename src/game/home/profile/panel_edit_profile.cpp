@@ -47,9 +47,7 @@ void PanelEditProfile::OnEnable() {
     SetAvatar(m_selectedAvatarFrame, m_selectedAvatar);
     RefreshOpenTab();
     ValidateBtnSave();
-    // The name the player gave, so that it does not read as lost; an empty one leaves the field's hint.
-    m_inputUserName->SetTextWithoutNotify(Player().userName);
-    m_txtUserNameError->GetNode().SetActive(false);
+    // The name field is left as it is: it only writes to the record, it is never filled from it.
 }
 
 void PanelEditProfile::RefreshOpenTab() {
@@ -112,7 +110,8 @@ void PanelEditProfile::BtnSave_Pressed() {
     PlayerModel& model = DataManager::Local().PlayerModel();
     if (m_selectedAvatar != Player().avatar) model.SetAvatar(m_selectedAvatar);
     if (m_selectedAvatarFrame != Player().avatarFrame) model.SetAvatarFrame(m_selectedAvatarFrame);
-    // The mark moves to the choice just saved.
+    // The mark moves to the choice just saved: left alone, it would go on naming the one saved before until the editor
+    // opened again.
     RefreshOpenTab();
     ValidateBtnSave();
 }

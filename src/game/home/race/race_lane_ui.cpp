@@ -51,8 +51,8 @@ void RaceLaneUI::Init(const LeaderboardRecordData& record, int maxScore) {
     m_reward.imgChest->GetNode().SetActive(bool(icons.chest));
     m_reward.imgBg->SetSprite(mine ? m_reward.myRwBg : m_reward.otherRwBg);
     const bool claimable = mine && record.Rank() == 1 && state == RaceRoundData::State_::Finished;
+    // The button stays in its place; only its word shows whether the claim is there to take.
     m_reward.txtClaim->GetNode().SetActive(claimable);
-    m_reward.btnClaim->GetNode().SetActive(claimable);
     m_reward.btnClaim->SetEnable(claimable);
     m_reward.btnClaim->onClick.Clear();
     const int roundId = round.id;

@@ -40,7 +40,7 @@ PopupReward& PopupReward::Build(Engine::Node& root) {
     panel.m_rewardViews = {*viewPrefab.Instantiate(&holder, Engine::Activation::Inactive).Get<RewardView>()};
 
     panel.m_rewardOpenFx = Kit::Particles(circle, "OpenFx", Kit::Effects::Confetti(), false);
-    panel.m_txtTapToOpen = Kit::Hidden(Kit::Text(stage, "TapToContinue", "Tap to continue", Kit::Type::kCaption));
+    panel.m_txtTapToOpen = Kit::Hidden(Kit::Text(stage, "TapToContinue", "Tap to Continue", Kit::Type::kCaption));
 
     // A tap anywhere closes it once the rewards are out.
     Engine::Node& catcher = Kit::Layer(root, "TapCatcher");

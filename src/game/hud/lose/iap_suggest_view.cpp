@@ -89,8 +89,6 @@ Engine::Task<> IAPSuggestView::ShowOffersAsync() {
         pair.toggle->GetNode().SetActive(active);
         if (active) _activeTabs.push_back(pair);
     }
-    // A single page needs no tab to find it.
-    _tabsParent->SetActive(_activeTabs.size() > 1);
     _contentScrollView->Validate();
     SetPage(0);
     StartFlow(RunAutoScrollIAPListAsync(), token);

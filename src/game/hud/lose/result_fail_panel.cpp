@@ -1,6 +1,8 @@
 #include "game/hud/lose/result_fail_panel.h"
 
 #include "engine/core/format.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
 #include "game/data/data_manager.h"
 #include "game/home/start/power_up_button.h"
 #include "game/hud/level_reports.h"
@@ -35,7 +37,13 @@ void ResultFailPanel::BeforeShowing() {
                                 .result = Analysis::RESULT::_lose});
     LocalDataManager& local = DataManager::Local();
     local.RecordLevelPlayResult(false, seconds);
+    // An unlimited-lives period takes nothing, and the panel must not say otherwise.
+    const bool lifeTaken = !local.HasInfLives();
     local.DeductLife(1, Constant::GROUP_PLACEMENT_IN_GAME, "_lose_game");
+    _heart->SetSprite(Engine::Sprite::Find(lifeTaken ? "icons/life_broken" : "icons/life_infinite"));
+    _lifeTaken->SetActive(lifeTaken);
+    _description->SetText(lifeTaken ? "You lost a life. Give it another go!"
+                                    : "Your lives are unlimited, so no life was lost. Give it another go!");
     local.ResetWinStreakPoint();
     for (const auto& button : _powerUpButtons) {
         if (button) button->BeforeShowing();

@@ -8,6 +8,11 @@
 #include "game/kit/animated_panel_controller.h"
 #include "game/level/game_action_type.h"
 
+namespace Engine {
+class Image;
+class Label;
+}  // namespace Engine
+
 namespace Game {
 
 class OutOfLivePanel;
@@ -28,6 +33,10 @@ private:
     void Proceed(GameActionType type);
 
     Engine::Ref<Engine::Button> _tryAgainButton;
+    // What the loss cost: a broken heart and "-1", or nothing while lives are unlimited.
+    Engine::Ref<Engine::Image> _heart;
+    Engine::Ref<Engine::Node> _lifeTaken;
+    Engine::Ref<Engine::Label> _description;
     // The power-ups to pick for the next attempt.
     std::vector<Engine::Ref<PowerUpButton>> _powerUpButtons;
     Quendel::PanelTemplate<OutOfLivePanel> _outOfLivePanel;

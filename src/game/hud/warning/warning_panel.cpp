@@ -38,10 +38,7 @@ void WarningPanel::Init(std::string titleText, Callback onQuitCallback, Callback
 Engine::Task<> WarningPanel::OpenAsync() {
     bool failed = false;
     try {
-        size_t first = 0;
-        while (first < _warningElements.size() && !_warningElements[first]->CanShow()) {
-            ++first;
-        }
+        const size_t first = FindWarningToShow(0);
         if (first == _warningElements.size()) {
             Confirm();
             co_return;
@@ -83,17 +80,21 @@ Engine::Task<> WarningPanel::AdvanceAsync() {
 }
 
 bool WarningPanel::HasWarningToShow() const {
-    return std::ranges::any_of(_warningElements, [](const auto& element) { return element->CanShow(); });
+    return FindWarningToShow(0) < _warningElements.size();
 }
 
 bool WarningPanel::ExistsWarningLeftToShow() {
-    for (size_t i = _currentWarningIndex + 1; i < _warningElements.size(); ++i) {
-        if (_warningElements[i]->CanShow()) {
-            _currentWarningIndex = i;
-            return true;
-        }
+    const size_t next = FindWarningToShow(_currentWarningIndex + 1);
+    if (next >= _warningElements.size()) return false;
+    _currentWarningIndex = next;
+    return true;
+}
+
+size_t WarningPanel::FindWarningToShow(size_t from) const {
+    while (from < _warningElements.size() && !_warningElements[from]->CanShow()) {
+        ++from;
     }
-    return false;
+    return std::min(from, _warningElements.size());
 }
 
 void WarningPanel::Confirm() {

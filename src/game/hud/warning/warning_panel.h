@@ -41,6 +41,8 @@ private:
     void OnQuitButtonClicked();
     void OnResumeButtonClicked();
     bool ExistsWarningLeftToShow();
+    // The first element from `from` on that can show, or the number of elements when none can.
+    size_t FindWarningToShow(size_t from) const;
     // Unlocks and runs the quit callback, which must not run twice for one opening.
     void Confirm();
 
