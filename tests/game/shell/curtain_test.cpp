@@ -1,10 +1,12 @@
 #include "engine/assets/assets.h"
 #include "engine/core/time.h"
+#include "engine/ui/canvas_element.h"
 #include "engine/ui/image.h"
 #include "engine/ui/pointer/raycast.h"
 #include "game/shell/loading/initializer_loading_panel.h"
 #include "game/shell/loading/master_ui_root.h"
 #include "shell_fixture.h"
+#include "support/find_named.h"
 
 namespace Game {
 namespace {
@@ -74,6 +76,23 @@ TEST_F(Curtain, ARunStartedUnderCoverTakesOverWithoutUncovering) {
     EXPECT_EQ(SceneName(), "Home");
     PlayThroughCurtain();
     EXPECT_EQ(secondCalls, 1);
+}
+
+TEST_F(Curtain, ItsLogoShowsOnlyOnTheCoverAndNeverOverTheSceneThatTheIrisUncovers) {
+    Master().StartLoadingScreenForNewLevel({}, {});
+    const Engine::Node& logo = *Testing::FindNamed(Master().Curtain().GetNode(), "Picture");
+    const Engine::Node& cover = Piece("Cover/Colour");
+    int shown = 0, overTheScene = 0;
+    for (int frame = 0; frame < 300 && (frame == 0 || IsCurtainShown()); ++frame) {
+        Play(1.0 / 60);
+        const Engine::Vec2 middle = logo.Position();
+        const bool logoShows = logo.WorldScale().x > 0.05f && Engine::CanvasElement::IsRevealed(logo, middle);
+        shown += logoShows;
+        overTheScene += logoShows && !Engine::CanvasElement::IsRevealed(cover, middle);
+    }
+    EXPECT_FALSE(IsCurtainShown());
+    EXPECT_GT(shown, 30);
+    EXPECT_EQ(overTheScene, 0);
 }
 
 TEST_F(Curtain, ItsColourTellsAHardLevel) {

@@ -37,9 +37,17 @@ bool SaveManager::Save(bool now, float saveDelayCustom) {
 bool SaveManager::SaveNow() {
     if (!m_initialized || !CanSave()) return false;
     const bool written = WriteData();
-    m_saveCountdown = 0;
-    m_saveDelayCustom.reset();
     m_lastSave = Engine::Time::Unscaled();
+    m_failing = !written;
+    if (written) {
+        m_saveCountdown = 0;
+        m_saveDelayCustom.reset();
+    } else {
+        // What it held must not wait for the next change to be tried again.
+        m_saveCountdown = static_cast<float>(m_saveDelay);
+        Engine::Log::Error("The saved data could not be written; it is tried again in {} s", m_saveDelay);
+    }
+    onWritten.Raise(written);
     return written;
 }
 
