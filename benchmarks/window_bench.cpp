@@ -5,15 +5,20 @@
 // CLOCK_REALTIME nanoseconds at which the caller started the program. Without a display both use SDL's offscreen
 // driver. It prints "first_frame_ms X" and "peak_mb Y".
 //
-// window-bench home|level [--level N] [--seconds S]: the processor that the whole game takes, all its threads and the
-// graphics driver's among them, while it holds its frame rate at rest for S seconds, at home or in level N, in a window
-// of 1080 x 1920. It prints "rest_percent X", in hundredths of one core, and "rest_fps Y", the frames it ran a second.
+// window-bench home|level|still [--level N] [--tutorial] [--server PID] [--seconds S]: the processor that the whole
+// game takes, all its threads and the graphics driver's among them, while it holds its frame rate at rest for S
+// seconds, at home or in level N, in a window of 1080 x 1920. The tutorials are over, unless --tutorial leaves them to
+// come. "still" is the same window with the game's loop showing a frame that never changes, which is as little as a
+// window at rest can take. It prints "rest_percent X", in hundredths of one core, and "rest_fps Y", the frames it ran a
+// second; with --server, the process of the display server, also "server_percent Z", what that took over the same
+// time.
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 
 #include <CLI/CLI.hpp>
@@ -29,6 +34,7 @@
 #include "engine/runtime.h"
 #include "engine/scene/node.h"
 #include "engine/task/task.h"
+#include "platform/window/window_host.h"
 
 namespace {
 
@@ -39,6 +45,8 @@ constexpr glm::ivec2 kRestSize{1080, 1920};
 int64_t since = 0;
 double seconds = 3;
 int level = 20;
+bool tutorial = false;
+int server = 0;
 int exitCode = 0;
 
 bool HasDisplay() {
@@ -112,6 +120,21 @@ double ProcessorSeconds() {
     return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
+// The user and system time that another process has taken, from its line in /proc; 0 when it cannot be read.
+double ProcessorSecondsOf(int pid) {
+    std::ifstream file(fmt::format("/proc/{}/stat", pid));
+    std::string line;
+    std::getline(file, line);
+    // The name, in brackets, may hold spaces; the times are the 12th and 13th fields after it.
+    std::istringstream fields(line.substr(std::min(line.rfind(')') + 1, line.size())));
+    std::string field;
+    double ticks = 0;
+    for (int index = 0; index < 13 && fields >> field; ++index) {
+        if (index >= 11) ticks += std::stod(field);
+    }
+    return ticks / double(sysconf(_SC_CLK_TCK));
+}
+
 // True once the condition holds; false, with a line on the error stream, when it has not within a minute.
 Engine::Task<bool> Reach(const char* what, std::function<bool()> condition) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
@@ -131,10 +154,16 @@ Engine::Task<bool> ComeToRest(bool atHome) {
     Game::LocalDataManager& local = Game::DataManager::Local();
     local.SetCurrentLevel(level);
     local.PlayerData().rated = true;
-    Bench::Game::SkipTutorials();
+    if (!tutorial) Bench::Game::SkipTutorials();
     Game::MasterUIRoot::Instance()->StartLoadingScreenForNewScene(
         atHome ? Game::SceneNames::kHome : Game::SceneNames::kGame, {}, {});
     co_await Engine::Until(Bench::IsCurtainShown);
+    // A tutorial holds back the level's taps until the player has followed its hand.
+    if (!atHome && tutorial) {
+        co_return co_await Reach("the level's start", [] {
+            return !Bench::IsCurtainShown() && Engine::Scenes::Active().Name() == Game::SceneNames::kGame;
+        });
+    }
     if (!atHome) co_return co_await Reach("the level's first tap", Bench::InPlay);
     co_return co_await Reach("the home screen's rest", [] {
         Bench::CloseHomePopup();
@@ -142,24 +171,40 @@ Engine::Task<bool> ComeToRest(bool atHome) {
     });
 }
 
-Engine::Task<> MeasureAtRest(bool atHome) {
-    const bool reached = co_await ComeToRest(atHome);
+// What a level or the home screen does on its own in its first moments is over a few seconds after it comes to rest.
+Engine::Task<> MeasureAtRest(Engine::Task<bool> comeToRest) {
+    const bool reached = co_await std::move(comeToRest);
     if (reached) {
-        // What a level or the home screen does on its own in its first moments is over by then.
         co_await Engine::DelayUnscaled(3);
         const auto start = std::chrono::steady_clock::now();
         const double processorBefore = ProcessorSeconds();
+        const double serverBefore = ProcessorSecondsOf(server);
         int frames = 0;
         for (; std::chrono::steady_clock::now() - start < std::chrono::duration<double>(seconds); ++frames) {
             co_await Engine::NextFrame();
         }
+        const double serverSpent = ProcessorSecondsOf(server) - serverBefore;
         const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
         fmt::print("rest_percent {:.1f}\nrest_fps {:.1f}\n",
                    100 * (ProcessorSeconds() - processorBefore) / spent.count(), frames / spent.count());
+        if (server != 0) fmt::print("server_percent {:.1f}\n", 100 * serverSpent / spent.count());
         std::fflush(stdout);
     }
     exitCode = reached ? 0 : 1;
     std::raise(SIGTERM);
+}
+
+Engine::Task<bool> AtOnce() {
+    co_return true;
+}
+
+// The game's window and loop with nothing in the scene: every frame looks like the first.
+int ShowStill() {
+    Platform::GlWindow window({.title = "still", .size = kRestSize, .offscreen = !HasDisplay()});
+    Platform::WindowHost host(window);
+    Engine::Runtime::Lifetime().StartFlow(MeasureAtRest(AtOnce()));
+    host.Run();
+    return exitCode;
 }
 
 // The game with a new player's data, in a window of `size`, and `watch` run beside it.
@@ -180,16 +225,19 @@ int main(int argc, char** argv) {
     std::string mode;
     CLI::App parser("How long to the first frame, the most memory held, and the processor taken at rest.",
                     "window-bench");
-    parser.add_option("mode", mode, "bare, game, home or level")
+    parser.add_option("mode", mode, "bare, game, home, level or still")
         ->required()
-        ->check(CLI::IsMember({"bare", "game", "home", "level"}));
+        ->check(CLI::IsMember({"bare", "game", "home", "level", "still"}));
     parser.add_option("--since", since, "When the program was started, in CLOCK_REALTIME nanoseconds (bare, game)");
     parser.add_option("--seconds", seconds, "How long to run after the first frame, or to measure at rest");
     parser.add_option("--level", level, "The level to rest in, and the player's level at home");
+    parser.add_flag("--tutorial", tutorial, "Leave the tutorials to come (home, level)");
+    parser.add_option("--server", server, "The display server's process, whose time is taken too (home, level, still)");
     return Bench::Main(parser, argc, argv, [&] {
         if ((mode == "bare" || mode == "game") && since == 0) throw CLI::ValidationError("--since is required");
         if (mode == "bare") return Bare();
         if (mode == "game") return PlayGame({kWidth, kHeight}, Watch);
-        return PlayGame(kRestSize, [atHome = mode == "home"] { return MeasureAtRest(atHome); });
+        if (mode == "still") return ShowStill();
+        return PlayGame(kRestSize, [atHome = mode == "home"] { return MeasureAtRest(ComeToRest(atHome)); });
     });
 }

@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include <fmt/format.h>
+
 #include "engine/assets/assets.h"
 #include "engine/core/http.h"
 #include "engine/storage/files.h"
@@ -32,9 +34,20 @@ Services::LocalServices InstallServices() {
     return local;
 }
 
-void Close() {
+std::optional<std::string> Close() {
+    std::optional<std::string> unsaved;
+    if (const auto& failure = Engine::Prefs::LastFailure()) {
+        const char* remedy =
+            failure->fault == Engine::StoreFault::DiskFull ? "free some space on its disk"
+            : failure->fault == Engine::StoreFault::ReadOnly || failure->fault == Engine::StoreFault::Refused
+                ? "let the game write there"
+                : "check the disk";
+        unsaved = fmt::format("The last progress could not be saved in {} ({}) and is lost; {} before playing again.",
+                              Engine::Files::DataFolder().string(), failure->reason, remedy);
+    }
     Engine::Http::Install(nullptr);
     Engine::Prefs::Install(nullptr);
+    return unsaved;
 }
 
 }  // namespace App

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
+#include <string>
 
 #include "services/local/local_services.h"
 
@@ -12,7 +14,8 @@ void OpenDataFolder(const std::filesystem::path& folder);
 
 Services::LocalServices InstallServices();
 
-// Lets go of the data folder and the network, after the engine has quit.
-void Close();
+// Lets go of the data folder and the network, after the engine has quit. Gives the line that tells the player when the
+// last save, at the quit, failed too: what was played since the last good save is lost.
+std::optional<std::string> Close();
 
 }  // namespace App

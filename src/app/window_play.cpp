@@ -1,5 +1,7 @@
 #include "app/window_play.h"
 
+#include <stdexcept>
+
 #include "app/local_setup.h"
 #include "engine/audio/audio_device.h"
 #include "engine/core/random.h"
@@ -46,7 +48,7 @@ void PlayInWindow(const WindowPlay& play) {
     host.Run();
 
     Engine::Device::Install(nullptr);
-    Close();
+    if (const auto unsaved = Close()) throw std::runtime_error(*unsaved);
 }
 
 }  // namespace App

@@ -8,6 +8,7 @@
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/render/debug_draw.h"
+#include "engine/render/texture_sheet.h"
 #include "engine/scene/graveyard.h"
 #include "engine/scene/input.h"
 #include "engine/scene/scene.h"
@@ -100,6 +101,14 @@ void Quit() {
     Lifetime().StopFlows();
     Scenes::DestroyAll();
     AudioDevice::Install(nullptr);
+}
+
+void Reset() {
+    Lifetime().StopFlows();
+    Scenes::Forget();
+    // Places on the sheet carry its generation, so it is cleared rather than made anew.
+    TextureSheet::Shared().Clear();
+    Detail::run.fetch_add(1, std::memory_order_relaxed);
 }
 
 bool IsQuitting() {

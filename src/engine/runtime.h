@@ -23,6 +23,10 @@ bool IsQuitting();
 // Raised after the hooks of a pause or a quit: the last chance to write anything down.
 Event<>& Suspending();
 
+// Ends this run of the game without sending its hooks, destroys every scene and forgets all of the run's state, as
+// if the process had just started. For a program that runs the game more than once, such as the tests.
+void Reset();
+
 // The owner for flows and listeners that belong to no object and last as long as the game.
 Object& Lifetime();
 

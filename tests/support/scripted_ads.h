@@ -17,9 +17,23 @@ public:
     std::vector<std::string> shown;
     std::function<void()> onClose;
     std::function<void()> onReceive;
+    // The reward callbacks of the rewarded ads asked for before the last, oldest first.
+    std::vector<std::function<void()>> earlier;
 
     void Close() { std::exchange(onClose, nullptr)(); }
     void Reward() { std::exchange(onReceive, nullptr)(); }
+    // As a service that answers twice does.
+    void RewardTwice() {
+        const auto receive = std::exchange(onReceive, nullptr);
+        receive();
+        receive();
+    }
+    // Every ad asked for is watched to its end.
+    void RewardAll() {
+        for (auto& receive : std::exchange(earlier, {}))
+            receive();
+        Reward();
+    }
 
     void Init() override {}
     bool IsInterstitialReady() const override { return interstitialReady; }
@@ -31,6 +45,7 @@ public:
     bool IsRewardedVideoReady() const override { return rewardedReady; }
     void ShowRewardedVideo(std::string_view placement, std::function<void()> receive) override {
         shown.emplace_back(placement);
+        if (onReceive) earlier.push_back(std::move(onReceive));
         onReceive = std::move(receive);
     }
     bool IsBannerShowing() const override { return false; }

@@ -46,7 +46,7 @@ AudioClip::AudioClip(std::string name, AudioFormat format, std::vector<int16_t> 
 }
 
 AudioClip AudioClip::Load(std::string_view name) {
-    auto& byName = Immortal<Cache>().byName;
+    auto& byName = Permanent<Cache>().byName;
     if (const auto known = byName.find(name); known != byName.end()) return known->second;
     return byName[std::string(name)] = FromFile(PathOf(name));
 }

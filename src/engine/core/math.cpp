@@ -70,6 +70,12 @@ Rect Rect::Intersection(const Rect& other) const {
     return FromMinMax(min, glm::max(min, glm::min(Max(), other.Max())));
 }
 
+Rect Rect::Union(const Rect& other) const {
+    if (width <= 0 || height <= 0) return other;
+    if (other.width <= 0 || other.height <= 0) return *this;
+    return FromMinMax(glm::min(Min(), other.Min()), glm::max(Max(), other.Max()));
+}
+
 bool Bounds::Contains(Vec3 point) const {
     return Intersects({point, Vec3(0)});
 }

@@ -74,6 +74,8 @@ struct Rect {
     }
     // The shared area; of zero size when there is none.
     Rect Intersection(const Rect& other) const;
+    // The smallest rectangle that holds both; one of no area holds nothing.
+    Rect Union(const Rect& other) const;
 
     bool operator==(const Rect&) const = default;
 };

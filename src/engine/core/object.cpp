@@ -22,7 +22,7 @@ Task<> RunAfter(float seconds, std::function<void()> action) {
 }  // namespace
 
 bool Handle::IsAlive() const noexcept {
-    return Immortal<Table>().generations[index] == generation;
+    return Permanent<Table>().generations[index] == generation;
 }
 
 void ThrowAbsentRef() {
@@ -30,7 +30,7 @@ void ThrowAbsentRef() {
 }
 
 Object::Object() {
-    auto& table = Immortal<Table>();
+    auto& table = Permanent<Table>();
     if (table.vacant.empty()) {
         table.vacant.push_back(uint32_t(table.generations.size()));
         table.generations.push_back(1);
@@ -61,7 +61,7 @@ void Object::StopFlows() {
 
 void Object::Retire() {
     if (!_handle.IsAlive()) return;
-    auto& table = Immortal<Table>();
+    auto& table = Permanent<Table>();
     ++table.generations[_handle.index];
     table.vacant.push_back(_handle.index);
     _flows.StopAll();

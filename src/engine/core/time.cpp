@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/immortal.h"
+
 namespace Engine::Time {
 namespace {
 
@@ -9,7 +11,7 @@ namespace {
 constexpr double kLongestScaledFrame = 1.0 / 3;
 constexpr float kSmoothing = 0.2f;
 
-struct {
+struct State {
     float scale = 1;
     float delta = 0;
     float unscaledDelta = 0;
@@ -17,43 +19,48 @@ struct {
     double scaled = 0;
     double unscaled = 0;
     int64_t frames = 0;
-} state;
+};
+
+State& TheState() {
+    return Immortal<State>();
+}
 
 }  // namespace
 
 float Delta() {
-    return state.delta;
+    return TheState().delta;
 }
 
 float UnscaledDelta() {
-    return state.unscaledDelta;
+    return TheState().unscaledDelta;
 }
 
 float SmoothDelta() {
-    return state.smoothDelta;
+    return TheState().smoothDelta;
 }
 
 double Scaled() {
-    return state.scaled;
+    return TheState().scaled;
 }
 
 double Unscaled() {
-    return state.unscaled;
+    return TheState().unscaled;
 }
 
 int64_t FrameCount() {
-    return state.frames;
+    return TheState().frames;
 }
 
 float Scale() {
-    return state.scale;
+    return TheState().scale;
 }
 
 void SetScale(float scale) {
-    state.scale = std::max(0.0f, scale);
+    TheState().scale = std::max(0.0f, scale);
 }
 
 void Advance(double seconds) {
+    State& state = TheState();
     const double scaled = std::min(seconds, kLongestScaledFrame) * state.scale;
     state.delta = float(scaled);
     state.unscaledDelta = float(seconds);
@@ -64,7 +71,7 @@ void Advance(double seconds) {
 }
 
 void SkipPause(double seconds) {
-    state.unscaled += seconds;
+    TheState().unscaled += seconds;
 }
 
 }  // namespace Engine::Time

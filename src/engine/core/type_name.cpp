@@ -41,7 +41,7 @@ std::string LastName(std::string_view fullName) {
 }
 
 const Names& NamesOf(std::type_index type) {
-    auto& cache = Immortal<NameCache>();
+    auto& cache = Permanent<NameCache>();
     const std::scoped_lock lock(cache.mutex);
     const auto [entry, isNew] = cache.names.try_emplace(type);
     Names& names = entry->second;

@@ -92,7 +92,7 @@ void DebugWindow::Close() {
 }
 
 DebugWindow::DebugWindow(std::function<void()> fill)
-    : _fill(std::move(fill)), _context(ImGui::CreateContext(&Immortal<DebugFont>().atlas)) {
+    : _fill(std::move(fill)), _context(ImGui::CreateContext(&Permanent<DebugFont>().atlas)) {
     ImGui::SetCurrentContext(_context);
     ImGui::GetIO().IniFilename = nullptr;
     // Large enough for a finger.
@@ -137,7 +137,7 @@ void DebugWindow::Draw(DrawList& list) const {
     const float scale = view.width / kLayoutWidth;
     const Mat4 fromTopLeft = glm::translate(Mat4(1), {view.Min().x, view.Max().y, 0});
     list.SetTransform(glm::scale(fromTopLeft, {scale, -scale, 1}));
-    const Sprite font = Immortal<DebugFont>().sprite;
+    const Sprite font = Permanent<DebugFont>().sprite;
     for (const ImDrawList* part : std::span(data->CmdLists, size_t(data->CmdListsCount))) {
         for (const ImDrawCmd& command : part->CmdBuffer) {
             const auto corner = [&](unsigned i) { return ToVertex(part->VtxBuffer[part->IdxBuffer[int(i)]]); };

@@ -32,6 +32,7 @@ struct State {
     std::vector<std::filesystem::path> captures;
     int crampedFramesLeft = 0;
     bool overflowReported = false;
+    bool drawWhole = false;
 };
 
 void FillList(State& state) {
@@ -50,7 +51,9 @@ void FillList(State& state) {
 // Where the frame that was built last differs from what the device was given before. New art may be put where old art
 // was, so after an upload the whole surface may have changed.
 std::optional<Rect> ChangesOnDevice(const State& state, const GraphicsDevice& device) {
-    if (state.submittedTo != &device || !TextureSheet::Shared().IsUploadedTo(device)) return std::nullopt;
+    if (state.drawWhole || state.submittedTo != &device || !TextureSheet::Shared().IsUploadedTo(device)) {
+        return std::nullopt;
+    }
     return ChangedPixels(state.submitted, state.frame);
 }
 
@@ -103,6 +106,10 @@ void Submit(GraphicsDevice& device) {
 bool RepeatsLastSubmit(const GraphicsDevice& device) {
     const auto& state = Immortal<State>();
     return state.captures.empty() && ChangesOnDevice(state, device) == Rect{};
+}
+
+void SetDrawWhole(bool whole) {
+    Immortal<State>().drawWhole = whole;
 }
 
 bool Capture(GraphicsDevice& device, const std::filesystem::path& file) {

@@ -21,6 +21,9 @@ void Submit(GraphicsDevice& device);
 // drawn or shown again.
 bool RepeatsLastSubmit(const GraphicsDevice& device);
 
+// Has every frame drawn whole, even one just like the last: to hold what the changed parts alone make against it.
+void SetDrawWhole(bool whole);
+
 // Builds a frame, draws it and saves it as a PNG. False when the file cannot be written.
 bool Capture(GraphicsDevice& device, const std::filesystem::path& file);
 

@@ -14,7 +14,7 @@ struct Missing {
 };
 
 const SpriteEntry& OrEmpty(const SpriteEntry* entry) {
-    return entry != nullptr ? *entry : Immortal<SpriteEntry>();
+    return entry != nullptr ? *entry : Permanent<SpriteEntry>();
 }
 
 // Whoever reads one pixel reads many, so the page stays in memory.

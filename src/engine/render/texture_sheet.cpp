@@ -15,7 +15,7 @@ struct TextureSheet::Packer {
 };
 
 TextureSheet& TextureSheet::Shared() {
-    return Immortal<TextureSheet>();
+    return Permanent<TextureSheet>();
 }
 
 TextureSheet::TextureSheet() : _packer(std::make_unique<Packer>()) {

@@ -31,11 +31,11 @@ Prefab::Prefab(std::string name, Builder builder)
 Prefab Prefab::Register(std::string key, Builder builder) {
     Prefab prefab(key, std::move(builder));
     prefab._definition->registered = true;
-    return Immortal<Registry>().byKey[std::move(key)] = prefab;
+    return Permanent<Registry>().byKey[std::move(key)] = prefab;
 }
 
 Prefab Prefab::Find(std::string_view key) {
-    const auto& byKey = Immortal<Registry>().byKey;
+    const auto& byKey = Permanent<Registry>().byKey;
     const auto found = byKey.find(key);
     return found != byKey.end() ? found->second : Prefab();
 }

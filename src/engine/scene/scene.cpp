@@ -33,7 +33,7 @@ struct State {
 };
 
 State& TheState() {
-    return Immortal<State>();
+    return Permanent<State>();
 }
 
 void LoadNow(const std::string& name, Scenes::Mode mode) {
@@ -190,6 +190,15 @@ void DestroyAll() {
     }
     state.persistent.StopFlows();
     Graveyard::Flush();
+}
+
+void Forget() {
+    DestroyAll();
+    State& state = TheState();
+    state.builders.clear();
+    state.loaded.clear();
+    state.active = state.loaded.emplace_back(std::make_unique<Scene>("")).get();
+    state.activeChanged.Clear();
 }
 
 }  // namespace Scenes

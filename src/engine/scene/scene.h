@@ -99,6 +99,8 @@ std::vector<T*> FindAll(Search search = Search::ActiveOnly) {
 // For the frame loop: carries out the requested loads, and destroys everything at the end.
 void RunRequests();
 void DestroyAll();
+// Destroys everything and forgets the loaded scenes and the builders, as before the first load; the prototypes stay.
+void Forget();
 
 }  // namespace Scenes
 }  // namespace Engine

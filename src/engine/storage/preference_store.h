@@ -47,9 +47,12 @@ public:
     int commitCount = 0;
     // Plays a full disk: commits throw a StoreError.
     bool failCommits = false;
+    // Plays files found damaged and kept aside.
+    std::vector<std::string> keptAside;
 
     PreferenceValues Load() override { return values; }
     void Commit(const PreferenceChanges& changes) override;
+    std::vector<std::string> KeptAside() const override { return keptAside; }
 };
 
 }  // namespace Engine

@@ -1,6 +1,7 @@
 #include "engine/storage/preferences.h"
 
 #include <exception>
+#include <utility>
 
 #include "engine/core/immortal.h"
 #include "engine/core/log.h"
@@ -13,6 +14,10 @@ struct PrefsState {
     std::shared_ptr<PreferenceStore> store = std::make_shared<MemoryPreferenceStore>();
     PreferenceValues values;
     PreferenceChanges unsaved;
+    std::optional<SaveFailure> failure;
+    std::vector<std::string> keptAside;
+    // How many of the store's files kept aside are in keptAside already.
+    size_t storeKeptAside = 0;
 };
 
 PrefsState& State() {
@@ -20,16 +25,25 @@ PrefsState& State() {
 }
 
 template <class T>
-const T* Find(std::string_view key) {
+const T* FindAs(std::string_view key) {
     const auto entry = State().values.find(key);
     return entry == State().values.end() ? nullptr : std::get_if<T>(&entry->second);
 }
 
 template <class T>
 void Set(std::string_view key, T value) {
-    if (const T* current = Find<T>(key); current && *current == value) return;
+    if (const T* current = FindAs<T>(key); current && *current == value) return;
     State().unsaved.insert_or_assign(std::string(key), value);
     State().values.insert_or_assign(std::string(key), std::move(value));
+}
+
+// The store may also keep a file aside while it commits.
+void NoteWhatTheStoreKeptAside() {
+    PrefsState& state = State();
+    const std::vector<std::string> names = state.store->KeptAside();
+    for (; state.storeKeptAside < names.size(); ++state.storeKeptAside) {
+        state.keptAside.push_back(names[state.storeKeptAside]);
+    }
 }
 
 }  // namespace
@@ -39,20 +53,21 @@ void Install(std::shared_ptr<PreferenceStore> store) {
     if (store) state.store = std::move(store);
     state.values = state.store->Load();
     State() = std::move(state);
+    NoteWhatTheStoreKeptAside();
 }
 
 int32_t GetInt(std::string_view key, int32_t fallback) {
-    const auto* value = Find<int32_t>(key);
+    const auto* value = FindAs<int32_t>(key);
     return value ? *value : fallback;
 }
 
 float GetFloat(std::string_view key, float fallback) {
-    const auto* value = Find<float>(key);
+    const auto* value = FindAs<float>(key);
     return value ? *value : fallback;
 }
 
 std::string GetString(std::string_view key, std::string_view fallback) {
-    const auto* value = Find<std::string>(key);
+    const auto* value = FindAs<std::string>(key);
     return value ? *value : std::string(fallback);
 }
 
@@ -68,8 +83,17 @@ void SetString(std::string_view key, std::string_view value) {
     Set(key, std::string(value));
 }
 
+void SetValue(std::string_view key, const PreferenceValue& value) {
+    std::visit([&](const auto& typed) { Set(key, typed); }, value);
+}
+
 bool HasKey(std::string_view key) {
     return State().values.contains(key);
+}
+
+const PreferenceValue* Find(std::string_view key) {
+    const auto entry = State().values.find(key);
+    return entry == State().values.end() ? nullptr : &entry->second;
 }
 
 std::vector<std::string> Keys() {
@@ -97,11 +121,28 @@ bool Save() {
     try {
         state.store->Commit(state.unsaved);
     } catch (const std::exception& failure) {
+        const auto* storeError = dynamic_cast<const StoreError*>(&failure);
+        state.failure = {storeError ? storeError->fault : StoreFault::Other, failure.what()};
+        NoteWhatTheStoreKeptAside();
         Log::Error("Could not save the preferences ({}); the next save will try again.", failure.what());
         return false;
     }
+    NoteWhatTheStoreKeptAside();
     state.unsaved.clear();
+    state.failure.reset();
     return true;
+}
+
+const std::optional<SaveFailure>& LastFailure() {
+    return State().failure;
+}
+
+void NoteKeptAside(std::string name) {
+    State().keptAside.push_back(std::move(name));
+}
+
+std::vector<std::string> TakeKeptAside() {
+    return std::exchange(State().keptAside, {});
 }
 
 }  // namespace Engine::Prefs

@@ -3,13 +3,14 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-namespace Engine {
+#include "engine/storage/preference_store.h"
 
-class PreferenceStore;
+namespace Engine {
 
 namespace Prefs {
 
@@ -25,8 +26,12 @@ std::string GetString(std::string_view key, std::string_view fallback = {});
 void SetInt(std::string_view key, int32_t value);
 void SetFloat(std::string_view key, float value);
 void SetString(std::string_view key, std::string_view value);
+// Of whichever type it holds.
+void SetValue(std::string_view key, const PreferenceValue& value);
 
 bool HasKey(std::string_view key);
+// The value of whatever type, or null.
+const PreferenceValue* Find(std::string_view key);
 // In byte order.
 std::vector<std::string> Keys();
 void DeleteKey(std::string_view key);
@@ -34,6 +39,19 @@ void DeleteAll();
 
 // A failure is logged and leaves the last good save; the changes are then tried again by the next call.
 bool Save();
+
+struct SaveFailure {
+    StoreFault fault;
+    // The store's words, such as "the disk is full".
+    std::string reason;
+};
+// Why the last save failed, for as long as nothing newer has been saved.
+const std::optional<SaveFailure>& LastFailure();
+
+// What was found damaged and kept aside: the files that the store moved, and records kept under other keys. Each name
+// is given once, to whoever tells the player.
+void NoteKeptAside(std::string name);
+std::vector<std::string> TakeKeptAside();
 
 }  // namespace Prefs
 }  // namespace Engine

@@ -23,7 +23,7 @@ struct KnownGlyphs {
 
 Glyph* Glyph::Find(PangoFont* font, uint32_t index) {
     if (font == nullptr || index == PANGO_GLYPH_EMPTY || (index & PANGO_GLYPH_UNKNOWN_FLAG) != 0) return nullptr;
-    Glyph& glyph = Immortal<KnownGlyphs>().glyphs.try_emplace({font, index}, font, index).first->second;
+    Glyph& glyph = Permanent<KnownGlyphs>().glyphs.try_emplace({font, index}, font, index).first->second;
     return glyph._size.x > 0 ? &glyph : nullptr;
 }
 

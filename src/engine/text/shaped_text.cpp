@@ -169,7 +169,7 @@ void Balance(PangoLayout* layout, int width) {
 }  // namespace
 
 ShapedText ShapedText::Shape(const RichText& text, const TextStyle& style, float wrapWidth, LongWords longWords) {
-    auto& shaper = Immortal<Shaper>();
+    auto& shaper = Permanent<Shaper>();
     ++shaper.shapeCount;
     const std::vector<int> offsets = CharacterOffsets(text.plain);
     const std::unique_ptr<PangoLayout, decltype(&g_object_unref)> layout(pango_layout_new(shaper.context),
@@ -191,7 +191,7 @@ ShapedText ShapedText::Shape(const RichText& text, const TextStyle& style, float
 }
 
 int ShapedText::ShapeCount() {
-    return Immortal<Shaper>().shapeCount;
+    return Permanent<Shaper>().shapeCount;
 }
 
 void ShapedText::LoadFonts() {

@@ -4,6 +4,7 @@
 
 #include "engine/assets/assets.h"
 #include "engine/core/format.h"
+#include "engine/core/immortal.h"
 #include "engine/core/log.h"
 #include "engine/core/strings.h"
 #include "engine/storage/files.h"
@@ -25,12 +26,11 @@ void ReadInto(State& state) {
 }
 
 State& Loaded() {
-    static State state = [] {
-        State fresh;
-        ReadInto(fresh);
-        return fresh;
-    }();
-    return state;
+    struct Read {
+        Read() { ReadInto(state); }
+        State state;
+    };
+    return Engine::Immortal<Read>().state;
 }
 
 const std::string* BuiltIn(std::string_view key) {

@@ -13,6 +13,7 @@
 #include "game/config/remote/reward_remote_config.h"
 #include "game/config/remote/special_offers_config.h"
 #include "game/config/remote/user_segment_remote_config.h"
+#include "game/config/remote_cache.h"
 #include "game/config/remote_config_value_provider.h"
 
 namespace Game {
@@ -60,7 +61,7 @@ template <class T>
 void ABTest<T>::Fetch() {
     if (!enable) return;
     const auto received = IRemoteConfigValueProvider::Global()->TryGetStringValue(firebaseKey);
-    if (received) Engine::Prefs::SetString(firebaseKey, *received);
+    if (received) CacheRemoteText(firebaseKey, *received);
     FetchedValue = received ? GetValueFromString(*received) : CachedOrDefault();
     fetched = true;
 }
@@ -77,9 +78,24 @@ void ABTest<T>::PrintJson() const {
 
 template <class T>
 auto ABTest<T>::GetValueFromString(std::string_view text) const -> ValueType {
-    if (auto value = Parse<T>(text)) return Hold<T>(std::move(*value));
-    Engine::Log::Error("The A/B test \"{}\" cannot read its value: {:.80}", firebaseKey, text);
-    return kIsRecord ? DefaultValue : ValueType{};
+    auto value = Parse<T>(text);
+    if (!value) {
+        Engine::Log::Error("The A/B test \"{}\" cannot read its value: {:.80}", firebaseKey, text);
+        return kIsRecord ? DefaultValue : ValueType{};
+    }
+    // A price or a reward below zero would make an item free or take coins away.
+    std::optional<std::string> negative;
+    if constexpr (requires { value->NegativeAmount(); }) {
+        negative = value->NegativeAmount();
+    } else if constexpr (std::is_arithmetic_v<T> && !std::same_as<T, bool>) {
+        if (amount && *value < 0) negative = "the value";
+    }
+    if (negative) {
+        Engine::Log::Error("The A/B test \"{}\" has {} below zero; the built-in value is used.", firebaseKey,
+                           *negative);
+        return DefaultValue;
+    }
+    return Hold<T>(std::move(*value));
 }
 
 template <class T>

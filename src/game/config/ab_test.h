@@ -45,6 +45,8 @@ public:
     // Both the remote key and the preference key.
     const std::string& Key() const { return firebaseKey; }
 
+    // A number that counts coins or goods: below zero, it is refused for the default.
+    void MarkAsAmount() { amount = true; }
     // An enabled test answers its new default after the next Init or ResetDefaults.
     void ImportDefaultValue(T value);
     void ImportDefaultFromString(std::string_view text) { DefaultValue = GetValueFromString(text); }
@@ -61,6 +63,7 @@ private:
     ValueType FetchedValue;
     ValueType DefaultValue;
     bool fetched = false;
+    bool amount = false;
 };
 
 }  // namespace Game

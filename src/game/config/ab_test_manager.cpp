@@ -45,6 +45,7 @@ void ABTestManager::RegisterTests() {
     Register(_collectionMilestones, tests["CollectionMilestones"]);
     Register(_raceRewards, tests["RaceRewards"]);
     Register(_lavaQuestRewards, tests["LavaQuestRewards"]);
+    _lavaQuestRewards.MarkAsAmount();
     Register(_balancingConfig, tests["BalancingConfig"]);
     Register(_coinInOutConfig, tests["CoinInOutConfig"]);
     Register(_userSegment, tests["UserSegment"]);

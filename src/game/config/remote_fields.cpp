@@ -6,6 +6,7 @@
 #include "engine/core/numbers.h"
 #include "engine/core/strings.h"
 #include "engine/storage/preferences.h"
+#include "game/config/remote_cache.h"
 
 namespace Game {
 
@@ -38,7 +39,7 @@ void Adopt(std::string_view key, const Services::RemoteValue& value, int32_t& fi
 
 void Adopt(std::string_view key, const Services::RemoteValue& value, std::string& field) {
     field = value.text;
-    Prefs::SetString(key, field);
+    CacheRemoteText(key, field);
 }
 
 std::pair<int32_t, int32_t> ParsePair(std::string_view text, std::string_view fallback) {

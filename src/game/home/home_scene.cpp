@@ -2,6 +2,7 @@
 
 #include "engine/scene/scene.h"
 #include "game/home/home_ui_root.h"
+#include "game/home/main/page_main.h"
 #include "game/kit/screen.h"
 #include "game/kit/toast_manager.h"
 #include "game/shell/scene_names.h"
@@ -11,8 +12,9 @@ namespace {
 
 void BuildHomeScene() {
     Kit::SceneCamera(Kit::Palette::kInk);
-    HomeUIRoot::Build(Engine::Node::Create("HomeUIRoot"));
-    ToastManager::Build(Engine::Node::Create("ToastManager"));
+    const HomeUIRoot& home = HomeUIRoot::Build(Engine::Node::Create("HomeUIRoot"));
+    // Above the play button, clear of it and of the tab bar under it.
+    ToastManager::Build(Engine::Node::Create("ToastManager"), &home.PageMain()->BtnPlay()->GetNode());
 }
 
 }  // namespace

@@ -19,7 +19,11 @@ constexpr float kBlockSeconds = 0.15f;
 void PerfectButton::OnPointerClick(const PointerEvent& /*event*/) {
     if (_blockInput || !AcceptsInput()) return;
     _blockInput = true;
-    Press();
+    if (_actsAtOnce) {
+        Trigger();
+    } else {
+        Press();
+    }
     StartRoutine(UnblockAfterDelay());
 }
 

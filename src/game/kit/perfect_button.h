@@ -23,6 +23,9 @@ public:
     void Trigger();
     // Acts after the delay; false, and nothing happens, unless the button is active.
     virtual bool Press();
+    // A tap acts at once, for a button whose action must not wait for the process to live on: the close of an ad
+    // whose reward it earns.
+    void SetActsAtOnce(bool value) { _actsAtOnce = value; }
 
     void OnPointerClick(const Engine::PointerEvent& event) override;
 
@@ -34,6 +37,7 @@ private:
     Engine::Task<> UnblockAfterDelay();
 
     bool _blockInput = false;
+    bool _actsAtOnce = false;
 };
 
 }  // namespace Game

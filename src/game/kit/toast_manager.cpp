@@ -1,5 +1,7 @@
 #include "game/kit/toast_manager.h"
 
+#include <algorithm>
+
 #include "engine/assets/asset_loader.h"
 #include "game/kit/arrange.h"
 #include "game/kit/screen.h"
@@ -14,17 +16,21 @@ namespace {
 constexpr ToastVisualType kText = ToastVisualType::Text;
 // Above panels and tutorials, and below the curtain.
 constexpr SortKey kSorting{SortingLayer::Overlay, -10};
-// Low on the screen, over the tab bar or the boosters: a popup's title and rows stand higher, at every shape.
+// Low on the screen, over the boosters: a popup's title and rows stand higher, at every shape.
 constexpr float kAboveBottom = 130;
+// From the top of what it stands above to the middle of a toast: half the toast, the drop it shows with, and a little
+// air.
+constexpr float kAboveABar = 64 + 30 + 16;
 
 }  // namespace
 
-ToastManager& ToastManager::Build(Node& root) {
+ToastManager& ToastManager::Build(Node& root, Node* above) {
     Prefab::Register(Constant::GetToastKey(kText), Toast::Build);
     Prefab::Register(Constant::GetToastKey(ToastVisualType::QuestComplete), ToastQuestCompleted::Build);
 
     auto& manager = Kit::MakeScreenCanvas(root, kSorting).Add<ToastManager>();
     manager._textPositionTransform = Kit::Pin(Kit::Box(root, "TextPosition"), Kit::At::kBottom, {0, kAboveBottom});
+    manager._above = above;
     return manager;
 }
 
@@ -46,6 +52,12 @@ Task<> ToastManager::LoadToastAsync(std::string toastContent) {
     toast.Init(toastContent, kText, *_textPositionTransform,
                WhileAlive(this, [this](Toast& ended) { ReturnPool(ended); }));
     _activeToastDictionary[kText] = toast;
+    if (_above) {
+        const auto corners = _above->WorldCorners();
+        const float top = std::ranges::max(corners, {}, [](const Vec3& corner) { return corner.y; }).y;
+        const Vec3 spot = toast.GetNode().Position();
+        toast.GetNode().SetPosition({spot.x, top + kAboveABar, spot.z});
+    }
 }
 
 Toast& ToastManager::Take(ToastQueue& toasts) {

@@ -14,8 +14,10 @@ namespace Game {
 
 class ToastManager final : public Quendel::MonoSingleton<ToastManager> {
 public:
-    // Every scene has one, on a root of its own: `ToastManager::Build(Node::Create("Toasts"))`.
-    static ToastManager& Build(Engine::Node& root);
+    // Every scene has one, on a root of its own: `ToastManager::Build(Node::Create("Toasts"))`. The toasts show low on
+    // the screen, or just above `above` where the scene keeps its foot's controls there (a world unit being a canvas
+    // unit, as at home).
+    static ToastManager& Build(Engine::Node& root, Engine::Node* above = nullptr);
 
     // Replaces the message on screen. Does nothing in a scene that has no manager.
     static void Show(std::string toastContent);
@@ -32,6 +34,7 @@ private:
     Toast& Take(ToastQueue& toasts);
 
     Engine::Ref<Engine::Node> _textPositionTransform;
+    Engine::Ref<Engine::Node> _above;
     std::map<ToastVisualType, ToastQueue> _toastQueuesDictionary;
     std::map<ToastVisualType, Engine::Ref<Toast>> _activeToastDictionary;
 };

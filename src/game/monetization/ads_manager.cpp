@@ -7,6 +7,7 @@
 #include "engine/scene/node.h"
 #include "game/data/data_manager.h"
 #include "game/kit/toast_manager.h"
+#include "game/monetization/claim.h"
 #include "game/tracking/firebase_manager.h"
 #include "game/tracking/tracker.h"
 #include "sdk/core/ad_service.h"
@@ -72,13 +73,18 @@ void AdsManager::ShowRewardVideo(std::function<void()> actionDone, const std::st
     Nobrin::IAdService* ads = AdService();
     if (ads != nullptr && ads->IsRewardedVideoReady()) {
         isAdsShowing = true;
-        ads->ShowRewardedVideo(position, [actionDone = std::move(actionDone)] {
+        // One reward for one ad, however often the service answers.
+        ads->ShowRewardedVideo(position, Claim().Once([actionDone = std::move(actionDone), position] {
             // What was granted before a failure in the caller is saved all the same.
             if (actionDone) Engine::Log::Guarded(actionDone);
             // The player has watched for it, so it cannot wait for the batched save: written at once, as a purchase
-            // is. It writes what a pause would, so a level under way keeps to what a pause leaves on disk.
-            if (const auto local = LocalDataManager::Instance()) local->SaveNow();
-        });
+            // is. It writes what a pause would, so a level under way keeps to what a pause leaves on disk. A write
+            // that fails stays due, and the save manager tries it again.
+            const auto local = LocalDataManager::Instance();
+            if (local && !local->SaveNow()) {
+                Engine::Log::Warning("The reward of the ad at {} is not saved yet", position);
+            }
+        }));
         return;
     }
     Nobrin::AdStatic::RaiseAdShowFailNotReady(placementReward, Nobrin::EAdFormat::RewardedVideo);

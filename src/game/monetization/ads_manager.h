@@ -20,8 +20,8 @@ public:
     // the player has bought them away, the last was too recent or none is loaded.
     void ShowAdUnit(std::function<void()> actionDone, const std::string& position, const std::string& screen_placement,
                     bool ignore_ads_interval = false);
-    // `actionDone` runs only when the reward is earned, and what it grants is saved at once after it. With no video
-    // loaded the player gets a toast instead.
+    // `actionDone` runs once, when the reward is earned, however often the service says so; what it grants is saved
+    // at once after it. With no video loaded the player gets a toast instead.
     void ShowRewardVideo(std::function<void()> actionDone, const std::string& position);
 
     // Holds interstitials back for the interval, from now.

@@ -9,6 +9,7 @@
 #include "game/shell/debug/debug_console_options.h"
 #include "game/shell/debug/debug_settings.h"
 #include "game/shell/scene_names.h"
+#include "game/shell/storage/save_notice.h"
 #include "sdk/core/start_up.h"
 
 namespace Game {
@@ -24,6 +25,7 @@ void Launch() {
     DebugConsoleOptions::Current();
     Engine::DebugConsole::SetEntryCode(DebugSettings::Load().consoleEntryCode);
 
+    SaveNotice::Create();
     Engine::Scenes::Load(SceneNames::kStart);
 }
 

@@ -112,6 +112,22 @@ void PointAttributesAt(size_t firstVertex) {
     point(kEffect, 3, GL_FLOAT, offsetof(Vertex, gain));
 }
 
+Engine::Rect BoundsOf(std::span<const Vertex> corners) {
+    Engine::Vec2 min = corners[0].position;
+    Engine::Vec2 max = min;
+    for (const Vertex& corner : corners.subspan(1)) {
+        min = glm::min(min, corner.position);
+        max = glm::max(max, corner.position);
+    }
+    return Engine::Rect::FromMinMax(min, max);
+}
+
+// Whether gain, bias or grey changes what a quad paints.
+bool HasEffects(std::span<const Vertex> corners) {
+    return std::ranges::any_of(
+        corners, [](const Vertex& corner) { return corner.gain != 1 || corner.bias != 0 || corner.grey != 0; });
+}
+
 void ClearTo(Engine::Color color) {
     glClearColor(color.r, color.g, color.b, 1);
     glClear(GL_COLOR_BUFFER_BIT);
@@ -161,7 +177,36 @@ void ApplyStencil(Engine::StencilState stencil) {
 
 }  // namespace
 
-GlDevice::GlDevice() {
+std::optional<Engine::Rect> Damage::ToPaint(int age, Engine::Rect changed) const {
+    // A frame painted since the last was shown is what the back buffer holds.
+    if (_painted) return changed;
+    if (age <= 0 || size_t(age - 1) > _shown.size()) return std::nullopt;
+    std::optional<Engine::Rect> area = changed;
+    for (size_t frame = 0; frame + 1 < size_t(age) && area; ++frame) {
+        area = _shown[frame] ? std::optional(area->Union(*_shown[frame])) : std::nullopt;
+    }
+    return area;
+}
+
+void Damage::Painted(std::optional<Engine::Rect> changed) {
+    if (!_painted) {
+        _painted = changed;
+    } else if (*_painted && changed) {
+        **_painted = (*_painted)->Union(*changed);
+    } else {
+        *_painted = std::nullopt;
+    }
+}
+
+std::optional<Engine::Rect> Damage::Shown() {
+    const std::optional<Engine::Rect> changed = _painted.value_or(Engine::Rect{});
+    _painted.reset();
+    _shown.push_front(changed);
+    if (_shown.size() > kFramesKept) _shown.pop_back();
+    return changed;
+}
+
+GlDevice::GlDevice(PaintTarget* backBuffer) : _backBuffer(backBuffer) {
     GLint largest = 0;
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largest);
     if (largest < kTextureWidth) throw std::runtime_error("the driver's textures are too small");
@@ -216,6 +261,17 @@ void GlDevice::Upload(glm::ivec2 place, const Engine::Bitmap& bitmap) {
 
 void GlDevice::Draw(const Engine::RenderFrame& frame) {
     _surfaceSize = frame.surfaceSize;
+    // The back buffer is painted where it is not the new frame: where this frame changed, and where the frames shown
+    // since the one that it holds did.
+    if (_backBuffer != nullptr) {
+        const std::optional<Engine::Rect> area =
+            frame.changedPixels ? _damage.ToPaint(_backBuffer->Age(), *frame.changedPixels) : std::nullopt;
+        _damage.Painted(frame.changedPixels);
+        if (area && (area->width <= 0 || area->height <= 0)) return;
+        _backBuffer->WillPaint(area, frame.surfaceSize);
+        return Paint(frame, area);
+    }
+    _damage.Painted(frame.changedPixels);
     // Much of the surface changes, or it is not known where: painting straight onto it is then the cheapest.
     if (!frame.changedPixels || !Keep(frame.surfaceSize)) {
         _kept.holdsLastFrame = false;
@@ -238,8 +294,15 @@ void GlDevice::Paint(const Engine::RenderFrame& frame, std::optional<Engine::Rec
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indexBuffer);
         glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
         glBufferData(GL_ARRAY_BUFFER, frame.vertices.size_bytes(), frame.vertices.data(), GL_STREAM_DRAW);
+        // The part of the world that the area shows, with a pixel more all round.
+        std::optional<Engine::Rect> within;
+        if (area) {
+            const Engine::Vec2 unitsPerPixel = frame.view.Size() / frame.viewport.Size();
+            const Engine::Vec2 min = frame.view.Min() + (area->Min() - frame.viewport.Min() - 1.0f) * unitsPerPixel;
+            within = Engine::Rect::FromMinMax(min, min + (area->Size() + 2.0f) * unitsPerPixel);
+        }
         for (const Engine::DrawBatch& batch : frame.batches) {
-            DrawBatch(batch, frame.view);
+            DrawBatch(batch, frame, within);
         }
         ApplyStencil({});
     }
@@ -313,12 +376,38 @@ void GlDevice::UseShader(Shader shader, Engine::Rect view) {
     glUniform1f(glGetUniformLocation(_programs[shader], "rowScale"), float(kTextureHeight) / float(_rows));
 }
 
-void GlDevice::DrawBatch(const Engine::DrawBatch& batch, Engine::Rect view) {
+void GlDevice::DrawBatch(const Engine::DrawBatch& batch, const Engine::RenderFrame& frame,
+                         std::optional<Engine::Rect> within) {
     if (batch.clearBits != 0) ClearStencil(batch.clearBits);
     ApplyStencil(batch.stencil);
-    UseShader(batch.stencil.writeBit != 0 ? kMask : batch.usesEffects ? kEffects : kPlain, view);
-    PointAttributesAt(size_t(batch.firstQuad) * 4);
-    glDrawElements(GL_TRIANGLES, GLsizei(batch.quadCount * 6), GL_UNSIGNED_SHORT, nullptr);
+    const Shader shader = batch.stencil.writeBit != 0 ? kMask : batch.usesEffects ? kEffects : kPlain;
+    if (!within) return DrawQuads(shader, batch.firstQuad, batch.quadCount, frame.view);
+    // A run of the quads that reach into the area, and the shader that they need.
+    uint32_t first = 0;
+    uint32_t count = 0;
+    Shader runShader = shader;
+    for (uint32_t quad = batch.firstQuad; quad < batch.firstQuad + batch.quadCount; ++quad) {
+        const std::span<const Vertex> corners = frame.vertices.subspan(size_t(quad) * 4, 4);
+        const bool reaches = BoundsOf(corners).Overlaps(*within);
+        const Shader needed = shader == kEffects && !HasEffects(corners) ? kPlain : shader;
+        if (count > 0 && (!reaches || needed != runShader)) {
+            DrawQuads(runShader, first, count, frame.view);
+            count = 0;
+        }
+        if (!reaches) continue;
+        if (count == 0) {
+            first = quad;
+            runShader = needed;
+        }
+        ++count;
+    }
+    if (count > 0) DrawQuads(runShader, first, count, frame.view);
+}
+
+void GlDevice::DrawQuads(Shader shader, uint32_t first, uint32_t count, Engine::Rect view) {
+    UseShader(shader, view);
+    PointAttributesAt(size_t(first) * 4);
+    glDrawElements(GL_TRIANGLES, GLsizei(count * 6), GL_UNSIGNED_SHORT, nullptr);
 }
 
 Engine::Bitmap GlDevice::ReadSurface() {

@@ -2,16 +2,50 @@
 #pragma once
 
 #include <array>
+#include <deque>
 #include <optional>
 
 #include "engine/render/graphics_device.h"
 
 namespace Platform {
 
+// A window's back buffer, into which a frame may be painted only where it changed.
+class PaintTarget {
+public:
+    virtual ~PaintTarget() = default;
+    // How many frames ago the frame that it holds was shown: 1 when it holds the last one, and 0 when not known.
+    virtual int Age() const = 0;
+    // To be told before a frame of `size` is painted into it, only within `area` when given, in pixels from the bottom
+    // left.
+    virtual void WillPaint(std::optional<Engine::Rect> /*area*/, glm::ivec2 /*size*/) {}
+};
+
+// What the frames since the back buffer's frame changed on it, to tell where a frame must be painted into it and what
+// of it must be shown. A change that is not known is all of the surface.
+class Damage {
+public:
+    static constexpr size_t kFramesKept = 4;
+
+    // Where a frame that differs from the last one only within `changed` must be painted into a back buffer of `age`
+    // (as PaintTarget::Age gives it), so that all of it is the new frame. Unset when that is all of the surface.
+    std::optional<Engine::Rect> ToPaint(int age, Engine::Rect changed) const;
+    // The frame was painted into the back buffer, differing from the last one within `changed`.
+    void Painted(std::optional<Engine::Rect> changed);
+    // The back buffer is shown: returns where it differs from what was shown before, and starts a new frame.
+    std::optional<Engine::Rect> Shown();
+
+private:
+    // The frames that were shown, the last one first.
+    std::deque<std::optional<Engine::Rect>> _shown;
+    // What the frames painted since the last one was shown changed; empty when none was.
+    std::optional<std::optional<Engine::Rect>> _painted;
+};
+
 class GlDevice final : public Engine::GraphicsDevice {
 public:
-    // Throws std::runtime_error when the driver's textures are too small.
-    GlDevice();
+    // Paints into the surface of the current context, which is `backBuffer` when given. Throws std::runtime_error when
+    // the driver's textures are too small.
+    explicit GlDevice(PaintTarget* backBuffer = nullptr);
     ~GlDevice() override;
     GlDevice(const GlDevice&) = delete;
     GlDevice& operator=(const GlDevice&) = delete;
@@ -21,13 +55,17 @@ public:
     void Draw(const Engine::RenderFrame& frame) override;
     Engine::Bitmap ReadSurface() override;
 
+    // The surface is shown: where it differs from what was shown before, in pixels from the bottom left. Unset when
+    // that may be anywhere.
+    std::optional<Engine::Rect> Shown() { return _damage.Shown(); }
+
 private:
     // The cheapest shader that will do is used for each batch, which a software rasteriser rewards.
     enum Shader { kPlain, kEffects, kMask, kCopy, kShaderCount };
 
-    // What the surface shows is also kept in a texture of the device's own, as the surface's buffers may be lost once
-    // shown. A frame that changes a small part of the last one repaints only that part there, and copies all of it to
-    // the surface.
+    // Where the back buffer is not known to keep what it holds, what the surface shows is kept in a texture of the
+    // device's own. A frame that changes a small part of the last one repaints only that part there, and copies all of
+    // it to the surface.
     struct Kept {
         unsigned framebuffer = 0;
         unsigned texture = 0;
@@ -40,7 +78,10 @@ private:
 
     void BindTexture();
     void UseShader(Shader shader, Engine::Rect view);
-    void DrawBatch(const Engine::DrawBatch& batch, Engine::Rect view);
+    // Draws only the quads that reach into `within`, in world units, when given.
+    void DrawBatch(const Engine::DrawBatch& batch, const Engine::RenderFrame& frame,
+                   std::optional<Engine::Rect> within);
+    void DrawQuads(Shader shader, uint32_t first, uint32_t count, Engine::Rect view);
     // Paints the frame, within `area` when given.
     void Paint(const Engine::RenderFrame& frame, std::optional<Engine::Rect> area);
     // Makes the kept texture the surface's size; false when the driver cannot draw into it.
@@ -54,6 +95,8 @@ private:
     unsigned _vertexBuffer = 0;
     unsigned _indexBuffer = 0;
     glm::ivec2 _surfaceSize{};
+    PaintTarget* _backBuffer = nullptr;
+    Damage _damage;
     Kept _kept;
 };
 

@@ -7,6 +7,7 @@
 #include <SDL.h>
 #include <fmt/core.h>
 
+#include "platform/graphics/back_buffer.h"
 #include "platform/graphics/gl_device.h"
 #include "platform/graphics/x11_glx.h"
 
@@ -119,14 +120,20 @@ void GlWindow::Open(const Options& options) {
     if (_context == nullptr) throw std::runtime_error(SDL_GetError());
     if (!options.offscreen) SDL_SetWindowMinimumSize(_window, kSmallestSize.x, kSmallestSize.y);
     SDL_GL_SetSwapInterval(options.vsync ? 1 : 0);
-    _device = std::make_unique<GlDevice>();
+    if (!options.offscreen) _backBuffer = std::make_unique<BackBuffer>(_window, GlxContextIsCurrent());
+    _device = std::make_unique<GlDevice>(_backBuffer && _backBuffer->Lasts() ? _backBuffer.get() : nullptr);
 }
 
 void GlWindow::Close() {
     _device.reset();
+    _backBuffer.reset();
     if (_context != nullptr) SDL_GL_DeleteContext(std::exchange(_context, nullptr));
     if (_window != nullptr) SDL_DestroyWindow(std::exchange(_window, nullptr));
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+Engine::GraphicsDevice& GlWindow::Device() {
+    return *_device;
 }
 
 glm::ivec2 GlWindow::PixelSize() const {
@@ -157,8 +164,10 @@ void GlWindow::SetIcon(Engine::Sprite icon) {
     SDL_FreeSurface(surface);
 }
 
-void GlWindow::Present() {
-    SDL_GL_SwapWindow(_window);
+void GlWindow::Present(bool whole) {
+    const std::optional<Engine::Rect> changed = _device->Shown();
+    if (!_backBuffer) return SDL_GL_SwapWindow(_window);
+    _backBuffer->Present(whole ? std::nullopt : changed);
 }
 
 }  // namespace Platform

@@ -11,6 +11,9 @@ struct SDL_Window;
 
 namespace Platform {
 
+class BackBuffer;
+class GlDevice;
+
 class GlWindow {
 public:
     struct Options {
@@ -30,7 +33,7 @@ public:
     GlWindow(const GlWindow&) = delete;
     GlWindow& operator=(const GlWindow&) = delete;
 
-    Engine::GraphicsDevice& Device() { return *_device; }
+    Engine::GraphicsDevice& Device();
     SDL_Window* Handle() const { return _window; }
     Interface ContextInterface() const { return _interface; }
 
@@ -39,7 +42,9 @@ public:
     float PixelDensity() const;
 
     void SetIcon(Engine::Sprite icon);
-    void Present();
+    // Shows what the device drew since the last time: where the window system allows it, only what changed, unless
+    // `whole`, as the window needs when it has lost what it showed.
+    void Present(bool whole = false);
 
 private:
     void Open(const Options& options);
@@ -48,7 +53,8 @@ private:
     SDL_Window* _window = nullptr;
     void* _context = nullptr;
     Interface _interface = Interface::Egl;
-    std::unique_ptr<Engine::GraphicsDevice> _device;
+    std::unique_ptr<BackBuffer> _backBuffer;
+    std::unique_ptr<GlDevice> _device;
 };
 
 }  // namespace Platform

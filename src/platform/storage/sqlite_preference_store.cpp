@@ -98,7 +98,7 @@ Cause Classify(const Failure& failure) {
 }
 
 bool Damaged(const Failure& failure) {
-    return Classify(failure).fault == StoreFault::Damaged;
+    return FaultOf(failure) == StoreFault::Damaged;
 }
 
 int Check(int code, sqlite3* database) {
@@ -348,8 +348,15 @@ Engine::PreferenceValues SqlitePreferenceStore::Read() {
         }
         if (!problem) return ReadAll(database);
         Engine::Log::Warning("The preferences are still damaged ({}).", *problem);
-    } catch (const Failure& failure) {
+    } catch (Failure failure) {
         if (!Damaged(failure)) {
+            // SQLite does not always say why it cannot open the file or its log, which it may have to make: a folder
+            // that cannot be written is one cause.
+            if ((failure.code & 0xff) == SQLITE_CANTOPEN &&
+                (failure.systemError == 0 || failure.systemError == ENOENT) &&
+                faccessat(_lock.Descriptor(), ".", W_OK, AT_EACCESS) != 0) {
+                failure.systemError = errno == EACCES ? EROFS : errno;
+            }
             const Cause cause = Classify(failure);
             throw std::runtime_error(
                 FolderLine(_folder, "the saved game cannot be read: " + cause.reason, cause.remedy));

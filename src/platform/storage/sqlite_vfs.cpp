@@ -44,6 +44,7 @@ int Failure(FaultKind kind, int ioError) {
         case FaultKind::DiskFull: errno = ENOSPC; return SQLITE_FULL;
         case FaultKind::ReadOnly: errno = EROFS; return SQLITE_READONLY;
         case FaultKind::Refused: errno = EACCES; return SQLITE_PERM;
+        case FaultKind::Damaged: errno = 0; return SQLITE_CORRUPT;
         case FaultKind::InputOutput: break;
     }
     errno = EIO;
@@ -335,6 +336,8 @@ std::optional<Fault> ParseFault(std::string_view text) {
         fault.kind = FaultKind::InputOutput;
     } else if (text == "refused") {
         fault.kind = FaultKind::Refused;
+    } else if (text == "damaged") {
+        fault.kind = FaultKind::Damaged;
     } else {
         return std::nullopt;
     }

@@ -23,6 +23,8 @@ enum class FaultKind {
     InputOutput,
     // At opening, permission is refused; later, writes are.
     Refused,
+    // Reads and writes find the file damaged, as SQLite says of a file it cannot make sense of.
+    Damaged,
 };
 
 // Which calls fail: opening a database (not its logs), reading, or writing (which takes in truncating and syncing).
@@ -43,7 +45,7 @@ void Inject(std::optional<Fault> fault);
 int Injected();
 
 // Reads "KIND[:STEP][@PASSING][xFAILING]", such as "full", "io:read", "readonly:open" or "io@3x1" (the fourth write
-// fails, once). Kinds: full, readonly, io, refused; steps: open, read, write (the default).
+// fails, once). Kinds: full, readonly, io, refused, damaged; steps: open, read, write (the default).
 std::optional<Fault> ParseFault(std::string_view text);
 
 }  // namespace Platform::SqliteVfs

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <csignal>
+#include <cstdlib>
+#include <string_view>
 #include <thread>
 
 #include <SDL.h>
@@ -59,6 +61,9 @@ bool IsQuitKey(const SDL_Event& event) {
 
 WindowHost::WindowHost(GlWindow& window) : _window(window), _input(window) {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    // For checking what the window shows against frames drawn whole.
+    const char* whole = std::getenv("PANTRY_WHOLE_FRAMES");
+    if (whole != nullptr && std::string_view(whole) == "1") Engine::Renderer::SetDrawWhole(true);
     Engine::Screen::SetWindowSize(_window.PixelSize());
 }
 
@@ -124,9 +129,10 @@ void WindowHost::RunFrame() {
 void WindowHost::Draw() {
     Engine::Renderer::BuildFrame();
     // A frame that would look just like the one on screen is neither drawn nor shown: the window goes on showing it.
-    if (!std::exchange(_mustShow, false) && Engine::Renderer::RepeatsLastSubmit(_window.Device())) return;
+    const bool mustShow = std::exchange(_mustShow, false);
+    if (!mustShow && Engine::Renderer::RepeatsLastSubmit(_window.Device())) return;
     Engine::Renderer::Submit(_window.Device());
-    _window.Present();
+    _window.Present(mustShow);
 }
 
 void WindowHost::SleepUntilNextFrame() {

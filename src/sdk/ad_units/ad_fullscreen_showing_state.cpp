@@ -15,7 +15,7 @@ AdFullscreenShowingState::AdFullscreenShowingState() {
 
 void AdFullscreenShowingState::Set(bool showing) {
     _isShowing = showing;
-    AdStatic::IsFullscreenAdsShowing = showing;
+    AdStatic::SetFullscreenAdsShowing(showing);
 }
 
 }  // namespace Nobrin::Advertisement::Max

@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "engine/core/immortal.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "sdk/core/string_extension.h"
@@ -16,8 +17,24 @@ constexpr double kNotReadyThrottleSeconds = 5;
 
 }  // namespace
 
+struct AdStatic::State {
+    EAdProvider currentAdProvider = EAdProvider::Default;
+    std::optional<std::string> currentAdPosition;
+    EAdFormat currentAdFormat = EAdFormat::Interstitial;
+    bool isFullscreenAdsShowing = false;
+    double lastNotReadyTime = 0;
+};
+
+AdStatic::State& AdStatic::TheState() {
+    return Engine::Immortal<State>();
+}
+
+void AdStatic::SetFullscreenAdsShowing(bool showing) {
+    TheState().isFullscreenAdsShowing = showing;
+}
+
 void AdStatic::SetAdProvider(EAdProvider adProvider) {
-    CurrentAdProvider = adProvider;
+    TheState().currentAdProvider = adProvider;
     try {
         AdProviderPropertyTracking::TrackAdProvider(adProvider);
     } catch (const std::exception& error) {
@@ -26,29 +43,29 @@ void AdStatic::SetAdProvider(EAdProvider adProvider) {
 }
 
 void AdStatic::SetCurrentAdPosition(std::string_view position, EAdFormat format) {
-    CurrentAdPosition = std::string(position);
-    CurrentAdFormat = format;
+    State& state = TheState();
+    state.currentAdPosition = std::string(position);
+    state.currentAdFormat = format;
 }
 
 std::string AdStatic::GetAdsPosition() {
-    if (CurrentAdFormat != EAdFormat::Interstitial && CurrentAdFormat != EAdFormat::RewardedVideo) return "";
-    return CurrentAdPosition.value_or("");
+    const State& state = TheState();
+    if (state.currentAdFormat != EAdFormat::Interstitial && state.currentAdFormat != EAdFormat::RewardedVideo)
+        return "";
+    return state.currentAdPosition.value_or("");
 }
 
 void AdStatic::RaiseAdShowFailNotReady(std::string_view position, EAdFormat format) {
     const double now = Engine::Time::Scaled();
-    if (now - _lastNotReadyTime < kNotReadyThrottleSeconds) return;
-    _lastNotReadyTime = now;
+    double& last = TheState().lastNotReadyTime;
+    if (now - last < kNotReadyThrottleSeconds) return;
+    last = now;
     AdTrack::TrackAdShowFailNotReadyEvent(position, format);
     AdTrack::StartOpportunity(format);
 }
 
 void AdStatic::Reset() {
-    CurrentAdProvider = EAdProvider::Default;
-    CurrentAdPosition.reset();
-    CurrentAdFormat = EAdFormat::Interstitial;
-    IsFullscreenAdsShowing = false;
-    _lastNotReadyTime = 0;
+    TheState() = {};
 }
 
 namespace AdProviderPropertyTracking {

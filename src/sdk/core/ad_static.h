@@ -18,13 +18,10 @@ BOOST_DESCRIBE_ENUM(EAdPlatform, Applovin, Admob)
 enum class EAdProvider : int32_t { Default, MaxDefault, MaxBidfloor, Admob, MaxBidfloorSuper };
 BOOST_DESCRIBE_ENUM(EAdProvider, Default, MaxDefault, MaxBidfloor, Admob, MaxBidfloorSuper)
 
+// What it holds lasts for one run of the game.
 class AdStatic {
 public:
-    static inline EAdProvider CurrentAdProvider = EAdProvider::Default;
-    static inline std::optional<std::string> CurrentAdPosition;
-    static inline EAdFormat CurrentAdFormat = EAdFormat::Interstitial;
-    static inline bool IsFullscreenAdsShowing = false;
-
+    static void SetFullscreenAdsShowing(bool showing);
     // Also sets the analytics user property; a failure there is only logged.
     static void SetAdProvider(EAdProvider adProvider);
     static void SetCurrentAdPosition(std::string_view position, EAdFormat format);
@@ -39,7 +36,8 @@ public:
     static void Reset();
 
 private:
-    static inline double _lastNotReadyTime = 0;
+    struct State;
+    static State& TheState();
 };
 
 namespace AdProviderPropertyTracking {

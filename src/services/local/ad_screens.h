@@ -17,8 +17,11 @@ class AdScreens {
 public:
     virtual ~AdScreens() = default;
 
-    // Covers everything and takes every input, the back key included, until the player closes it; then answers once.
-    virtual void ShowFullscreen(AdKind kind, const AdInfo& ad, std::function<void(const AdViewing&)> closed) = 0;
+    // Covers everything and takes every input, the back key included, until the player closes it; then answers
+    // `closed` once. A rewarded ad watched to its end answers `earned` first, as the player closes it: from then on the
+    // reward is the player's, even if the process ends before the ad has gone from the screen.
+    virtual void ShowFullscreen(AdKind kind, const AdInfo& ad, std::function<void()> earned,
+                                std::function<void(const AdViewing&)> closed) = 0;
     // A strip at the bottom centre. A tap on it answers `tapped`.
     virtual void ShowBanner(const AdInfo& ad, std::function<void()> tapped) = 0;
     virtual void HideBanner() = 0;

@@ -125,7 +125,7 @@ void LocalAdMediation::Show(AdKind kind, const std::string& unitId) {
     }
     _showing = Showing{.kind = kind, .unitId = unitId, .ad = *ad};
     if (_screens) {
-        _screens->ShowFullscreen(kind, *ad,
+        _screens->ShowFullscreen(kind, *ad, Engine::WhileAlive(this, [this] { Reward(); }),
                                  Engine::WhileAlive(this, [this](const AdViewing& viewing) { Close(viewing); }));
         AnswerLater([this] { Display(); });
     } else {
@@ -145,15 +145,24 @@ void LocalAdMediation::Display() {
     events.revenuePaid.Raise(shown.unitId, shown.ad);
 }
 
+void LocalAdMediation::Reward() {
+    if (!_showing || _showing->kind != AdKind::Rewarded || std::exchange(_showing->rewarded, true)) return;
+    Display();
+    const Showing shown = *_showing;
+    Events(shown.kind).rewardReceived.Raise(shown.unitId, AdReward{.label = "reward", .amount = 1}, shown.ad);
+    // A service that answers twice, for a test of those who listen.
+    if (conditions.doubleAnswers) {
+        Events(shown.kind).rewardReceived.Raise(shown.unitId, AdReward{.label = "reward", .amount = 1}, shown.ad);
+    }
+}
+
 void LocalAdMediation::Close(const AdViewing& viewing) {
     if (!_showing) return;
     Display();
+    if (viewing.completed) Reward();
     const Showing shown = *std::exchange(_showing, std::nullopt);
     AdEvents& events = Events(shown.kind);
     if (viewing.clicked) events.clicked.Raise(shown.unitId, shown.ad);
-    if (shown.kind == AdKind::Rewarded && viewing.completed) {
-        events.rewardReceived.Raise(shown.unitId, AdReward{.label = "reward", .amount = 1}, shown.ad);
-    }
     events.hidden.Raise(shown.unitId, shown.ad);
 }
 

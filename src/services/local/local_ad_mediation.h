@@ -62,6 +62,7 @@ private:
         std::string unitId;
         AdInfo ad;
         bool displayed = false;
+        bool rewarded = false;
     };
     struct Banner {
         std::string unitId;
@@ -73,6 +74,7 @@ private:
     AdInfo MakeAd(AdKind kind, const std::string& unitId, double revenue) const;
     void FinishLoad(AdKind kind, std::string unitId);
     void Display();
+    void Reward();
     void Close(const AdViewing& viewing);
     void FailDisplay(AdKind kind, const std::string& unitId, AdError error);
 

@@ -197,6 +197,11 @@ private:
         purchase.product.transactionId = paid->second.transactionId;
         purchase.product.receipt = paid->second.receipt;
         if (listener->ProcessPurchase(purchase) == PurchaseAnswer::Complete) ConfirmPendingPurchase(purchase.product);
+        if (_store.conditions.doubleAnswers && listener && _unconfirmed.contains(id)) {
+            if (listener->ProcessPurchase(purchase) == PurchaseAnswer::Complete) {
+                ConfirmPendingPurchase(purchase.product);
+            }
+        }
     }
 
     void Fail(const std::string& id, PurchaseFailure reason, std::string message) {

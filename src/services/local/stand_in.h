@@ -14,6 +14,8 @@ struct Conditions {
     float delaySeconds = 0;
     bool failing = false;
     bool offline = false;
+    // What it reports through a callback, it reports twice: an ad's reward, a payment.
+    bool doubleAnswers = false;
 };
 
 class StandIn : public Engine::Object {

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/core/immortal.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/scene/prefab.h"
@@ -13,10 +14,16 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 using Testing::RunFrames;
 
-std::vector<std::string> trace;
+// Kept for one run of the game, so that what the last test left behind says as it goes is not heard in the next.
+std::vector<std::string>& Trace() {
+    struct Lines {
+        std::vector<std::string> lines;
+    };
+    return Immortal<Lines>().lines;
+}
 
 std::vector<std::string> TakeTrace() {
-    return std::exchange(trace, {});
+    return std::exchange(Trace(), {});
 }
 
 // Notes each hook as "<node> <hook>" and runs what the test has put under that hook's name.
@@ -25,7 +32,7 @@ struct Probe : Component {
     int look = 0;
 
     void Note(const std::string& hook) {
-        trace.push_back(GetNode().Name() + " " + hook);
+        Trace().push_back(GetNode().Name() + " " + hook);
         if (on.contains(hook)) on[hook]();
     }
     void OnCreate() override { Note("create"); }
@@ -79,8 +86,8 @@ TEST(LifeCycle, AnyHookMayDestroyTheTreeAtOnceOrThrow) {
         if (child) child->Destroy();
         RunFrames();
         EXPECT_FALSE(root) << hook;
-        EXPECT_EQ(std::ranges::count(trace, "Child destroy"), 1) << hook;
-        trace.clear();
+        EXPECT_EQ(std::ranges::count(Trace(), "Child destroy"), 1) << hook;
+        Trace().clear();
     }
     EXPECT_EQ(Log::FailureCount(), 6);
     EXPECT_EQ(Node::LiveCount(), 0u);

@@ -1,5 +1,7 @@
 #include "framework/data/store/j_object_db.h"
 
+#include <limits>
+
 #include <gmock/gmock.h>
 
 #include "engine/core/clock.h"
@@ -12,6 +14,8 @@ namespace Quendel {
 namespace {
 
 namespace Prefs = Engine::Prefs;
+using testing::ElementsAre;
+using testing::IsEmpty;
 
 struct Purse final : JObjectRecord<Purse> {
     int coins = 7;
@@ -36,18 +40,31 @@ TEST(JObjectDB, LoadsWhatIsStoredOverTheDefaults) {
     EXPECT_EQ(JObjectDB::CreateCollection<SessionData>("old"), nullptr);
 }
 
-TEST(JObjectDB, KeepsACopyOfAnUnreadableRecordAndSaysWhere) {
-    for (const std::string text : {R"({"coins":900,"own)", "[900]"}) {
+TEST(JObjectDB, KeepsEveryUnreadableRecordUnderANewNumberAndSaysWhere) {
+    // Broken text, JSON that is no object, and values that are no text at all: each reset keeps what was there.
+    const Engine::PreferenceValue stored[] = {R"({"coins":900,"own)", "[900]", 900,
+                                              std::numeric_limits<float>::quiet_NaN()};
+    const char* const kept[] = {"purse.unreadable", "purse.unreadable-2", "purse.unreadable-3", "purse.unreadable-4"};
+    for (size_t run = 0; run < std::size(stored); ++run) {
         JObjectDB::DeleteAll();
-        Prefs::SetString("purse", text);
+        Prefs::SetValue("purse", stored[run]);
         const Testing::LogCapture log;
         EXPECT_EQ(JObjectDB::CreateCollection<Purse>("purse")->coins, 7);
-        EXPECT_EQ(log.Count("'purse' cannot be read; its text is kept in the preferences as 'purse.unreadable'"), 1);
+        EXPECT_EQ(
+            log.Count(fmt::format("'purse' cannot be read; its text is kept in the preferences as '{}'", kept[run])),
+            1);
+        EXPECT_THAT(Prefs::TakeKeptAside(), ElementsAre(kept[run]));
         JObjectDB::Save();
         JObjectDB::Reload();
-        EXPECT_EQ(Prefs::GetString("purse.unreadable"), text);
         EXPECT_EQ(Prefs::GetString("JObjectDB"), R"(["purse"])");
     }
+    for (size_t run = 0; run < std::size(stored); ++run) {
+        const Engine::PreferenceValue* copy = Prefs::Find(kept[run]);
+        ASSERT_NE(copy, nullptr);
+        EXPECT_EQ(copy->index(), stored[run].index());
+        if (run < 3) EXPECT_EQ(*copy, stored[run]);
+    }
+    EXPECT_THAT(Prefs::TakeKeptAside(), IsEmpty());
 }
 
 TEST(JObjectDB, RestoresABackup) {

@@ -131,16 +131,29 @@ TEST_F(ModelSaving, PauseAndQuitWriteEvenRightAfterASave) {
     EXPECT_EQ(StoredPoints(), 2);
 }
 
-TEST_F(ModelSaving, ReportsAWriteThatDidNotHappen) {
+TEST_F(ModelSaving, AWriteThatFailsIsReportedAndTriedAgainUntilItGoesThrough) {
+    std::vector<bool> writes;
+    manager->onWritten.Add([&](bool written) { writes.push_back(written); });
     disk->failCommits = true;
+    Model().data->points = 3;
     EXPECT_FALSE(manager->SaveNow());
-
+    EXPECT_TRUE(manager->IsFailing());
+    // Nothing else asks for a save: the failed one is tried again by itself.
+    RunSeconds(3.5);
+    EXPECT_THAT(writes, ElementsAre(false, false));
     disk->failCommits = false;
+    RunSeconds(3.5);
+    EXPECT_THAT(writes, ElementsAre(false, false, true));
+    EXPECT_FALSE(manager->IsFailing());
+    EXPECT_EQ(StoredPoints(), 3);
+    RunSeconds(4);
+    EXPECT_EQ(writes.size(), 3u);
+
     Model().data->points = 1;
     manager->EnableAutoSave(false);
     Away(1);
     Engine::Runtime::Quit();
-    EXPECT_EQ(StoredPoints(), 0);
+    EXPECT_EQ(StoredPoints(), 3);
 }
 
 TEST_F(ModelSaving, AnImportOverwritesRecordsAndRunsPostLoad) {

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/core/immortal.h"
 #include "engine/scene/node.h"
 #include "framework/modules/example/behaviour_module_example.h"
 #include "framework/modules/example/example_modules.h"
@@ -15,9 +16,16 @@ namespace {
 using Example::BehaviourModuleExample;
 using testing::ElementsAre;
 
-std::vector<std::string> calls;
-// What a probe does after it records a call such as "a tick".
-std::map<std::string, std::function<void()>> reactions;
+// Both last for one run of the game, as the modules do.
+struct Script {
+    std::vector<std::string> calls;
+    // What a probe does after it records a call such as "a tick".
+    std::map<std::string, std::function<void()>> reactions;
+};
+
+Script& TheScript() {
+    return Engine::Immortal<Script>();
+}
 
 template <char Name>
 struct Probe : IModule {
@@ -27,8 +35,9 @@ struct Probe : IModule {
     void Shutdown() override { Record("stop"); }
 
     void Record(const std::string& what) const {
-        calls.push_back(ModuleID() + " " + what);
-        if (reactions.contains(calls.back())) reactions[calls.back()]();
+        Script& script = TheScript();
+        const std::string& call = script.calls.emplace_back(ModuleID() + " " + what);
+        if (script.reactions.contains(call)) script.reactions[call]();
     }
 };
 
@@ -50,21 +59,23 @@ ModuleManager& StartProbes() {
 }
 
 TEST(ModuleManager, StartsInLoadOrderAndStopsInReverseDespiteFailures) {
-    reactions = {{"a tick", Fail}, {"c stop", Fail}, {"m init", Fail}};
+    TheScript().reactions = {{"a tick", Fail}, {"c stop", Fail}, {"m init", Fail}};
     ModuleManager& manager = StartProbes();
     EXPECT_FALSE(manager.CreateAndRegisterModule<Probe<'m'>>("m"));
     manager.GetNode().DestroyNow();
-    EXPECT_THAT(calls, ElementsAre("a init", "b init", "c init", "a tick", "b tick", "c tick", "m init", "c stop",
-                                   "b stop", "a stop"));
+    EXPECT_THAT(TheScript().calls, ElementsAre("a init", "b init", "c init", "a tick", "b tick", "c tick", "m init",
+                                               "c stop", "b stop", "a stop"));
 }
 
 TEST(ModuleManager, ModulesMayBeRemovedWhileTheyRun) {
     ModuleManager& manager = StartProbes();
-    calls.clear();
-    reactions["a tick"] = [&] { EXPECT_TRUE(manager.RemoveModule("a") && manager.RemoveModule<Probe<'b'>>()); };
-    reactions["b stop"] = [&] { manager.RemoveModule("b"); };
+    TheScript().calls.clear();
+    TheScript().reactions["a tick"] = [&] {
+        EXPECT_TRUE(manager.RemoveModule("a") && manager.RemoveModule<Probe<'b'>>());
+    };
+    TheScript().reactions["b stop"] = [&] { manager.RemoveModule("b"); };
     Testing::RunFrames(2);
-    EXPECT_THAT(calls, ElementsAre("a tick", "a stop", "b stop", "c tick", "c tick"));
+    EXPECT_THAT(TheScript().calls, ElementsAre("a tick", "a stop", "b stop", "c tick", "c tick"));
 }
 
 TEST(ModuleManager, AModuleOfTheWrongTypeStaysActiveAndIsNotMadeTwice) {
@@ -73,7 +84,7 @@ TEST(ModuleManager, AModuleOfTheWrongTypeStaysActiveAndIsNotMadeTwice) {
     EXPECT_FALSE(manager.CreateAndRegisterModule<Probe<'x'>>("m"));
     EXPECT_TRUE(manager.GetModule(typeid(Probe<'m'>)));
     EXPECT_FALSE(manager.RegisterExistingModule(std::make_shared<Probe<'m'>>()));
-    EXPECT_EQ(std::ranges::count(calls, "m init"), 1);
+    EXPECT_EQ(std::ranges::count(TheScript().calls, "m init"), 1);
 }
 
 TEST(ModuleFactory, SurvivesDuplicateEmptyAndComponentDeclarations) {

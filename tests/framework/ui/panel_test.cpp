@@ -58,8 +58,9 @@ protected:
 };
 
 TEST_F(PanelTest, ATemplateIsBuiltWhenNeededAndMakesOneInstanceUnlessItIsOnceUsed) {
+    const int built = P::built;
     root.RegisterPanel(p);
-    EXPECT_EQ(P::built, 0);
+    EXPECT_EQ(P::built, built) << "registering builds nothing";
     const Ref<P> first = PanelRoot::PushInternalPanel<PanelScreen, P>();
     Settle();
     first->Back();

@@ -25,6 +25,7 @@ struct Spark : Engine::Component, IPrebuildPoolObject {
 class PoolManagerTest : public testing::Test {
 protected:
     PoolManagerTest() {
+        Spark::built = Spark::enabled = 0;
         Engine::Prefab::Register("Spark", [](Node& root) {
             root.Add<Spark>();
             root.Add<ReturnPoolAfterDuration>();

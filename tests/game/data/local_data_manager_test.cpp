@@ -41,7 +41,7 @@ TEST_F(LocalData, ANewPlayerIsStoredInTheAgreedForm) {
     EXPECT_EQ(
         Stored("Player"),
         R"({"userName":"","live":5,"liveRegenTime":0,"infLiveTime":0,"infDurations":[],"CurrentCoins":0,)"
-        R"("CurrentLevel":1,"rated":false,"iapIdsBought":[],"grantedTransactions":[],"purchasesAsked":{},"noAds":false,)"
+        R"("CurrentLevel":1,"rated":false,"iapIdsBought":[],"grantedTransactions":[],"paymentsToReport":[],"purchasesAsked":{},"noAds":false,)"
         R"("hasDoneTutorials":[],)"
         R"("hasDoneBoosterTutorials":[],"sessionCount":0,"reviveCount":0,"boosters":[],)"
         R"("powerUps":[],)"

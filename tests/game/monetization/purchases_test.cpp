@@ -30,7 +30,7 @@ using Services::LocalStore;
 using testing::IsEmpty;
 
 // Where a kill falls, from the payment to the store hearing that the goods are saved.
-enum class Step { AfterPayment, AfterGrant, AfterSave, SaveFails, AfterConfirmation };
+enum class Step { AfterPayment, AfterGrant, AfterSave, SaveFails, AnsweredTwice, AfterConfirmation };
 
 class PaymentsTest : public Testing::SavedGame {
 protected:
@@ -91,11 +91,13 @@ protected:
         freezeAt = step;
         Purchases::Buy(productId, grant, [this](const Purchases::Rewards&) { ++shown; });
         disk->failCommits = step == Step::SaveFails;
+        services.store->conditions.doubleAnswers = step == Step::AnsweredTwice;
         PayNow();
         if (step == Step::AfterPayment) return;
         Play(1);
         freezeAt.reset();
         disk->failCommits = false;
+        services.store->conditions.doubleAnswers = false;
         Thaw();
     }
 
@@ -139,6 +141,7 @@ TEST_F(PaymentsTest, AKillAtAnyStepGrantsEachPaymentExactlyOnceByTheEndOfTheNext
                                                   {"after the grant", Step::AfterGrant},
                                                   {"after its save", Step::AfterSave},
                                                   {"when its save fails", Step::SaveFails},
+                                                  {"when the store hands it over twice", Step::AnsweredTwice},
                                                   {"after the confirmation", Step::AfterConfirmation}};
     for (const auto& [name, productId, grant, prepare] : products) {
         const int shopItemId = DataConfigCollection::Instance().GetShopItem(productId)->id;
@@ -158,9 +161,9 @@ TEST_F(PaymentsTest, AKillAtAnyStepGrantsEachPaymentExactlyOnceByTheEndOfTheNext
             EXPECT_EQ(Services::EventLog::Read("store_purchase").size(), payments + 1);
             EXPECT_EQ(Bought(shopItemId), bought + 1);
             EXPECT_THAT(services.store->UnconfirmedIds(), IsEmpty());
-            // The attribution hears of each payment once, in the run that saved it.
-            const bool savedBeforeTheKill = step == Step::AfterSave || step == Step::AfterConfirmation;
-            EXPECT_EQ(reported, savedBeforeTheKill ? 0 : 1);
+            // The attribution hears of each payment once: what a kill cut off before its report is reported at the
+            // next start.
+            EXPECT_EQ(reported, step == Step::AfterConfirmation || step == Step::AnsweredTwice ? 0 : 1);
             if (grant.piggyBank) {
                 EXPECT_EQ(Local().CurrentCoins(), coins + piggy);
                 EXPECT_EQ(Local().RewardModel().Data().piggy.value, 0);
@@ -215,8 +218,62 @@ TEST_F(PaymentsTest, APaymentWhoseSaveFailsStaysWithTheStoreUntilASaveHoldsIt) {
     EXPECT_EQ(Bought(1), 1);
     EXPECT_THAT(Stored("Player"), testing::HasSubstr(R"("CurrentCoins":)" + std::to_string(coins + 250)));
     EXPECT_EQ(reported, 1);
-    EXPECT_EQ(shown, 1);
+    // The taps after the first bought nothing new: the goods show as a payment that arrived by itself does.
+    EXPECT_EQ(shown, 0);
     EXPECT_EQ(Services::EventLog::Read("store_purchase").size(), 1u);
+}
+
+TEST_F(PaymentsTest, APaymentWithoutATransactionWhoseSaveFailsIsGrantedOnceWhenTheStoreHandsItOverAgain) {
+    ASSERT_TRUE(Local().Save(true));
+    const int coins = Local().CurrentCoins();
+    // Held from before, by a store that gives no transaction: the payment is known by its product.
+    Engine::Files::Write(LocalStore::kPendingFile, R"({"coins_1": {"transaction": "", "receipt": "{}"}})");
+    disk->failCommits = true;
+    KillAndStart();
+    // A tap meets it while the writes still fail, and another once they go through.
+    for (const bool fails : {true, false}) {
+        disk->failCommits = fails;
+        Purchases::Buy("coins_1", {.shopItemId = 1}, {});
+        Play(1);
+        EXPECT_EQ(Local().CurrentCoins(), coins + 250);
+        EXPECT_EQ(Local().IsFailing(), fails);
+    }
+    EXPECT_THAT(services.store->UnconfirmedIds(), IsEmpty());
+    EXPECT_THAT(Stored("Player"), testing::HasSubstr(R"("CurrentCoins":)" + std::to_string(coins + 250)));
+    EXPECT_EQ(Bought(1), 1);
+    EXPECT_EQ(reported, 1);
+}
+
+TEST_F(PaymentsTest, APaymentThatNoPurchaseOnRecordAskedForGoesThroughTheOfferThatSellsIt) {
+    const struct {
+        const char* productId;
+        std::optional<IDs::Offer> offer;
+        // Whether its screen sends a purchase record.
+        bool tracked;
+    } payments[] = {{"starter_pack", IDs::Offer::OFFER_BEGINNER, true},
+                    {"removeads_sale", IDs::Offer::OFFER_ADS_SALE_1, false},
+                    {"weekly_gold", IDs::Offer::OFFER_WEEKLY, false},
+                    {"piggy_bank", std::nullopt, false},
+                    {"coins_2", std::nullopt, true}};
+    int number = 0;
+    for (const auto& [productId, offer, tracked] : payments) {
+        SCOPED_TRACE(productId);
+        if (offer) Local().StoreModel().CheatActiveOffer(*offer);
+        ASSERT_TRUE(Local().Save(true));
+        const OfferData* before = offer ? Local().StoreModel().GetOffer(*offer) : nullptr;
+        const int bought = before == nullptr ? 0 : before->totalBuy;
+        Engine::Files::Write(LocalStore::kPendingFile, std::string(R"({")") + productId +
+                                                           R"(": {"transaction": "held-)" + std::to_string(++number) +
+                                                           R"(", "receipt": "{}"}})");
+        KillAndStart();
+
+        EXPECT_THAT(services.store->UnconfirmedIds(), IsEmpty());
+        if (offer) EXPECT_EQ(Local().StoreModel().GetOffer(*offer)->totalBuy, bought + 1);
+        const auto grant = Purchases::GrantOf(productId);
+        ASSERT_TRUE(grant);
+        EXPECT_EQ(grant->offer, offer);
+        EXPECT_EQ(grant->tracked, tracked);
+    }
 }
 
 class PaymentsAtHome : public Testing::WholeGame {

@@ -4,7 +4,11 @@
 #include "framework/data/web/web_request_helper.h"
 #include "game/level/game_director.h"
 #include "game/shell/boot/game_boostrap.h"
+#include "game/shell/boot/scene_splash.h"
+#include "game/shell/loading/initializer_loading_panel.h"
+#include "game/shell/loading/master_ui_root.h"
 #include "shell_fixture.h"
+#include "support/find_named.h"
 
 namespace Game {
 namespace {
@@ -39,6 +43,23 @@ TEST_F(StartUp, ANewPlayerGoesFromTheSplashIntoTheFirstLevel) {
     EXPECT_FALSE(DataManager::Transitioned().ShowNewSessionPopups);
     EXPECT_TRUE(GameBoostrap::Instance()->IsOnline());
     EXPECT_EQ(Engine::Log::FailureCount(), 0);
+}
+
+TEST_F(StartUp, TheSplashKeepsItsLogoUntilTheCurtainHasShutOverIt) {
+    LaunchShell();
+    Play(1.0 / 60);
+    const std::vector<SceneSplash*> splashes = Engine::Scenes::FindAll<SceneSplash>();
+    ASSERT_EQ(splashes.size(), 1u);
+    const Engine::Ref<Engine::Node> logo = Testing::FindNamed(splashes.front()->GetNode(), "Logo");
+    ASSERT_TRUE(logo);
+    const Engine::Node& cutout = *MasterUIRoot::Instance()->Curtain().GetNode().FindChild("Cutout");
+    int bare = 0;
+    ASSERT_TRUE(PlayUntil([&] {
+        if (IsCurtainShown() && cutout.LocalScale().x == 0) return true;
+        bare += !logo->IsActiveInHierarchy();
+        return false;
+    }));
+    EXPECT_EQ(bare, 0);
 }
 
 TEST_F(StartUp, TheRealGameSceneHasItsLevelRunningWhenTheCurtainOpens) {

@@ -11,30 +11,35 @@ using namespace Testing;
 
 using SimulatedAd = SavedGame;
 
-// What the answer brings opens at once, so the ad must have left the screen by then: else its card is seen for a
-// frame over what it brought.
-TEST_F(SimulatedAd, ARewardedAdAnswersOnceItHasLeftTheScreen) {
+// The reward is the player's from the close tap on, so that a process ended while the card hides keeps it; the close
+// answers once the ad has left the screen.
+TEST_F(SimulatedAd, ARewardedAdIsEarnedAtTheCloseTapAndAnswersOnceItHasLeftTheScreen) {
     Launch();
     PanelScreen::Create();
     SimulatedAdScreens screens;
     SimulatedAdPanel& ad = AdScreensRoot::Instance().Rewarded();
+    int earned = 0;
     int answers = 0;
     bool completed = false;
     bool onScreen = true;
-    screens.ShowFullscreen(Services::AdKind::Rewarded, {}, [&](const Services::AdViewing& viewing) {
-        ++answers;
-        completed = viewing.completed;
-        onScreen = ad.GetNode().IsActiveInHierarchy();
-    });
+    screens.ShowFullscreen(
+        Services::AdKind::Rewarded, {}, [&] { ++earned; },
+        [&](const Services::AdViewing& viewing) {
+            ++answers;
+            completed = viewing.completed;
+            onScreen = ad.GetNode().IsActiveInHierarchy();
+        });
     RunSeconds(SimulatedAdPanel::kRewardSeconds + 0.5);
     ASSERT_TRUE(ad.Displayed());
 
     ad.Back();
+    EXPECT_EQ(earned, 1);
     ASSERT_TRUE(RunUntil([&] { return answers > 0; }, 1));
     EXPECT_TRUE(completed);
     EXPECT_FALSE(onScreen);
     RunSeconds(1);
     EXPECT_EQ(answers, 1);
+    EXPECT_EQ(earned, 1);
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "engine/storage/preferences.h"
+#include "game/config/remote_cache.h"
 #include "sdk/remote_config/remote_config.h"
 #include "services/local/event_log.h"
 #include "support/analytics_fixture.h"
@@ -92,6 +93,36 @@ TEST_F(RemoteValues, ASegmentOverridesTheAdsInterval) {
     EXPECT_EQ(analytics->AdsInterval(), 99);
     Player().currentUserSegmentGroupIndex = 3;
     EXPECT_EQ(analytics->AdsInterval(), 20);
+}
+
+TEST_F(RemoteValues, PricesAndRewardsBelowZeroAreRefusedAndHugeValuesAreNotCached) {
+    const std::string huge(kMaxCachedRemoteBytes + 1, 'x');
+    LaunchAndFetch(R"({"ab_coin_in_out": {"revivePrice": 7, "consumablePrices": {"hammer": -1}},
+                       "ab_free_rewards": {"configs": [{"weight": 1, "rwTypes": ["r_Currency"], "rwIds": [1],
+                                                        "rwValues": [-500]}]},
+                       "ab_collection_milestones": {"configs": [{"milestone": 1, "type": "r_Currency", "value": -3}]},
+                       "ab_lava_quest_rewards": -3000,
+                       "ab_iap_packs_test_version": ")" +
+                   huge + R"(", "ID_Admob_Bidding": ")" + huge + R"("})");
+    for (int run = 0; run < 2; ++run) {
+        EXPECT_NE(Tests().CoinInOutConfig().Value()->revivePrice, 7);
+        EXPECT_GT(Tests().CoinInOutConfig().Value()->consumablePrices.hammer, 0);
+        EXPECT_GT(Tests().FreeRewards().Value()->configs.at(0).rwValues.at(0), 0);
+        EXPECT_GT(Tests().CollectionMilestones().Value()->configs.at(0).value, 0);
+        EXPECT_EQ(Tests().LavaQuestRewards().Value(), 3000);
+        for (const char* refused :
+             {R"("ab_coin_in_out" has consumablePrices.hammer below zero)",
+              R"("ab_free_rewards" has rwValues below zero)", R"("ab_collection_milestones" has value below zero)",
+              R"("ab_lava_quest_rewards" has the value below zero)"}) {
+            EXPECT_EQ(log.Count(refused), run + 1) << refused;
+        }
+        Launch();
+    }
+    // What the server sent in bounds was cached, unlike the two that are too long to read at every start.
+    EXPECT_TRUE(Engine::Prefs::HasKey("ab_coin_in_out"));
+    EXPECT_FALSE(Engine::Prefs::HasKey("ab_iap_packs_test_version"));
+    EXPECT_NE(Engine::Prefs::GetString("ID_Admob_Bidding").size(), huge.size());
+    EXPECT_EQ(log.Count("more than the 1048576 that are kept"), 2);
 }
 
 TEST_F(RemoteValues, AFailedDependencyCheckStopsEverything) {

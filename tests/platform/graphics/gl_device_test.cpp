@@ -1,3 +1,5 @@
+#include "platform/graphics/gl_device.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/render/renderer.h"
@@ -161,6 +163,67 @@ TEST_F(GlDeviceTest, OnlyTheChangedPixelsArePaintedOverTheLastFrame) {
         EXPECT_EQ(At(20, 45), kBlack);
         EXPECT_EQ(At(5, 55), kBlack);
     }
+}
+
+// A window's back buffer that is as old as it is said to be. The test's surface keeps what it holds, so that only what
+// the device paints again changes on it.
+struct BackBufferOfAge final : PaintTarget {
+    int age = 0;
+    int Age() const override { return age; }
+};
+
+TEST_F(GlDeviceTest, StraightIntoABackBufferWhatChangedSinceTheFrameItHoldsIsPainted) {
+    BackBufferOfAge backBuffer;
+    GlDevice device(&backBuffer);
+    RenderFrame frame{.surfaceSize = {100, 100}, .viewport = {0, 0, 100, 100}, .view = {0, 0, 100, 100}};
+    // Each frame has a new background, but says that it changed only `changed`: what is painted takes its colour.
+    const auto draw = [&](int age, Color background, std::optional<Rect> changed) {
+        backBuffer.age = age;
+        frame.background = background;
+        frame.changedPixels = changed;
+        device.Draw(frame);
+        surface = device.ReadSurface();
+    };
+    const auto colorAt = [&](int x, int y) { return surface.At(x, 99 - y); };
+    draw(0, Color::Black(), Rect{0, 0, 10, 10});
+    EXPECT_EQ(colorAt(50, 50), kBlack) << "of unknown age, it is painted whole";
+    EXPECT_EQ(device.Shown(), (Rect{0, 0, 10, 10}));
+
+    draw(1, Color::White(), Rect{0, 0, 10, 10});
+    EXPECT_EQ(colorAt(5, 5), kWhite);
+    EXPECT_EQ(colorAt(50, 50), kBlack);
+    EXPECT_EQ(device.Shown(), (Rect{0, 0, 10, 10}));
+
+    // Holding the frame before the last one, it lacks the last one's change too.
+    draw(2, Color::Red(), Rect{20, 20, 10, 10});
+    EXPECT_EQ(colorAt(5, 5), kRed);
+    EXPECT_EQ(colorAt(25, 25), kRed);
+    EXPECT_EQ(colorAt(15, 15), kRed) << "the two are painted as one rectangle";
+    EXPECT_EQ(colorAt(50, 50), kBlack);
+    EXPECT_EQ(device.Shown(), (Rect{20, 20, 10, 10}));
+
+    // A frame drawn and not yet shown is what it holds, whatever its age; both are shown at once.
+    draw(1, Color::Blue(), Rect{40, 40, 10, 10});
+    draw(3, Color::White(), Rect{60, 60, 10, 10});
+    EXPECT_EQ(colorAt(45, 45), kBlue);
+    EXPECT_EQ(colorAt(65, 65), kWhite);
+    EXPECT_EQ(colorAt(25, 25), kRed);
+    EXPECT_EQ(device.Shown(), (Rect{40, 40, 30, 30}));
+
+    // Older than the frames that are remembered, or after a frame that changed everywhere, it is painted whole.
+    draw(int(Damage::kFramesKept) + 2, Color::Blue(), Rect{0, 0, 1, 1});
+    EXPECT_EQ(colorAt(50, 50), kBlue);
+    device.Shown();
+    draw(1, Color::Black(), std::nullopt);
+    EXPECT_EQ(device.Shown(), std::nullopt);
+    draw(2, Color::White(), Rect{0, 0, 1, 1});
+    EXPECT_EQ(colorAt(50, 50), kWhite);
+
+    // Nothing changed: nothing is painted, and nothing needs showing.
+    device.Shown();
+    draw(1, Color::Red(), Rect{});
+    EXPECT_EQ(colorAt(50, 50), kWhite);
+    EXPECT_EQ(device.Shown(), Rect{});
 }
 
 TEST_F(GlDeviceTest, CaptureWritesAPngOrSaysThatItCouldNot) {

@@ -331,6 +331,20 @@ TEST_F(SqlitePreferenceStoreTest, AFileDeletedOrReplacedInPlayGetsEveryValue) {
               std::vector<std::string>{"100"});
 }
 
+TEST_F(SqlitePreferenceStoreTest, AFileFoundDamagedInPlayIsKeptAsideAndEveryValueGoesIntoANewOne) {
+    {
+        SqlitePreferenceStore store(folder);
+        store.Load();
+        store.Commit({{"coins", 1}, {"Player", "p"}});
+        Vfs::Inject(Vfs::ParseFault("damaged@1x1"));
+        store.Commit({{"coins", 2}});
+        EXPECT_EQ(Vfs::Injected(), 1);
+        EXPECT_EQ(store.KeptAside(), std::vector<std::string>{"preferences.db.unreadable"});
+    }
+    EXPECT_EQ(Restart(), (PreferenceValues{{"coins", 2}, {"Player", "p"}}));
+    EXPECT_EQ(SetAside(), std::vector<std::string>{"preferences.db.unreadable"});
+}
+
 TEST_F(SqlitePreferenceStoreTest, OpensAFolderWithALongPath) {
     fs::path deep = folder;
     while (deep.native().size() < 600)

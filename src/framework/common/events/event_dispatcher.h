@@ -8,6 +8,7 @@
 #include <typeindex>
 
 #include "engine/core/event.h"
+#include "engine/core/immortal.h"
 #include "framework/common/events/base_event.h"
 #include "framework/common/events/stored_event.h"
 
@@ -77,14 +78,15 @@ private:
     template <class T>
     static Engine::Event<T&>& Listeners() {
         using Typed = Engine::Event<T&>;
-        static Typed* const listeners = [] {
-            auto* created = new Typed();
-            AddChannel(typeid(T), *created, [](const Engine::EventBase& erased, void* event) {
-                static_cast<const Typed&>(erased).Raise(*static_cast<T*>(event));
-            });
-            return created;
-        }();
-        return *listeners;
+        struct Channel {
+            Channel() {
+                AddChannel(typeid(T), listeners, [](const Engine::EventBase& erased, void* event) {
+                    static_cast<const Typed&>(erased).Raise(*static_cast<T*>(event));
+                });
+            }
+            Typed listeners;
+        };
+        return Engine::Immortal<Channel>().listeners;
     }
 
     static void AddChannel(std::type_index type, const Engine::EventBase& listeners, Raiser raise);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/immortal.h"
 #include "engine/core/log.h"
 #include "engine/core/strings.h"
 #include "engine/storage/files.h"
@@ -16,8 +17,10 @@ namespace {
 namespace Prefs = Engine::Prefs;
 
 KeyValueDB::Collections& Live() {
-    static KeyValueDB::Collections collections;
-    return collections;
+    struct Live {
+        KeyValueDB::Collections collections;
+    };
+    return Engine::Immortal<Live>().collections;
 }
 
 void RecordInIndex(const std::string& id) {

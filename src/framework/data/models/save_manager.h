@@ -20,8 +20,13 @@ public:
     // True when the data was written. `Save(false)` restarts the countdown, at the shortest custom delay since the last
     // save if it brings one. `Save(true)` writes at once, but is dropped right after another save.
     virtual bool Save(bool now = false, float saveDelayCustom = 0);
-    // Writes at once, however recent the last save: for what must not be lost, such as a purchase.
+    // Writes at once, however recent the last save: for what must not be lost, such as a purchase. True when written;
+    // a write that fails keeps the save pending, and it is tried again one save delay later.
     bool SaveNow();
+    // The last write failed, and what it held is in memory only until a write goes through.
+    bool IsFailing() const { return m_failing; }
+    // After each write, with whether it went through.
+    Engine::Event<bool> onWritten;
 
     // From 1 to 10 seconds.
     void SetSaveDelay(int seconds);
@@ -48,6 +53,7 @@ private:
     bool m_saveOnQuit = true;
     bool m_enableAutoSave = true;
     bool m_initialized = false;
+    bool m_failing = false;
     // No save is pending at 0 or less.
     float m_saveCountdown = 0;
     std::optional<float> m_saveDelayCustom;

@@ -1,5 +1,6 @@
 #include "framework/data/store/j_object_data.h"
 
+#include "engine/core/format.h"
 #include "engine/core/json.h"
 #include "engine/core/log.h"
 #include "engine/core/type_name.h"
@@ -21,14 +22,21 @@ void JObjectData::Delete() {
 }
 
 bool JObjectData::Load() {
-    const std::string stored = Engine::Prefs::GetString(_key);
-    if (Load(stored)) return true;
-    if (stored.empty()) return false;
-    const std::string copy = _key + ".unreadable";
-    Engine::Prefs::SetString(copy, stored);
+    const Engine::PreferenceValue* stored = Engine::Prefs::Find(_key);
+    if (!stored) return false;
+    const auto* text = std::get_if<std::string>(stored);
+    if (text && Load(*text)) return true;
+    if (text && text->empty()) return false;
+    // Never over an earlier copy, which may hold the real progress; a number is kept as it is, too.
+    std::string copy = _key + ".unreadable";
+    for (int number = 2; Engine::Prefs::HasKey(copy); ++number) {
+        copy = Engine::Format("{0}.unreadable-{1}", _key, number);
+    }
+    Engine::Prefs::SetValue(copy, *stored);
     // Whatever the development log's switch says: the player's progress may have just gone back to its defaults.
     Engine::Log::Error("The stored record '{}' cannot be read; its text is kept in the preferences as '{}'.", _key,
                        copy);
+    Engine::Prefs::NoteKeptAside(copy);
     return false;
 }
 

@@ -108,7 +108,8 @@ void IAPManager::Purchase(const std::string& productId, ProductCallback onSuccee
         OnIAPFailed().Raise(product);
         return;
     }
-    _purchases.insert_or_assign(productId, Callbacks{std::move(onSucceed), std::move(onFailed), std::move(onDeferred)});
+    _purchases.insert_or_assign(
+        productId, Callbacks{std::move(onSucceed), std::move(onFailed), std::move(onDeferred), _handedOver.load()});
     m_storeController->InitiatePurchase(productId);
 }
 
@@ -232,20 +233,37 @@ Services::PurchaseAnswer IAPManager::ProcessPurchase(const Services::PurchaseRec
     // The store hears of it again once the goods are granted, so that a purchase whose grant never ran stays due.
     TimerEventsGlobal::Instance();
     ++_undelivered;
-    TimerEventsGlobal::Enqueue([manager = Engine::Ref<IAPManager>(this), purchase] {
-        if (manager) manager->Deliver(purchase);
+    TimerEventsGlobal::Enqueue([manager = Engine::Ref<IAPManager>(this), purchase, handedOver = ++_handedOver] {
+        if (manager) manager->Deliver(purchase, handedOver);
     });
     return Services::PurchaseAnswer::Pending;
 }
 
-void IAPManager::Deliver(const Services::PurchaseRecord& purchase) {
+std::string IAPManager::PaymentKey(const Services::Product& product) {
+    return product.transactionId.empty() ? "product:" + product.id : product.transactionId;
+}
+
+void IAPManager::Deliver(const Services::PurchaseRecord& purchase, int64_t handedOver) {
     --_undelivered;
+    const bool fresh = _seen.insert(PaymentKey(purchase.product)).second;
     Callbacks requested;
-    if (const auto found = _purchases.find(purchase.product.id); found != _purchases.end()) {
+    const auto found = _purchases.find(purchase.product.id);
+    if (m_fulfilment.grant) {
+        // Only a payment that the store took after the request answers it. One that it held from before, or hands
+        // over again, is granted as what it was bought for; a request that met it bought nothing new.
+        const bool asked = found != _purchases.end() && fresh && handedOver > found->second.askedAfter;
+        if (found != _purchases.end() && (asked || !fresh)) {
+            requested = std::move(found->second);
+            _purchases.erase(found);
+        }
+        Fulfil(purchase, requested, asked);
+        if (!asked && requested.onFailed) requested.onFailed(&purchase.product);
+        return;
+    }
+    if (found != _purchases.end()) {
         requested = std::move(found->second);
         _purchases.erase(found);
     }
-    if (m_fulfilment.grant) return Fulfil(purchase, requested);
     if (!requested.onSucceed) {
         // Nobody asked for it in this run: it stays with the store, which hands it over at the next purchase of it.
         Debug::Log("Purchase of " + purchase.product.id + " is kept for later: nothing asked for it");
@@ -256,27 +274,30 @@ void IAPManager::Deliver(const Services::PurchaseRecord& purchase) {
     Confirm(purchase.product);
 }
 
-void IAPManager::Fulfil(const Services::PurchaseRecord& purchase, const Callbacks& requested) {
+void IAPManager::Fulfil(const Services::PurchaseRecord& purchase, const Callbacks& requested, bool asked) {
     const Services::Product& product = purchase.product;
-    if (m_fulfilment.isGranted && m_fulfilment.isGranted(product)) {
-        // Saved before a kill cut its confirmation off: the store only needs to hear of it. A tap that met it bought
-        // nothing new.
+    const Arrival arrival = m_fulfilment.arrival ? m_fulfilment.arrival(product) : Arrival::New;
+    if (arrival == Arrival::New || arrival == Arrival::Unsaved) {
+        if (!m_fulfilment.grant(purchase, asked)) {
+            Debug::LogError("Purchase " + product.transactionId + " of " + product.id +
+                            " could not be saved; the store keeps it until a save holds it");
+            return;
+        }
+    } else {
+        // Saved before a kill cut its report or its confirmation off: neither the goods nor the report come again.
         Debug::Log("Purchase " + product.transactionId + " of " + product.id + " was granted before");
-        Confirm(product);
-        if (requested.onFailed) requested.onFailed(&product);
-        return;
     }
-    if (!m_fulfilment.grant(purchase)) {
-        Debug::LogError("Purchase " + product.transactionId + " of " + product.id +
-                        " could not be saved; the store keeps it until the next start");
-        return;
+    if (arrival != Arrival::Reported) {
+        OnIAPSucceed().Raise(purchase);
+        if (m_fulfilment.reported) m_fulfilment.reported(product);
     }
-    OnIAPSucceed().Raise(purchase);
     Confirm(product);
-    if (requested.onSucceed) requested.onSucceed(product);
+    if (asked && requested.onSucceed) requested.onSucceed(product);
 }
 
 void IAPManager::Confirm(const Services::Product& product) {
+    // Once confirmed, the store may hand over a new payment under the same key.
+    _seen.erase(PaymentKey(product));
     if (m_storeController != nullptr) m_storeController->ConfirmPendingPurchase(product);
 }
 

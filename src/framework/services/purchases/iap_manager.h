@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -46,14 +47,31 @@ public:
     IAPManager();
     ~IAPManager() override;
 
-    // How every payment reaches the player. `grant` grants the goods and saves them, and is true once they are saved;
-    // `isGranted` tells a transaction whose goods a save holds already. With a fulfilment, each payment that the store
-    // hands over is granted once, also when no Purchase of this run waits for it (it was paid for before a restart),
-    // and the store is told that it arrived only once it is saved. A purchase's `onSucceed` then only shows it.
-    struct Fulfilment {
-        std::function<bool(const Services::PurchaseRecord&)> grant;
-        std::function<bool(const Services::Product&)> isGranted;
+    // Where a payment stands, as far as the player's saved data knows.
+    enum class Arrival {
+        // Never granted.
+        New,
+        // Granted in this run, and no write has held it yet.
+        Unsaved,
+        // Saved, but OnIAPSucceed may not have been raised for it.
+        Saved,
+        // Saved and reported: the store only needs to hear that it arrived.
+        Reported,
     };
+    // How every payment reaches the player. `grant` grants the goods of a new payment and saves them, or for an
+    // unsaved one only tries the save again; it is true once they are saved. `asked` is true when the payment is the
+    // answer to a Purchase of this run: a payment that the store held from before, or hands over again, never takes
+    // the place of one. `reported` hears that OnIAPSucceed has been raised for a saved payment. With a fulfilment,
+    // each payment is granted once and reported once, also when it reaches only a later run, and the store is told
+    // that it arrived only once both are done. A purchase's `onSucceed` then only shows it.
+    struct Fulfilment {
+        std::function<bool(const Services::PurchaseRecord&, bool asked)> grant;
+        std::function<Arrival(const Services::Product&)> arrival;
+        std::function<void(const Services::Product&)> reported;
+    };
+    // What tells one payment from another: its transaction, or its product for a store that gives no transaction, as
+    // a store holds one unconfirmed payment of a product at a time.
+    static std::string PaymentKey(const Services::Product& product);
     void SetFulfilment(Fulfilment fulfilment) { m_fulfilment = std::move(fulfilment); }
 
     // Starts the store. Only the first call counts.
@@ -102,10 +120,12 @@ private:
         ProductCallback onSucceed;
         FailureCallback onFailed;
         ProductCallback onDeferred;
+        // How many payments the store had handed over when it was asked.
+        int64_t askedAfter = 0;
     };
 
-    void Deliver(const Services::PurchaseRecord& purchase);
-    void Fulfil(const Services::PurchaseRecord& purchase, const Callbacks& requested);
+    void Deliver(const Services::PurchaseRecord& purchase, int64_t handedOver);
+    void Fulfil(const Services::PurchaseRecord& purchase, const Callbacks& requested, bool asked);
     void Confirm(const Services::Product& product);
     void Fail(const std::string& productId, const Services::Product* product);
 
@@ -116,6 +136,9 @@ private:
     Fulfilment m_fulfilment;
     // Handed over by the store, and not yet seen to on the main thread. The store may call from any thread.
     std::atomic<int> _undelivered = 0;
+    std::atomic<int64_t> _handedOver = 0;
+    // The payments handed over in this run and not yet confirmed, by PaymentKey.
+    std::set<std::string, std::less<>> _seen;
     Services::StoreController* m_storeController = nullptr;
     Services::AppleStoreExtension* m_appleExtensions = nullptr;
     Services::AndroidStoreExtension* m_googlePlayStoreExtensions = nullptr;

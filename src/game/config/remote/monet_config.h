@@ -1,6 +1,8 @@
 // Coins in and coins out: what a level pays, and what help costs.
 #pragma once
 
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -36,6 +38,8 @@ struct MonetConfig {
     int32_t GetPowerUpPrice(IDs::PowerUp type) const;
     // What one second of a timed grant is worth in analytics; it is not sold for coins.
     float GetInfDurationPrice() const { return 0.5f; }
+    // The first price, reward or multiplier below zero, by name; none when all are in bounds.
+    std::optional<std::string> NegativeAmount() const;
 };
 BOOST_DESCRIBE_STRUCT(MonetConfig, (),
                       (baseLevelRewardCoin, consumablePrices, revivePrice, refillLivePrice,

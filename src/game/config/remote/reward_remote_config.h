@@ -1,7 +1,10 @@
 // The reward tables. Look-ups hand out copies, because a fetch replaces a table whole.
 #pragma once
 
+#include <algorithm>
+#include <concepts>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "game/config/records/reward_rows.h"
@@ -11,6 +14,18 @@ namespace Game {
 template <class Row>
 struct RewardRemoteConfig {
     std::vector<Row> configs;
+
+    // Names the first reward below zero; none when all are in bounds.
+    std::optional<std::string> NegativeAmount() const {
+        for (const Row& row : configs) {
+            if constexpr (std::derived_from<Row, RewardsConfig>) {
+                if (std::ranges::any_of(row.rwValues, [](int32_t value) { return value < 0; })) return "rwValues";
+            } else if (row.value < 0) {
+                return "value";
+            }
+        }
+        return std::nullopt;
+    }
 
     BOOST_DESCRIBE_CLASS(RewardRemoteConfig, (), (configs), (), ())
 };

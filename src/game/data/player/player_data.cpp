@@ -71,6 +71,8 @@ std::pair<int, int> AddAndTrack(PlayerData::Amounts<Key>& amounts, Key key, int 
 bool PlayerData::Load() {
     const bool loaded = JObjectData::Load();
     CurrentLevel = std::max(CurrentLevel, 1);
+    // Coins never go below 0 in play, so a save that has them there was written by something else.
+    CurrentCoins = std::max(CurrentCoins, 0);
     return loaded;
 }
 

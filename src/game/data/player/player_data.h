@@ -42,6 +42,9 @@ public:
     // The store's ids of the payments whose goods have been granted, newest last. The store may hand one over again
     // until it hears that it arrived, so that a kill between the two does not grant it twice.
     std::vector<std::string> grantedTransactions;
+    // The payments whose goods are saved but whose purchase has not been reported yet (attribution), by their
+    // transaction or, without one, their product: a kill between the two reports it at the next start.
+    std::vector<std::string> paymentsToReport;
     // By product, what the last purchase asked for grants until its payment arrives, saved before the store is asked:
     // a payment that the store hands over only at a later start is then granted as it was asked for, through its offer.
     std::map<std::string, PurchaseGrant> purchasesAsked;
@@ -114,7 +117,7 @@ public:
 };
 BOOST_DESCRIBE_STRUCT(PlayerData, (),
                       (userName, live, liveRegenTime, infLiveTime, infDurations, CurrentCoins, CurrentLevel, rated,
-                       iapIdsBought, grantedTransactions, purchasesAsked, noAds, hasDoneTutorials,
+                       iapIdsBought, grantedTransactions, paymentsToReport, purchasesAsked, noAds, hasDoneTutorials,
                        hasDoneBoosterTutorials, sessionCount, reviveCount, boosters, powerUps, currentStars,
                        currentUserSegmentGroupIndex, lastIAPTimestamp, noIAPLevels, backlineViewUseAmount,
                        levelFinishTimes, campaignId, avatar, avatarFrame, levelRatingDeficit, skillRating,

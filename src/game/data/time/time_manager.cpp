@@ -1,6 +1,7 @@
 #include "game/data/time/time_manager.h"
 
 #include "engine/core/clock.h"
+#include "engine/core/immortal.h"
 
 namespace Game {
 namespace {
@@ -29,8 +30,10 @@ double TimeManager::TotalElapsedTimeSinceStartUp() {
 }
 
 Engine::DateTime TimeManager::StartUpTime() {
-    static const Engine::DateTime firstUse = Engine::Clock::UtcNow();
-    return firstUse;
+    struct FirstUse {
+        Engine::DateTime time = Engine::Clock::UtcNow();
+    };
+    return Engine::Immortal<FirstUse>().time;
 }
 
 void TimeManager::OnCreate() {

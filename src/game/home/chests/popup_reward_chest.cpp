@@ -54,6 +54,7 @@ void PopupRewardChest::Init(std::vector<RewardConfig> pRewards, ChestType type, 
     m_chestType = type;
     m_screenPlacement = std::move(placement);
     m_watchedAd = m_opened = m_opening = false;
+    m_doubling.Renew();
     // The debug auto-play taps nothing: it opens the chest as it closes it, after a moment.
     m_autoOpenCountdown = DataManager::Transitioned().IsAutoPlayActive ? kAutoPlayClose : m_autoOpenAfter;
     Pool::Free(m_rewardViews);
@@ -150,20 +151,18 @@ Engine::Task<> PopupRewardChest::IE_SpreadRewards() {
 }
 
 void PopupRewardChest::OnWatchAdsButtonClicked() {
-    if (m_watchedAd) return;
+    if (m_doubling.IsClaimed()) return;
     const std::string placement = PlacementOf(m_chestType);
     const std::vector<RewardConfig> rewards = m_rewards;
     const Engine::Ref<PopupRewardChest> self(this);
     // The grant does not depend on the popup still being there.
-    AdsManager::Instance().ShowRewardVideo(
-        [self, placement, rewards] {
-            if (self && self->m_watchedAd) return;
-            DataManager::Local().RewardModel().ClaimRewards(placement + "_ad", rewards);
-            if (!self) return;
-            self->m_watchedAd = true;
-            self->Back();
-        },
-        placement);
+    AdsManager::Instance().ShowRewardVideo(m_doubling.Once([self, claim = m_doubling, placement, rewards] {
+        DataManager::Local().RewardModel().ClaimRewards(placement + "_ad", rewards);
+        if (!self || self->m_doubling != claim) return;
+        self->m_watchedAd = true;
+        self->Back();
+    }),
+                                           placement);
 }
 
 void PopupRewardChest::AfterHiding() {

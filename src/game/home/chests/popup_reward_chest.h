@@ -10,6 +10,7 @@
 #include "engine/scene/prefab.h"
 #include "framework/ui/panel_controller.h"
 #include "game/config/records/reward_config.h"
+#include "game/monetization/claim.h"
 
 namespace Engine {
 class Animator;
@@ -84,6 +85,8 @@ private:
     float m_autoOpenCountdown = 0;
     ChestType m_chestType = ChestType::DefaultGift;
     bool m_watchedAd = false;
+    // The content doubled by an ad, once for each showing.
+    Claim m_doubling;
     bool m_adHandlerAdded = false;
     std::string m_screenPlacement;
 };

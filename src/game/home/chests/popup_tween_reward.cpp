@@ -55,7 +55,7 @@ void PopupTweenReward::Init(const RewardConfig& reward, Engine::Node& widget, En
     m_rewardCfg = reward;
     m_doubledReward = false;
     m_closing = false;
-    _doubled = std::make_shared<bool>(false);
+    _doubling.Renew();
     GetNode().SetActive(true);
     ShowButtons(false, false, false);
 }
@@ -135,21 +135,17 @@ Engine::Task<> PopupTweenReward::IE_Move(Move move, float speed) {
 
 void PopupTweenReward::BtnX2Reward_Pressed() {
     // One double per showing, however often the button is pressed or the ad answers.
-    if (m_doubledReward || m_closing || !_doubled || *_doubled) return;
-    const std::shared_ptr<bool> doubled = _doubled;
+    if (m_doubledReward || m_closing || _doubling.IsClaimed()) return;
     const RewardConfig reward = m_rewardCfg;
     const Engine::Ref<PopupTweenReward> self(this);
-    AdsManager::Instance().ShowRewardVideo(
-        [doubled, reward, self] {
-            if (*doubled) return;
-            *doubled = true;
-            DataManager::Local().RewardModel().ClaimRewards("x2_reward", {reward});
-            if (!self || self->_doubled != doubled) return;
-            self->m_doubledReward = true;
-            self->m_closing = true;
-            self->ShowDoubled();
-        },
-        "collection_x2_reward");
+    AdsManager::Instance().ShowRewardVideo(_doubling.Once([claim = _doubling, reward, self] {
+        DataManager::Local().RewardModel().ClaimRewards("x2_reward", {reward});
+        if (!self || self->_doubling != claim) return;
+        self->m_doubledReward = true;
+        self->m_closing = true;
+        self->ShowDoubled();
+    }),
+                                           "collection_x2_reward");
 }
 
 void PopupTweenReward::ShowDoubled() {

@@ -4,13 +4,13 @@
 #pragma once
 
 #include <functional>
-#include <memory>
 
 #include "engine/animation/curve.h"
 #include "engine/scene/component.h"
 #include "engine/task/task.h"
 #include "game/config/records/reward_config.h"
 #include "game/home/fx/tween_fx_move_item.h"
+#include "game/monetization/claim.h"
 
 namespace Engine {
 class Button;
@@ -83,8 +83,8 @@ private:
     bool m_closing = false;
     RewardConfig m_rewardCfg;
     bool m_doubledReward = false;
-    // One per showing, so that an ad that answers late can tell whether its showing was doubled.
-    std::shared_ptr<bool> _doubled;
+    // One double per showing, which an ad that answers late can tell from the next showing's.
+    Claim _doubling;
 };
 
 }  // namespace Game

@@ -1,5 +1,6 @@
 #include "game/home/shop/shop_purchase.h"
 
+#include "engine/core/immortal.h"
 #include "game/config/data_config_extension.h"
 #include "game/monetization/purchases.h"
 #include "game/tracking/tracker.h"
@@ -8,8 +9,10 @@ namespace Game::ShopPurchase {
 namespace {
 
 HomeShowcase& Current() {
-    static HomeShowcase showcase;
-    return showcase;
+    struct Shown {
+        HomeShowcase showcase;
+    };
+    return Engine::Immortal<Shown>().showcase;
 }
 
 }  // namespace

@@ -47,7 +47,7 @@ void RewardPanel::BeforeShowing() {
     AnimatedPanelController::BeforeShowing();
     if (GameDirector::IsInAutoPlayMode()) _autoPlayClaim = CallLater(kAutoPlayDelay, [this] { ContinueOnAutoPlay(); });
 
-    _isUnclaimed = true;
+    _claim.Renew();
     _baseCoinReward = ABTestManager::Instance().CoinInOutConfig().Value()->baseLevelRewardCoin;
     _rwBaseText->SetText(Engine::Format("Claim {0}", _baseCoinReward));
 
@@ -131,7 +131,7 @@ void RewardPanel::OnClaimButtonClick() {
     _multiplierBar->StopArrow();
     const auto segment = UserSegment::ActiveConfig();
     const int threshold = segment ? segment->inter_lv : kInterstitialLevel;
-    if (NextLevel() <= threshold || !FirebaseManager::Instance()->IsInterstitialEnabled()) return ClaimRewards(1);
+    if (NextLevel() <= threshold || !FirebaseManager::Instance()->IsInterstitialEnabled()) return ClaimWhenDone(1)();
 
     AdsManager::Instance().ShowAdUnit(ClaimWhenDone(1), "FA_WinLevel",
                                       Engine::Format("Inter Level {0}", NextLevel() - 1));
@@ -143,12 +143,15 @@ void RewardPanel::OnClaimAdButtonClick() {
 }
 
 std::function<void()> RewardPanel::ClaimWhenDone(float rwMul) {
-    // The coins are the player's once the ad is over, whether or not this panel is still there to move on from.
+    // The coins are the player's once the ad is over, whether or not this panel is still there to move on from; and
+    // only once, whichever of its claims comes first.
     const Engine::Ref<RewardPanel> self(this);
-    return [self, rwMul, coins = CoinBar::Multiply(_baseCoinReward, rwMul)] {
-        if (self) return self->ClaimRewards(rwMul);
+    return _claim.Once([self, claim = _claim, rwMul, coins = CoinBar::Multiply(_baseCoinReward, rwMul)] {
+        // Still showing the win it was asked from.
+        if (self && self->_claim == claim) return self->ClaimRewards(rwMul);
         DataManager::Local().AddCurrentCoins(coins, Constant::GROUP_PLACEMENT_IN_GAME, kWinPlacement);
-    };
+        DataManager::Transitioned().CoinsEarnedInLastPlaySession += coins;
+    });
 }
 
 void RewardPanel::ClaimRewards(float rwMul) {
@@ -158,12 +161,11 @@ void RewardPanel::ClaimRewards(float rwMul) {
 }
 
 void RewardPanel::ContinueOnAutoPlay() {
-    PayAndLeave(_baseCoinReward, "cheat", "cheat", GameActionType::ReturnHome);
+    if (_claim.TryClaim()) PayAndLeave(_baseCoinReward, "cheat", "cheat", GameActionType::ReturnHome);
 }
 
 void RewardPanel::PayAndLeave(int coins, std::string_view groupPlacement, std::string_view placement,
                               GameActionType next) {
-    if (!std::exchange(_isUnclaimed, false)) return;
     DataManager::Local().AddCurrentCoins(coins, groupPlacement, placement);
     DataManager::Transitioned().CoinsEarnedInLastPlaySession += coins;
     GameDirector::EventDispatcher()->GameActionProceeded.Raise(next);

@@ -9,6 +9,7 @@
 #include "game/hud/win/feature_milestones.h"
 #include "game/kit/animated_panel_controller.h"
 #include "game/level/game_action_type.h"
+#include "game/monetization/claim.h"
 
 namespace Engine {
 class Image;
@@ -48,7 +49,7 @@ private:
 
     void OnClaimButtonClick();
     void OnClaimAdButtonClick();
-    // Claims once the ad is over.
+    // Claims once the ad is over, unless the panel's reward is claimed by then.
     std::function<void()> ClaimWhenDone(float rwMul);
     void ClaimRewards(float rwMul);
     void ContinueOnAutoPlay();
@@ -69,7 +70,7 @@ private:
     Engine::Ref<Engine::Button> _claimAdButton;
 
     int _baseCoinReward = 20;
-    bool _isUnclaimed = false;
+    Claim _claim;
     Engine::Flow _reveal;
     Engine::Flow _autoPlayClaim;
 };

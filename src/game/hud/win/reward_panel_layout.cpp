@@ -13,6 +13,8 @@ namespace At = Kit::At;
 
 constexpr float kWidth = Kit::Space::kPageWidth;
 constexpr Engine::Vec2 kButtonSize{470, 156};
+// How far the gain's pill reaches below the ad button, with a little to spare.
+constexpr float kGainHang = 76;
 
 }  // namespace
 
@@ -56,17 +58,20 @@ void RewardPanel::BuildFeatureGroup(Node& stage) {
 }
 
 void RewardPanel::BuildRewardGroup(Node& stage) {
-    Node& slot = Kit::Box(stage, "RewardSlot", {kWidth, 940});
+    Node& slot = Kit::Box(stage, "RewardSlot", {kWidth, 920});
     Node& group = Kit::Column(slot, "Reward");
     _rewardGroup = group;
 
-    Node& prize = Kit::Box(group, "Prize", {kWidth, 430});
-    Kit::Pin(Kit::Showcase(prize, "shop/coins_3", 400), At::kCenter, {0, 30});
+    Node& prize = Kit::Box(group, "Prize", {kWidth, 380});
+    Kit::Pin(Kit::Showcase(prize, "shop/coins_3", 360), At::kCenter, {0, 30});
     Node& amount = Kit::Pin(Kit::Row(prize, "Amount", {.gap = Kit::Space::kTight}), At::kBottom, {0, 70});
     Kit::Icon(amount, "Coin", "icons/coin", 120);
     _rwCoinText = Kit::Text(amount, "Coins", "", Kit::Type::kAmount, 500);
 
-    Node& buttons = Kit::Row(group, "Buttons", {.size = {0, 200}});
+    // Room below the buttons for the gain that hangs under the ad button, so that the stage, which keeps clear of the
+    // booster bar, holds it too.
+    Node& buttons =
+        Kit::Row(group, "Buttons", {.align = Engine::Alignment::UpperCenter, .size = {0, kButtonSize.y + kGainHang}});
     const auto claim = Kit::Button(buttons, "ClaimButton", "", {.size = kButtonSize});
     _claimButton = claim;
     _rwBaseText = claim.label;
@@ -74,7 +79,7 @@ void RewardPanel::BuildRewardGroup(Node& stage) {
     const auto ad = Kit::AdButton(buttons, "ClaimAdButton", "", kButtonSize);
     ad.face.GetNode().Add<Engine::ShineEffect>();
     _claimAdButton = ad;
-    const auto gain = Kit::Pin(Kit::CounterPill(ad.node, "Gain", "icons/coin", 240), At::kBottom, {0, -22});
+    const auto gain = Kit::Pin(Kit::CounterPill(ad.node, "Gain", "icons/coin", 240), At::kBottom, {0, -12});
 
     _multiplierBar = CoinBar::Create(group, *ad.label, gain.label);
     _multiplierBar->GetNode().SetSiblingIndex(buttons.SiblingIndex());

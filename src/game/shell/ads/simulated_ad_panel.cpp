@@ -4,17 +4,21 @@
 
 #include "engine/core/format.h"
 #include "engine/ui/controls/button.h"
+#include "game/kit/perfect_button.h"
 
 namespace Game {
 
 void SimulatedAdPanel::Connect() {
     _closeButton->onClick.Add(this, &SimulatedAdPanel::OnClose);
+    // The reward is earned at the close tap.
+    if (auto* button = _closeButton->GetNode().Get<PerfectButton>()) button->SetActsAtOnce(true);
     _adButton->onClick.Add(this, &SimulatedAdPanel::OnClickAd);
 }
 
-void SimulatedAdPanel::Play(Answer answer) {
+void SimulatedAdPanel::Play(std::function<void()> earned, Answer answer) {
     Reply();
     _answerWhenHidden = false;
+    _earned = std::move(earned);
     _answer = std::move(answer);
     _viewing = {};
     _countdown.Stop();
@@ -50,6 +54,8 @@ void SimulatedAdPanel::Back() {
     if (!_answer || Transiting()) return;
     _countdown.Stop();
     _answerWhenHidden = true;
+    // Moved out first: what it grants may ask for the next ad.
+    if (auto earned = std::exchange(_earned, {}); earned && _viewing.completed) earned();
     PanelController::Back();
     // A stack that would not let it go still hears the answer now.
     if (!m_isHiding && std::exchange(_answerWhenHidden, false)) Reply();
@@ -62,6 +68,7 @@ void SimulatedAdPanel::AfterHiding() {
 
 void SimulatedAdPanel::Reply() {
     // Moved out first: the answer may ask for the next ad.
+    _earned = {};
     if (Answer answer = std::exchange(_answer, {})) answer(_viewing);
 }
 

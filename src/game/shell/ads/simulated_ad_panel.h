@@ -21,13 +21,14 @@ public:
     static SimulatedAdPanel& BuildRewarded(Engine::Node& root);
     static SimulatedAdPanel& BuildInterstitial(Engine::Node& root);
 
-    // Call before showing. An ad still open is closed first, as if the player had closed it.
-    void Play(Answer answer);
+    // Call before showing. An ad still open is closed first, as if the player had closed it. `earned` runs as the
+    // player closes a rewarded ad that was watched to its end.
+    void Play(std::function<void()> earned, Answer answer);
     bool IsRewarded() const { return _rewarded; }
     bool IsCompleted() const { return _viewing.completed; }
 
-    // The back key closes the ad too, so that nothing behind it takes the key. The answer comes once the ad has gone
-    // from the screen, so that what it brings is never seen under it.
+    // The back key closes the ad too, so that nothing behind it takes the key. The reward is earned at the close, and
+    // the answer comes once the ad has gone from the screen.
     void Back() override;
 
 protected:
@@ -48,6 +49,7 @@ private:
     Engine::Ref<Engine::Button> _adButton;
     Services::AdViewing _viewing;
     Answer _answer;
+    std::function<void()> _earned;
     // Closed by the player: the answer waits for the end of the hide.
     bool _answerWhenHidden = false;
     Engine::Flow _countdown;

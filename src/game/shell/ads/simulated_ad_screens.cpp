@@ -9,10 +9,11 @@
 namespace Game {
 
 void SimulatedAdScreens::ShowFullscreen(Services::AdKind kind, const Services::AdInfo& /*ad*/,
+                                        std::function<void()> earned,
                                         std::function<void(const Services::AdViewing&)> closed) {
     AdScreensRoot& root = AdScreensRoot::Instance();
     SimulatedAdPanel& panel = kind == Services::AdKind::Rewarded ? root.Rewarded() : root.Interstitial();
-    panel.Play(std::move(closed));
+    panel.Play(std::move(earned), std::move(closed));
     root.Open(panel);
 }
 

@@ -7,7 +7,7 @@ namespace Game {
 
 class SimulatedAdScreens final : public Services::AdScreens {
 public:
-    void ShowFullscreen(Services::AdKind kind, const Services::AdInfo& ad,
+    void ShowFullscreen(Services::AdKind kind, const Services::AdInfo& ad, std::function<void()> earned,
                         std::function<void(const Services::AdViewing&)> closed) override;
     void ShowBanner(const Services::AdInfo& ad, std::function<void()> tapped) override;
     void HideBanner() override;

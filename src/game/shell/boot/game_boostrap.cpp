@@ -1,6 +1,5 @@
 #include "game/shell/boot/game_boostrap.h"
 
-#include "engine/core/time.h"
 #include "engine/debug/debug_console.h"
 #include "engine/runtime.h"
 #include "engine/task/wait.h"
@@ -28,7 +27,6 @@ constexpr int kFrameRate = 60;
 constexpr int kTweenCapacity = 500;
 constexpr int kSequenceCapacity = 125;
 constexpr float kNetworkPollSeconds = 3;
-constexpr double kStoreSeconds = 5;
 
 }  // namespace
 
@@ -69,11 +67,8 @@ Engine::Task<> GameBoostrap::InitializeAsync() {
     DataManager::Local().Init();
     co_await PoolManager::Instance().InitializeAsync();
     co_await DataManager::Config().InitializeAsync();
-    // What the store still holds paid for is granted before the player can act, unless the store is slow to answer.
-    const double storeDeadline = Engine::Time::Unscaled() + kStoreSeconds;
-    co_await Engine::When([storeDeadline] {
-        return Quendel::IAPManager::Instance().IsSettled() || Engine::Time::Unscaled() >= storeDeadline;
-    });
+    // The start does not wait for the store: what it still holds paid for is granted whenever it is handed over, and
+    // shown on the screen that is up then.
     AudioController::Instance().Initialize();
     Engine::Tweens::Reserve(kTweenCapacity, kSequenceCapacity);
     // While the splash is up, rather than with the first text of a screen.

@@ -45,12 +45,14 @@ void BuildBackdrop(Engine::Node& backdrop) {
 SceneSplash& SceneSplash::Build(Engine::Node& root) {
     Kit::MakeScreenCanvas(root);
     auto& splash = root.Add<SceneSplash>();
-    // It stays while the curtain closes over it.
-    BuildBackdrop(Kit::Layer(root, "Backdrop"));
+    // It stays, logo and all, while the curtain closes over it: the curtain shows its own logo only once it is shut.
+    Engine::Node& backdrop = Kit::Layer(root, "Backdrop");
+    BuildBackdrop(backdrop);
+    Kit::Pulse(Kit::Pin(Kit::Icon(backdrop, "Logo", "brand/logo"), At::kCenter, {0, kLogoHeight}).GetNode(), 0.02f, 2);
 
+    // What tells of the loading goes at the hand-over.
     Engine::Node& visuals = Kit::Layer(root, "Visuals");
     splash.visualGroup = visuals;
-    Kit::Pulse(Kit::Pin(Kit::Icon(visuals, "Logo", "brand/logo"), At::kCenter, {0, kLogoHeight}).GetNode(), 0.02f, 2);
 
     const Engine::Vec2 belowCounter{0, kCounterTop - 240};
     splash.m_progressBar = Kit::Pin(Kit::ProgressBar(visuals, "ProgressBar", {.size = {780, 76}, .valueLabel = false}),

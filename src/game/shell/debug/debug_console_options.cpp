@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "engine/core/immortal.h"
 #include "engine/core/time.h"
 #include "engine/debug/debug_console.h"
 #include "framework/common/debug.h"
@@ -197,8 +198,7 @@ DebugCategory SpecialOffer(IDs::Offer& offer) {
 }  // namespace
 
 DebugConsoleOptions& DebugConsoleOptions::Current() {
-    static auto* const current = new DebugConsoleOptions();
-    return *current;
+    return Engine::Immortal<DebugConsoleOptions>();
 }
 
 DebugConsoleOptions::DebugConsoleOptions() {

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "engine/core/event.h"
+#include "engine/core/immortal.h"
 #include "game/config/ids.h"
 
 namespace Game {
@@ -20,6 +21,9 @@ public:
     void OnPropertyChanged(std::string_view name) { PropertyChanged.Raise(*this, name); }
 
 private:
+    // One for each run of the game.
+    template <class State>
+    friend State& Engine::Immortal();
     DebugConsoleOptions();
 };
 

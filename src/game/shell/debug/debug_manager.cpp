@@ -1,5 +1,6 @@
 #include "game/shell/debug/debug_manager.h"
 
+#include "engine/core/immortal.h"
 #include "engine/core/strings.h"
 #include "engine/debug/debug_console.h"
 #include "engine/scene/input.h"
@@ -10,6 +11,13 @@
 #include "game/shell/debug/debug_behavior.h"
 
 namespace Game {
+
+std::string& DebugManager::CorrectEnteredPassword() {
+    struct Accepted {
+        std::string password;
+    };
+    return Engine::Immortal<Accepted>().password;
+}
 
 void DebugManager::AddDebugMethods() {
     if (!std::exchange(_hasAddedDebugMethods, true)) DebugBehavior::AttachAll(GetNode());
@@ -24,13 +32,13 @@ void DebugManager::OnStart() {
 }
 
 void DebugManager::OnUpdate() {
-    if (CorrectEnteredPassword.empty()) return;
+    if (CorrectEnteredPassword().empty()) return;
     if (Engine::Input::KeyWentDown(Engine::Key::Down)) Cheats::StepLevel(-1);
     if (Engine::Input::KeyWentDown(Engine::Key::Up)) Cheats::StepLevel(1);
 }
 
 void DebugManager::OnClickShowCheatButton() {
-    if (!CorrectEnteredPassword.empty()) return OpenTools();
+    if (!CorrectEnteredPassword().empty()) return OpenTools();
     if (--_currentCheatTouchesCount >= -_cheatTouchesCount) return;
     _currentCheatTouchesCount += _cheatTouchesCount;
     _passwordPanel->SetActive(true);
@@ -39,7 +47,7 @@ void DebugManager::OnClickShowCheatButton() {
 void DebugManager::OnClickOkPassswordButton() {
     const std::string typed = Engine::Strings::Trim(_passwordField->Text());
     if (typed.empty() || typed != _matchedPassword) return OnClickClosePasswordButton();
-    CorrectEnteredPassword = typed;
+    CorrectEnteredPassword() = typed;
     OpenTools();
 }
 

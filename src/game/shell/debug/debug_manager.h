@@ -18,7 +18,7 @@ public:
     static DebugManager& Build(Engine::Node& root);
 
     // Empty until the password has been accepted in this run.
-    static inline std::string CorrectEnteredPassword;
+    static std::string& CorrectEnteredPassword();
 
     // Only the first call does anything.
     void AddDebugMethods();

@@ -39,7 +39,8 @@ InitializerLoadingPanel& InitializerLoadingPanel::Build(Engine::Node& root) {
     pattern.SetType(Engine::ImageType::Tiled);
     pattern.SetAlpha(0.08f);
 
-    Engine::Node& logo = Kit::Box(root, "Logo");
+    // On the cover, so that the opening iris takes it away with the cover rather than leaving it over the next scene.
+    Engine::Node& logo = Kit::Box(cover, "Logo");
     panel._logoTransform = logo;
     Kit::Bob(Kit::Pin(Kit::Icon(logo, "Picture", "brand/logo", kLogoSize), Kit::At::kCenter, {0, 50}).GetNode());
 

@@ -3,28 +3,40 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "engine/core/immortal.h"
 #include "engine/core/time.h"
 #include "game/shell/scene_loader/scene_fake_loader_screen.h"
 #include "game/shell/scene_loader/scene_loader_screen.h"
 
 namespace Game::SceneLoading {
 
+struct SceneManager::Hooks {
+    bool isLoadingScene = false;
+    Engine::Event<> beforeChangeScene;
+    Callback middleSceneAppeared;
+    Callback afterSceneAppeared;
+};
+
+SceneManager::Hooks& SceneManager::TheHooks() {
+    return Engine::Immortal<Hooks>();
+}
+
 Engine::Task<> SceneManager::LoadSceneAsync(std::string sceneName) {
-    if (s_isLoadingScene) co_return;
+    if (TheHooks().isLoadingScene) co_return;
     const SceneLoadingInfo* info = Instance().GetSceneLoadingInfo(sceneName);
     if (info == nullptr) throw std::invalid_argument("No loading info matches the scene " + sceneName + ".");
 
     // However the load ends, the next one must be let through.
     struct Loading {
-        Loading() { s_isLoadingScene = true; }
-        ~Loading() { s_isLoadingScene = false; }
+        Loading() { TheHooks().isLoadingScene = true; }
+        ~Loading() { TheHooks().isLoadingScene = false; }
     } loading;
     co_await Instance().Load(*info);
 }
 
 void SceneManager::ReloadFakeSceneAsync() {
     SceneFakeLoaderScreen& screen = *Instance()._sceneFakeLoaderScreen;
-    screen.StartFlow(screen.RunSceneFakeLoadAsync(MiddleSceneAppearedAction, AfterSceneAppearedAction));
+    screen.StartFlow(screen.RunSceneFakeLoadAsync(TheHooks().middleSceneAppeared, TheHooks().afterSceneAppeared));
 }
 
 Engine::Task<Engine::SceneInstance> SceneManager::LoadAdditiveSceneAsyncOperation(std::string additiveSceneName) {
@@ -36,7 +48,15 @@ Engine::Task<> SceneManager::UnloadAdditiveSceneAsyncOperation(Engine::SceneInst
 }
 
 void SceneManager::RegisterBeforeChangeScene(Callback action) {
-    BeforeChangeSceneAction.Add(std::move(action));
+    TheHooks().beforeChangeScene.Add(std::move(action));
+}
+
+void SceneManager::RegisterMiddleSceneAppeared(Callback action) {
+    TheHooks().middleSceneAppeared = std::move(action);
+}
+
+void SceneManager::RegisterAfterSceneAppeared(Callback action) {
+    TheHooks().afterSceneAppeared = std::move(action);
 }
 
 SceneLoadingInfo* SceneManager::GetSceneLoadingInfo(std::string_view sceneName) {
@@ -50,7 +70,7 @@ SceneLoadingInfo* SceneManager::GetSceneLoadingInfo(std::string_view sceneName) 
 
 void SceneManager::OnCreate() {
     PersistentMonoSingleton::OnCreate();
-    s_isLoadingScene = false;
+    TheHooks().isLoadingScene = false;
 }
 
 void SceneManager::OnEnable() {
@@ -65,13 +85,13 @@ void SceneManager::OnSceneAppeared(Engine::Scene& /*scene*/) {
     _sceneLoadingProgressSmoothValue = 0;
     _hasFinishedLoading = false;
     // A manager that was made on demand has no screens.
-    if (_sceneLoaderScreen) _sceneLoaderScreen->ResetWhenSceneChanged(AfterSceneAppearedAction);
+    if (_sceneLoaderScreen) _sceneLoaderScreen->ResetWhenSceneChanged(TheHooks().afterSceneAppeared);
 }
 
 Engine::Task<> SceneManager::Load(SceneLoadingInfo info) {
     _sceneLoaderScreen->UpdateStartLoadScene(info);
     co_await _sceneLoaderScreen->PrepareLoadingSceneAsync();
-    std::exchange(BeforeChangeSceneAction, {}).Raise();
+    std::exchange(TheHooks().beforeChangeScene, {}).Raise();
     co_await Engine::NextFrame();
 
     const auto load = Engine::AssetLoader::LoadScene(info.LoadedSceneName);

@@ -31,8 +31,8 @@ public:
     // These add up, and run once.
     static void RegisterBeforeChangeScene(Callback action);
     // These stay until they are replaced.
-    static void RegisterMiddleSceneAppeared(Callback action) { MiddleSceneAppearedAction = std::move(action); }
-    static void RegisterAfterSceneAppeared(Callback action) { AfterSceneAppearedAction = std::move(action); }
+    static void RegisterMiddleSceneAppeared(Callback action);
+    static void RegisterAfterSceneAppeared(Callback action);
 
     // The first entry that the name starts with, which then remembers the name; null when there is none.
     SceneLoadingInfo* GetSceneLoadingInfo(std::string_view sceneName);
@@ -48,10 +48,9 @@ private:
     Engine::Task<> Load(SceneLoadingInfo info);
     void ShowSmoothProgress(float progress);
 
-    static inline bool s_isLoadingScene = false;
-    static inline Engine::Event<> BeforeChangeSceneAction;
-    static inline Callback MiddleSceneAppearedAction;
-    static inline Callback AfterSceneAppearedAction;
+    // The load under way and the callbacks, for one run of the game.
+    struct Hooks;
+    static Hooks& TheHooks();
 
     Engine::Ref<SceneLoaderScreen> _sceneLoaderScreen;
     Engine::Ref<SceneFakeLoaderScreen> _sceneFakeLoaderScreen;

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/immortal.h"
 #include "engine/core/log.h"
 #include "engine/core/ref.h"
 #include "engine/core/type_name.h"
@@ -21,14 +22,14 @@ template <std::derived_from<IEvent> T>
 class EventBus {
 public:
     static void Register(EventBinding<T>& binding) {
-        std::erase(_bindings, Binding());
-        if (!IsRegistered(binding)) _bindings.emplace_back(binding);
+        std::erase(Bindings(), Binding());
+        if (!IsRegistered(binding)) Bindings().emplace_back(binding);
     }
-    static void Deregister(EventBinding<T>& binding) { std::erase(_bindings, Binding(binding)); }
+    static void Deregister(EventBinding<T>& binding) { std::erase(Bindings(), Binding(binding)); }
 
     // A binding that a handler registers is first called by the next raise; one that it deregisters is skipped.
     static void Raise(const T& event) {
-        for (const Binding& binding : std::vector(_bindings)) {
+        for (const Binding& binding : std::vector(Bindings())) {
             if (!binding || !IsRegistered(binding)) continue;
             Call("event", binding->OnEvent(), event);
             if (binding) Call("no-args event", binding->OnEventNoArgs());
@@ -40,7 +41,7 @@ private:
     using Binding = Engine::Ref<EventBinding<T>>;
 
     static bool IsRegistered(const Binding& binding) {
-        return std::ranges::find(_bindings, binding) != _bindings.end();
+        return std::ranges::find(Bindings(), binding) != Bindings().end();
     }
 
     template <class Handlers, class... Args>
@@ -56,10 +57,16 @@ private:
 
     static void Clear() {
         Engine::Log::Info("Clearing {} bindings", Engine::ShortTypeName<T>());
-        _bindings.clear();
+        Bindings().clear();
     }
 
-    static inline std::vector<Binding> _bindings;
+    // One list for each run of the game.
+    static std::vector<Binding>& Bindings() {
+        struct List {
+            std::vector<Binding> bindings;
+        };
+        return Engine::Immortal<List>().bindings;
+    }
 };
 
 namespace IEventExtension {

@@ -1,0 +1,18 @@
+#include "game/config/remote_cache.h"
+
+#include "engine/core/log.h"
+#include "engine/storage/preferences.h"
+
+namespace Game {
+
+void CacheRemoteText(std::string_view key, std::string_view text) {
+    if (text.size() > kMaxCachedRemoteBytes) {
+        Engine::Log::Warning(
+            "The remote value \"{}\" is {} bytes long, more than the {} that are kept for the next start.", key,
+            text.size(), kMaxCachedRemoteBytes);
+        return;
+    }
+    Engine::Prefs::SetString(key, text);
+}
+
+}  // namespace Game

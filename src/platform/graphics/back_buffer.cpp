@@ -1,0 +1,143 @@
+#include "platform/graphics/back_buffer.h"
+
+#include <algorithm>
+#include <cstring>
+#include <string_view>
+#include <utility>
+
+#include <EGL/egl.h>
+#include <EGL/eglext.h>
+#include <SDL.h>
+#include <dlfcn.h>
+
+namespace Platform {
+namespace {
+
+constexpr int kGlxBackBufferAge = 0x20F4;
+
+bool Names(const char* extensions, std::string_view name) {
+    for (std::string_view rest = extensions != nullptr ? extensions : ""; !rest.empty();) {
+        const size_t end = std::min(rest.find(' '), rest.size());
+        if (rest.substr(0, end) == name) return true;
+        rest.remove_prefix(std::min(end + 1, rest.size()));
+    }
+    return false;
+}
+
+// From a library that SDL has already loaded, without loading it.
+template <class Function>
+Function Loaded(const char* library, const char* name) {
+    void* handle = dlopen(library, RTLD_NOW | RTLD_LOCAL | RTLD_NOLOAD);
+    if (handle == nullptr) return nullptr;
+    const auto function = reinterpret_cast<Function>(dlsym(handle, name));
+    dlclose(handle);
+    return function;
+}
+
+template <class Function>
+Function Extension(const char* name) {
+    return reinterpret_cast<Function>(SDL_GL_GetProcAddress(name));
+}
+
+}  // namespace
+
+BackBuffer::BackBuffer(SDL_Window* window, bool glx) : _window(window) {
+    if (glx) {
+        using CurrentDisplay = void* (*)();
+        using CurrentDrawable = unsigned long (*)();
+        using QueryExtensions = const char* (*)(void*, int);
+        using DefaultScreen = int (*)(void*);
+        const auto display = Loaded<CurrentDisplay>("libGL.so.1", "glXGetCurrentDisplay");
+        const auto drawable = Loaded<CurrentDrawable>("libGL.so.1", "glXGetCurrentDrawable");
+        const auto query = Loaded<QueryExtensions>("libGL.so.1", "glXQueryExtensionsString");
+        const auto screen = Loaded<DefaultScreen>("libX11.so.6", "XDefaultScreen");
+        if (display == nullptr || drawable == nullptr || query == nullptr || screen == nullptr) return;
+        _display = display();
+        _drawable = drawable();
+        if (_display == nullptr || _drawable == 0) return;
+        const char* extensions = query(_display, screen(_display));
+        if (Names(extensions, "GLX_EXT_buffer_age")) {
+            _queryDrawable = Loaded<decltype(_queryDrawable)>("libGL.so.1", "glXQueryDrawable");
+            _queryAge = _queryDrawable != nullptr;
+        }
+        if (Names(extensions, "GLX_MESA_copy_sub_buffer")) {
+            _copyPart = Extension<decltype(_copyPart)>("glXCopySubBufferMESA");
+        }
+        return;
+    }
+    const auto display = Loaded<decltype(&eglGetCurrentDisplay)>("libEGL.so.1", "eglGetCurrentDisplay");
+    const auto surface = Loaded<decltype(&eglGetCurrentSurface)>("libEGL.so.1", "eglGetCurrentSurface");
+    const auto query = Loaded<decltype(&eglQueryString)>("libEGL.so.1", "eglQueryString");
+    if (display == nullptr || surface == nullptr || query == nullptr) return;
+    _display = display();
+    _surface = surface(EGL_DRAW);
+    if (_display == EGL_NO_DISPLAY || _surface == EGL_NO_SURFACE) return;
+    const char* extensions = query(_display, EGL_EXTENSIONS);
+    if (Names(extensions, "EGL_EXT_buffer_age") || Names(extensions, "EGL_KHR_partial_update")) {
+        _querySurface = reinterpret_cast<decltype(_querySurface)>(
+            Loaded<decltype(&eglQuerySurface)>("libEGL.so.1", "eglQuerySurface"));
+        _queryAge = _querySurface != nullptr;
+    }
+    if (_queryAge && Names(extensions, "EGL_KHR_partial_update")) {
+        _setDamage = Extension<decltype(_setDamage)>("eglSetDamageRegionKHR");
+    }
+    if (Names(extensions, "EGL_KHR_swap_buffers_with_damage")) {
+        _swapWithDamage = Extension<decltype(_swapWithDamage)>("eglSwapBuffersWithDamageKHR");
+    } else if (Names(extensions, "EGL_EXT_swap_buffers_with_damage")) {
+        _swapWithDamage = Extension<decltype(_swapWithDamage)>("eglSwapBuffersWithDamageEXT");
+    }
+}
+
+int BackBuffer::Age() const {
+    if (_copiedLast) return 1;
+    if (!_queryAge) return 0;
+    if (_queryDrawable != nullptr) {
+        unsigned age = 0;
+        _queryDrawable(_display, _drawable, kGlxBackBufferAge, &age);
+        return int(age);
+    }
+    int32_t age = 0;
+    return _querySurface(_display, _surface, EGL_BUFFER_AGE_EXT, &age) != 0 ? int(age) : 0;
+}
+
+void BackBuffer::WillPaint(std::optional<Engine::Rect> area, glm::ivec2 size) {
+    // A software driver looks at the window's size again only after a swap: one that has been shown by copies alone
+    // would go on painting at its old size.
+    if (std::exchange(_size, size) != size && _copiedLast) {
+        SDL_GL_SwapWindow(_window);
+        _copiedLast = false;
+    }
+    if (_setDamage == nullptr) return;
+    Box box = area ? ToBox(*area) : Box{};
+    _setDamage(_display, _surface, &box.x, area ? 1 : 0);
+}
+
+// Whole frames are swapped where the back buffer's age is known after a swap. Where it is not, and a part can be
+// copied, they are copied whole too, so that the back buffer still holds them for the next frame.
+void BackBuffer::Present(std::optional<Engine::Rect> changed) {
+    if (changed && changed->width <= 0) changed = Engine::Rect{};
+    if (_copyPart != nullptr && (changed || !_queryAge)) {
+        if (!changed) {
+            int width = 0;
+            int height = 0;
+            SDL_GL_GetDrawableSize(_window, &width, &height);
+            changed = Engine::Rect{0, 0, float(width), float(height)};
+        }
+        const Box box = ToBox(*changed);
+        if (box.width > 0 && box.height > 0) _copyPart(_display, _drawable, box.x, box.y, box.width, box.height);
+        _copiedLast = true;
+        return;
+    }
+    _copiedLast = false;
+    if (_swapWithDamage != nullptr && changed && changed->width > 0) {
+        Box box = ToBox(*changed);
+        if (_swapWithDamage(_display, _surface, &box.x, 1) != 0) return;
+    }
+    SDL_GL_SwapWindow(_window);
+}
+
+BackBuffer::Box BackBuffer::ToBox(Engine::Rect area) {
+    return {int32_t(area.x), int32_t(area.y), int32_t(area.width), int32_t(area.height)};
+}
+
+}  // namespace Platform

@@ -1,0 +1,81 @@
+#include "game/shell/storage/save_notice.h"
+
+#include <gmock/gmock.h>
+
+#include "app/local_setup.h"
+#include "engine/storage/files.h"
+#include "engine/storage/preferences.h"
+#include "engine/ui/visible_texts.h"
+#include "support/find_named.h"
+#include "support/pointer.h"
+#include "support/whole_game.h"
+
+namespace Game {
+namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
+using testing::Not;
+
+class SaveNoticeTest : public Testing::WholeGame {
+protected:
+    static SaveNotice& Notice() { return *SaveNotice::Current(); }
+};
+
+TEST_F(SaveNoticeTest, SaysThatProgressCannotBeSavedAndWhyUntilASaveGoesThrough) {
+    Boot(1);
+    EXPECT_FALSE(Notice().ShowsUnsaved());
+
+    disk->failCommits = true;
+    Local().AddCurrentCoins(10, "test", "test");
+    EXPECT_FALSE(Local().SaveNow());
+    Play(0.1);
+    EXPECT_TRUE(Notice().ShowsUnsaved());
+    EXPECT_THAT(Engine::VisibleTexts(), Contains("Progress cannot be saved"));
+    EXPECT_THAT(Engine::VisibleTexts(), Contains("The disk is full. Free some space, and it saves again."));
+    // It stays while the saves go on failing, whatever screen comes.
+    Play(5);
+    EXPECT_TRUE(Notice().ShowsUnsaved());
+
+    disk->failCommits = false;
+    EXPECT_TRUE(Local().SaveNow());
+    Play(0.1);
+    EXPECT_FALSE(Notice().ShowsUnsaved());
+    EXPECT_THAT(Engine::VisibleTexts(), Not(Contains("Progress cannot be saved")));
+    EXPECT_THAT(Stored("Player"), HasSubstr(R"("CurrentCoins":)" + std::to_string(Player().CurrentCoins)));
+}
+
+TEST_F(SaveNoticeTest, TellsOnceUnderWhichNamesDamagedSavesWereKeptAside) {
+    disk->keptAside = {"preferences.db.unreadable", "preferences.db.unreadable-2"};
+    disk->values["Settings"] = 5;
+    Engine::Prefs::Install(disk);
+    Boot(1);
+
+    ASSERT_TRUE(Notice().ShowsKeptAside());
+    const std::string told =
+        "A damaged save could not be read. It is kept aside as preferences.db.unreadable, "
+        "preferences.db.unreadable-2, Settings.unreadable.";
+    EXPECT_THAT(Engine::VisibleTexts(), Contains(told));
+    const Engine::Node& close = *Testing::FindNamed(Notice().GetNode(), "CloseKeptAsideButton");
+    Testing::Tap(close);
+    Play(1);
+    EXPECT_FALSE(Notice().ShowsKeptAside());
+    EXPECT_EQ(*Engine::Prefs::Find("Settings.unreadable"), Engine::PreferenceValue(5));
+}
+
+TEST_F(SaveNoticeTest, AQuitThatCannotSaveEndsWithALineThatSaysSo) {
+    disk->failCommits = true;
+    Engine::Prefs::SetInt("coins", 1);
+    EXPECT_FALSE(Engine::Prefs::Save());
+    EXPECT_EQ(App::Close(), "The last progress could not be saved in " + Engine::Files::DataFolder().string() +
+                                " (the disk is full) and is lost; free some space on its disk before playing again.");
+
+    Engine::Prefs::Install(disk);
+    Engine::Prefs::SetInt("coins", 1);
+    disk->failCommits = false;
+    EXPECT_TRUE(Engine::Prefs::Save());
+    EXPECT_EQ(App::Close(), std::nullopt);
+}
+
+}  // namespace
+}  // namespace Game
