@@ -99,12 +99,23 @@ void GameDirector::CheckInitBanner() {
 }
 
 void GameDirector::ToggleCoinView(bool enable) {
+    _coinViewWanted = enable;
+    if (enable && _coinAmountText) _coinAmountText->SetText(std::to_string(DataManager::Local().CurrentCoins()));
+    ShowCoinView();
+}
+
+void GameDirector::HoldDownCoinView(bool held) {
+    _coinViewHeldDown = held;
+    ShowCoinView();
+}
+
+void GameDirector::ShowCoinView() {
     if (!_coinAmountText) return;
-    _coinAmountText->GetNode().Parent()->SetActive(enable);
+    const bool shown = _coinViewWanted && !_coinViewHeldDown;
+    _coinAmountText->GetNode().Parent()->SetActive(shown);
     for (const Ref<Node>& covered : _coveredByCoinView) {
-        if (covered) covered->SetActive(!enable);
+        if (covered) covered->SetActive(!shown);
     }
-    if (enable) _coinAmountText->SetText(std::to_string(DataManager::Local().CurrentCoins()));
 }
 
 void GameDirector::ClearAllIngamePanels() {

@@ -78,6 +78,8 @@ public:
     void StartLevel();
     static void CheckInitBanner();
     void ToggleCoinView(bool enable);
+    // A popup that shows the balance of its own keeps the coin view down meanwhile, so that one balance shows.
+    void HoldDownCoinView(bool held);
     void ClearAllIngamePanels();
     // Makes the coming LevelContinued the purchased revive.
     static void TriggerIAPContinue() { CurrentLevelContinueType = ContinueType::AddBoxAndClearTrays; }
@@ -103,6 +105,7 @@ public:
 
 private:
     void OnCreate() override;
+    void ShowCoinView();
     void OnUpdate() override;
 
     // level_flow.cpp
@@ -166,6 +169,8 @@ private:
     Engine::Ref<Quendel::PanelRoot> _mainScreen;
     Engine::Ref<Engine::Label> _coinAmountText;
     std::vector<Engine::Ref<Engine::Node>> _coveredByCoinView;
+    bool _coinViewWanted = false;
+    bool _coinViewHeldDown = false;
 };
 
 }  // namespace Game

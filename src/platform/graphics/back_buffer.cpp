@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <string_view>
+#include <utility>
 
 #include <EGL/egl.h>
 #include <EGL/eglext.h>
@@ -99,7 +100,13 @@ int BackBuffer::Age() const {
     return _querySurface(_display, _surface, EGL_BUFFER_AGE_EXT, &age) != 0 ? int(age) : 0;
 }
 
-void BackBuffer::WillPaint(std::optional<Engine::Rect> area) const {
+void BackBuffer::WillPaint(std::optional<Engine::Rect> area, glm::ivec2 size) {
+    // A software driver looks at the window's size again only after a swap: one that has been shown by copies alone
+    // would go on painting at its old size.
+    if (std::exchange(_size, size) != size && _copiedLast) {
+        SDL_GL_SwapWindow(_window);
+        _copiedLast = false;
+    }
     if (_setDamage == nullptr) return;
     Box box = area ? ToBox(*area) : Box{};
     _setDamage(_display, _surface, &box.x, area ? 1 : 0);

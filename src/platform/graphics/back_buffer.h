@@ -24,7 +24,7 @@ public:
     bool Lasts() const { return _queryAge || _copyPart != nullptr; }
 
     int Age() const override;
-    void WillPaint(std::optional<Engine::Rect> area) const override;
+    void WillPaint(std::optional<Engine::Rect> area, glm::ivec2 size) override;
     // Shows what it holds: only `changed` when given, where the window system allows that; all of it otherwise.
     void Present(std::optional<Engine::Rect> changed);
 
@@ -48,6 +48,7 @@ private:
     bool _queryAge = false;
     // The last frame was shown by copying it, so that the back buffer still holds it.
     bool _copiedLast = false;
+    glm::ivec2 _size{};
 };
 
 }  // namespace Platform

@@ -206,7 +206,7 @@ std::optional<Engine::Rect> Damage::Shown() {
     return changed;
 }
 
-GlDevice::GlDevice(const PaintTarget* backBuffer) : _backBuffer(backBuffer) {
+GlDevice::GlDevice(PaintTarget* backBuffer) : _backBuffer(backBuffer) {
     GLint largest = 0;
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largest);
     if (largest < kTextureWidth) throw std::runtime_error("the driver's textures are too small");
@@ -268,7 +268,7 @@ void GlDevice::Draw(const Engine::RenderFrame& frame) {
             frame.changedPixels ? _damage.ToPaint(_backBuffer->Age(), *frame.changedPixels) : std::nullopt;
         _damage.Painted(frame.changedPixels);
         if (area && (area->width <= 0 || area->height <= 0)) return;
-        _backBuffer->WillPaint(area);
+        _backBuffer->WillPaint(area, frame.surfaceSize);
         return Paint(frame, area);
     }
     _damage.Painted(frame.changedPixels);

@@ -15,8 +15,9 @@ public:
     virtual ~PaintTarget() = default;
     // How many frames ago the frame that it holds was shown: 1 when it holds the last one, and 0 when not known.
     virtual int Age() const = 0;
-    // To be told before a frame is painted into it, only within `area` when given, in pixels from the bottom left.
-    virtual void WillPaint(std::optional<Engine::Rect> /*area*/) const {}
+    // To be told before a frame of `size` is painted into it, only within `area` when given, in pixels from the bottom
+    // left.
+    virtual void WillPaint(std::optional<Engine::Rect> /*area*/, glm::ivec2 /*size*/) {}
 };
 
 // What the frames since the back buffer's frame changed on it, to tell where a frame must be painted into it and what
@@ -44,7 +45,7 @@ class GlDevice final : public Engine::GraphicsDevice {
 public:
     // Paints into the surface of the current context, which is `backBuffer` when given. Throws std::runtime_error when
     // the driver's textures are too small.
-    explicit GlDevice(const PaintTarget* backBuffer = nullptr);
+    explicit GlDevice(PaintTarget* backBuffer = nullptr);
     ~GlDevice() override;
     GlDevice(const GlDevice&) = delete;
     GlDevice& operator=(const GlDevice&) = delete;
@@ -94,7 +95,7 @@ private:
     unsigned _vertexBuffer = 0;
     unsigned _indexBuffer = 0;
     glm::ivec2 _surfaceSize{};
-    const PaintTarget* _backBuffer = nullptr;
+    PaintTarget* _backBuffer = nullptr;
     Damage _damage;
     Kept _kept;
 };

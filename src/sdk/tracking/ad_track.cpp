@@ -4,6 +4,7 @@
 
 #include "engine/core/device.h"
 #include "engine/core/enum_names.h"
+#include "engine/core/immortal.h"
 #include "engine/core/random.h"
 
 namespace Nobrin {
@@ -60,15 +61,23 @@ std::vector<Services::EventParameter> TrackingScript_AdTrack::Parameters() const
     return parameters;
 }
 
+std::map<EAdFormat, OptData>& AdTrack::Opportunities() {
+    struct Open {
+        std::map<EAdFormat, OptData> opportunities;
+    };
+    return Engine::Immortal<Open>().opportunities;
+}
+
 void AdTrack::StartOpportunity(EAdFormat adFormat) {
-    OptData& opportunity = OptMap[adFormat];
+    OptData& opportunity = Opportunities()[adFormat];
     opportunity = {.ID = NewOpportunityId(), .Status = EOptStatus::Loading};
     Send(Record(Action::opportunity, adFormat, opportunity.ID));
 }
 
 void AdTrack::OpportunitySuccess(EAdFormat adFormat) {
-    const auto found = OptMap.find(adFormat);
-    if (found == OptMap.end() || found->second.Status == EOptStatus::LoadSuccess) return;
+    auto& opportunities = Opportunities();
+    const auto found = opportunities.find(adFormat);
+    if (found == opportunities.end() || found->second.Status == EOptStatus::LoadSuccess) return;
     found->second.Status = EOptStatus::LoadSuccess;
     Send(Record(Action::sdk_success, adFormat, found->second.ID));
 }
@@ -84,8 +93,9 @@ void AdTrack::TrackAdShowFailNotReadyEvent(std::string_view position, EAdFormat 
 }
 
 const OptData* AdTrack::Opportunity(EAdFormat adFormat) {
-    const auto found = OptMap.find(adFormat);
-    return found == OptMap.end() ? nullptr : &found->second;
+    const auto& opportunities = Opportunities();
+    const auto found = opportunities.find(adFormat);
+    return found == opportunities.end() ? nullptr : &found->second;
 }
 
 void AdTrackMax::AddAdInfo(TrackingScript_AdTrack& record, EAdFormat adFormat, const Services::AdInfo* adRecord) {

@@ -72,11 +72,12 @@ public:
 
     // The open opportunity of the format, if it ever had one.
     static const OptData* Opportunity(EAdFormat adFormat);
-    static void Reset() { OptMap.clear(); }
+    static void Reset() { Opportunities().clear(); }
 
 private:
     friend class AdTrackMax;
-    static inline std::map<EAdFormat, OptData> OptMap;
+    // For one run of the game.
+    static std::map<EAdFormat, OptData>& Opportunities();
 };
 
 // The same records with the details of the mediated ad.

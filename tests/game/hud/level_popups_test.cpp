@@ -113,6 +113,14 @@ TEST_F(LevelPopups, APopupThatAsksForCoinsLightsOneCoinCounterOverWhatItHides) {
     EXPECT_EQ(shown(), (std::array{false, true, true}));
     Open<AddBoxPanel>();
     EXPECT_EQ(shown(), (std::array{true, false, false}));
+
+    // The shop shows a balance of its own over it, and the one above the dimmer steps down meanwhile.
+    Open<ShopPanel>();
+    EXPECT_EQ(shown(), (std::array{false, true, true}));
+    ASSERT_TRUE(Press("CloseButton"));
+    ASSERT_THAT(Panels(), ElementsAre("AddBoxPanel"));
+    EXPECT_EQ(shown(), (std::array{true, false, false}));
+
     ASSERT_TRUE(Press("CloseButton"));
     Play(1);
     EXPECT_EQ(shown(), (std::array{false, true, true}));

@@ -6,22 +6,33 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/assets/assets.h"
+#include "engine/core/json.h"
 #include "engine/scene/node.h"
+#include "engine/scene/scene.h"
+#include "engine/storage/files.h"
+#include "engine/ui/pointer/raycast.h"
 #include "framework/common/events/event_dispatcher.h"
 #include "game/data/data_events.h"
 #include "game/home/chests/popup_reward_chest.h"
 #include "game/home/online/popup_online_rewards.h"
 #include "game/home/shop/shop_item_ad_bonus.h"
 #include "game/hud/lives/buy_live_panel.h"
+#include "game/hud/lose/continue_panel.h"
+#include "game/hud/win/reward_panel.h"
 #include "game/kit/perfect_button.h"
 #include "game/kit/toast_manager.h"
+#include "game/level/game_director.h"
+#include "game/level/game_event_dispatcher.h"
 #include "game/liveops/rewards/reward_model.h"
 #include "game/monetization/ads_manager.h"
+#include "game/shell/debug/cheats.h"
 #include "support/find_named.h"
 #include "support/panel_screen.h"
 #include "support/pointer.h"
 #include "support/saved_game.h"
 #include "support/scripted_ads.h"
+#include "support/whole_game.h"
 
 namespace Game {
 namespace {
@@ -142,6 +153,89 @@ TEST_F(Grants, AnAdsRewardIsGrantedOnceAndWrittenAtOnceOnEveryScreenThatOffersOn
         }
     }
 }
+
+// In a level: the won level's coins on the reward panel, whose plain claim may play an interstitial first, and the
+// revive on the continue panel. The ads take a second to answer and show nothing. One game for each screen and way.
+enum class InLevel { WinPanel, Continue };
+
+class InLevelGrants : public WholeGame, public testing::WithParamInterface<std::tuple<InLevel, Answer>> {
+protected:
+    void SetUp() override {
+        Engine::Files::Write("remote.json", Engine::Assets::LoadConfig<Engine::Json>("remote_everything")->Dump());
+        BootIntoLevel(10);
+        services.adMediation->conditions.delaySeconds = 1;
+        GameDirector::EventDispatcher()->GameActionProceeded.Add(
+            [this](GameActionType action) { continued += action == GameActionType::LevelContinued; });
+    }
+
+    bool TapWhenReady(std::string_view name) {
+        const bool found = PlayUntil([&] {
+            const auto tappables = Engine::Raycast::Tappables();
+            return std::ranges::any_of(tappables, [&](const auto& each) { return each.node->Name() == name; });
+        });
+        Play(1);
+        return found && TapNamed(name);
+    }
+
+    int continued = 0;
+};
+
+TEST_P(InLevelGrants, AnAdsRewardIsGrantedOnceAndWrittenAtOnce) {
+    const auto [screen, answer] = GetParam();
+    const bool win = screen == InLevel::WinPanel;
+    const auto held = [&] { return win ? Local().CurrentCoins() : continued; };
+    if (win) {
+        Cheats::WinLevel();
+    } else {
+        // The first revive of a level is free; the next one is offered for an ad.
+        Cheats::LoseLevel();
+        ASSERT_TRUE(TapWhenReady("ContinueButton"));
+        ASSERT_TRUE(PlayUntil([&] { return continued == 1; }));
+        Play(2);
+        Cheats::LoseLevel();
+    }
+    const int before = held();
+    services.adMediation->conditions.doubleAnswers = answer == Answer::Twice;
+    ASSERT_TRUE(TapWhenReady(win ? "ClaimAdButton" : "AdButton"));
+    Play(0.2);
+    // The reward panel's plain claim, or the same ad button again.
+    if (answer == Answer::SecondTap) ASSERT_TRUE(TapNamed(win ? "ClaimButton" : "AdButton"));
+    if (answer == Answer::ScreenGone) {
+        Quendel::PanelController* panel = nullptr;
+        if (win) panel = Engine::Scenes::FindFirst<RewardPanel>();
+        if (!win) panel = Engine::Scenes::FindFirst<ContinuePanel>();
+        panel->GetNode().DestroyNow();
+    }
+    disk->failCommits = answer == Answer::WriteFails;
+    const int writes = disk->commitCount;
+    ASSERT_TRUE(PlayUntil([&] { return held() != before; }, 3));
+    const int granted = held() - before;
+    EXPECT_EQ(Local().IsFailing(), answer == Answer::WriteFails);
+    if (answer != Answer::WriteFails) EXPECT_GT(disk->commitCount, writes);
+    disk->failCommits = false;
+    Play(4);
+    EXPECT_FALSE(Local().IsFailing());
+    EXPECT_EQ(held() - before, granted);
+    if (win) {
+        EXPECT_GE(granted, 20);
+        EXPECT_THAT(Stored("Player"),
+                    testing::HasSubstr(R"("CurrentCoins":)" + std::to_string(Local().CurrentCoins()) + ","));
+    } else {
+        EXPECT_EQ(granted, 1);
+    }
+}
+
+std::string NameOf(const testing::TestParamInfo<std::tuple<InLevel, Answer>>& info) {
+    constexpr const char* kScreens[] = {"WinPanel", "Continue"};
+    constexpr const char* kAnswers[] = {"Once", "SecondTap", "ScreenGone", "Twice", "WriteFails"};
+    return std::string(kScreens[int(std::get<0>(info.param))]) + kAnswers[int(std::get<1>(info.param))];
+}
+
+INSTANTIATE_TEST_SUITE_P(EachWay, InLevelGrants,
+                         testing::Combine(testing::Values(InLevel::WinPanel, InLevel::Continue),
+                                          testing::Values(Answer::Once, Answer::SecondTap, Answer::ScreenGone,
+                                                          Answer::Twice, Answer::WriteFails)),
+                         NameOf);
 
 }  // namespace
 }  // namespace Game

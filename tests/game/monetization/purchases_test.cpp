@@ -244,6 +244,38 @@ TEST_F(PaymentsTest, APaymentWithoutATransactionWhoseSaveFailsIsGrantedOnceWhenT
     EXPECT_EQ(reported, 1);
 }
 
+TEST_F(PaymentsTest, APaymentThatNoPurchaseOnRecordAskedForGoesThroughTheOfferThatSellsIt) {
+    const struct {
+        const char* productId;
+        std::optional<IDs::Offer> offer;
+        // Whether its screen sends a purchase record.
+        bool tracked;
+    } payments[] = {{"starter_pack", IDs::Offer::OFFER_BEGINNER, true},
+                    {"removeads_sale", IDs::Offer::OFFER_ADS_SALE_1, false},
+                    {"weekly_gold", IDs::Offer::OFFER_WEEKLY, false},
+                    {"piggy_bank", std::nullopt, false},
+                    {"coins_2", std::nullopt, true}};
+    int number = 0;
+    for (const auto& [productId, offer, tracked] : payments) {
+        SCOPED_TRACE(productId);
+        if (offer) Local().StoreModel().CheatActiveOffer(*offer);
+        ASSERT_TRUE(Local().Save(true));
+        const OfferData* before = offer ? Local().StoreModel().GetOffer(*offer) : nullptr;
+        const int bought = before == nullptr ? 0 : before->totalBuy;
+        Engine::Files::Write(LocalStore::kPendingFile, std::string(R"({")") + productId +
+                                                           R"(": {"transaction": "held-)" + std::to_string(++number) +
+                                                           R"(", "receipt": "{}"}})");
+        KillAndStart();
+
+        EXPECT_THAT(services.store->UnconfirmedIds(), IsEmpty());
+        if (offer) EXPECT_EQ(Local().StoreModel().GetOffer(*offer)->totalBuy, bought + 1);
+        const auto grant = Purchases::GrantOf(productId);
+        ASSERT_TRUE(grant);
+        EXPECT_EQ(grant->offer, offer);
+        EXPECT_EQ(grant->tracked, tracked);
+    }
+}
+
 class PaymentsAtHome : public Testing::WholeGame {
 protected:
     void SetUp() override { services.store->SetSheet(nullptr); }

@@ -36,8 +36,9 @@ TEST_F(Curtain, ALevelChangeBlocksTapsAtOnceAndCallsBackUnderCover) {
     EXPECT_TRUE(Engine::Raycast::Tappables().empty());
     PlayThroughCurtain();
 
-    EXPECT_THAT(calls, testing::ElementsAre(testing::DoubleNear(1.3, 0.06)));
-    EXPECT_NEAR(Engine::Time::Scaled() - start, 2.4, 0.1);
+    // Shut in 0.4 s, the logo in by 0.75 s, then half of the second of fake time.
+    EXPECT_THAT(calls, testing::ElementsAre(testing::DoubleNear(1.25, 0.06)));
+    EXPECT_NEAR(Engine::Time::Scaled() - start, 2.35, 0.1);
     EXPECT_FALSE(Engine::Raycast::Tappables().empty());
     // The first two are the splash's.
     EXPECT_THAT(Sent("loading_screen", "action_name"), testing::ElementsAre("_start", "_end", "_start", "_end"));
@@ -78,21 +79,24 @@ TEST_F(Curtain, ARunStartedUnderCoverTakesOverWithoutUncovering) {
     EXPECT_EQ(secondCalls, 1);
 }
 
-TEST_F(Curtain, ItsLogoShowsOnlyOnTheCoverAndNeverOverTheSceneThatTheIrisUncovers) {
+// Its logo is there from the frame in which the cover has shut, and never stands over the scene that the iris uncovers.
+TEST_F(Curtain, ItsLogoShowsOnlyOnTheCoverAndWheneverTheCoverIsShut) {
     Master().StartLoadingScreenForNewLevel({}, {});
     const Engine::Node& logo = *Testing::FindNamed(Master().Curtain().GetNode(), "Picture");
     const Engine::Node& cover = Piece("Cover/Colour");
-    int shown = 0, overTheScene = 0;
+    int shown = 0, overTheScene = 0, bare = 0;
     for (int frame = 0; frame < 300 && (frame == 0 || IsCurtainShown()); ++frame) {
         Play(1.0 / 60);
         const Engine::Vec2 middle = logo.Position();
         const bool logoShows = logo.WorldScale().x > 0.05f && Engine::CanvasElement::IsRevealed(logo, middle);
         shown += logoShows;
         overTheScene += logoShows && !Engine::CanvasElement::IsRevealed(cover, middle);
+        bare += IsShut() && !logoShows;
     }
     EXPECT_FALSE(IsCurtainShown());
     EXPECT_GT(shown, 30);
     EXPECT_EQ(overTheScene, 0);
+    EXPECT_EQ(bare, 0);
 }
 
 TEST_F(Curtain, ItsColourTellsAHardLevel) {

@@ -38,14 +38,20 @@ bool SaveManager::SaveNow() {
     if (!m_initialized || !CanSave()) return false;
     const bool written = WriteData();
     m_lastSave = Engine::Time::Unscaled();
-    m_failing = !written;
+    // Told once when the writes start to fail, and once when they go through again.
+    if (std::exchange(m_failing, !written) != m_failing) {
+        if (written) {
+            Engine::Log::Info("The saved data is written again");
+        } else {
+            Engine::Log::Error("The saved data could not be written; it is tried again every {} s", m_saveDelay);
+        }
+    }
     if (written) {
         m_saveCountdown = 0;
         m_saveDelayCustom.reset();
     } else {
         // What it held must not wait for the next change to be tried again.
         m_saveCountdown = static_cast<float>(m_saveDelay);
-        Engine::Log::Error("The saved data could not be written; it is tried again in {} s", m_saveDelay);
     }
     onWritten.Raise(written);
     return written;

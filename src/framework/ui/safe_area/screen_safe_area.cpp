@@ -16,6 +16,9 @@ namespace {
 struct Shared {
     std::vector<Ref<ScreenSafeArea>> screenSafeAreas;
     Event<> offsetChanged;
+    // In screen pixels, for all instances.
+    float topBannerOffset = 0;
+    float bottomBannerOffset = 0;
 };
 
 }  // namespace
@@ -25,11 +28,11 @@ Event<>& ScreenSafeArea::OnOffsetChanged() {
 }
 
 void ScreenSafeArea::SetTopOffsetForBannerAd(float pBannerHeight, bool pPlaceInSafeArea) {
-    SetOffset(topBannerOffset, pBannerHeight, pPlaceInSafeArea);
+    SetOffset(Immortal<Shared>().topBannerOffset, pBannerHeight, pPlaceInSafeArea);
 }
 
 void ScreenSafeArea::SetBottomOffsetForBannerAd(float pBannerHeight, bool pPlaceInSafeArea) {
-    SetOffset(bottomBannerOffset, pBannerHeight, pPlaceInSafeArea);
+    SetOffset(Immortal<Shared>().bottomBannerOffset, pBannerHeight, pPlaceInSafeArea);
 }
 
 void ScreenSafeArea::SetOffset(float& offset, float bannerHeight, bool placeInSafeArea) {
@@ -50,13 +53,14 @@ void ScreenSafeArea::OnStart() {
 void ScreenSafeArea::CheckSafeArea() {
     const Vec2 screen = Screen::Size();
     Rect safe = Screen::SafeArea();
-    safe.height = fullTop ? screen.y - safe.y : safe.height - topBannerOffset;
+    safe.height = fullTop ? screen.y - safe.y : safe.height - Immortal<Shared>().topBannerOffset;
     if (fullBottom) safe = Rect::FromMinMax({safe.x, 0}, safe.Max());
 
     if (canvas && !canvas->IsRoot()) {
         Node& node = canvas->GetNode();
-        node.SetSizeDelta({node.SizeDelta().x, -bottomBannerOffset});
-        node.SetAnchoredPosition({node.AnchoredPosition().x, bottomBannerOffset / 2});
+        const float bottom = Immortal<Shared>().bottomBannerOffset;
+        node.SetSizeDelta({node.SizeDelta().x, -bottom});
+        node.SetAnchoredPosition({node.AnchoredPosition().x, bottom / 2});
     }
     for (const Ref<Node>& rect : safeRects) {
         if (rect) rect->SetAnchors(safe.Min() / screen, safe.Max() / screen);

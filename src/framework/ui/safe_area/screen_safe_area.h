@@ -12,9 +12,6 @@ namespace Quendel {
 
 class ScreenSafeArea : public Engine::Component {
 public:
-    // In screen pixels, for all instances.
-    static inline float topBannerOffset = 0;
-    static inline float bottomBannerOffset = 0;
     static Engine::Event<>& OnOffsetChanged();
 
     // A banner that is not placed in the safe area uses up the unsafe margin first.

@@ -49,8 +49,9 @@ Engine::Prefab MoverPrefab(const MoverLook& look) {
         Node& item = particle.Instantiate(&root, Engine::Activation::Inactive);
         Engine::Label* label = nullptr;
         if (look.label) {
-            label = &Kit::Pin(Kit::Text(root, "Value", "", Kit::Type::Outlined(64, Kit::Palette::kGold)), At::kCenter,
-                              {0, 120});
+            // On the burst rather than above it: a flight that starts from a popup's reward starts high on the main
+            // page, where a label above it would stand over the offers' countdowns.
+            label = &Kit::Pin(Kit::Text(root, "Value", "", Kit::Type::Outlined(64, Kit::Palette::kGold)), At::kCenter);
         }
         auto& mover = TweenFXMoveItem::Make(root, item, label);
         mover.moveType = look.moveType;

@@ -43,7 +43,7 @@ void ResultFailPanel::BeforeShowing() {
     _heart->SetSprite(Engine::Sprite::Find(lifeTaken ? "icons/life_broken" : "icons/life_infinite"));
     _lifeTaken->SetActive(lifeTaken);
     _description->SetText(lifeTaken ? "You lost a life. Give it another go!"
-                                    : "Your lives are unlimited, so no life was lost. Give it another go!");
+                                    : "Unlimited lives: no life lost. Give it another go!");
     local.ResetWinStreakPoint();
     for (const auto& button : _powerUpButtons) {
         if (button) button->BeforeShowing();

@@ -27,6 +27,8 @@ void ShopPanel::AfterShowing() {
 }
 
 void ShopPanel::ToggleCoinView(bool enable) {
+    // Over a popup that asks for coins, whose balance stands above the dimmer: this one is enough.
+    if (const auto director = GameDirector::Instance()) director->HoldDownCoinView(enable);
     _coinAmountText->GetNode().Parent()->SetActive(enable);
     if (enable) _coinAmountText->SetText(Engine::ToText(DataManager::Local().CurrentCoins()));
 }

@@ -21,6 +21,8 @@ constexpr float kIrisSeconds = 0.4f;
 constexpr float kLogoSeconds = 0.4f;
 // The logo starts to leave this long before the iris opens.
 constexpr float kOpeningDelay = 0.2f;
+// The logo starts to pop in this long before the iris has shut, so that the shut cover never shows without it.
+constexpr float kLogoLead = 0.05f;
 
 }  // namespace
 
@@ -109,8 +111,11 @@ void InitializerLoadingPanel::Announce(const std::string& placement) {
 }
 
 Engine::Task<> InitializerLoadingPanel::PlayAppearAsync() {
+    const Engine::Tween logo = Tweens::Scale(*_logoTransform, 1, kLogoSeconds)
+                                   .SetEase(Engine::Ease::OutBack)
+                                   .SetDelay(kIrisSeconds - kLogoLead);
     co_await Tweens::Scale(*_circleCutoutTransform, 0, kIrisSeconds);
-    co_await Tweens::Scale(*_logoTransform, 1, kLogoSeconds).SetEase(Engine::Ease::OutBack);
+    co_await logo;
 }
 
 Engine::Task<> InitializerLoadingPanel::WaitFakeTime() {

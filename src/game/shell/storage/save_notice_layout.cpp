@@ -7,9 +7,10 @@ namespace Game {
 
 namespace {
 
-constexpr float kBelowTop = 175;
-constexpr float kWidth = 1000;
-constexpr float kTextWidth = 760;
+// Just under the top bar's buttons, over as little of the screen beneath as two lines need.
+constexpr float kBelowTop = 150;
+constexpr float kWidth = 900;
+constexpr float kTextWidth = 700;
 
 struct Notice {
     Engine::Node& node;
@@ -22,7 +23,7 @@ Notice Plate(Engine::Node& parent, std::string name, float height) {
     Engine::Node& plate = Kit::Hidden(Kit::Box(parent, std::move(name), {kWidth, height}));
     Kit::Fill(Kit::Plate(plate, "Plate", "ui/toast"));
     Engine::Node& row = Kit::Fill(Kit::Row(plate, "Content", {.gap = Kit::Space::kGap}));
-    Kit::Icon(row, "Alert", "icons/alert", 96);
+    Kit::Icon(row, "Alert", "icons/alert", 80);
     return {plate, row};
 }
 
@@ -35,16 +36,16 @@ void SaveNotice::BuildPlates() {
     Engine::Node& column = Kit::Dock(Kit::Column(Kit::SafeArea(root), "Notices", {.gap = Kit::Space::kTight}),
                                      Kit::At::kTop, {0, kBelowTop});
 
-    const Notice unsaved = Plate(column, "Unsaved", 150);
-    Engine::Node& unsavedTexts = Kit::Column(unsaved.row, "Texts", {.gap = 4});
-    Kit::Text(unsavedTexts, "Title", "Progress cannot be saved", Kit::Type::kCaption, kTextWidth);
+    const Notice unsaved = Plate(column, "Unsaved", 124);
+    Engine::Node& unsavedTexts = Kit::Column(unsaved.row, "Texts", {.gap = 2});
+    Kit::Text(unsavedTexts, "Title", "Progress cannot be saved", Kit::Type::Outlined(44), kTextWidth);
     notice._unsavedReason =
-        Kit::Text(unsavedTexts, "Reason", "", Kit::Type::Plain(34, Engine::Color::White()), kTextWidth);
+        Kit::Text(unsavedTexts, "Reason", "", Kit::Type::Plain(32, Engine::Color::White()), kTextWidth);
     notice._unsaved = unsaved.node;
 
-    const Notice keptAside = Plate(column, "KeptAside", 200);
-    notice._keptAsideText = Kit::TextBox(keptAside.row, "Message", "", Kit::Type::Plain(34, Engine::Color::White()),
-                                         {kTextWidth - 140, 170}, Engine::TextAlign::Left);
+    const Notice keptAside = Plate(column, "KeptAside", 180);
+    notice._keptAsideText = Kit::TextBox(keptAside.row, "Message", "", Kit::Type::Plain(32, Engine::Color::White()),
+                                         {kTextWidth - 120, 150}, Engine::TextAlign::Left);
     notice._closeKeptAside = Kit::CloseButton(keptAside.row, "CloseKeptAsideButton");
     notice._keptAside = keptAside.node;
     notice._closeKeptAside->onClick.Add(this, &SaveNotice::CloseKeptAside);
