@@ -373,15 +373,14 @@ Engine::PreferenceValues SqlitePreferenceStore::Read() {
         try {
             problem = Problem(database);
         } catch (const Failure& failure) {
-            // A folder that cannot be written, with a file that can be read: the game plays on, and each save says
-            // why it fails.
+            // A folder that cannot be written, or a full disk, with a file that can be read: the game plays on, and
+            // each save says why it fails.
             struct stat log{};
-            const bool folderReadOnly =
-                failure.code == SQLITE_READONLY_DIRECTORY || FaultOf(InFolder(failure, folder)) == StoreFault::ReadOnly;
-            if (!folderReadOnly || (fstatat(folder, kLog.data(), &log, 0) == 0 && log.st_size > 0)) {
-                throw;
-            }
-            Engine::Log::Warning("The data folder cannot be written; the preferences are read as they are.");
+            const Cause cause = Classify(InFolder(failure, folder));
+            const bool unwritable = failure.code == SQLITE_READONLY_DIRECTORY || cause.fault == StoreFault::ReadOnly ||
+                                    cause.fault == StoreFault::DiskFull;
+            if (!unwritable || (fstatat(folder, kLog.data(), &log, 0) == 0 && log.st_size > 0)) throw;
+            Engine::Log::Warning("The preferences are read as they are, since {}.", cause.reason);
             database = OpenAsItIs(SqliteName(kFile));
             problem = Problem(database);
         }
