@@ -7,6 +7,7 @@
 
 #include <CLI/CLI.hpp>
 #include <GLES2/gl2.h>
+#include <SDL.h>
 #include <fmt/core.h>
 
 #include "engine/core/random.h"
@@ -120,11 +121,11 @@ private:
     std::vector<Corner> _corners;
 };
 
+// The frame is drawn and shown.
 template <class Frame>
-double MillisecondsOf(Platform::GlWindow& window, Frame frame) {
+double MillisecondsOf(Frame frame) {
     const auto start = std::chrono::steady_clock::now();
     frame();
-    window.Present();
     glFinish();
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
@@ -146,9 +147,16 @@ void Run(int count, int frames) {
     double bareTotal = 0;
     for (int frame = -kWarmUpFrames; frame < frames; ++frame) {
         if (frame == 0) engineTotal = bareTotal = 0;
-        engineTotal += MillisecondsOf(window, [&] { Runtime::RunFrame(1.0 / 60, draw); });
+        engineTotal += MillisecondsOf([&] {
+            Runtime::RunFrame(1.0 / 60, draw);
+            window.Present();
+        });
         bare.Follow(nodes);
-        bareTotal += MillisecondsOf(window, [&] { bare.Draw(); });
+        // Shown as a bare program shows its frames, whatever the window does with the engine's.
+        bareTotal += MillisecondsOf([&] {
+            bare.Draw();
+            SDL_GL_SwapWindow(window.Handle());
+        });
     }
     const bool glx = window.ContextInterface() == Platform::GlWindow::Interface::Glx;
     fmt::print("context {}\nms_per_frame {:.3f}\nbare_ms_per_frame {:.3f}\n", glx ? "glx" : "egl", engineTotal / frames,

@@ -103,6 +103,7 @@ Task<> PanelController::IE_Hide(Callback pOnDidHide) {
     LockWhileTransiting();
     RunEach([this] { AfterHiding(); });
     if (useOnce) {
+        // A copy that its stack shows again meanwhile stays: destroying it would pull it from under the player.
         CallLater(kDestroyDelay, [this] {
             if (!Displayed()) GetNode().Destroy();
         });

@@ -82,6 +82,8 @@ private:
     friend class PanelStack;
 
     // For the stack: like Show and Hide, but a panel that is on its way in the other direction turns round at its end.
+    // A panel popped while it still shows would otherwise stay on screen with no stack to close it, and one pushed or
+    // uncovered while it still hides would end hidden at the top, under a dimmer that covers nothing and takes taps.
     void ShowWhenFree();
     void HideWhenFree();
     bool IsOrWillBeShown() const { return m_isHiding ? _turnsRound : Displayed() && !_turnsRound; }

@@ -79,6 +79,8 @@ Ref<PanelController> PanelStack::CreateInstance(Ref<PanelController>& panel) {
         return m_cachedOnceUsePanels[panel->InstanceId()] = MakeCopy(*panel);
     }
     if (isTemplate) {
+        // A destroyed instance gives way to its successor in the cache: otherwise every later use would make another
+        // instance, and two pushes would open two copies of one panel.
         Ref<PanelController>& instance = m_createdPanels[panel->GetNode().InstanceId()];
         if (!instance) instance = MakeCopy(*panel);
         panel = instance;
@@ -112,6 +114,7 @@ void PanelStack::PushPanel(PanelController* panel, bool keepCurrentInStack, bool
     if (!current) return Enter(*panel);
     if (!current->CanPop()) return PushPanelToTop(panel);
 
+    panel->_parentPanel = this;
     const bool waits = current->Displayed() && !instantPopAndPush;
     current->Hide(WhileAlive(this, [this, current, next = Ref(panel), keepCurrentInStack, waits] {
         if (waits) Replace(current, next, keepCurrentInStack);
@@ -122,7 +125,7 @@ void PanelStack::PushPanel(PanelController* panel, bool keepCurrentInStack, bool
 
 void PanelStack::PushPanelToTop(PanelController* panel) {
     if (panel == nullptr) return;
-    if (panel == TopPanel() && panel->Displayed()) return panel->ShowWhenFree();
+    if (panel == TopPanel() && panel->Displayed()) return;
     Enter(*panel);
 }
 
@@ -139,7 +142,7 @@ void PanelStack::Replace(Ref<PanelController> current, Ref<PanelController> pane
     if (!keepCurrent && entry != panelStack.rend()) panelStack.erase(std::next(entry).base());
     const auto remaining = Entries();
     for (const auto& each : remaining | std::views::reverse) {
-        if (each) each->HideWhenFree();
+        if (each) each->Hide();
     }
     if (panel) Enter(*panel);
 }

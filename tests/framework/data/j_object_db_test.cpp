@@ -54,6 +54,9 @@ TEST(JObjectDB, KeepsEveryUnreadableRecordUnderANewNumberAndSaysWhere) {
             log.Count(fmt::format("'purse' cannot be read; its text is kept in the preferences as '{}'", kept[run])),
             1);
         EXPECT_THAT(Prefs::TakeKeptAside(), ElementsAre(kept[run]));
+        // Read again, the same value is not kept twice.
+        JObjectDB::Reload();
+        EXPECT_THAT(Prefs::TakeKeptAside(), IsEmpty());
         JObjectDB::Save();
         JObjectDB::Reload();
         EXPECT_EQ(Prefs::GetString("JObjectDB"), R"(["purse"])");

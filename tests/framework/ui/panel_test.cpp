@@ -38,6 +38,11 @@ struct Probe : PanelController {
 struct P : Probe<P> {};
 struct Q : Probe<Q> {};
 struct R : Probe<R> {};
+// Shown and hidden in a frame.
+struct Quick : Probe<Quick> {
+    Task<> IE_ShowFX() override { co_return; }
+    Task<> IE_HideFX() override { co_return; }
+};
 struct Once : Probe<Once> {
     Once() { useOnce = true; }
 };
@@ -80,6 +85,7 @@ TEST_F(PanelTest, AReplacementWaitsIfAskedKeepsTheOldTopIfAskedAndCoversALockedO
     P& below = root.Open<P>();
     const Ref<Q> above = root.PushPanel(q.Get(), true, true, false);
     EXPECT_FALSE(above->Displayed());
+    EXPECT_EQ(above->ParentPanel(), &root) << "it belongs to the stack while it waits";
     Settle();
     EXPECT_THAT(Open(), ElementsAre("Q"));
     EXPECT_EQ(below.Index(), 1);
@@ -184,6 +190,25 @@ TEST_F(PanelTest, APanelCaughtInMidTransitionTurnsRound) {
     root.PopAllPanels();
     Settle();
     EXPECT_FALSE(showing->IsActiveAndEnabled());
+}
+
+// Only a panel that would be stranded turns round; the stack's other requests of a panel in transition are ignored.
+TEST_F(PanelTest, PushingTheTopAgainOrReplacingAboveAPanelInTransitionLeavesItInIt) {
+    P& top = root.Open<P>();
+    top.Hide();
+    root.PushPanelToTop(&top);
+    Settle();
+    EXPECT_FALSE(top.Displayed());
+    EXPECT_EQ(root.StackCount(), 1);
+    root.PopPanel();
+
+    const Ref<Q> below = root.PushPanelToTop(q.Get(), false);
+    RunFrames(1);
+    root.Open<Quick>();
+    ASSERT_TRUE(below->Transiting());
+    root.PushPanel(r.Get(), false);
+    Settle();
+    EXPECT_THAT(Open(), ElementsAre("Q", "R"));
 }
 
 TEST_F(PanelTest, AFailingHookLeavesAPanelThatCanBeClosed) {

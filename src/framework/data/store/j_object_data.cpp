@@ -1,5 +1,7 @@
 #include "framework/data/store/j_object_data.h"
 
+#include <cmath>
+
 #include "engine/core/format.h"
 #include "engine/core/json.h"
 #include "engine/core/log.h"
@@ -8,6 +10,16 @@
 #include "framework/common/debug.h"
 
 namespace Quendel {
+namespace {
+
+// A NaN, which SQLite keeps as a null, is the same as another.
+bool SameValue(const Engine::PreferenceValue& one, const Engine::PreferenceValue& other) {
+    const auto* first = std::get_if<float>(&one);
+    const auto* second = std::get_if<float>(&other);
+    return one == other || (first && second && std::isnan(*first) && std::isnan(*second));
+}
+
+}  // namespace
 
 void JObjectData::Save(bool minimizeSize) {
     if (_key.empty()) {
@@ -27,9 +39,11 @@ bool JObjectData::Load() {
     const auto* text = std::get_if<std::string>(stored);
     if (text && Load(*text)) return true;
     if (text && text->empty()) return false;
-    // Never over an earlier copy, which may hold the real progress; a number is kept as it is, too.
+    // Never over an earlier copy, which may hold the real progress; a number is kept as it is, too. The same value
+    // read again, as a reload does, is kept once.
     std::string copy = _key + ".unreadable";
-    for (int number = 2; Engine::Prefs::HasKey(copy); ++number) {
+    for (int number = 2; const Engine::PreferenceValue* kept = Engine::Prefs::Find(copy); ++number) {
+        if (SameValue(*kept, *stored)) return false;
         copy = Engine::Format("{0}.unreadable-{1}", _key, number);
     }
     Engine::Prefs::SetValue(copy, *stored);
