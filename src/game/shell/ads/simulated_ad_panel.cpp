@@ -57,8 +57,9 @@ void SimulatedAdPanel::Back() {
     _answerWhenHidden = true;
     PanelController::Back();
     // Gone from the screen before the reward is handed over, so that what it brings, a popup or a fly-in, is never seen
-    // under the card. It has no closing to show.
-    if (m_isHiding) AdScreensRoot::Instance().TakeOffScreen(*this);
+    // under the card. It has no closing to show. An interstitial answers only at the end of the hide, and stays till
+    // then.
+    if (_rewarded && m_isHiding) AdScreensRoot::Instance().TakeOffScreen(*this);
     // Moved out first: what it grants may ask for the next ad.
     if (auto earned = std::exchange(_earned, {}); earned && _viewing.completed) earned();
     // A stack that would not let it go still hears the answer now.
