@@ -146,6 +146,7 @@ Ref<PanelController> PanelRoot::QueueInstanceOf(Ref<PanelController>& panel) {
     if (!panel || panel.Get() == TopPanel()) return panel;
     if (StackCount() == 0) return PushPanelToTop(panel, false);
     const Ref<PanelController> instance = CreatePanel(panel);
+    // A template whose instance is open already is not queued: the popup would come back once the player closed it.
     if (instance.Get() != TopPanel()) Enqueue(instance);
     return instance;
 }

@@ -40,6 +40,8 @@ public:
     // The top bar's own, under the dimmer.
     Engine::Node& CoinCounter() const { return *_coinCounter; }
     Game::ComboDisplay& ComboDisplay() const;
+    // The row of booster buttons at the foot of the screen.
+    Engine::Node& BoosterRow() const { return *_boosterRow; }
     void ToggleVisibility(bool isVisible);
 
     void OnAnyChildHide(Quendel::PanelController& panel) override;
@@ -86,6 +88,7 @@ private:
     Engine::Ref<Engine::Node> _coinCounter;
     Engine::Ref<Engine::Button> _pauseButton;
     std::vector<Engine::Ref<BoosterButton>> _boosterButtons;
+    Engine::Ref<Engine::Node> _boosterRow;
     Engine::Ref<BoosterUnlockAnimation> _boosterUnlockAnimation;
     std::vector<Engine::Ref<Engine::Node>> _bannerSlots;
     Engine::Ref<Engine::Button> _bannerSlotRemoveButton;

@@ -65,6 +65,7 @@ void MainScreen::BuildBottomBar(Node& safeArea) {
     plate.SetRaycastTarget(true);
 
     Node& row = Kit::Row(bar, "Boosters", {.gap = 56, .size = {0, 224}});
+    _boosterRow = row;
     for (const IDs::Booster type : BoosterFacts::kInUnlockOrder) {
         _boosterButtons.push_back(BoosterButton::Create(row, type));
     }

@@ -74,6 +74,19 @@ Quendel::JustToggle& Tab(Node& row, std::string name, std::string_view caption, 
     return toggle;
 }
 
+Quendel::JustToggle& PageDot(Node& row, std::string name) {
+    constexpr float kTarget = 96;
+    Node& node = Box(row, std::move(name), {kTarget, kTarget});
+    Detail::AddTouchArea(node);
+    auto& toggle = node.Add<Quendel::JustToggle>();
+    toggle.contentsInactive = {Pin(Icon(node, "Off", "ui/page_dot_off", 40), At::kCenter).GetNode()};
+    toggle.contentsActive = {Pin(Icon(node, "On", "ui/page_dot_on", 76), At::kCenter).GetNode()};
+    toggle.scaleBounceEffect = false;
+    toggle.SetGroup(row.Get<ToggleGroup>());
+    toggle.Refresh();
+    return toggle;
+}
+
 Engine::TextField& TextField(Node& parent, std::string name, std::string_view placeholder, Vec2 size) {
     if (size.x <= 0) size.x = RoomIn(parent);
     Node& node = Plate(parent, std::move(name), "ui/text_field", size).GetNode();

@@ -20,6 +20,9 @@ Engine::Node& TabRow(Engine::Node& parent, std::string name = "Tabs");
 // rather than melt into the card.
 Quendel::JustToggle& Tab(Engine::Node& row, std::string name, std::string_view caption, float width = 340,
                          bool onCream = false);
+// A tab without a caption for a pager's page: a dim pip, a golden bar while its page is in view. Its touch target is
+// larger than the pip.
+Quendel::JustToggle& PageDot(Engine::Node& row, std::string name);
 
 // A width of 0 is the room in the parent.
 Engine::TextField& TextField(Engine::Node& parent, std::string name, std::string_view placeholder,

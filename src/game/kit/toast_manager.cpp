@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/assets/asset_loader.h"
+#include "framework/ui/panel_root.h"
 #include "game/kit/arrange.h"
 #include "game/kit/screen.h"
 #include "game/level/constant.h"
@@ -52,11 +53,14 @@ Task<> ToastManager::LoadToastAsync(std::string toastContent) {
     toast.Init(toastContent, kText, *_textPositionTransform,
                WhileAlive(this, [this](Toast& ended) { ReturnPool(ended); }));
     _activeToastDictionary[kText] = toast;
-    if (_above) {
+    // While a popup is open its dimmer covers the foot's controls, and the toast stays low, under the popup's rows.
+    if (_above && Quendel::PanelRoot::OpenPanelNames().empty()) {
         const auto corners = _above->WorldCorners();
         const float top = std::ranges::max(corners, {}, [](const Vec3& corner) { return corner.y; }).y;
+        // The air above is in canvas units, which a scene's canvas may scale to its camera's world.
         const Vec3 spot = toast.GetNode().Position();
-        toast.GetNode().SetPosition({spot.x, top + kAboveABar, spot.z});
+        const float scale = toast.GetNode().WorldScale().y;
+        toast.GetNode().SetPosition({spot.x, top + kAboveABar * scale, spot.z});
     }
 }
 

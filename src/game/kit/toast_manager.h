@@ -15,8 +15,7 @@ namespace Game {
 class ToastManager final : public Quendel::MonoSingleton<ToastManager> {
 public:
     // Every scene has one, on a root of its own: `ToastManager::Build(Node::Create("Toasts"))`. The toasts show low on
-    // the screen, or just above `above` where the scene keeps its foot's controls there (a world unit being a canvas
-    // unit, as at home).
+    // the screen, or, where the scene keeps its foot's controls there, just above `above` while no popup is open.
     static ToastManager& Build(Engine::Node& root, Engine::Node* above = nullptr);
 
     // Replaces the message on screen. Does nothing in a scene that has no manager.

@@ -71,7 +71,8 @@ void GameDirector::BuildScene() {
     director.AttachScreen(screen, screen.CoinViewText(), {screen.CoinCounter(), director._starController->Counter()});
 
     director._tutorial = TutorialController::Build(Node::Create("FirstLevelTutorial"));
-    ToastManager::Build(Node::Create("ToastManager"));
+    // Above the boosters, clear of them.
+    ToastManager::Build(Node::Create("ToastManager"), &screen.BoosterRow());
     Node::Create("GameInitializer").Add<GameInitializer>();
 }
 

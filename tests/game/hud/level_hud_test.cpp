@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <ranges>
 #include <set>
 
 #include "engine/core/enum_names.h"
@@ -20,6 +22,7 @@
 #include "game/hud/main_screen.h"
 #include "game/hud/rate/rate_us_panel.h"
 #include "game/hud/shop/shop_panel.h"
+#include "game/kit/toast.h"
 #include "game/kit/toast_manager.h"
 #include "game/level/difficulty/game_difficulty_manager.h"
 #include "game/level/tutorial/tutorial_hand.h"
@@ -307,6 +310,14 @@ TEST_F(LevelHud, BoosterButtonsUseOneAskForMoreOrSayWhyNot) {
     ASSERT_TRUE(TapNamed("ShoppingCartButton"));
     Play(0.5);
     EXPECT_EQ(Toast(), "Unlock Lv.13");
+    // It stands clear above the boosters rather than over them.
+    const auto heights = [](const Engine::Node& node) {
+        const auto corners = node.WorldCorners();
+        return std::ranges::minmax(corners | std::views::transform([](const Engine::Vec3& at) { return at.y; }));
+    };
+    const auto* toast = Engine::Scenes::FindFirst<ToastManager>()->GetNode().GetInChildren<Game::Toast>();
+    ASSERT_NE(toast, nullptr);
+    EXPECT_GT(heights(toast->GetNode()).min, heights(Engine::Scenes::FindFirst<MainScreen>()->BoosterRow()).max);
 
     ASSERT_TRUE(TapNamed("TrayButton"));
     ASSERT_TRUE(Settle());

@@ -39,7 +39,7 @@ IAPSuggestView& IAPSuggestView::Build(Node& parent) {
     view._saleKeepUpOffer = Page(content, "SaleKeepUpOffer", kKeepUpSale, "shop/bundle_starter");
     view._normalKeepUpOffer = Page(content, "KeepUpOffer", kKeepUpOffer, "shop/bundle_starter");
     for (int i = 0; i < 4; ++i) {
-        Kit::Tab(tabs, "Tab", "", 72);
+        Kit::PageDot(tabs, "Tab");
     }
     return view;
 }

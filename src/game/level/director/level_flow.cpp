@@ -47,11 +47,6 @@ void ResetLevelState() {
     GameDirector::IsGameEnded = false;
     GameDirector::HasAllowLevelInteraction = false;
     GameDirector::IsBoosterBeingUsed = false;
-    // A level left during the wand's effect, a lost level's way to continue and a called cart must not reach the
-    // next level: it would report the last level's continue, or take the goods as changing.
-    GameDirector::IsWandWagging = false;
-    GameDirector::CurrentLevelContinueType = ContinueType::AddBoxAndClear3;
-    CacheHoles::IsShoppingCartReady = false;
 }
 
 }  // namespace
