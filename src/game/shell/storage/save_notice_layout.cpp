@@ -18,9 +18,9 @@ constexpr float kWidth = 900;
 constexpr float kTextWidth = 700;
 constexpr float kBadgeSize = 100;
 
-// At home, in the sky right of the star chest's bar, under the settings button and above the column of features. In a
-// level (and while one loads), in the top bar's gap between the level's plate and the pause button. Both lie above the
-// popups' titles and close buttons.
+// At home, in the sky left of the star chest's bar, under the avatar and above the column of features, and left of the
+// widest popup (the right side has the popups' close buttons). In a level (and while one loads), in the top bar's gap
+// between the level's plate and the pause button, above the popups' titles and close buttons.
 constexpr Engine::Vec2 kHomeBadgeMargin{20, 208};
 constexpr Engine::Vec2 kLevelBadgeOffset{-265, -88};
 
@@ -72,7 +72,7 @@ void SaveNotice::BuildPlates() {
 
 void SaveNotice::PlaceBadge() {
     if (Engine::Scenes::Active().Name() == SceneNames::kHome) {
-        Kit::Dock(*_badge, Kit::At::kTopRight, kHomeBadgeMargin);
+        Kit::Dock(*_badge, Kit::At::kTopLeft, kHomeBadgeMargin);
     } else {
         Kit::Pin(*_badge, Kit::At::kTopRight, kLevelBadgeOffset);
     }
