@@ -1,6 +1,7 @@
 #include "platform/storage/sqlite_preference_store.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <limits>
@@ -97,6 +98,16 @@ Cause Classify(const Failure& failure) {
             kChooseAnother};
 }
 
+// SQLite does not always say why it cannot open the file or its log, which it may have to make: a folder that cannot
+// be written is one cause.
+Failure InFolder(Failure failure, int folder) {
+    if ((failure.code & 0xff) == SQLITE_CANTOPEN && (failure.systemError == 0 || failure.systemError == ENOENT) &&
+        faccessat(folder, ".", W_OK, AT_EACCESS) != 0) {
+        failure.systemError = errno == EACCES ? EROFS : errno;
+    }
+    return failure;
+}
+
 bool Damaged(const Failure& failure) {
     return FaultOf(failure) == StoreFault::Damaged;
 }
@@ -129,6 +140,31 @@ Database Open(const std::string& name) {
     Database database(handle, &sqlite3_close_v2);
     Check(code, handle);
     sqlite3_busy_timeout(handle, kBusyMilliseconds);
+    return database;
+}
+
+// A file name as a URI, so that options can go with it: everything but a plain character is escaped.
+std::string Uri(std::string_view name, std::string_view options) {
+    std::string uri = "file:";
+    for (const char character : name) {
+        const auto byte = static_cast<unsigned char>(character);
+        if (std::isalnum(byte) || std::string_view("/._-~").find(character) != std::string_view::npos) {
+            uri += character;
+        } else {
+            uri += fmt::format("%{:02X}", byte);
+        }
+    }
+    return fmt::format("{}?{}", uri, options);
+}
+
+// The file alone, for reading, as it is on the disk: for a folder in which SQLite may not make the files it reads a
+// database in write-ahead mode with, when there is no log whose commits this would miss.
+Database OpenAsItIs(const std::string& name) {
+    sqlite3* handle = nullptr;
+    const int code = sqlite3_open_v2(Uri(name, "immutable=1").c_str(), &handle, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI,
+                                     SqliteVfs::Name());
+    Database database(handle, &sqlite3_close_v2);
+    Check(code, handle);
     return database;
 }
 
@@ -332,8 +368,22 @@ Engine::PreferenceValues SqlitePreferenceStore::Read() {
             faccessat(folder, kFile.data(), W_OK, 0) == 0) {
             RemoveIn(folder, index);
         }
-        const Database database = Open(SqliteName(kFile));
-        std::optional<std::string> problem = Problem(database);
+        Database database = Open(SqliteName(kFile));
+        std::optional<std::string> problem;
+        try {
+            problem = Problem(database);
+        } catch (const Failure& failure) {
+            // A folder that cannot be written, or a full disk, with a file that can be read: the game plays on, and
+            // each save says why it fails.
+            struct stat log{};
+            const Cause cause = Classify(InFolder(failure, folder));
+            const bool unwritable = failure.code == SQLITE_READONLY_DIRECTORY || cause.fault == StoreFault::ReadOnly ||
+                                    cause.fault == StoreFault::DiskFull;
+            if (!unwritable || (fstatat(folder, kLog.data(), &log, 0) == 0 && log.st_size > 0)) throw;
+            Engine::Log::Warning("The preferences are read as they are, since {}.", cause.reason);
+            database = OpenAsItIs(SqliteName(kFile));
+            problem = Problem(database);
+        }
         if (!problem) return ReadAll(database);
         Engine::Log::Warning("The preferences are damaged ({}); mending them.", *problem);
         try {
@@ -350,14 +400,7 @@ Engine::PreferenceValues SqlitePreferenceStore::Read() {
         Engine::Log::Warning("The preferences are still damaged ({}).", *problem);
     } catch (Failure failure) {
         if (!Damaged(failure)) {
-            // SQLite does not always say why it cannot open the file or its log, which it may have to make: a folder
-            // that cannot be written is one cause.
-            if ((failure.code & 0xff) == SQLITE_CANTOPEN &&
-                (failure.systemError == 0 || failure.systemError == ENOENT) &&
-                faccessat(_lock.Descriptor(), ".", W_OK, AT_EACCESS) != 0) {
-                failure.systemError = errno == EACCES ? EROFS : errno;
-            }
-            const Cause cause = Classify(failure);
+            const Cause cause = Classify(InFolder(failure, _lock.Descriptor()));
             throw std::runtime_error(
                 FolderLine(_folder, "the saved game cannot be read: " + cause.reason, cause.remedy));
         }
@@ -486,7 +529,7 @@ void SqlitePreferenceStore::Commit(const Engine::PreferenceChanges& changes) {
             return;
         } catch (const Failure& failure) {
             _connection = {};
-            Cause cause = Classify(failure);
+            Cause cause = Classify(InFolder(failure, _lock.Descriptor()));
             if (cause.fault == StoreFault::Damaged && !retried) {
                 // Damaged under the game: kept aside, and every value goes into a new file.
                 try {

@@ -392,5 +392,51 @@ TEST_F(SqlitePreferenceStoreTest, AFilledDiskKeepsTheLastSave) {
     EXPECT_EQ(Restart(), saved);
 }
 
+// A folder that cannot be written, or a full disk, from the start (when the last run left no log): the last save
+// loads, and each save says why it fails. Root writes past a folder's mode, so a read-only mount stands in for it.
+TEST_F(SqlitePreferenceStoreTest, AnUnwritableFolderAtTheStartLoadsTheSaveAndRefusesToSave) {
+    const bool root = geteuid() == 0;
+    const PreferenceValues saved{{"coins", 3}, {"Player", std::string(20000, 'p')}};
+    for (const StoreFault fault : {StoreFault::ReadOnly, StoreFault::DiskFull}) {
+        SCOPED_TRACE(static_cast<int>(fault));
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        const bool mounted = mount("tmpfs", folder.c_str(), "tmpfs", 0, "size=256k") == 0;
+        if (!mounted && (root || fault == StoreFault::DiskFull)) continue;
+        const std::unique_ptr<const char, void (*)(const char*)> unmount(
+            mounted ? folder.c_str() : nullptr, [](const char* path) { umount2(path, MNT_DETACH); });
+        SqlitePreferenceStore(folder).Commit({saved.begin(), saved.end()});
+        ASSERT_FALSE(fs::exists(folder / "preferences.db-wal"));
+        if (fault == StoreFault::DiskFull) {
+            std::ofstream filler(folder / "filler");
+            while (filler << std::string(4096, 'f')) {
+            }
+        } else if (mounted) {
+            ASSERT_EQ(mount(nullptr, folder.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr), 0);
+        } else {
+            fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
+        }
+        {
+            SqlitePreferenceStore store(folder);
+            EXPECT_EQ(store.Load(), saved);
+            try {
+                store.Commit({{"coins", 4}});
+                ADD_FAILURE() << "saved";
+            } catch (const StoreError& error) {
+                EXPECT_EQ(error.fault, fault) << error.what();
+            }
+        }
+        if (fault == StoreFault::DiskFull) {
+            fs::remove(folder / "filler");
+        } else if (mounted) {
+            ASSERT_EQ(mount(nullptr, folder.c_str(), nullptr, MS_REMOUNT, nullptr), 0);
+        } else {
+            fs::permissions(folder, fs::perms::owner_all);
+        }
+        EXPECT_EQ(SetAside(), std::vector<std::string>{});
+        EXPECT_EQ(Restart(), saved);
+    }
+}
+
 }  // namespace
 }  // namespace Platform
