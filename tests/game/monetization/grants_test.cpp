@@ -155,7 +155,8 @@ TEST_F(Grants, AnAdsRewardIsGrantedOnceAndWrittenAtOnceOnEveryScreenThatOffersOn
 }
 
 // In a level: the won level's coins on the reward panel, whose plain claim may play an interstitial first, and the
-// revive on the continue panel. The ads take a second to answer and show nothing. One game for each screen and way.
+// revive on the continue panel, which also sells it for coins. The ads take a second to answer and show nothing; the
+// second tap is the screen's other claim. One game for each screen and way.
 enum class InLevel { WinPanel, Continue };
 
 class InLevelGrants : public WholeGame, public testing::WithParamInterface<std::tuple<InLevel, Answer>> {
@@ -194,12 +195,12 @@ TEST_P(InLevelGrants, AnAdsRewardIsGrantedOnceAndWrittenAtOnce) {
         Play(2);
         Cheats::LoseLevel();
     }
+    if (!win) Local().AddCurrentCoins(1000, "test", "test");
     const int before = held();
     services.adMediation->conditions.doubleAnswers = answer == Answer::Twice;
     ASSERT_TRUE(TapWhenReady(win ? "ClaimAdButton" : "AdButton"));
     Play(0.2);
-    // The reward panel's plain claim, or the same ad button again.
-    if (answer == Answer::SecondTap) ASSERT_TRUE(TapNamed(win ? "ClaimButton" : "AdButton"));
+    if (answer == Answer::SecondTap) ASSERT_TRUE(TapNamed(win ? "ClaimButton" : "CoinButton"));
     if (answer == Answer::ScreenGone) {
         Quendel::PanelController* panel = nullptr;
         if (win) panel = Engine::Scenes::FindFirst<RewardPanel>();
@@ -211,7 +212,9 @@ TEST_P(InLevelGrants, AnAdsRewardIsGrantedOnceAndWrittenAtOnce) {
     ASSERT_TRUE(PlayUntil([&] { return held() != before; }, 3));
     const int granted = held() - before;
     EXPECT_EQ(Local().IsFailing(), answer == Answer::WriteFails);
-    if (answer != Answer::WriteFails) EXPECT_GT(disk->commitCount, writes);
+    // Bought for coins first, the revive waits for the batched save, as any spend does.
+    const bool boughtFirst = answer == Answer::SecondTap && !win;
+    if (answer != Answer::WriteFails && !boughtFirst) EXPECT_GT(disk->commitCount, writes);
     disk->failCommits = false;
     Play(4);
     EXPECT_FALSE(Local().IsFailing());
