@@ -19,6 +19,7 @@
 #include "game/home/shop/shop_item_ad_bonus.h"
 #include "game/hud/lives/buy_live_panel.h"
 #include "game/hud/lose/continue_panel.h"
+#include "game/hud/purchase/power_up_panel.h"
 #include "game/hud/win/reward_panel.h"
 #include "game/kit/perfect_button.h"
 #include "game/kit/toast_manager.h"
@@ -152,6 +153,28 @@ TEST_F(Grants, AnAdsRewardIsGrantedOnceAndWrittenAtOnceOnEveryScreenThatOffersOn
             Play(1);
         }
     }
+}
+
+// A popup that sells the same thing for coins or for an ad sells it once for each showing: bought for coins while the
+// ad is on its way, the ad's answer brings nothing more.
+TEST_F(Grants, APopupThatSellsForCoinsOrForAnAdSellsOnceForEachShowing) {
+    constexpr IDs::PowerUp kHammer = IDs::PowerUp::p_Hammer;
+    Local().AddCurrentCoins(5000, "test", "test");
+    Quendel::PanelTemplate<PowerUpPanel> power(PowerUpPanel::Variant(kHammer));
+    const Engine::Ref<PowerUpPanel> panel = screen->PushPanelToTop(power.Get(), false);
+    Play(1);
+    const int coins = Coins();
+    const int before = Local().GetPowerUps(kHammer);
+    Tap(*FindNamed(panel->GetNode(), "AdButton"));
+    Play(0.05f);
+    Tap(*FindNamed(panel->GetNode(), "CoinButton"));
+    Play(1);
+    ASSERT_LT(Coins(), coins) << "The coins did not buy it.";
+    const int bought = Local().GetPowerUps(kHammer) - before;
+    EXPECT_GE(bought, 1);
+    ads.Reward();
+    Play(1);
+    EXPECT_EQ(Local().GetPowerUps(kHammer) - before, bought);
 }
 
 // In a level: the won level's coins on the reward panel, whose plain claim may play an interstitial first, and the
