@@ -328,6 +328,13 @@ TEST_F(LevelHud, BoosterButtonsUseOneAskForMoreOrSayWhyNot) {
     ASSERT_TRUE(TapNamed("TrayButton"));
     Play(1);
     EXPECT_THAT(Panels(), ElementsAre("BoosterPanel"));
+
+    // Over a popup it stays low, on the dimmed boosters and under the popup's rows.
+    ToastManager::Show("Ad is loading, please wait!");
+    Play(0.5);
+    const auto* overPopup = Engine::Scenes::FindFirst<ToastManager>()->GetNode().GetInChildren<Game::Toast>();
+    ASSERT_NE(overPopup, nullptr);
+    EXPECT_LT(heights(overPopup->GetNode()).min, heights(Engine::Scenes::FindFirst<MainScreen>()->BoosterRow()).max);
 }
 
 // Outside the segments, and in the third, which pays twice the price for three.
