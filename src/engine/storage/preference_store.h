@@ -38,6 +38,9 @@ public:
     // The files that were found damaged and kept aside so far, by name in the store's folder, oldest first. What could
     // still be read of them was carried over.
     virtual std::vector<std::string> KeptAside() const { return {}; }
+    // Why saves will fail, when the load already found that out (a folder that cannot be written, a full disk),
+    // before any is tried; null otherwise.
+    virtual const StoreError* CannotSave() const { return nullptr; }
 };
 
 // Keeps them for as long as it lives. Installing the same one again plays a restart.

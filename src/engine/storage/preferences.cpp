@@ -52,6 +52,7 @@ void Install(std::shared_ptr<PreferenceStore> store) {
     PrefsState state;
     if (store) state.store = std::move(store);
     state.values = state.store->Load();
+    if (const StoreError* cannot = state.store->CannotSave()) state.failure = {cannot->fault, cannot->what()};
     State() = std::move(state);
     NoteWhatTheStoreKeptAside();
 }

@@ -345,6 +345,7 @@ Engine::PreferenceValues SqlitePreferenceStore::Load() {
     // What it reads starts afresh, as at a restart.
     _opening = {};
     _connection = {};
+    _cannotSave.reset();
     _saved = Read();
     _savedIn = Identify(kFile);
     _whole = false;
@@ -381,6 +382,7 @@ Engine::PreferenceValues SqlitePreferenceStore::Read() {
                                     cause.fault == StoreFault::DiskFull;
             if (!unwritable || (fstatat(folder, kLog.data(), &log, 0) == 0 && log.st_size > 0)) throw;
             Engine::Log::Warning("The preferences are read as they are, since {}.", cause.reason);
+            _cannotSave.emplace(cause.fault, cause.reason);
             database = OpenAsItIs(SqliteName(kFile));
             problem = Problem(database);
         }
@@ -526,6 +528,7 @@ void SqlitePreferenceStore::Commit(const Engine::PreferenceChanges& changes) {
     for (bool retried = false;; retried = true) {
         try {
             Write(changes);
+            _cannotSave.reset();
             return;
         } catch (const Failure& failure) {
             _connection = {};

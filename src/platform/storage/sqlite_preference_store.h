@@ -36,6 +36,7 @@ public:
     // replacement aside); a file that turns out damaged is kept aside in the same way. Throws Engine::StoreError.
     void Commit(const Engine::PreferenceChanges& changes) override;
     std::vector<std::string> KeptAside() const override;
+    const Engine::StoreError* CannotSave() const override { return _cannotSave ? &*_cannotSave : nullptr; }
 
     // Closing it rolls back a transaction that was not committed.
     using Database = std::unique_ptr<sqlite3, int (*)(sqlite3*)>;
@@ -76,6 +77,8 @@ private:
     // Whether the next write goes to a file that lacks some of it.
     bool _whole = false;
     std::vector<std::string> _keptAside;
+    // Set when the last load could only read the file as it is.
+    std::optional<Engine::StoreError> _cannotSave;
 };
 
 }  // namespace Platform

@@ -35,6 +35,22 @@ TEST(Prefs, AFailedSaveIsMadeGoodByTheNext) {
     EXPECT_EQ(store->commitCount, 1);
 }
 
+// A store whose load already found that it cannot save: the failure is there to show before any save is tried.
+TEST(Prefs, AStoreThatCannotSaveFromTheStartSaysSoAtOnce) {
+    struct Unwritable final : PreferenceStore {
+        PreferenceValues Load() override { return {{"coins", 3}}; }
+        void Commit(const PreferenceChanges&) override { throw error; }
+        const StoreError* CannotSave() const override { return &error; }
+        StoreError error{StoreFault::ReadOnly, "the saved game is read-only"};
+    };
+    Prefs::Install(std::make_shared<Unwritable>());
+    ASSERT_TRUE(Prefs::LastFailure());
+    EXPECT_EQ(Prefs::LastFailure()->fault, StoreFault::ReadOnly);
+    EXPECT_EQ(Prefs::GetInt("coins", 0), 3);
+    Prefs::Install(std::make_shared<MemoryPreferenceStore>());
+    EXPECT_FALSE(Prefs::LastFailure());
+}
+
 TEST(Files, AFailedWriteLeavesTheOldBytes) {
     ASSERT_TRUE(Files::Write("saves/a.bin", std::string("x\0", 2)));
     ASSERT_TRUE(Files::Append("saves/a.bin", "y"));

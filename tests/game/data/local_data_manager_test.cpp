@@ -109,6 +109,14 @@ TEST_F(LocalData, ARecordWithMembersMissingKeepsTheirDefaults) {
     EXPECT_EQ(Player().skillRating.ratingVolatility, 0.06);
 }
 
+TEST_F(LocalData, ASaveWithCoinsBelowZeroLoadsThemAsNone) {
+    Kill();
+    disk->values["Player"] = std::string(R"({"CurrentCoins":-50,"CurrentLevel":6})");
+    Launch();
+    EXPECT_EQ(Local().CurrentCoins(), 0);
+    EXPECT_EQ(Player().CurrentLevel, 6);
+}
+
 TEST_F(LocalData, ASecondManagerGivesWay) {
     const auto first = LocalDataManager::Instance();
     const Engine::Ref second = Engine::Node::Create("Again").Add<LocalDataManager>();

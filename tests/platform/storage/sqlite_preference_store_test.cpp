@@ -419,6 +419,8 @@ TEST_F(SqlitePreferenceStoreTest, AnUnwritableFolderAtTheStartLoadsTheSaveAndRef
         {
             SqlitePreferenceStore store(folder);
             EXPECT_EQ(store.Load(), saved);
+            ASSERT_NE(store.CannotSave(), nullptr);
+            EXPECT_EQ(store.CannotSave()->fault, fault);
             try {
                 store.Commit({{"coins", 4}});
                 ADD_FAILURE() << "saved";
@@ -434,7 +436,9 @@ TEST_F(SqlitePreferenceStoreTest, AnUnwritableFolderAtTheStartLoadsTheSaveAndRef
             fs::permissions(folder, fs::perms::owner_all);
         }
         EXPECT_EQ(SetAside(), std::vector<std::string>{});
-        EXPECT_EQ(Restart(), saved);
+        SqlitePreferenceStore store(folder);
+        EXPECT_EQ(store.Load(), saved);
+        EXPECT_EQ(store.CannotSave(), nullptr);
     }
 }
 
