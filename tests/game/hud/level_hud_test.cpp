@@ -251,6 +251,36 @@ TEST_F(LevelHud, ThePeekHintPointsAsTheCacheRunsLowButNotOnceItIsFull) {
     }
 }
 
+// A short press of the peek button tells how it works, a hold peeks and says nothing, and a press that never lasted a
+// frame is no press at all.
+TEST_F(LevelHud, ThePeekButtonTellsOnlyAShortPressHowItWorks) {
+    Begin(5);
+    const Engine::Node& face = *FindNamed(Engine::Scenes::FindFirst<BackLineViewHandler>()->GetNode(), "Face");
+    const Engine::Vec2 point = ScreenPointOf(face);
+    const std::string hint = "Hold the button to view items in the back!";
+    const auto said = [&] {
+        Play(0.2);
+        const bool told = Toast() == hint;
+        ToastManager::Show("-");
+        Play(0.1);
+        return told;
+    };
+    Tap(point);
+    EXPECT_TRUE(said());
+
+    SendPointer(PointerPhase::Down, point);
+    Play(0.3);
+    EXPECT_FALSE(GameDirector::HasAllowLevelInteraction);
+    SendPointer(PointerPhase::Up, point);
+    EXPECT_TRUE(GameDirector::HasAllowLevelInteraction);
+    EXPECT_FALSE(said());
+
+    Engine::Input::PostPointer({.phase = PointerPhase::Down, .position = point});
+    Engine::Input::PostPointer({.phase = PointerPhase::Up, .position = point});
+    RunFrames();
+    EXPECT_FALSE(said());
+}
+
 TEST_F(LevelHud, EveryStartOfItsLevelPresentsTheBoosterAndTopsItUp) {
     Begin(3, [] { Local().SetBooster(IDs::Booster::b_Tray, 0, "test"); });
     ASSERT_TRUE(SettleTop());
