@@ -109,4 +109,12 @@ std::optional<Rect> ChangedPixels(const RenderFrame& before, const RenderFrame& 
     return changes.Any() ? ToPixels(after, changes.Bounds()) : Rect{};
 }
 
+size_t SameLeadingQuads(const RenderFrame& before, const RenderFrame& after) {
+    size_t quad = 0;
+    while (SameQuad(before, quad, after, quad)) {
+        ++quad;
+    }
+    return quad;
+}
+
 }  // namespace Engine

@@ -14,4 +14,8 @@ namespace Engine {
 // well drawn whole.
 std::optional<Rect> ChangedPixels(const RenderFrame& before, const RenderFrame& after);
 
+// How many of the first quads of `after` are those of `before`, in the same batches: what they paint is the same in
+// both wherever the two frames' surface, viewport, view and colours are.
+size_t SameLeadingQuads(const RenderFrame& before, const RenderFrame& after);
+
 }  // namespace Engine

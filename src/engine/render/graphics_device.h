@@ -57,6 +57,9 @@ struct RenderFrame {
     // In pixels from the bottom left: the only part of the surface in which this frame differs from the one drawn on
     // the same device before it. Unset when that may be anywhere.
     std::optional<Rect> changedPixels;
+    // Where changedPixels is set: how many of the first quads are those of the frame drawn before it, in the same
+    // batches, so that what they paint below the rest is as it was.
+    uint32_t sameLeadingQuads = 0;
 };
 
 class GraphicsDevice {

@@ -93,6 +93,8 @@ int BuildFrame() {
 void Submit(GraphicsDevice& device) {
     auto& state = Immortal<State>();
     state.frame.changedPixels = ChangesOnDevice(state, device);
+    state.frame.sameLeadingQuads =
+        state.frame.changedPixels ? uint32_t(SameLeadingQuads(state.submitted, state.frame)) : 0;
     TextureSheet::Shared().Upload(device);
     device.Draw(state.frame);
     state.submitted = state.frame;

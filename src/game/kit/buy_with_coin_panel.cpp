@@ -34,6 +34,7 @@ void BuyWithCoinPanel::Init() {
 
 void BuyWithCoinPanel::BeforeShowing() {
     AnimatedPanelController::BeforeShowing();
+    _claim.Renew();
     _buyPrice = BuyPriceConfig();
     _priceText->SetText(std::to_string(_buyPrice));
     ToggleCoinView(true);

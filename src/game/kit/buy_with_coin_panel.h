@@ -4,6 +4,7 @@
 
 #include "engine/ui/label.h"
 #include "game/kit/animated_panel_controller.h"
+#include "game/monetization/claim.h"
 
 namespace Game {
 
@@ -25,6 +26,9 @@ protected:
     Engine::Ref<Engine::Button> _watchAdsButton;
     Engine::Ref<Engine::Label> _priceText;
     int _buyPrice = 0;
+    // One sale for each showing: the coins or the ad, whichever comes first, also when the ad answers after the
+    // popup has gone.
+    Claim _claim;
 
 private:
     void OrderButtons();

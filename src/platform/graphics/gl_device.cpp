@@ -165,6 +165,18 @@ void ClearSurface(const Engine::RenderFrame& frame, std::optional<Engine::Rect> 
     }
 }
 
+// A frame's quads may be cut in two where those after the cut test no stencil bit that those before it set, so that
+// they may be drawn over a stencil that is cleared.
+bool MeetsNoMaskFromBefore(std::span<const Engine::DrawBatch> batches, uint32_t cut) {
+    uint8_t set = 0;
+    for (const Engine::DrawBatch& batch : batches) {
+        set &= uint8_t(~batch.clearBits);
+        if (batch.firstQuad + batch.quadCount > cut && (batch.stencil.testBits & set) != 0) return false;
+        if (batch.firstQuad < cut) set |= batch.stencil.writeBit;
+    }
+    return true;
+}
+
 void ApplyStencil(Engine::StencilState stencil) {
     const bool paints = stencil.writeBit == 0;
     glColorMask(paints, paints, paints, paints);
@@ -220,8 +232,9 @@ GlDevice::GlDevice(PaintTarget* backBuffer) : _backBuffer(backBuffer) {
 }
 
 GlDevice::~GlDevice() {
-    ReleaseKept();
-    glDeleteBuffers(1, &_kept.corners);
+    Release(_kept);
+    Release(_below.offscreen);
+    glDeleteBuffers(1, &_corners);
     std::ranges::for_each(_programs, glDeleteProgram);
     glDeleteTextures(1, &_texture);
     glDeleteBuffers(1, &_vertexBuffer);
@@ -246,6 +259,7 @@ void GlDevice::BindTexture() {
 bool GlDevice::Reserve(int rows) {
     if (rows <= _rows) return false;
     const bool lost = _texture != 0;
+    _below.offscreen.holds = false;
     glDeleteTextures(1, &_texture);
     _texture = 0;
     _rows = rows <= kFirstRows ? kFirstRows : kTextureHeight;
@@ -254,6 +268,7 @@ bool GlDevice::Reserve(int rows) {
 }
 
 void GlDevice::Upload(glm::ivec2 place, const Engine::Bitmap& bitmap) {
+    _below.offscreen.holds = false;
     BindTexture();
     glTexSubImage2D(GL_TEXTURE_2D, 0, place.x, place.y, bitmap.width, bitmap.height, GL_RGBA, GL_UNSIGNED_BYTE,
                     bitmap.pixels.data());
@@ -261,6 +276,7 @@ void GlDevice::Upload(glm::ivec2 place, const Engine::Bitmap& bitmap) {
 
 void GlDevice::Draw(const Engine::RenderFrame& frame) {
     _surfaceSize = frame.surfaceSize;
+    FollowBelow(frame);
     // The back buffer is painted where it is not the new frame: where this frame changed, and where the frames shown
     // since the one that it holds did.
     if (_backBuffer != nullptr) {
@@ -273,100 +289,169 @@ void GlDevice::Draw(const Engine::RenderFrame& frame) {
     }
     _damage.Painted(frame.changedPixels);
     // Much of the surface changes, or it is not known where: painting straight onto it is then the cheapest.
-    if (!frame.changedPixels || !Keep(frame.surfaceSize)) {
-        _kept.holdsLastFrame = false;
+    if (!frame.changedPixels || !Keep(_kept, frame.surfaceSize)) {
+        _kept.holds = false;
         return Paint(frame, std::nullopt);
     }
     glBindFramebuffer(GL_FRAMEBUFFER, _kept.framebuffer);
-    const std::optional<Engine::Rect> area = _kept.holdsLastFrame ? frame.changedPixels : std::nullopt;
+    const std::optional<Engine::Rect> area = _kept.holds ? frame.changedPixels : std::nullopt;
     if (!area || (area->width > 0 && area->height > 0)) Paint(frame, area);
-    _kept.holdsLastFrame = true;
+    _kept.holds = true;
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    ShowKept();
+    Copy(_kept, std::nullopt);
 }
 
 void GlDevice::Paint(const Engine::RenderFrame& frame, std::optional<Engine::Rect> area) {
-    ClearSurface(frame, area);
     if (!frame.batches.empty()) {
-        BindTexture();
-        glEnable(GL_BLEND);
-        glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indexBuffer);
         glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
         glBufferData(GL_ARRAY_BUFFER, frame.vertices.size_bytes(), frame.vertices.data(), GL_STREAM_DRAW);
-        // The part of the world that the area shows, with a pixel more all round.
-        std::optional<Engine::Rect> within;
-        if (area) {
-            const Engine::Vec2 unitsPerPixel = frame.view.Size() / frame.viewport.Size();
-            const Engine::Vec2 min = frame.view.Min() + (area->Min() - frame.viewport.Min() - 1.0f) * unitsPerPixel;
-            within = Engine::Rect::FromMinMax(min, min + (area->Size() + 2.0f) * unitsPerPixel);
-        }
-        for (const Engine::DrawBatch& batch : frame.batches) {
-            DrawBatch(batch, frame, within);
-        }
-        ApplyStencil({});
     }
+    const uint32_t below = area ? RestoreBelow(frame, *area) : 0;
+    if (below == 0) {
+        ClearSurface(frame, area);
+    } else {
+        const glm::ivec2 corner = frame.viewport.Min();
+        const glm::ivec2 size = frame.viewport.Size();
+        glViewport(corner.x, corner.y, size.x, size.y);
+        Scissor(area);
+        if (std::ranges::any_of(frame.batches,
+                                [](const auto& batch) { return batch.stencil != Engine::StencilState{}; })) {
+            ClearStencil(0xFF);
+        }
+    }
+    PaintQuads(frame, area, below, uint32_t(frame.vertices.size() / 4));
     Scissor(std::nullopt);
 }
 
-bool GlDevice::Keep(glm::ivec2 size) {
-    if (_kept.framebuffer != 0 && _kept.size == size) return true;
-    if (_kept.unavailable || size.x <= 0 || size.y <= 0) return false;
-    ReleaseKept();
-    _kept.size = size;
-    glGenTextures(1, &_kept.texture);
-    glBindTexture(GL_TEXTURE_2D, _kept.texture);
+void GlDevice::PaintQuads(const Engine::RenderFrame& frame, std::optional<Engine::Rect> area, uint32_t first,
+                          uint32_t end) {
+    if (first >= end || frame.batches.empty()) return;
+    BindTexture();
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indexBuffer);
+    glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
+    // The part of the world that the area shows, with a pixel more all round.
+    std::optional<Engine::Rect> within;
+    if (area) {
+        const Engine::Vec2 unitsPerPixel = frame.view.Size() / frame.viewport.Size();
+        const Engine::Vec2 min = frame.view.Min() + (area->Min() - frame.viewport.Min() - 1.0f) * unitsPerPixel;
+        within = Engine::Rect::FromMinMax(min, min + (area->Size() + 2.0f) * unitsPerPixel);
+    }
+    for (const Engine::DrawBatch& batch : frame.batches) {
+        if (batch.firstQuad >= end) break;
+        if (batch.firstQuad + batch.quadCount > first) DrawBatch(batch, frame, within, first, end);
+    }
+    ApplyStencil({});
+}
+
+uint32_t GlDevice::RestoreBelow(const Engine::RenderFrame& frame, Engine::Rect area) {
+    // As many as may be kept, at the start of a batch or where the frame's own change starts.
+    uint32_t quads = frame.sameLeadingQuads;
+    auto batch = frame.batches.rbegin();
+    while (quads > 0 && !MeetsNoMaskFromBefore(frame.batches, quads)) {
+        while (batch != frame.batches.rend() && batch->firstQuad >= quads)
+            ++batch;
+        quads = batch != frame.batches.rend() ? batch->firstQuad : 0;
+    }
+    if (quads == 0) return 0;
+    Below& below = _below;
+    const bool same = below.offscreen.holds && below.quads == quads && below.surfaceSize == frame.surfaceSize &&
+                      below.viewport == frame.viewport && below.view == frame.view &&
+                      below.background == frame.background && below.barColor == frame.barColor;
+    if (!same || below.area.Intersection(area) != area) {
+        // An area that moves about a little is kept as one, up to a quarter of the surface.
+        Engine::Rect paint = area;
+        if (same) {
+            const Engine::Rect both = below.area.Union(area);
+            if (both.width * both.height * 4 <= float(frame.surfaceSize.x) * float(frame.surfaceSize.y)) paint = both;
+        }
+        GLint target = 0;
+        glGetIntegerv(GL_FRAMEBUFFER_BINDING, &target);
+        if (!Keep(below.offscreen, frame.surfaceSize)) return 0;
+        glBindFramebuffer(GL_FRAMEBUFFER, below.offscreen.framebuffer);
+        ClearSurface(frame, paint);
+        PaintQuads(frame, paint, 0, quads);
+        glBindFramebuffer(GL_FRAMEBUFFER, GLuint(target));
+        below = {.offscreen = below.offscreen,
+                 .quads = quads,
+                 .area = paint,
+                 .surfaceSize = frame.surfaceSize,
+                 .viewport = frame.viewport,
+                 .view = frame.view,
+                 .background = frame.background,
+                 .barColor = frame.barColor};
+        below.offscreen.holds = true;
+    }
+    Copy(below.offscreen, area);
+    return quads;
+}
+
+void GlDevice::FollowBelow(const Engine::RenderFrame& frame) {
+    if (!frame.changedPixels || frame.sameLeadingQuads < _below.quads) _below.offscreen.holds = false;
+}
+
+bool GlDevice::Keep(Offscreen& offscreen, glm::ivec2 size) {
+    if (offscreen.framebuffer != 0 && offscreen.size == size) return true;
+    if (_offscreenUnavailable || size.x <= 0 || size.y <= 0) return false;
+    Release(offscreen);
+    offscreen.size = size;
+    glGenTextures(1, &offscreen.texture);
+    glBindTexture(GL_TEXTURE_2D, offscreen.texture);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-    glGenRenderbuffers(1, &_kept.stencil);
-    glBindRenderbuffer(GL_RENDERBUFFER, _kept.stencil);
+    glGenRenderbuffers(1, &offscreen.stencil);
+    glBindRenderbuffer(GL_RENDERBUFFER, offscreen.stencil);
     glRenderbufferStorage(GL_RENDERBUFFER, GL_STENCIL_INDEX8, size.x, size.y);
-    glGenFramebuffers(1, &_kept.framebuffer);
-    glBindFramebuffer(GL_FRAMEBUFFER, _kept.framebuffer);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _kept.texture, 0);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, _kept.stencil);
+    GLint target = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &target);
+    glGenFramebuffers(1, &offscreen.framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, offscreen.framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, offscreen.texture, 0);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, offscreen.stencil);
     const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glBindFramebuffer(GL_FRAMEBUFFER, GLuint(target));
     // A driver that cannot draw into such a texture is not asked again.
     if (!complete) {
-        ReleaseKept();
-        _kept.unavailable = true;
+        Release(offscreen);
+        _offscreenUnavailable = true;
         return false;
     }
-    if (_kept.corners == 0) {
+    if (_corners == 0) {
         constexpr Engine::Pixel kOpaque{255, 255, 255, 255};
         const std::array<Vertex, 4> corners{{{.position = {-1, -1}, .uv = {0, 0}, .color = kOpaque},
                                              {.position = {-1, 1}, .uv = {0, 1}, .color = kOpaque},
                                              {.position = {1, 1}, .uv = {1, 1}, .color = kOpaque},
                                              {.position = {1, -1}, .uv = {1, 0}, .color = kOpaque}}};
-        glGenBuffers(1, &_kept.corners);
-        glBindBuffer(GL_ARRAY_BUFFER, _kept.corners);
+        glGenBuffers(1, &_corners);
+        glBindBuffer(GL_ARRAY_BUFFER, _corners);
         glBufferData(GL_ARRAY_BUFFER, std::span(corners).size_bytes(), corners.data(), GL_STATIC_DRAW);
     }
     return true;
 }
 
-void GlDevice::ReleaseKept() {
-    glDeleteFramebuffers(1, &_kept.framebuffer);
-    glDeleteRenderbuffers(1, &_kept.stencil);
-    glDeleteTextures(1, &_kept.texture);
-    _kept.framebuffer = _kept.stencil = _kept.texture = 0;
-    _kept.holdsLastFrame = false;
+void GlDevice::Release(Offscreen& offscreen) {
+    glDeleteFramebuffers(1, &offscreen.framebuffer);
+    glDeleteRenderbuffers(1, &offscreen.stencil);
+    glDeleteTextures(1, &offscreen.texture);
+    offscreen.framebuffer = offscreen.stencil = offscreen.texture = 0;
+    offscreen.holds = false;
 }
 
-// A copy texel for texel, with nothing blended.
-void GlDevice::ShowKept() {
-    glViewport(0, 0, _kept.size.x, _kept.size.y);
+void GlDevice::Copy(const Offscreen& offscreen, std::optional<Engine::Rect> area) {
+    glViewport(0, 0, offscreen.size.x, offscreen.size.y);
+    Scissor(area);
     glDisable(GL_BLEND);
     glUseProgram(_programs[kCopy]);
-    glBindTexture(GL_TEXTURE_2D, _kept.texture);
-    glBindBuffer(GL_ARRAY_BUFFER, _kept.corners);
+    glBindTexture(GL_TEXTURE_2D, offscreen.texture);
+    glBindBuffer(GL_ARRAY_BUFFER, _corners);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indexBuffer);
     PointAttributesAt(0);
     glDrawElements(GL_TRIANGLES, 6, GL_UNSIGNED_SHORT, nullptr);
+    Scissor(std::nullopt);
 }
 
 void GlDevice::UseShader(Shader shader, Engine::Rect view) {
@@ -377,16 +462,19 @@ void GlDevice::UseShader(Shader shader, Engine::Rect view) {
 }
 
 void GlDevice::DrawBatch(const Engine::DrawBatch& batch, const Engine::RenderFrame& frame,
-                         std::optional<Engine::Rect> within) {
-    if (batch.clearBits != 0) ClearStencil(batch.clearBits);
+                         std::optional<Engine::Rect> within, uint32_t from, uint32_t end) {
+    // Its stencil is cleared only where the batch itself is drawn from its start.
+    if (batch.clearBits != 0 && from <= batch.firstQuad) ClearStencil(batch.clearBits);
     ApplyStencil(batch.stencil);
     const Shader shader = batch.stencil.writeBit != 0 ? kMask : batch.usesEffects ? kEffects : kPlain;
-    if (!within) return DrawQuads(shader, batch.firstQuad, batch.quadCount, frame.view);
+    from = std::max(from, batch.firstQuad);
+    end = std::min(end, batch.firstQuad + batch.quadCount);
+    if (!within) return DrawQuads(shader, from, end - from, frame.view);
     // A run of the quads that reach into the area, and the shader that they need.
     uint32_t first = 0;
     uint32_t count = 0;
     Shader runShader = shader;
-    for (uint32_t quad = batch.firstQuad; quad < batch.firstQuad + batch.quadCount; ++quad) {
+    for (uint32_t quad = from; quad < end; ++quad) {
         const std::span<const Vertex> corners = frame.vertices.subspan(size_t(quad) * 4, 4);
         const bool reaches = BoundsOf(corners).Overlaps(*within);
         const Shader needed = shader == kEffects && !HasEffects(corners) ? kPlain : shader;

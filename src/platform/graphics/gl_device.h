@@ -63,31 +63,49 @@ private:
     // The cheapest shader that will do is used for each batch, which a software rasteriser rewards.
     enum Shader { kPlain, kEffects, kMask, kCopy, kShaderCount };
 
-    // Where the back buffer is not known to keep what it holds, what the surface shows is kept in a texture of the
-    // device's own. A frame that changes a small part of the last one repaints only that part there, and copies all of
-    // it to the surface.
-    struct Kept {
+    // A texture of the device's own that it paints into, as big as the surface.
+    struct Offscreen {
         unsigned framebuffer = 0;
         unsigned texture = 0;
         unsigned stencil = 0;
-        unsigned corners = 0;  // A quad over all of the surface, to copy the texture with.
         glm::ivec2 size{};
-        bool holdsLastFrame = false;
-        bool unavailable = false;
+        bool holds = false;  // Whether it holds what it is kept for.
+    };
+    // What the first quads of a frame and its background paint within an area, so that a frame that changes only what
+    // lies over them restores them there by a copy instead of painting each of them again. A software rasteriser pays
+    // for every layer of every pixel painted; a copy is one plain pass.
+    struct Below {
+        Offscreen offscreen;
+        uint32_t quads = 0;
+        Engine::Rect area;
+        // What else the quads' pixels depend on.
+        glm::ivec2 surfaceSize{};
+        Engine::Rect viewport;
+        Engine::Rect view;
+        Engine::Color background;
+        Engine::Color barColor;
     };
 
     void BindTexture();
     void UseShader(Shader shader, Engine::Rect view);
-    // Draws only the quads that reach into `within`, in world units, when given.
-    void DrawBatch(const Engine::DrawBatch& batch, const Engine::RenderFrame& frame,
-                   std::optional<Engine::Rect> within);
+    // Draws only the quads from `first` to `end` that reach into `within`, in world units, when given.
+    void DrawBatch(const Engine::DrawBatch& batch, const Engine::RenderFrame& frame, std::optional<Engine::Rect> within,
+                   uint32_t first, uint32_t end);
     void DrawQuads(Shader shader, uint32_t first, uint32_t count, Engine::Rect view);
     // Paints the frame, within `area` when given.
     void Paint(const Engine::RenderFrame& frame, std::optional<Engine::Rect> area);
-    // Makes the kept texture the surface's size; false when the driver cannot draw into it.
-    bool Keep(glm::ivec2 size);
-    void ReleaseKept();
-    void ShowKept();
+    // Paints the quads from `first` to `end`, within `area` when given.
+    void PaintQuads(const Engine::RenderFrame& frame, std::optional<Engine::Rect> area, uint32_t first, uint32_t end);
+    // Puts what the frame's first quads paint within `area` there by a copy, painting them into the kept texture first
+    // when it does not hold them; returns how many were put, 0 when none.
+    uint32_t RestoreBelow(const Engine::RenderFrame& frame, Engine::Rect area);
+    // Forgets what is kept below when the frame's first quads are not those that it was kept for.
+    void FollowBelow(const Engine::RenderFrame& frame);
+    // Makes the texture the surface's size; false when the driver cannot draw into it.
+    bool Keep(Offscreen& offscreen, glm::ivec2 size);
+    static void Release(Offscreen& offscreen);
+    // Copies the texture texel for texel onto the surface that is drawn into, within `area` when given.
+    void Copy(const Offscreen& offscreen, std::optional<Engine::Rect> area);
 
     std::array<unsigned, kShaderCount> _programs{};
     unsigned _texture = 0;
@@ -97,7 +115,13 @@ private:
     glm::ivec2 _surfaceSize{};
     PaintTarget* _backBuffer = nullptr;
     Damage _damage;
-    Kept _kept;
+    // Where the back buffer is not known to keep what it holds, what the surface shows is kept in a texture of the
+    // device's own. A frame that changes a small part of the last one repaints only that part there, and copies all of
+    // it to the surface.
+    Offscreen _kept;
+    Below _below;
+    unsigned _corners = 0;  // A quad over all of the surface, to copy a texture with.
+    bool _offscreenUnavailable = false;
 };
 
 }  // namespace Platform

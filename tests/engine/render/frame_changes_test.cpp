@@ -56,18 +56,19 @@ TEST(FrameChangesTest, AnythingAQuadIsDrawnWithShowsWhereItWasAndIsAndNothingEls
         const char* name;
         std::function<void(Frame&)> change;
         Rect changed;
+        size_t sameLeading;  // Quads at the start that are the same in both, in the same batches.
     };
     const Rect third = Around({16, 0, 4, 4});
     const Case cases[] = {
-        {"nothing", [](Frame&) {}, {}},
-        {"position", [](Frame& f) { f.vertices[8].position.x += 30; }, Around({16, 0, 30, 4})},
-        {"texture", [](Frame& f) { f.vertices[9].uv.y = 0.5f; }, third},
-        {"colour", [](Frame& f) { f.vertices[10].color.g = 0; }, third},
-        {"gain", [](Frame& f) { f.vertices[11].gain = 2; }, third},
-        {"bias", [](Frame& f) { f.vertices[8].bias = 0.5f; }, third},
-        {"grey", [](Frame& f) { f.vertices[8].grey = 1; }, third},
-        {"masked content", [](Frame& f) { f.vertices[44].color.r = 0; }, Around({10, 60, 4, 4})},
-        {"mask shape", [](Frame& f) { f.vertices[42].position.y = 80; }, Around({0, 50, 40, 40})},
+        {"nothing", [](Frame&) {}, {}, 12},
+        {"position", [](Frame& f) { f.vertices[8].position.x += 30; }, Around({16, 0, 30, 4}), 2},
+        {"texture", [](Frame& f) { f.vertices[9].uv.y = 0.5f; }, third, 2},
+        {"colour", [](Frame& f) { f.vertices[10].color.g = 0; }, third, 2},
+        {"gain", [](Frame& f) { f.vertices[11].gain = 2; }, third, 2},
+        {"bias", [](Frame& f) { f.vertices[8].bias = 0.5f; }, third, 2},
+        {"grey", [](Frame& f) { f.vertices[8].grey = 1; }, third, 2},
+        {"masked content", [](Frame& f) { f.vertices[44].color.r = 0; }, Around({10, 60, 4, 4}), 11},
+        {"mask shape", [](Frame& f) { f.vertices[42].position.y = 80; }, Around({0, 50, 40, 40}), 10},
         {"one quad put in",
          [](Frame& f) {
              Frame added;
@@ -77,7 +78,7 @@ TEST(FrameChangesTest, AnythingAQuadIsDrawnWithShowsWhereItWasAndIsAndNothingEls
                           {.firstQuad = 11, .quadCount = 1, .stencil = {.writeBit = 1}},
                           {.firstQuad = 12, .quadCount = 1, .stencil = {.testBits = 1, .value = 1}}};
          },
-         Around({30, 30, 5, 5})},
+         Around({30, 30, 5, 5}), 3},
         {"one quad taken out",
          [](Frame& f) {
              f.vertices.erase(f.vertices.begin() + 4, f.vertices.begin() + 8);
@@ -85,14 +86,14 @@ TEST(FrameChangesTest, AnythingAQuadIsDrawnWithShowsWhereItWasAndIsAndNothingEls
                           {.firstQuad = 9, .quadCount = 1, .stencil = {.writeBit = 1}},
                           {.firstQuad = 10, .quadCount = 1, .stencil = {.testBits = 1, .value = 1}}};
          },
-         Around({8, 0, 4, 4})},
+         Around({8, 0, 4, 4}), 1},
         {"a quad moved into the next batch",
          [](Frame& f) {
              f.batches[0].quadCount = 9;
              f.batches[1] = {.firstQuad = 9, .quadCount = 2, .stencil = {.writeBit = 1}};
          },
-         Around({72, 0, 4, 4})},
-        {"off the view", [](Frame& f) { f.vertices[0].position.x = -500; }, Around({0, 0, 4, 4})},
+         Around({72, 0, 4, 4}), 9},
+        {"off the view", [](Frame& f) { f.vertices[0].position.x = -500; }, Around({0, 0, 4, 4}), 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -101,6 +102,7 @@ TEST(FrameChangesTest, AnythingAQuadIsDrawnWithShowsWhereItWasAndIsAndNothingEls
         c.change(after);
         EXPECT_EQ(ChangedPixels(before.Get(), after.Get()), c.changed);
         EXPECT_EQ(ChangedPixels(after.Get(), before.Get()), c.changed);
+        EXPECT_EQ(SameLeadingQuads(before.Get(), after.Get()), c.sameLeading);
     }
 }
 

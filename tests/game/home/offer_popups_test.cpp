@@ -49,6 +49,12 @@ TEST_F(OfferPopupsTest, StarterPackPutsCoinsInTheirLabelAndFillsTheTopRowBeforeT
     EXPECT_EQ(LabelText(node, "Coins"), "800");
     EXPECT_EQ(ShownCells(*FindNamed(node, "Rewards")), (std::vector<std::string>{"x1", "x1", "x1", "x1"}));
     EXPECT_EQ(ShownCells(*FindNamed(node, "BottomRewards")), (std::vector<std::string>{"1h"}));
+    // What the top row leaves over shares its row with the coins rather than stand alone on it.
+    const auto middle = [&node](std::string_view name) {
+        const auto corners = FindNamed(node, name)->WorldCorners();
+        return (corners[0].y + corners[2].y) / 2;
+    };
+    EXPECT_NEAR(middle("Coins"), middle("BottomRewards"), 1);
     // The local store has no prices until it has started.
     EXPECT_EQ(LabelText(node, "BuyButton"), "$2.99");
 }

@@ -251,6 +251,36 @@ TEST_F(LevelHud, ThePeekHintPointsAsTheCacheRunsLowButNotOnceItIsFull) {
     }
 }
 
+// A short press of the peek button tells how it works, a hold peeks and says nothing, and a press that never lasted a
+// frame is no press at all.
+TEST_F(LevelHud, ThePeekButtonTellsOnlyAShortPressHowItWorks) {
+    Begin(5);
+    const Engine::Node& face = *FindNamed(Engine::Scenes::FindFirst<BackLineViewHandler>()->GetNode(), "Face");
+    const Engine::Vec2 point = ScreenPointOf(face);
+    const std::string hint = "Hold the button to view items in the back!";
+    const auto said = [&] {
+        Play(0.2);
+        const bool told = Toast() == hint;
+        ToastManager::Show("-");
+        Play(0.1);
+        return told;
+    };
+    Tap(point);
+    EXPECT_TRUE(said());
+
+    SendPointer(PointerPhase::Down, point);
+    Play(0.3);
+    EXPECT_FALSE(GameDirector::HasAllowLevelInteraction);
+    SendPointer(PointerPhase::Up, point);
+    EXPECT_TRUE(GameDirector::HasAllowLevelInteraction);
+    EXPECT_FALSE(said());
+
+    Engine::Input::PostPointer({.phase = PointerPhase::Down, .position = point});
+    Engine::Input::PostPointer({.phase = PointerPhase::Up, .position = point});
+    RunFrames();
+    EXPECT_FALSE(said());
+}
+
 TEST_F(LevelHud, EveryStartOfItsLevelPresentsTheBoosterAndTopsItUp) {
     Begin(3, [] { Local().SetBooster(IDs::Booster::b_Tray, 0, "test"); });
     ASSERT_TRUE(SettleTop());
@@ -328,6 +358,13 @@ TEST_F(LevelHud, BoosterButtonsUseOneAskForMoreOrSayWhyNot) {
     ASSERT_TRUE(TapNamed("TrayButton"));
     Play(1);
     EXPECT_THAT(Panels(), ElementsAre("BoosterPanel"));
+
+    // Over a popup it stays low, on the dimmed boosters and under the popup's rows.
+    ToastManager::Show("Ad is loading, please wait!");
+    Play(0.5);
+    const auto* overPopup = Engine::Scenes::FindFirst<ToastManager>()->GetNode().GetInChildren<Game::Toast>();
+    ASSERT_NE(overPopup, nullptr);
+    EXPECT_LT(heights(overPopup->GetNode()).min, heights(Engine::Scenes::FindFirst<MainScreen>()->BoosterRow()).max);
 }
 
 // Outside the segments, and in the third, which pays twice the price for three.

@@ -19,6 +19,7 @@
 #include "game/home/shop/shop_item_ad_bonus.h"
 #include "game/hud/lives/buy_live_panel.h"
 #include "game/hud/lose/continue_panel.h"
+#include "game/hud/purchase/power_up_panel.h"
 #include "game/hud/win/reward_panel.h"
 #include "game/kit/perfect_button.h"
 #include "game/kit/toast_manager.h"
@@ -154,8 +155,31 @@ TEST_F(Grants, AnAdsRewardIsGrantedOnceAndWrittenAtOnceOnEveryScreenThatOffersOn
     }
 }
 
+// A popup that sells the same thing for coins or for an ad sells it once for each showing: bought for coins while the
+// ad is on its way, the ad's answer brings nothing more.
+TEST_F(Grants, APopupThatSellsForCoinsOrForAnAdSellsOnceForEachShowing) {
+    constexpr IDs::PowerUp kHammer = IDs::PowerUp::p_Hammer;
+    Local().AddCurrentCoins(5000, "test", "test");
+    Quendel::PanelTemplate<PowerUpPanel> power(PowerUpPanel::Variant(kHammer));
+    const Engine::Ref<PowerUpPanel> panel = screen->PushPanelToTop(power.Get(), false);
+    Play(1);
+    const int coins = Coins();
+    const int before = Local().GetPowerUps(kHammer);
+    Tap(*FindNamed(panel->GetNode(), "AdButton"));
+    Play(0.05f);
+    Tap(*FindNamed(panel->GetNode(), "CoinButton"));
+    Play(1);
+    ASSERT_LT(Coins(), coins) << "The coins did not buy it.";
+    const int bought = Local().GetPowerUps(kHammer) - before;
+    EXPECT_GE(bought, 1);
+    ads.Reward();
+    Play(1);
+    EXPECT_EQ(Local().GetPowerUps(kHammer) - before, bought);
+}
+
 // In a level: the won level's coins on the reward panel, whose plain claim may play an interstitial first, and the
-// revive on the continue panel. The ads take a second to answer and show nothing. One game for each screen and way.
+// revive on the continue panel, which also sells it for coins. The ads take a second to answer and show nothing; the
+// second tap is the screen's other claim. One game for each screen and way.
 enum class InLevel { WinPanel, Continue };
 
 class InLevelGrants : public WholeGame, public testing::WithParamInterface<std::tuple<InLevel, Answer>> {
@@ -194,12 +218,12 @@ TEST_P(InLevelGrants, AnAdsRewardIsGrantedOnceAndWrittenAtOnce) {
         Play(2);
         Cheats::LoseLevel();
     }
+    if (!win) Local().AddCurrentCoins(1000, "test", "test");
     const int before = held();
     services.adMediation->conditions.doubleAnswers = answer == Answer::Twice;
     ASSERT_TRUE(TapWhenReady(win ? "ClaimAdButton" : "AdButton"));
     Play(0.2);
-    // The reward panel's plain claim, or the same ad button again.
-    if (answer == Answer::SecondTap) ASSERT_TRUE(TapNamed(win ? "ClaimButton" : "AdButton"));
+    if (answer == Answer::SecondTap) ASSERT_TRUE(TapNamed(win ? "ClaimButton" : "CoinButton"));
     if (answer == Answer::ScreenGone) {
         Quendel::PanelController* panel = nullptr;
         if (win) panel = Engine::Scenes::FindFirst<RewardPanel>();
@@ -211,7 +235,9 @@ TEST_P(InLevelGrants, AnAdsRewardIsGrantedOnceAndWrittenAtOnce) {
     ASSERT_TRUE(PlayUntil([&] { return held() != before; }, 3));
     const int granted = held() - before;
     EXPECT_EQ(Local().IsFailing(), answer == Answer::WriteFails);
-    if (answer != Answer::WriteFails) EXPECT_GT(disk->commitCount, writes);
+    // Bought for coins first, the revive waits for the batched save, as any spend does.
+    const bool boughtFirst = answer == Answer::SecondTap && !win;
+    if (answer != Answer::WriteFails && !boughtFirst) EXPECT_GT(disk->commitCount, writes);
     disk->failCommits = false;
     Play(4);
     EXPECT_FALSE(Local().IsFailing());

@@ -33,8 +33,18 @@ TEST_F(SaveNoticeTest, SaysThatProgressCannotBeSavedAndWhyUntilASaveGoesThrough)
     EXPECT_TRUE(Notice().ShowsUnsaved());
     EXPECT_THAT(Engine::VisibleTexts(), Contains("Progress cannot be saved"));
     EXPECT_THAT(Engine::VisibleTexts(), Contains("The disk is full. Free some space, and it saves again."));
-    // It stays while the saves go on failing, whatever screen comes.
-    Play(5);
+    // After a few seconds the plate folds into the badge, which stays while the saves go on failing; a tap opens it.
+    Play(6);
+    EXPECT_TRUE(Notice().ShowsUnsaved());
+    EXPECT_FALSE(Notice().ShowsUnsavedPlate());
+    EXPECT_THAT(Engine::VisibleTexts(), Not(Contains("Progress cannot be saved")));
+    ASSERT_TRUE(Testing::TapNamed("SaveNoticeBadge"));
+    Play(0.5);
+    EXPECT_THAT(Engine::VisibleTexts(), Contains("The disk is full. Free some space, and it saves again."));
+    // A tap on the plate folds it at once.
+    ASSERT_TRUE(Testing::TapNamed("Unsaved"));
+    Play(0.5);
+    EXPECT_FALSE(Notice().ShowsUnsavedPlate());
     EXPECT_TRUE(Notice().ShowsUnsaved());
 
     disk->failCommits = false;

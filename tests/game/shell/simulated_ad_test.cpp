@@ -1,3 +1,9 @@
+#include <string>
+#include <vector>
+
+#include <gmock/gmock.h>
+
+#include "framework/ui/panel_root.h"
 #include "game/shell/ads/ad_screens_root.h"
 #include "game/shell/ads/simulated_ad_panel.h"
 #include "game/shell/ads/simulated_ad_screens.h"
@@ -11,9 +17,10 @@ using namespace Testing;
 
 using SimulatedAd = SavedGame;
 
-// The reward is the player's from the close tap on, so that a process ended while the card hides keeps it; the close
-// answers once the ad has left the screen.
-TEST_F(SimulatedAd, ARewardedAdIsEarnedAtTheCloseTapAndAnswersOnceItHasLeftTheScreen) {
+// The reward is the player's from the close tap on, so that a process ended while the card hides keeps it; the card and
+// its dimmer are off the screen by then, so that what the reward opens is not seen under them; the close answers once
+// the ad has hidden.
+TEST_F(SimulatedAd, ARewardedAdIsEarnedAtTheCloseTapOffTheScreenAndAnswersOnceItHasHidden) {
     Launch();
     PanelScreen::Create();
     SimulatedAdScreens screens;
@@ -22,8 +29,15 @@ TEST_F(SimulatedAd, ARewardedAdIsEarnedAtTheCloseTapAndAnswersOnceItHasLeftTheSc
     int answers = 0;
     bool completed = false;
     bool onScreen = true;
+    bool onScreenWhenEarned = true;
+    std::vector<std::string> straysWhenEarned;
     screens.ShowFullscreen(
-        Services::AdKind::Rewarded, {}, [&] { ++earned; },
+        Services::AdKind::Rewarded, {},
+        [&] {
+            ++earned;
+            onScreenWhenEarned = ad.GetNode().IsActiveInHierarchy();
+            straysWhenEarned = Quendel::PanelRoot::Strays();
+        },
         [&](const Services::AdViewing& viewing) {
             ++answers;
             completed = viewing.completed;
@@ -34,6 +48,9 @@ TEST_F(SimulatedAd, ARewardedAdIsEarnedAtTheCloseTapAndAnswersOnceItHasLeftTheSc
 
     ad.Back();
     EXPECT_EQ(earned, 1);
+    EXPECT_FALSE(onScreenWhenEarned);
+    EXPECT_THAT(straysWhenEarned, testing::IsEmpty());
+    EXPECT_EQ(answers, 0);
     ASSERT_TRUE(RunUntil([&] { return answers > 0; }, 1));
     EXPECT_TRUE(completed);
     EXPECT_FALSE(onScreen);

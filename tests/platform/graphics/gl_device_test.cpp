@@ -1,5 +1,7 @@
 #include "platform/graphics/gl_device.h"
 
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "engine/render/renderer.h"
@@ -116,29 +118,45 @@ TEST_F(GlDeviceTest, ALetterIsSolidInsideAnOutlineOfTheAskedWidth) {
 }
 
 TEST_F(GlDeviceTest, AFrameThatChangesALittleLooksJustAsIfPaintedWhole) {
-    // A square that moves, partly within a mask, over a sprite that is sampled between its texels.
+    // A square that moves, partly within a mask, over a sprite that is sampled between its texels, and one over all
+    // of them. What lies below a change is kept and put back by a copy, so each step changes a different layer: the
+    // top alone, again and far away, the masked one, the one at the bottom, and the top again.
     Bitmap stripes(4, 4, kWhite);
     std::fill_n(stripes.pixels.begin(), 8, kRed);
     const Sprite striped = Sprite::Create("striped", stripes);
-    const auto scene = [&](float x) {
-        return [&striped, x](DrawList& list) {
-            list.AddSprite(striped, {0, 0, 80, 100}, {.tint = Color::White().WithAlpha(0.5f)});
+    struct Step {
+        float masked, top, topY, below;
+    };
+    const std::vector<Step> steps{{0, 0, 60, 0.5f},    {2, 0, 60, 0.5f},    {5.5f, 0, 60, 0.5f}, {5.5f, 3, 60, 0.5f},
+                                  {5.5f, 6, 62, 0.5f}, {5.5f, 50, 5, 0.5f}, {9, 50, 5, 0.5f},    {9, 50, 5, 0.8f},
+                                  {9, 51, 6, 0.8f},    {9, 52, 6, 0.8f}};
+    const auto scene = [&](Step step) {
+        return [&striped, step](DrawList& list) {
+            list.AddSprite(striped, {0, 0, 80, 100}, {.tint = Color::White().WithAlpha(step.below)});
+            list.AddSprite(Sprite::White(), {0, 50, 80, 30}, {.tint = Color::Blue().WithAlpha(0.3f)});
             list.BeginMask();
             list.AddSprite(Sprite::White(), {10, 10, 30, 30});
             list.EndMask();
-            list.AddSprite(Sprite::White(), {x, 20, 10.5f, 10}, {.tint = Color::Blue()});
+            list.AddSprite(Sprite::White(), {step.masked, 20, 10.5f, 10}, {.tint = Color::Blue()});
             list.PopMask();
-            list.AddSprite(Sprite::White(), {x, 60, 10, 10}, {.tint = Color::Red(), .grey = 0.5f});
+            list.AddSprite(Sprite::White(), {step.top, step.topY, 10, 10}, {.tint = Color::Red(), .grey = 0.5f});
+            list.AddSprite(Sprite::White(), {step.top + 2, step.topY + 2, 10, 10},
+                           {.tint = Color::Black().WithAlpha(0.4f)});
         };
     };
-    Show(scene(0));
-    Show(scene(2));
-    Show(scene(5.5f));
-    const Bitmap repainted = surface;
-    Show([](DrawList& list) { list.AddSprite(Sprite::White(), {0, 0, 80, 100}); });
-    Show(scene(5.5f));
-    EXPECT_EQ(repainted.pixels, surface.pixels);
-    EXPECT_EQ(At(12, 25), (Pixel{0, 0, 255, 255}));
+    std::vector<Bitmap> painted;
+    for (const Step& step : steps) {
+        Show(scene(step));
+        painted.push_back(surface);
+    }
+    EXPECT_EQ(painted[2].At(22, 74), (Pixel{0, 0, 255, 255}));
+    Renderer::SetDrawWhole(true);
+    for (size_t i = 0; i < steps.size(); ++i) {
+        SCOPED_TRACE(i);
+        Show(scene(steps[i]));
+        EXPECT_EQ(painted[i].pixels, surface.pixels);
+    }
+    Renderer::SetDrawWhole(false);
 }
 
 TEST_F(GlDeviceTest, OnlyTheChangedPixelsArePaintedOverTheLastFrame) {

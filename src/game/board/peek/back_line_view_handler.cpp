@@ -110,7 +110,6 @@ void BackLineViewHandler::OnPointerDown(const PointerEvent& /*event*/) {
 void BackLineViewHandler::OnPointerUp(const PointerEvent& /*event*/) {
     if (!std::exchange(_isButtonHeld, false)) return;
     Tweens::Scale(*_face, 1.0f, 0.2f).SetEase(Ease::OutBack).Unscaled();
-    if (!_isActivated) ToastManager::Show("Hold the button to view items in the back!");
 }
 
 void BackLineViewHandler::StandOnTheLedge() {
@@ -128,6 +127,10 @@ void BackLineViewHandler::OnUpdate() {
         _buttonHeldElapsedTime += Time::Delta();
     } else {
         if (_isActivated) EndBacklineView();
+        // A press let go before it became a hold only tells how the button works.
+        if (_buttonHeldElapsedTime > 0 && _buttonHeldElapsedTime < kHoldThreshold) {
+            ToastManager::Show("Hold the button to view items in the back!");
+        }
         _buttonHeldElapsedTime = 0;
     }
 }

@@ -70,6 +70,8 @@ void NormalShelf::HandleAnyItemPicked() {
 }
 
 void NormalShelf::SwitchLockAnimation() {
+    // A pick made while the lock breaks still counts, but shows nothing: a new count's animation would take over the
+    // lock's animator in the middle of its burst, and the lock would go in a blow rather than break open.
     if (_lockedRemainingTurns < 0 || _unlocking.IsRunning()) return;
     _lock->ShowTurns(_lockedRemainingTurns);
     if (_lockedRemainingTurns == 0) Unlock();

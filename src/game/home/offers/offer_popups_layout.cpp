@@ -37,8 +37,15 @@ OfferLook LookOf(IDs::Offer offer) {
     }
 }
 
-// The picture, with a sticker on a sale, and the coins of the pack under it.
-Engine::Label& Headline(Node& card, const OfferLook& look) {
+// The coins of the pack: a coin and the amount.
+Engine::Label& CoinAmount(Node& parent) {
+    Node& coins = Kit::Row(parent, "Coins", {.gap = Kit::Space::kTight});
+    Kit::Icon(coins, "Coin", "icons/coin", 110);
+    return Kit::Text(coins, "Amount", "", Kit::Type::kAmount, 520);
+}
+
+// The picture, with a sticker on a sale.
+void Showcase(Node& card, const OfferLook& look) {
     Node& top = Kit::Box(card, "Showcase", {760, 340});
     Kit::Pin(Kit::Showcase(top, std::string(look.picture), 300), At::kCenter, {0, 10});
     if (look.sale) {
@@ -47,9 +54,12 @@ Engine::Label& Headline(Node& card, const OfferLook& look) {
         Kit::Text(sticker, "Caption", "SALE",
                   Kit::Type::Outlined(46, Engine::Color::White(), Kit::ShadeOf(Kit::Hue::Red)), 150);
     }
-    Node& coins = Kit::Row(card, "Coins", {.gap = Kit::Space::kTight});
-    Kit::Icon(coins, "Coin", "icons/coin", 110);
-    return Kit::Text(coins, "Amount", "", Kit::Type::kAmount, 520);
+}
+
+// The picture and the coins of the pack under it.
+Engine::Label& Headline(Node& card, const OfferLook& look) {
+    Showcase(card, look);
+    return CoinAmount(card);
 }
 
 RewardViewInf& FirstCell(Node& row) {
@@ -119,9 +129,12 @@ Engine::Prefab PopupSpecialOffer::Variant(IDs::Offer offer) {
         }
         auto& panel = root.Add<PopupStarterPackOffer>(offer);
         const auto popup = Kit::Popup(panel, {.title = look.title, .hue = look.hue});
-        panel.m_txtCoinValue = Headline(popup.card, look);
+        Showcase(popup.card, look);
         panel.BuildContents(popup.card, popup.actions);
-        Node& bottom = Kit::Row(popup.card, "BottomRewards", {.size = {0, kCell.y}});
+        // The coins open the second row, so that what the first row leaves over never stands alone on it.
+        Node& line = Kit::Row(popup.card, "Bottom", {.gap = Kit::Space::kWide});
+        panel.m_txtCoinValue = CoinAmount(line);
+        Node& bottom = Kit::Row(line, "BottomRewards", {.size = {0, kCell.y}});
         panel._bottomRewardViews.push_back(FirstCell(bottom));
     });
 }

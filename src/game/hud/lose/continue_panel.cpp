@@ -73,32 +73,34 @@ void ContinuePanel::BeforeHiding() {
 
 void ContinuePanel::OnBuyWithCoinButtonClicked() {
     LocalDataManager& local = DataManager::Local();
-    if (!local.IsEnoughCoins(_buyPrice)) return;
+    if (!local.IsEnoughCoins(_buyPrice) || !_claim.TryClaim()) return;
     local.DeductCurrentCoins(_buyPrice, Constant::GROUP_PLACEMENT_IN_GAME, "_continue");
     CloseAndContinue();
 }
 
 void ContinuePanel::OnFreeButtonClicked() {
-    CloseAndContinue();
+    if (_claim.TryClaim()) CloseAndContinue();
 }
 
 void ContinuePanel::OnWatchAdButtonClicked() {
     // The level goes on once the ad is watched, whether or not this panel is still there to close.
     const Engine::Ref<ContinuePanel> self(this);
-    BoardAds::Show(Constant::GetContinuePlacement(_continueType), [self] {
+    BoardAds::Show(Constant::GetContinuePlacement(_continueType), _claim.Once([self] {
         if (!self) return RaiseLevelContinued();
         self->CloseAndContinue();
-    });
+    }));
 }
 
 void ContinuePanel::OnContinueThroughIAP() {
+    // The purchase has continued the level: an ad that answers later must not do it again.
+    _claim.TryClaim();
     Lock(false);
     Back();
 }
 
 void ContinuePanel::ContinueOnAutoPlay() {
     _hasInvoked = false;
-    CloseAndContinue();
+    if (_claim.TryClaim()) CloseAndContinue();
 }
 
 void ContinuePanel::CloseAndContinue() {

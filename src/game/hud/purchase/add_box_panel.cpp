@@ -15,7 +15,7 @@ int AddBoxPanel::BuyPriceConfig() const {
 
 void AddBoxPanel::OnBuyWithCoinButtonClicked() {
     LocalDataManager& local = DataManager::Local();
-    if (!local.IsEnoughCoins(_buyPrice)) return;
+    if (!local.IsEnoughCoins(_buyPrice) || !_claim.TryClaim()) return;
     local.DeductCurrentCoins(_buyPrice, Constant::GROUP_PLACEMENT_IN_GAME, Constant::PLACEMENT_ADD_BOX);
     CloseAndAddBox();
 }
@@ -26,10 +26,10 @@ void AddBoxPanel::OnWatchAdButtonClicked() {
     }
     // The box is the level's once the ad is watched, whether or not this panel is still there to close.
     const Engine::Ref<AddBoxPanel> self(this);
-    BoardAds::Show(Constant::RW_PLACEMENT_ADD_MORE_BOX, [self] {
+    BoardAds::Show(Constant::RW_PLACEMENT_ADD_MORE_BOX, _claim.Once([self] {
         if (self) self->Back();
         GameDirector::EventDispatcher()->AddMoreBox.Raise();
-    });
+    }));
 }
 
 void AddBoxPanel::CloseAndAddBox() {

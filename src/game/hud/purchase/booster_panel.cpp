@@ -23,10 +23,10 @@ void BoosterPanel::OnBuyWithCoinButtonClicked() {
 void BoosterPanel::OnWatchAdButtonClicked() {
     // The booster is the level's once the ad is watched, whether or not this panel is still there to close.
     const Engine::Ref<BoosterPanel> self(this);
-    BoardAds::Show(Engine::EnumName(_boosterType), [self, type = _boosterType] {
+    BoardAds::Show(Engine::EnumName(_boosterType), _claim.Once([self, type = _boosterType] {
         GameDirector::EventDispatcher()->BoosterTriggered.Raise(type);
         if (self) self->Back();
-    });
+    }));
 }
 
 void BoosterPanel::TriggerAndClose() {

@@ -23,9 +23,9 @@ void ConsumablePanel::BeforeShowing() {
     _watchAdsButton->GetNode().SetActive(DataManager::Local().RealCurrentLevel() >= adLevel);
 }
 
-bool ConsumablePanel::TryCharge() const {
+bool ConsumablePanel::TryCharge() {
     LocalDataManager& local = DataManager::Local();
-    if (!local.IsEnoughCoins(_buyPrice)) return false;
+    if (!local.IsEnoughCoins(_buyPrice) || !_claim.TryClaim()) return false;
     local.DeductCurrentCoins(_buyPrice, Constant::GROUP_PLACEMENT_IN_GAME, Constant::PLACEMENT_BUY_BOOSTER);
     return true;
 }

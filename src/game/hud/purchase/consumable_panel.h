@@ -20,8 +20,8 @@ protected:
     virtual int BasePrice() const = 0;
 
     void BuildOffer(std::string_view title, Engine::Sprite icon, std::string_view description);
-    // False when the player is short of coins, who is then shown the shop.
-    bool TryCharge() const;
+    // False when the player is short of coins, who is then shown the shop, or when the ad has already brought it.
+    bool TryCharge();
 
     // How many one purchase with coins brings. An ad always brings one.
     int _buyAmountMultiplier = 1;

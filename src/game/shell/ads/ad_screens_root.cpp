@@ -20,6 +20,12 @@ void AdScreensRoot::Open(SimulatedAdPanel& panel) {
     OpenModal(Engine::Ref<Quendel::PanelController>(&panel));
 }
 
+void AdScreensRoot::TakeOffScreen(SimulatedAdPanel& panel) {
+    // Inactive, the panel still hides: its flow goes on, and the answer comes at its end.
+    panel.GetNode().SetActive(false);
+    ToggleDimmerOverlay();
+}
+
 void AdScreensRoot::SetBannerVisible(bool visible) {
     _banner->GetNode().SetActive(visible);
 }

@@ -17,6 +17,9 @@ public:
     SimulatedAdPanel& Rewarded() const { return *_rewarded; }
     SimulatedAdPanel& Interstitial() const { return *_interstitial; }
     void Open(SimulatedAdPanel& panel);
+    // Takes an ad that is closing off the screen at once, with the dimmer under it, while its stack finishes the hide:
+    // what its reward brings then never shows under it.
+    void TakeOffScreen(SimulatedAdPanel& panel);
 
     Engine::Button& Banner() const { return *_banner; }
     void SetBannerVisible(bool visible);

@@ -5,6 +5,7 @@
 #include "engine/core/format.h"
 #include "engine/ui/controls/button.h"
 #include "game/kit/perfect_button.h"
+#include "game/shell/ads/ad_screens_root.h"
 
 namespace Game {
 
@@ -54,9 +55,13 @@ void SimulatedAdPanel::Back() {
     if (!_answer || Transiting()) return;
     _countdown.Stop();
     _answerWhenHidden = true;
+    PanelController::Back();
+    // Gone from the screen before the reward is handed over, so that what it brings, a popup or a fly-in, is never seen
+    // under the card. It has no closing to show. An interstitial answers only at the end of the hide, and stays till
+    // then.
+    if (_rewarded && m_isHiding) AdScreensRoot::Instance().TakeOffScreen(*this);
     // Moved out first: what it grants may ask for the next ad.
     if (auto earned = std::exchange(_earned, {}); earned && _viewing.completed) earned();
-    PanelController::Back();
     // A stack that would not let it go still hears the answer now.
     if (!m_isHiding && std::exchange(_answerWhenHidden, false)) Reply();
 }

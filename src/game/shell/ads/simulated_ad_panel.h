@@ -27,8 +27,8 @@ public:
     bool IsRewarded() const { return _rewarded; }
     bool IsCompleted() const { return _viewing.completed; }
 
-    // The back key closes the ad too, so that nothing behind it takes the key. The reward is earned at the close, and
-    // the answer comes once the ad has gone from the screen.
+    // The back key closes the ad too, so that nothing behind it takes the key. At the close a rewarded ad leaves the
+    // screen, then the reward is earned; the answer comes once the stack has hidden it.
     void Back() override;
 
 protected:

@@ -4,11 +4,15 @@
 
 #include "engine/core/format.h"
 #include "engine/core/strings.h"
+#include "engine/core/time.h"
 #include "engine/scene/node.h"
 
 namespace Game {
 
 namespace {
+
+// Long enough to read the reason twice.
+constexpr double kOpenSeconds = 5;
 
 Engine::Ref<SaveNotice>& Made() {
     static Engine::Ref<SaveNotice> made;
@@ -45,14 +49,32 @@ void SaveNotice::OnUpdate() {
     std::vector<std::string> names = Engine::Prefs::TakeKeptAside();
     if (!_unsaved && !failure && names.empty()) return;
     if (!_unsaved) BuildPlates();
-    if (failure) _unsavedReason->SetText(Reason(*failure));
-    _unsaved->SetActive(failure.has_value());
+    if (failure) {
+        // A new spell of failures is told in full.
+        if (!ShowsUnsaved()) OpenUnsaved();
+        _unsavedReason->SetText(Reason(*failure));
+        const bool open = Engine::Time::Unscaled() < _foldAt;
+        _unsaved->SetActive(open);
+        _badge->SetActive(!open);
+        if (!open) PlaceBadge();
+    } else {
+        _unsaved->SetActive(false);
+        _badge->SetActive(false);
+    }
 
     if (names.empty()) return;
     _keptAsideNames.insert(_keptAsideNames.end(), names.begin(), names.end());
     _keptAsideText->SetText(Engine::Format("A damaged save could not be read. It is kept aside as {0}.",
                                            Engine::Strings::Join(_keptAsideNames, ", ")));
     _keptAside->SetActive(true);
+}
+
+void SaveNotice::OpenUnsaved() {
+    _foldAt = Engine::Time::Unscaled() + kOpenSeconds;
+}
+
+void SaveNotice::FoldUnsaved() {
+    _foldAt = 0;
 }
 
 void SaveNotice::CloseKeptAside() {

@@ -1,5 +1,7 @@
 // Tells the player, over every scene, what the storage could not do: that progress cannot be saved, and why, until a
-// save goes through again; and, once, that a damaged save was kept aside and under which name.
+// save goes through again; and, once, that a damaged save was kept aside and under which name. The first says why on a
+// plate for a few seconds, then folds into a small alert badge in a spot that the screen leaves free; a tap on the
+// badge opens the plate again.
 #pragma once
 
 #include <string>
@@ -22,7 +24,9 @@ public:
     // In the player's words.
     static std::string Reason(const Engine::Prefs::SaveFailure& failure);
 
-    bool ShowsUnsaved() const { return _unsaved && _unsaved->IsActive(); }
+    // In either form: the plate with the reason, or the badge.
+    bool ShowsUnsaved() const { return ShowsUnsavedPlate() || (_badge && _badge->IsActive()); }
+    bool ShowsUnsavedPlate() const { return _unsaved && _unsaved->IsActive(); }
     bool ShowsKeptAside() const { return _keptAside && _keptAside->IsActive(); }
 
 protected:
@@ -31,9 +35,17 @@ protected:
 private:
     void BuildPlates();
     void CloseKeptAside();
+    void OpenUnsaved();
+    void FoldUnsaved();
+    // Puts the badge where the scene that shows leaves room for it.
+    void PlaceBadge();
 
     Engine::Ref<Engine::Node> _unsaved;
     Engine::Ref<Engine::Label> _unsavedReason;
+    Engine::Ref<Engine::Node> _badge;
+    Engine::Ref<Engine::Button> _badgeButton;
+    // Unscaled time at which the plate folds into the badge.
+    double _foldAt = 0;
     Engine::Ref<Engine::Node> _keptAside;
     Engine::Ref<Engine::Label> _keptAsideText;
     Engine::Ref<Engine::Button> _closeKeptAside;
