@@ -68,8 +68,11 @@ void AdsManager::ShowAdUnit(std::function<void()> actionDone, const std::string&
     Nobrin::AdStatic::RaiseAdShowFailNotReady(placementInter, Nobrin::EAdFormat::Interstitial);
 }
 
-void AdsManager::ShowRewardVideo(std::function<void()> actionDone, const std::string& position) {
+void AdsManager::ShowRewardVideo(std::function<void()> actionDone, const std::string& position,
+                                 std::function<void()> ended) {
     placementReward = position;
+    // Told once, however often the service says so.
+    std::function<void()> over = Claim().Once(std::move(ended));
     Nobrin::IAdService* ads = AdService();
     if (ads != nullptr && ads->IsRewardedVideoReady()) {
         isAdsShowing = true;
@@ -77,18 +80,21 @@ void AdsManager::ShowRewardVideo(std::function<void()> actionDone, const std::st
         ads->ShowRewardedVideo(position, Claim().Once([actionDone = std::move(actionDone), position] {
             // What was granted before a failure in the caller is saved all the same.
             if (actionDone) Engine::Log::Guarded(actionDone);
-            // The player has watched for it, so it cannot wait for the batched save: written at once, as a purchase
-            // is. It writes what a pause would, so a level under way keeps to what a pause leaves on disk. A write
-            // that fails stays due, and the save manager tries it again.
+            // The player has watched for it, so it cannot wait for the batched save: written
+            // at once, as a purchase is. It writes what a pause would, so a level under way
+            // keeps to what a pause leaves on disk. A write that fails stays due, and the save
+            // manager tries it again.
             const auto local = LocalDataManager::Instance();
             if (local && !local->SaveNow()) {
                 Engine::Log::Warning("The reward of the ad at {} is not saved yet", position);
             }
-        }));
+        }),
+                               std::move(over));
         return;
     }
     Nobrin::AdStatic::RaiseAdShowFailNotReady(placementReward, Nobrin::EAdFormat::RewardedVideo);
     ToastManager::Show(kNotReadyToast);
+    over();
 }
 
 void AdsManager::SetAdsInterval() {

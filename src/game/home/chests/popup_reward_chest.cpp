@@ -100,7 +100,8 @@ void PopupRewardChest::OnUpdate() {
 
 void PopupRewardChest::Back() {
     if (m_opened) {
-        if (!m_opening) PanelController::Back();
+        // The doubling asked for comes first: a tap that lands before the ad covers the chest waits for its answer.
+        if (!m_opening && !m_doubling.AwaitsAd()) PanelController::Back();
         return;
     }
     if (m_opening) return;
@@ -156,13 +157,13 @@ void PopupRewardChest::OnWatchAdsButtonClicked() {
     const std::vector<RewardConfig> rewards = m_rewards;
     const Engine::Ref<PopupRewardChest> self(this);
     // The grant does not depend on the popup still being there.
-    AdsManager::Instance().ShowRewardVideo(m_doubling.Once([self, claim = m_doubling, placement, rewards] {
+    const AdAnswer ad = m_doubling.ForAd([self, claim = m_doubling, placement, rewards] {
         DataManager::Local().RewardModel().ClaimRewards(placement + "_ad", rewards);
         if (!self || self->m_doubling != claim) return;
         self->m_watchedAd = true;
         self->Back();
-    }),
-                                           placement);
+    });
+    AdsManager::Instance().ShowRewardVideo(ad.earned, placement, ad.ended);
 }
 
 void PopupRewardChest::AfterHiding() {
