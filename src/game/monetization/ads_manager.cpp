@@ -77,19 +77,18 @@ void AdsManager::ShowRewardVideo(std::function<void()> actionDone, const std::st
     if (ads != nullptr && ads->IsRewardedVideoReady()) {
         isAdsShowing = true;
         // One reward for one ad, however often the service answers.
-        ads->ShowRewardedVideo(position, Claim().Once([actionDone = std::move(actionDone), position] {
+        std::function<void()> reward = Claim().Once([actionDone = std::move(actionDone), position] {
             // What was granted before a failure in the caller is saved all the same.
             if (actionDone) Engine::Log::Guarded(actionDone);
-            // The player has watched for it, so it cannot wait for the batched save: written
-            // at once, as a purchase is. It writes what a pause would, so a level under way
-            // keeps to what a pause leaves on disk. A write that fails stays due, and the save
-            // manager tries it again.
+            // The player has watched for it, so it cannot wait for the batched save: written at once, as a purchase
+            // is. It writes what a pause would, so a level under way keeps to what a pause leaves on disk. A write
+            // that fails stays due, and the save manager tries it again.
             const auto local = LocalDataManager::Instance();
             if (local && !local->SaveNow()) {
                 Engine::Log::Warning("The reward of the ad at {} is not saved yet", position);
             }
-        }),
-                               std::move(over));
+        });
+        ads->ShowRewardedVideo(position, std::move(reward), std::move(over));
         return;
     }
     Nobrin::AdStatic::RaiseAdShowFailNotReady(placementReward, Nobrin::EAdFormat::RewardedVideo);
