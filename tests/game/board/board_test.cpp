@@ -170,6 +170,21 @@ TEST_F(Board, TheNextBoxSlidesInDarkUnderItsOfferAndTheHandedOnOnePassesOverTheR
     EXPECT_EQ(unheeded, 0);
 }
 
+TEST_F(Board, ANextBoxHandedToAHiddenPlaceBringsThePlaceBack) {
+    Start(ThreeOfEachKind());
+    PreviewBox& preview = *FindNamed(Row().GetNode(), "Preview")->Get<PreviewBox>();
+    ASSERT_TRUE(preview.CurrentBox());
+    // As the row leaves a place that frees up once every item has its box: empty and hidden.
+    BoxSlot& slot = *Row().Slots().back();
+    slot.DetachCurrentBox()->Dispose();
+    slot.GetNode().SetActive(false);
+
+    preview.OnNewPreviewBoxArrived.Raise();
+    ASSERT_TRUE(Settle());
+    ASSERT_NE(slot.Box(), nullptr);
+    EXPECT_TRUE(slot.Box()->GetNode().IsActiveInHierarchy());
+}
+
 TEST_F(Board, ALockedShelfSquashesUnderAPressButTakesNoTap) {
     LevelInfo level = ThreeOfEachKind();
     level.numberCellLock = 1;

@@ -246,6 +246,7 @@ void BoxesContainer::CheckEmptySlots() {
         std::ranges::find_if(_slots, [](const auto& slot) { return slot->IsUnlocked() && slot->IsFree(); });
     if (free == _slots.end() || !CanTakePreviewBox()) return;
     BoxSlot& slot = **free;
+    // A slot hidden once every item had its place comes back for the box: hidden, it would take goods out of sight.
     if (!slot.GetNode().IsActive()) {
         slot.GetNode().SetActive(true);
         SlideSlotsIntoPlace();
