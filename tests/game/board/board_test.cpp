@@ -185,6 +185,20 @@ TEST_F(Board, ANextBoxHandedToAHiddenPlaceBringsThePlaceBack) {
     EXPECT_TRUE(slot.Box()->GetNode().IsActiveInHierarchy());
 }
 
+TEST_F(Board, APlaceHiddenWhenTheNextBoxIsBoughtGoesWithTheLevel) {
+    Start(ThreeOfEachKind());
+    BoxSlot& hidden = *Row().Slots().back();
+    hidden.DetachCurrentBox()->Dispose();
+    hidden.GetNode().SetActive(false);
+    ASSERT_TRUE(Row().AddMoreBox({}));
+    ASSERT_TRUE(Settle());
+
+    Reload();
+    ASSERT_TRUE(Settle());
+    const Engine::Node& row = *FindNamed(Row().GetNode(), "Row");
+    EXPECT_EQ(row.GetAllInChildren<BoxSlot>(Engine::Search::IncludeInactive).size(), Row().Slots().size());
+}
+
 TEST_F(Board, ALockedShelfSquashesUnderAPressButTakesNoTap) {
     LevelInfo level = ThreeOfEachKind();
     level.numberCellLock = 1;
