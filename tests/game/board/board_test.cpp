@@ -131,23 +131,30 @@ TEST_F(Board, TheNextBoxSlidesInDarkUnderItsOfferAndTheHandedOnOnePassesOverTheR
     const PreviewBox& preview = *FindNamed(Row().GetNode(), "Preview")->Get<PreviewBox>();
     const Engine::Ref<Box> handedOn = preview.CurrentBox();
     ASSERT_TRUE(handedOn);
-    // The last box of the row leaves, so the previewed box crosses the first one on its way to the free place.
+    // The last box of the row leaves, so the previewed box crosses the first one on its way to the free place. The
+    // first one holds an item, which the passing box covers as it covers the box.
     const Box& standing = *Row().Slots().front()->Box();
     const Box& leaving = *Row().Slots().back()->Box();
+    ASSERT_GT(standing.SlotCount(), 1);
+    const Engine::Ref<GoodsItem> held = FrontItemsOf(standing.ID()).front();
+    held->OnPointerClick({});
+    ASSERT_TRUE(Settle());
+    ASSERT_EQ(held->State(), eScrewState::InBox);
     ItemList taps = FrontItemsOf(leaving.ID());
     taps.resize(size_t(leaving.SlotCount()));
     for (const auto& item : taps)
         item->OnPointerClick({});
-    const auto order = [](const Box& box) {
-        return FindNamed(box.GetNode(), "Box")->Get<Engine::SpriteRenderer>()->SortingOrder();
+    const auto body = [](const Box& box) {
+        return FindNamed(box.GetNode(), "Box")->Get<Engine::SpriteRenderer>()->Sorting();
     };
+    const auto order = [&body](const Box& box) { return body(box).order; };
 
     // Frame by frame from the moment the next box is made until it has slid in.
     int passing = 0, behind = 0, sliding = 0, bright = 0, unheeded = 0, adrift = 0;
     for (double elapsed = 0; elapsed < 5; elapsed += kFrame) {
         if (handedOn && handedOn.Get() != preview.CurrentBox() && handedOn->GetNode().LocalPosition().x != 0) {
             ++passing;
-            behind += order(*handedOn) <= order(standing);
+            behind += body(*handedOn) <= body(standing) || body(*handedOn) <= held->Renderer().Sorting();
         }
         const Box* next = preview.CurrentBox();
         if (next != nullptr && next != handedOn.Get()) {
