@@ -75,6 +75,12 @@ void RunFrame(double seconds, const std::function<void()>& draw) {
     Graveyard::Flush();
 }
 
+void Redraw(const std::function<void()>& draw) {
+    if (IsQuitting()) return;
+    Layout::Update();
+    if (draw) Log::Guarded(draw);
+}
+
 void Pause() {
     if (std::exchange(TheState().paused, true)) return;
     Input::PostReleaseAll();

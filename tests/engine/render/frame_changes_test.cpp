@@ -103,6 +103,10 @@ TEST(FrameChangesTest, AnythingAQuadIsDrawnWithShowsWhereItWasAndIsAndNothingEls
         EXPECT_EQ(ChangedPixels(before.Get(), after.Get()), c.changed);
         EXPECT_EQ(ChangedPixels(after.Get(), before.Get()), c.changed);
         EXPECT_EQ(SameLeadingQuads(before.Get(), after.Get()), c.sameLeading);
+        // The one walk that the renderer takes finds both.
+        const FrameChanges both = CompareFrames(before.Get(), after.Get());
+        EXPECT_EQ(both.changedPixels, c.changed);
+        EXPECT_EQ(both.sameLeadingQuads, c.sameLeading);
     }
 }
 

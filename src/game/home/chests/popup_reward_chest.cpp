@@ -20,6 +20,7 @@
 #include "game/home/reward/reward_view.h"
 #include "game/liveops/rewards/reward_model.h"
 #include "game/monetization/ads_manager.h"
+#include "game/shell/localization/localized_text.h"
 #include "game/tracking/tracker.h"
 
 namespace Game {
@@ -59,6 +60,8 @@ void PopupRewardChest::Init(std::vector<RewardConfig> pRewards, ChestType type, 
     m_autoOpenCountdown = DataManager::Transitioned().IsAutoPlayActive ? kAutoPlayClose : m_autoOpenAfter;
     Pool::Free(m_rewardViews);
     m_txtTapToOpen->GetNode().SetActive(true);
+    // The popup is shown again for each grant, and the last showing left the label asking for the closing tap.
+    SetTapHint(LocalizationCommon::Tap_to_open);
     if ((type == ChestType::LevelChest || type == ChestType::StarChest) && m_watchAdsButton && !m_adHandlerAdded) {
         m_adHandlerAdded = true;
         m_watchAdsButton->onClick.Add(this, &PopupRewardChest::OnWatchAdsButtonClicked);
@@ -142,13 +145,18 @@ Engine::Task<> PopupRewardChest::IE_SpreadRewards() {
                                               DataManager::Local().RealCurrentLevel() >= AdUnlockLevel());
     }
     m_continueGroup->SetActive(true);
-    m_txtTapToOpen->SetText("Tap to Continue");
+    SetTapHint(LocalizationCommon::Tap_to_continue);
     Lock(false);
 
     if (DataManager::Transitioned().IsAutoPlayActive) {
         co_await Engine::Delay(kAutoPlayClose);
         Back();
     }
+}
+
+void PopupRewardChest::SetTapHint(LocalizationCommon::ID text) {
+    // Through the table, as the label's first text came: in the player's language, and kept when it changes.
+    m_txtTapToOpen->GetNode().GetOrAdd<LocalizationCommonText>().Set(text);
 }
 
 void PopupRewardChest::OnWatchAdsButtonClicked() {

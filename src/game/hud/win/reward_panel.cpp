@@ -53,7 +53,8 @@ void RewardPanel::BeforeShowing() {
 
     const auto feature = TryGetNextFeatureSprite(FeatureMilestones(), NextLevel());
     _featureSlot->SetActive(feature.has_value());
-    _reveal = StartFlow(PlayRewardPanelSequenceAsync(feature));
+    // It runs to its end: a hide resets the words and the blocks, and leaves the reveal alone.
+    StartFlow(PlayRewardPanelSequenceAsync(feature));
 }
 
 void RewardPanel::AfterShowing() {
@@ -62,7 +63,6 @@ void RewardPanel::AfterShowing() {
 
 void RewardPanel::BeforeHiding() {
     AnimatedPanelController::BeforeHiding();
-    _reveal.Stop();
     _autoPlayClaim.Stop();
     for (const auto& word : _levelCompletedTWs) {
         word->Stop();

@@ -71,7 +71,6 @@ private:
 
     int _baseCoinReward = 20;
     Claim _claim;
-    Engine::Flow _reveal;
     Engine::Flow _autoPlayClaim;
 };
 
