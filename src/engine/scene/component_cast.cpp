@@ -4,7 +4,7 @@
 
 namespace Engine::Detail {
 
-void CastTable::Grow() {
+void TypeTable::Grow() {
     std::vector<Slot> old = std::exchange(_slots, std::vector<Slot>(std::max<size_t>(16, 2 * _slots.size())));
     _used = 0;
     for (const Slot& slot : old) {

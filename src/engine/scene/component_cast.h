@@ -13,12 +13,9 @@
 namespace Engine {
 namespace Detail {
 
-// From a component's type to the distance of the cast's result from the component, or to kNoCast. For one type that
-// distance never changes, since the part that the cast finds is always in the same place in it.
-class CastTable {
+// From a component's type to a number that is worked out once for it.
+class TypeTable {
 public:
-    static constexpr std::ptrdiff_t kNoCast = PTRDIFF_MIN;
-
     template <class Compute>
     std::ptrdiff_t Find(const std::type_info& type, Compute compute) {
         if (2 * (_used + 1) > _slots.size()) Grow();
@@ -56,13 +53,16 @@ template <class T>
 T* ComponentCast(Component* component) {
     using Target = std::remove_const_t<T>;
     if (component == nullptr) return nullptr;
-    thread_local Detail::CastTable table;
+    // The distance of the cast's result from the component, which never changes for one type, since the part that the
+    // cast finds is always in the same place in it.
+    constexpr std::ptrdiff_t kNoCast = PTRDIFF_MIN;
+    thread_local Detail::TypeTable table;
     char* const base = reinterpret_cast<char*>(component);
     const std::ptrdiff_t offset = table.Find(typeid(*component), [component, base] {
         auto* const cast = dynamic_cast<Target*>(component);
-        return cast != nullptr ? reinterpret_cast<char*>(cast) - base : Detail::CastTable::kNoCast;
+        return cast != nullptr ? reinterpret_cast<char*>(cast) - base : kNoCast;
     });
-    return offset == Detail::CastTable::kNoCast ? nullptr : reinterpret_cast<Target*>(base + offset);
+    return offset == kNoCast ? nullptr : reinterpret_cast<Target*>(base + offset);
 }
 
 template <class T>
