@@ -46,7 +46,29 @@ private:
 class QuadMatcher {
 public:
     QuadMatcher(const RenderFrame& before, const RenderFrame& after)
-        : _before(before), _after(after), _beforeBatches(before), _afterBatches(after) {}
+        : _before(before),
+          _after(after),
+          _beforeBatches(before),
+          _afterBatches(after),
+          _sameBatches(std::ranges::equal(before.batches, after.batches)) {}
+
+    // How many quads from `quad` on are alike to the bit in both, at the same place in the same batches: at rest that
+    // is nearly all of them, and a block of them is compared at once.
+    size_t AlikeFrom(size_t quad) const {
+        if (!_sameBatches) return 0;
+        constexpr size_t kBlock = 64;
+        const size_t count = std::min(QuadCount(_before), QuadCount(_after));
+        const auto alike = [&](size_t first, size_t quads) {
+            return std::memcmp(&_before.vertices[first * kCorners], &_after.vertices[first * kCorners],
+                               quads * kCorners * sizeof(Vertex)) == 0;
+        };
+        size_t end = quad;
+        while (end + kBlock <= count && alike(end, kBlock))
+            end += kBlock;
+        while (end < count && alike(end, 1))
+            ++end;
+        return end - quad;
+    }
 
     bool Same(size_t i, size_t j) {
         if (i >= QuadCount(_before) || j >= QuadCount(_after)) return false;
@@ -62,6 +84,7 @@ private:
     const RenderFrame& _after;
     BatchCursor _beforeBatches;
     BatchCursor _afterBatches;
+    bool _sameBatches = false;
 };
 
 // The world's bounds of the quads that paint differently.
@@ -110,6 +133,11 @@ FrameChanges CompareFrames(const RenderFrame& before, const RenderFrame& after) 
     const size_t beforeCount = QuadCount(before);
     const size_t afterCount = QuadCount(after);
     for (size_t i = 0, j = 0; i < beforeCount || j < afterCount;) {
+        if (i == j) {
+            const size_t alike = same.AlikeFrom(i);
+            i += alike;
+            j += alike;
+        }
         if (same.Same(i, j)) {
             ++i;
             ++j;
@@ -150,7 +178,7 @@ std::optional<Rect> ChangedPixels(const RenderFrame& before, const RenderFrame& 
 
 size_t SameLeadingQuads(const RenderFrame& before, const RenderFrame& after) {
     QuadMatcher same(before, after);
-    size_t quad = 0;
+    size_t quad = same.AlikeFrom(0);
     while (same.Same(quad, quad)) {
         ++quad;
     }
