@@ -11,7 +11,10 @@ class SortingGroup : public Component, public Sortable {
 public:
     // Sorts the group among the scene's own drawables, whatever groups it is inside.
     bool SortsAtRoot() const { return _sortsAtRoot; }
-    void SetSortsAtRoot(bool atRoot) { _sortsAtRoot = atRoot; }
+    void SetSortsAtRoot(bool atRoot) {
+        _sortsAtRoot = atRoot;
+        DrawOrder::Touch();
+    }
 
 private:
     bool _sortsAtRoot = false;

@@ -1,6 +1,7 @@
 #include "engine/scene/component.h"
 
 #include "engine/core/log.h"
+#include "engine/scene/draw_order.h"
 #include "engine/scene/graveyard.h"
 #include "engine/scene/node.h"
 #include "engine/scene/ticker.h"
@@ -10,6 +11,7 @@ namespace Engine {
 
 void Component::SetEnabled(bool enabled) {
     _enabled = enabled;
+    DrawOrder::Touch();
     if (_node != nullptr) Synchronise();
 }
 
