@@ -4,6 +4,7 @@
 #include <compare>
 #include <cstdint>
 #include <string_view>
+#include <utility>
 
 #include "engine/scene/draw_order.h"
 
@@ -28,8 +29,7 @@ class Sortable {
 public:
     SortKey Sorting() const { return _sorting; }
     void SetSorting(SortKey key) {
-        _sorting = key;
-        DrawOrder::Touch();
+        if (std::exchange(_sorting, key) != key) DrawOrder::Touch();
     }
 
     Engine::SortingLayer SortingLayer() const { return _sorting.layer; }

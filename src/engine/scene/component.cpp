@@ -1,5 +1,7 @@
 #include "engine/scene/component.h"
 
+#include <utility>
+
 #include "engine/core/log.h"
 #include "engine/scene/draw_order.h"
 #include "engine/scene/graveyard.h"
@@ -10,8 +12,7 @@
 namespace Engine {
 
 void Component::SetEnabled(bool enabled) {
-    _enabled = enabled;
-    DrawOrder::Touch();
+    if (std::exchange(_enabled, enabled) != enabled) DrawOrder::Touch();
     if (_node != nullptr) Synchronise();
 }
 
