@@ -7,6 +7,7 @@
 #include "engine/render/sorting_group.h"
 #include "engine/render/sprite_mask.h"
 #include "engine/render/sprite_shapes.h"
+#include "engine/scene/draw_order.h"
 #include "engine/scene/scene.h"
 
 namespace Engine {
@@ -25,14 +26,20 @@ Rect WorldBoundsOf(DrawList& list, const Component& component, Rect local) {
 }  // namespace
 
 void ScenePainter::Paint(DrawList& list) {
-    _items.clear();
-    _masks.clear();
-    _scopes.assign(1, {});
-    Scenes::CollectRoots(_roots);
-    for (const Node* root : _roots) {
-        Collect(*root, 0);
+    // The walk over the whole tree is kept while nothing that it reads has changed: the roots, and all that the draw
+    // order's count follows.
+    Scenes::CollectRoots(_newRoots);
+    if (_newRoots != _roots || _collectedAt != DrawOrder::Revision()) {
+        std::swap(_roots, _newRoots);
+        _collectedAt = DrawOrder::Revision();
+        _items.clear();
+        _masks.clear();
+        _scopes.assign(1, {});
+        for (const Node* root : _roots) {
+            Collect(*root, 0);
+        }
+        Sort();
     }
-    Sort();
 
     _openMasks.clear();
     PaintScope(list, 0);

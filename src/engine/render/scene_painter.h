@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "engine/render/drawable.h"
@@ -49,6 +50,8 @@ private:
 
     Detail::TypeTable _roles;
     std::vector<Node*> _roots;
+    std::vector<Node*> _newRoots;
+    std::optional<uint64_t> _collectedAt;
     std::vector<Item> _items;
     std::vector<Scope> _scopes;
     std::vector<ScopedMask> _masks;

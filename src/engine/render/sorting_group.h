@@ -2,6 +2,8 @@
 // layers and orders then only sort them among themselves. Groups nest; a disabled group has no effect.
 #pragma once
 
+#include <utility>
+
 #include "engine/render/sorting_layer.h"
 #include "engine/scene/component.h"
 
@@ -11,7 +13,9 @@ class SortingGroup : public Component, public Sortable {
 public:
     // Sorts the group among the scene's own drawables, whatever groups it is inside.
     bool SortsAtRoot() const { return _sortsAtRoot; }
-    void SetSortsAtRoot(bool atRoot) { _sortsAtRoot = atRoot; }
+    void SetSortsAtRoot(bool atRoot) {
+        if (std::exchange(_sortsAtRoot, atRoot) != atRoot) DrawOrder::Touch();
+    }
 
 private:
     bool _sortsAtRoot = false;

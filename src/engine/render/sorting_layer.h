@@ -4,6 +4,9 @@
 #include <compare>
 #include <cstdint>
 #include <string_view>
+#include <utility>
+
+#include "engine/scene/draw_order.h"
 
 namespace Engine {
 
@@ -25,15 +28,17 @@ struct SortKey {
 class Sortable {
 public:
     SortKey Sorting() const { return _sorting; }
-    void SetSorting(SortKey key) { _sorting = key; }
+    void SetSorting(SortKey key) {
+        if (std::exchange(_sorting, key) != key) DrawOrder::Touch();
+    }
 
     Engine::SortingLayer SortingLayer() const { return _sorting.layer; }
-    void SetSortingLayer(Engine::SortingLayer layer) { _sorting.layer = layer; }
+    void SetSortingLayer(Engine::SortingLayer layer) { SetSorting({layer, _sorting.order}); }
     std::string_view SortingLayerName() const { return Engine::SortingLayerName(_sorting.layer); }
-    void SetSortingLayerName(std::string_view name) { _sorting.layer = SortingLayerNamed(name); }
+    void SetSortingLayerName(std::string_view name) { SetSortingLayer(SortingLayerNamed(name)); }
 
     int SortingOrder() const { return _sorting.order; }
-    void SetSortingOrder(int order) { _sorting.order = order; }
+    void SetSortingOrder(int order) { SetSorting({_sorting.layer, order}); }
 
 private:
     SortKey _sorting;

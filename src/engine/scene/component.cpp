@@ -1,6 +1,9 @@
 #include "engine/scene/component.h"
 
+#include <utility>
+
 #include "engine/core/log.h"
+#include "engine/scene/draw_order.h"
 #include "engine/scene/graveyard.h"
 #include "engine/scene/node.h"
 #include "engine/scene/ticker.h"
@@ -9,7 +12,7 @@
 namespace Engine {
 
 void Component::SetEnabled(bool enabled) {
-    _enabled = enabled;
+    if (std::exchange(_enabled, enabled) != enabled) DrawOrder::Touch();
     if (_node != nullptr) Synchronise();
 }
 

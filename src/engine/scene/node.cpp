@@ -4,6 +4,7 @@
 #include <climits>
 #include <stdexcept>
 
+#include "engine/scene/draw_order.h"
 #include "engine/scene/graveyard.h"
 #include "engine/scene/scene.h"
 
@@ -62,6 +63,7 @@ void Node::DestroyNow() {
     // Or destroyed an ancestor, and this node with it.
     if (!GetHandle().IsAlive()) return;
     std::erase(Siblings(), this);
+    DrawOrder::Touch();
     Bury();
 }
 
@@ -96,6 +98,7 @@ void Node::SpreadActivity(std::vector<Ref<Component>>& changed) {
     const bool active = _active && !_held && (_parent == nullptr || _parent->_activeInHierarchy);
     if (active == _activeInHierarchy) return;
     _activeInHierarchy = active;
+    DrawOrder::Touch();
     if (_parent != nullptr) ++_parent->_childrenRevision;
     changed.insert(changed.end(), _components.begin(), _components.end());
     for (Node* child : _children) {
@@ -136,6 +139,7 @@ void Node::Link(Node* parent, Scene* scene) {
     _parent = parent;
     _scene = parent != nullptr ? nullptr : scene;
     Siblings().push_back(this);
+    DrawOrder::Touch();
     if (parent != nullptr) ++parent->_childrenRevision;
 }
 
@@ -148,6 +152,7 @@ void Node::SetSiblingIndex(int index) {
     auto& siblings = Siblings();
     std::erase(siblings, this);
     siblings.insert(siblings.begin() + std::clamp(index, 0, int(siblings.size())), this);
+    DrawOrder::Touch();
 }
 
 void Node::SetAsLastSibling() {
@@ -190,6 +195,7 @@ void Node::MakePersistent() {
 Component& Node::Attach(std::unique_ptr<Component> component) {
     if (!GetHandle().IsAlive()) ThrowAbsentRef();
     Component& attached = *_components.emplace_back(component.release());
+    DrawOrder::Touch();
     attached._node = this;
     attached.Synchronise();
     return attached;
@@ -200,6 +206,7 @@ void Node::Remove(Component& component) {
     if (!component.GetHandle().IsAlive()) return;
     component.Retire();
     std::erase(_components, &component);
+    DrawOrder::Touch();
     Graveyard::Bury(std::unique_ptr<Object>(&component));
 }
 

@@ -6,6 +6,7 @@
 #include <typeinfo>
 
 #include "engine/core/immortal.h"
+#include "engine/scene/draw_order.h"
 #include "engine/scene/scene.h"
 
 namespace Engine {
@@ -102,6 +103,7 @@ void Prefab::CopyLook(const Node& from, Node& to) {
         Component& target = *to._components[i];
         if (typeid(source) != typeid(target)) continue;
         target._enabled = source._enabled;
+        DrawOrder::Touch();
         target.CopyLookFrom(source);
     }
     for (size_t i = 0; i < std::min(from._children.size(), to._children.size()); ++i) {

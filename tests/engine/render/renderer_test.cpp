@@ -4,9 +4,12 @@
 
 #include "engine/render/atlas.h"
 #include "engine/render/debug_draw.h"
+#include "engine/render/scene_painter.h"
 #include "engine/render/sorting_group.h"
 #include "engine/render/sprite_mask.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/scene/camera.h"
+#include "engine/scene/graveyard.h"
 #include "engine/scene/node.h"
 #include "engine/scene/screen.h"
 #include "engine/storage/files.h"
@@ -89,6 +92,84 @@ TEST_F(RendererTest, PaintsByLayerThenOrderThenTreeWithGroupsAsOne) {
 
     group.SetEnabled(false);
     EXPECT_THAT(Painted(), ElementsAre(3, 5, 4, 1, 2));
+}
+
+// The renderer keeps the order that it found while nothing that decides it has changed; a painter that has never
+// painted walks the whole tree.
+TEST_F(RendererTest, TheDrawOrderKeptFromTheLastFrameFollowsEveryChangeThatDecidesIt) {
+    struct Stage {
+        Node& node;
+        SpriteRenderer& first;
+        SpriteRenderer& second;
+        SortingGroup& group;
+        SortingGroup& inner;
+        // Of the same key as the first, and after it in the tree.
+        SpriteRenderer& third;
+        Node* other = nullptr;
+    };
+    // Draws as it is, with nothing set that would say so.
+    struct Marker : Drawable {
+        void Draw(DrawList& list) override {
+            list.AddSprite(Sprite::White(), {0, 0, 10, 10}, {.tint = Color::Hex(6 << 16)});
+        }
+    };
+    struct Case {
+        const char* name;
+        std::function<void(Stage&)> change;
+    };
+    const Case cases[] = {
+        {"nothing", [](Stage&) {}},
+        {"a drawable added", [](Stage& s) { Square(s.node, 9); }},
+        {"a node destroyed", [](Stage& s) { s.first.GetNode().DestroyNow(); }},
+        {"a component destroyed",
+         [](Stage& s) {
+             s.second.Destroy();
+             Graveyard::Flush();
+         }},
+        {"a node switched off", [](Stage& s) { s.group.GetNode().SetActive(false); }},
+        {"a drawable disabled", [](Stage& s) { s.first.SetEnabled(false); }},
+        {"a group disabled", [](Stage& s) { s.group.SetEnabled(false); }},
+        {"an order", [](Stage& s) { s.first.SetSortingOrder(5); }},
+        {"a layer", [](Stage& s) { s.second.SetSortingLayer(SortingLayer::Background); }},
+        {"a layer by name", [](Stage& s) { s.second.SetSortingLayerName("Background"); }},
+        {"a group's key", [](Stage& s) { s.group.SetSorting({SortingLayer::Background, 0}); }},
+        {"a group sorted at the root", [](Stage& s) { s.inner.SetSortsAtRoot(true); }},
+        {"siblings reordered", [](Stage& s) { s.third.GetNode().SetAsFirstSibling(); }},
+        {"a node moved into the group", [](Stage& s) { s.first.GetNode().SetParent(&s.group.GetNode()); }},
+        {"a group added to a node", [](Stage& s) { s.second.GetNode().Add<SortingGroup>().SetSortingOrder(-1); }},
+        {"a drawable added to a node", [](Stage& s) { s.second.GetNode().Add<Marker>(); }},
+        {"a new root", [](Stage& s) { s.other = &Square(Node::Create("Other"), 8).GetNode().Root(); }},
+    };
+    const auto paintedAfresh = [] {
+        ScenePainter painter;
+        DrawList list;
+        list.Begin(Camera::MainView(), 1);
+        painter.Paint(list);
+        std::vector<int> ids;
+        for (size_t i = 0; i < list.Vertices().size(); i += 4) {
+            ids.push_back(list.Vertices()[i].color.r);
+        }
+        return ids;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Node& node = root.AddChild("Stage");
+        SpriteRenderer& first = Square(node, 1);
+        SpriteRenderer& second = Square(node, 2, {SortingLayer::Default, 1});
+        SortingGroup& group = Group(node, {SortingLayer::Default, 2});
+        Square(group.GetNode(), 3, {SortingLayer::Overlay, 0});
+        // Sorted at the group's root, it would come after the fourth square.
+        SortingGroup& inner = Group(group.GetNode(), {SortingLayer::Default, 4});
+        Square(inner.GetNode(), 5);
+        Square(node, 4, {SortingLayer::Default, 3});
+        SpriteRenderer& third = Square(node, 7);
+        Stage stage{node, first, second, group, inner, third};
+        Painted();
+        c.change(stage);
+        EXPECT_EQ(Painted(), paintedAfresh());
+        node.DestroyNow();
+        if (stage.other != nullptr) stage.other->DestroyNow();
+    }
 }
 
 TEST_F(RendererTest, AMaskReachesOnlyItsGroupAndItsRange) {
