@@ -33,6 +33,7 @@ struct State {
     int crampedFramesLeft = 0;
     bool overflowReported = false;
     bool drawWhole = false;
+    bool submittedToPaintsPictures = false;
 };
 
 void FillList(State& state) {
@@ -99,6 +100,7 @@ void Submit(GraphicsDevice& device) {
     device.Draw(state.frame);
     state.submitted = state.frame;
     state.submittedTo = &device;
+    state.submittedToPaintsPictures = device.PaintsPictures();
     state.submittedList = state.building;
     for (const std::filesystem::path& file : std::exchange(state.captures, {})) {
         device.ReadSurface().SavePng(file);
@@ -112,6 +114,11 @@ bool RepeatsLastSubmit(const GraphicsDevice& device) {
 
 void SetDrawWhole(bool whole) {
     Immortal<State>().drawWhole = whole;
+}
+
+bool ShowsPictures() {
+    const auto& state = Immortal<State>();
+    return !state.drawWhole && state.submittedToPaintsPictures;
 }
 
 bool Capture(GraphicsDevice& device, const std::filesystem::path& file) {
