@@ -10,8 +10,8 @@
 // seconds, at home or in level N, in a window of 1080 x 1920. The tutorials are over, unless --tutorial leaves them to
 // come. "still" is the same window with the game's loop showing a frame that never changes, which is as little as a
 // window at rest can take. It prints "rest_percent X", in hundredths of one core, and "rest_fps Y", the frames it ran a
-// second; with --server, the process of the display server, also "server_percent Z", what that took over the same
-// time.
+// second, and "main_percent M", what the game's own thread took of it; with --server, the process of the display
+// server, also "server_percent Z", what that took over the same time.
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
@@ -120,6 +120,13 @@ double ProcessorSeconds() {
     return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
+// The user and system time of the calling thread alone.
+double ThreadProcessorSeconds() {
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return double(time.tv_sec) + double(time.tv_nsec) / 1e9;
+}
+
 // The user and system time that another process has taken, from its line in /proc; 0 when it cannot be read.
 double ProcessorSecondsOf(int pid) {
     std::ifstream file(fmt::format("/proc/{}/stat", pid));
@@ -178,15 +185,18 @@ Engine::Task<> MeasureAtRest(Engine::Task<bool> comeToRest) {
         co_await Engine::DelayUnscaled(3);
         const auto start = std::chrono::steady_clock::now();
         const double processorBefore = ProcessorSeconds();
+        const double threadBefore = ThreadProcessorSeconds();
         const double serverBefore = ProcessorSecondsOf(server);
         int frames = 0;
         for (; std::chrono::steady_clock::now() - start < std::chrono::duration<double>(seconds); ++frames) {
             co_await Engine::NextFrame();
         }
         const double serverSpent = ProcessorSecondsOf(server) - serverBefore;
+        const double threadSpent = ThreadProcessorSeconds() - threadBefore;
         const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
-        fmt::print("rest_percent {:.1f}\nrest_fps {:.1f}\n",
-                   100 * (ProcessorSeconds() - processorBefore) / spent.count(), frames / spent.count());
+        fmt::print("rest_percent {:.1f}\nrest_fps {:.1f}\nmain_percent {:.1f}\n",
+                   100 * (ProcessorSeconds() - processorBefore) / spent.count(), frames / spent.count(),
+                   100 * threadSpent / spent.count());
         if (server != 0) fmt::print("server_percent {:.1f}\n", 100 * serverSpent / spent.count());
         std::fflush(stdout);
     }

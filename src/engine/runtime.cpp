@@ -46,6 +46,8 @@ void RunFixedSteps() {
 
 void Suspend() {
     TheState().suspending.Visit([](const auto& listener) { Log::Guarded(listener); });
+    // Whatever is still unsaved, which those who asked for their changes to be kept have tried already.
+    const Prefs::RoutineSave routine;
     Prefs::Save();
 }
 
@@ -71,6 +73,12 @@ void RunFrame(double seconds, const std::function<void()>& draw) {
 
     if (draw) Log::Guarded(draw);
     Graveyard::Flush();
+}
+
+void Redraw(const std::function<void()>& draw) {
+    if (IsQuitting()) return;
+    Layout::Update();
+    if (draw) Log::Guarded(draw);
 }
 
 void Pause() {

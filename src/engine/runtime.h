@@ -11,6 +11,10 @@ namespace Engine::Runtime {
 // `draw`, and destruction.
 void RunFrame(double seconds, const std::function<void()>& draw = {});
 
+// Lays the scenes out again at the screen's present size and runs `draw`, with no time passing and no hooks sent: for a
+// host whose window changed size or lost what it showed while no frames run.
+void Redraw(const std::function<void()>& draw);
+
 // Leaving sends pause and then focus-lost; returning sends resume and then focus-gained. No frame runs in between.
 void Pause();
 void Resume(double secondsAway);

@@ -12,7 +12,12 @@ namespace {
 
 uint8_t ToByte(float share) {
     // Written so that a share that is not a number gives 0.
-    return share > 0 ? uint8_t(std::lround(std::min(share, 1.0f) * 255)) : 0;
+    if (!(share > 0)) return 0;
+    // Halves round up, as std::lround has them, without its call: this runs for every corner of every quad. The
+    // remainder after the whole part is exact below 2^24.
+    const float value = std::min(share, 1.0f) * 255;
+    const int whole = int(value);
+    return uint8_t(whole + (value - float(whole) >= 0.5f ? 1 : 0));
 }
 
 Vertex Shade(Color color, const Paint& paint) {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 namespace Engine {
 namespace {
@@ -19,20 +21,71 @@ size_t QuadCount(const RenderFrame& frame) {
     return frame.vertices.size() / kCorners;
 }
 
-size_t BatchOf(const RenderFrame& frame, size_t quad) {
-    const auto after = std::ranges::upper_bound(frame.batches, quad, {},
-                                                [](const DrawBatch& batch) { return size_t(batch.firstQuad); });
-    return size_t(after - frame.batches.begin()) - 1;
-}
+// The batch that holds a quad, found by stepping from the one found last: the walk over two frames goes forward, and
+// looks only a little way ahead.
+class BatchCursor {
+public:
+    explicit BatchCursor(const RenderFrame& frame) : _batches(frame.batches) {}
+
+    size_t Of(size_t quad) {
+        if (_batches.empty()) return SIZE_MAX;
+        while (_at + 1 < _batches.size() && quad >= _batches[_at + 1].firstQuad)
+            ++_at;
+        while (_at > 0 && quad < _batches[_at].firstQuad)
+            --_at;
+        return _at;
+    }
+
+private:
+    std::span<const DrawBatch> _batches;
+    size_t _at = 0;
+};
 
 // A quad paints the same pixels in the same way in both frames when its corners and its batch are the same. Its
 // batch's place counts, since the stencil is cleared and masks are drawn between batches.
-bool SameQuad(const RenderFrame& before, size_t i, const RenderFrame& after, size_t j) {
-    return i < QuadCount(before) && j < QuadCount(after) &&
-           std::ranges::equal(before.vertices.subspan(i * kCorners, kCorners),
-                              after.vertices.subspan(j * kCorners, kCorners)) &&
-           BatchOf(before, i) == BatchOf(after, j);
-}
+class QuadMatcher {
+public:
+    QuadMatcher(const RenderFrame& before, const RenderFrame& after)
+        : _before(before),
+          _after(after),
+          _beforeBatches(before),
+          _afterBatches(after),
+          _sameBatches(std::ranges::equal(before.batches, after.batches)) {}
+
+    // How many quads from `quad` on are alike to the bit in both, at the same place in the same batches: at rest that
+    // is nearly all of them, and a block of them is compared at once.
+    size_t AlikeFrom(size_t quad) const {
+        if (!_sameBatches) return 0;
+        constexpr size_t kBlock = 64;
+        const size_t count = std::min(QuadCount(_before), QuadCount(_after));
+        const auto alike = [&](size_t first, size_t quads) {
+            return std::memcmp(&_before.vertices[first * kCorners], &_after.vertices[first * kCorners],
+                               quads * kCorners * sizeof(Vertex)) == 0;
+        };
+        size_t end = quad;
+        while (end + kBlock <= count && alike(end, kBlock))
+            end += kBlock;
+        while (end < count && alike(end, 1))
+            ++end;
+        return end - quad;
+    }
+
+    bool Same(size_t i, size_t j) {
+        if (i >= QuadCount(_before) || j >= QuadCount(_after)) return false;
+        const auto a = _before.vertices.subspan(i * kCorners, kCorners);
+        const auto b = _after.vertices.subspan(j * kCorners, kCorners);
+        // Alike to the bit is the common case at rest, and far cheaper to find than alike to the value.
+        const bool sameCorners = std::memcmp(a.data(), b.data(), a.size_bytes()) == 0 || std::ranges::equal(a, b);
+        return sameCorners && _beforeBatches.Of(i) == _afterBatches.Of(j);
+    }
+
+private:
+    const RenderFrame& _before;
+    const RenderFrame& _after;
+    BatchCursor _beforeBatches;
+    BatchCursor _afterBatches;
+    bool _sameBatches = false;
+};
 
 // The world's bounds of the quads that paint differently.
 class Changes {
@@ -63,35 +116,44 @@ Rect ToPixels(const RenderFrame& frame, Rect world) {
 
 }  // namespace
 
-std::optional<Rect> ChangedPixels(const RenderFrame& before, const RenderFrame& after) {
+FrameChanges CompareFrames(const RenderFrame& before, const RenderFrame& after) {
     if (before.surfaceSize != after.surfaceSize || before.viewport != after.viewport || before.view != after.view ||
         before.background != after.background || before.barColor != after.barColor ||
         !std::ranges::equal(before.batches, after.batches, SameKind) || after.view.width <= 0 ||
         after.view.height <= 0) {
-        return std::nullopt;
+        return {};
     }
     const float halfViewport = after.viewport.width * after.viewport.height / 2;
 
     // Walks both lists of quads in step. Where they part, the nearest quad at which they meet again is looked for,
     // so that one quad put in or taken out does not make all that follows it differ.
+    QuadMatcher same(before, after);
     Changes changes;
+    std::optional<size_t> leading;
     const size_t beforeCount = QuadCount(before);
     const size_t afterCount = QuadCount(after);
     for (size_t i = 0, j = 0; i < beforeCount || j < afterCount;) {
-        if (SameQuad(before, i, after, j)) {
+        if (i == j) {
+            const size_t alike = same.AlikeFrom(i);
+            i += alike;
+            j += alike;
+        }
+        if (same.Same(i, j)) {
             ++i;
             ++j;
             continue;
         }
+        // The walks are still in step where they first part.
+        if (!leading) leading = i;
         size_t gone = std::min<size_t>(1, beforeCount - i);
         size_t added = std::min<size_t>(1, afterCount - j);
         for (size_t ahead = 1; ahead <= kLookAhead; ++ahead) {
-            if (SameQuad(before, i, after, j + ahead)) {
+            if (same.Same(i, j + ahead)) {
                 gone = 0;
                 added = ahead;
                 break;
             }
-            if (SameQuad(before, i + ahead, after, j)) {
+            if (same.Same(i + ahead, j)) {
                 gone = ahead;
                 added = 0;
                 break;
@@ -103,15 +165,21 @@ std::optional<Rect> ChangedPixels(const RenderFrame& before, const RenderFrame& 
         j += added;
         if (changes.Any()) {
             const Rect pixels = ToPixels(after, changes.Bounds());
-            if (pixels.width * pixels.height >= halfViewport) return std::nullopt;
+            if (pixels.width * pixels.height >= halfViewport) return {};
         }
     }
-    return changes.Any() ? ToPixels(after, changes.Bounds()) : Rect{};
+    return {.changedPixels = changes.Any() ? ToPixels(after, changes.Bounds()) : Rect{},
+            .sameLeadingQuads = leading.value_or(std::min(beforeCount, afterCount))};
+}
+
+std::optional<Rect> ChangedPixels(const RenderFrame& before, const RenderFrame& after) {
+    return CompareFrames(before, after).changedPixels;
 }
 
 size_t SameLeadingQuads(const RenderFrame& before, const RenderFrame& after) {
-    size_t quad = 0;
-    while (SameQuad(before, quad, after, quad)) {
+    QuadMatcher same(before, after);
+    size_t quad = same.AlikeFrom(0);
+    while (same.Same(quad, quad)) {
         ++quad;
     }
     return quad;

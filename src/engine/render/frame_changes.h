@@ -18,4 +18,11 @@ std::optional<Rect> ChangedPixels(const RenderFrame& before, const RenderFrame& 
 // both wherever the two frames' surface, viewport, view and colours are.
 size_t SameLeadingQuads(const RenderFrame& before, const RenderFrame& after);
 
+// Both of the above from one walk over the quads: the leading quads count only where the changed pixels are set.
+struct FrameChanges {
+    std::optional<Rect> changedPixels;
+    size_t sameLeadingQuads = 0;
+};
+FrameChanges CompareFrames(const RenderFrame& before, const RenderFrame& after);
+
 }  // namespace Engine

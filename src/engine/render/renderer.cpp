@@ -28,6 +28,9 @@ struct State {
     RenderFrame frame;
     RenderFrame submitted;
     const GraphicsDevice* submittedTo = nullptr;
+    // How the frame built last compares with the one submitted last, once worked out: asking whether it repeats that
+    // frame and then submitting it walk the quads only once.
+    std::optional<FrameChanges> comparison;
     std::function<void(DrawList&)> overlay;
     std::vector<std::filesystem::path> captures;
     int crampedFramesLeft = 0;
@@ -51,11 +54,10 @@ void FillList(State& state) {
 
 // Where the frame that was built last differs from what the device was given before. New art may be put where old art
 // was, so after an upload the whole surface may have changed.
-std::optional<Rect> ChangesOnDevice(const State& state, const GraphicsDevice& device) {
-    if (state.drawWhole || state.submittedTo != &device || !TextureSheet::Shared().IsUploadedTo(device)) {
-        return std::nullopt;
-    }
-    return ChangedPixels(state.submitted, state.frame);
+FrameChanges ChangesOnDevice(State& state, const GraphicsDevice& device) {
+    if (state.drawWhole || state.submittedTo != &device || !TextureSheet::Shared().IsUploadedTo(device)) return {};
+    if (!state.comparison) state.comparison = CompareFrames(state.submitted, state.frame);
+    return *state.comparison;
 }
 
 // A full sheet is first rid of what earlier frames left on it. If this frame alone is too much, it loses detail.
@@ -80,6 +82,7 @@ void FillListWithinSheet(State& state) {
 int BuildFrame() {
     auto& state = Immortal<State>();
     state.building = 1 - state.submittedList;
+    state.comparison.reset();
     state.frame = {.surfaceSize = Screen::WindowSize(),
                    .viewport = Screen::Viewport(),
                    .view = Camera::MainView(),
@@ -93,23 +96,24 @@ int BuildFrame() {
 
 void Submit(GraphicsDevice& device) {
     auto& state = Immortal<State>();
-    state.frame.changedPixels = ChangesOnDevice(state, device);
-    state.frame.sameLeadingQuads =
-        state.frame.changedPixels ? uint32_t(SameLeadingQuads(state.submitted, state.frame)) : 0;
+    const FrameChanges changes = ChangesOnDevice(state, device);
+    state.frame.changedPixels = changes.changedPixels;
+    state.frame.sameLeadingQuads = changes.changedPixels ? uint32_t(changes.sameLeadingQuads) : 0;
     TextureSheet::Shared().Upload(device);
     device.Draw(state.frame);
     state.submitted = state.frame;
     state.submittedTo = &device;
     state.submittedToPaintsPictures = device.PaintsPictures();
     state.submittedList = state.building;
+    state.comparison.reset();
     for (const std::filesystem::path& file : std::exchange(state.captures, {})) {
         device.ReadSurface().SavePng(file);
     }
 }
 
 bool RepeatsLastSubmit(const GraphicsDevice& device) {
-    const auto& state = Immortal<State>();
-    return state.captures.empty() && ChangesOnDevice(state, device) == Rect{};
+    auto& state = Immortal<State>();
+    return state.captures.empty() && ChangesOnDevice(state, device).changedPixels == Rect{};
 }
 
 void SetDrawWhole(bool whole) {

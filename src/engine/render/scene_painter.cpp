@@ -41,13 +41,13 @@ void ScenePainter::Paint(DrawList& list) {
 
 // Remembered by type, because three casts for every component would be most of the walk's cost.
 ScenePainter::Role ScenePainter::RoleOf(const Component& component) {
-    const auto [known, isNew] = _roles.try_emplace(&typeid(component), Role::None);
-    if (isNew) {
-        if (dynamic_cast<const Drawable*>(&component)) known->second = Role::Drawable;
-        if (dynamic_cast<const SortingGroup*>(&component)) known->second = Role::Group;
-        if (dynamic_cast<const SpriteMask*>(&component)) known->second = Role::Mask;
-    }
-    return known->second;
+    return Role(_roles.Find(typeid(component), [&component] {
+        Role role = Role::None;
+        if (dynamic_cast<const Drawable*>(&component)) role = Role::Drawable;
+        if (dynamic_cast<const SortingGroup*>(&component)) role = Role::Group;
+        if (dynamic_cast<const SpriteMask*>(&component)) role = Role::Mask;
+        return std::ptrdiff_t(role);
+    }));
 }
 
 void ScenePainter::Collect(const Node& node, uint32_t scope) {

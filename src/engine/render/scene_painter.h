@@ -2,11 +2,10 @@
 #pragma once
 
 #include <cstdint>
-#include <typeinfo>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/render/drawable.h"
+#include "engine/scene/component_cast.h"
 
 namespace Engine {
 
@@ -48,7 +47,7 @@ private:
     void FindMasks(DrawList& list, const Item& item);
     void OpenMasks(DrawList& list, MaskInteraction interaction);
 
-    std::unordered_map<const std::type_info*, Role> _roles;
+    Detail::TypeTable _roles;
     std::vector<Node*> _roots;
     std::vector<Item> _items;
     std::vector<Scope> _scopes;

@@ -12,6 +12,7 @@
 
 #include "engine/core/math.h"
 #include "engine/scene/component.h"
+#include "engine/scene/component_cast.h"
 
 namespace Engine {
 
@@ -83,7 +84,7 @@ public:
     template <class T>
     T* Get() const {
         for (Component* component : _components) {
-            if (auto* match = dynamic_cast<T*>(component)) return match;
+            if (auto* match = ComponentCast<T>(component)) return match;
         }
         return nullptr;
     }
@@ -111,7 +112,7 @@ public:
     std::vector<T*> GetAllInChildren(Search search = Search::ActiveOnly) const {
         std::vector<T*> matches;
         for (Component* component : CollectComponents(search)) {
-            if (auto* match = dynamic_cast<T*>(component)) matches.push_back(match);
+            if (auto* match = ComponentCast<T>(component)) matches.push_back(match);
         }
         return matches;
     }

@@ -1,6 +1,7 @@
 #include "engine/scene/screen.h"
 
 #include <cmath>
+#include <utility>
 
 #include "engine/core/immortal.h"
 
@@ -10,6 +11,7 @@ namespace {
 struct State {
     Vec2 windowSize = kReferenceSize;
     std::optional<Rect> safeArea;
+    Event<> changed;
 };
 
 State& TheState() {
@@ -46,11 +48,15 @@ Vec2 ToWindow(Vec2 point) {
 }
 
 void SetWindowSize(Vec2 size) {
-    TheState().windowSize = glm::max(size, Vec2(1));
+    if (std::exchange(TheState().windowSize, glm::max(size, Vec2(1))) != WindowSize()) TheState().changed.Raise();
 }
 
 void SetSafeArea(std::optional<Rect> area) {
-    TheState().safeArea = area;
+    if (std::exchange(TheState().safeArea, area) != area) TheState().changed.Raise();
+}
+
+Event<>& Changed() {
+    return TheState().changed;
 }
 
 }  // namespace Engine::Screen

@@ -4,6 +4,7 @@
 
 #include <optional>
 
+#include "engine/core/event.h"
 #include "engine/core/math.h"
 
 namespace Engine::Screen {
@@ -30,5 +31,9 @@ Vec2 ToWindow(Vec2 point);
 // For the host.
 void SetWindowSize(Vec2 size);
 void SetSafeArea(std::optional<Rect> area);
+
+// Raised when the window's size or the safe area has changed, as it may between frames: a paused window that is
+// resized is drawn again without a frame, so what fits itself to the screen listens here rather than in its updates.
+Event<>& Changed();
 
 }  // namespace Engine::Screen

@@ -22,9 +22,9 @@ struct State {
 bool GatherElements(const Node& node, const Canvas& drawing, std::vector<CanvasElement*>& into) {
     for (Component* component : node.Components()) {
         if (!component->IsEnabled()) continue;
-        if (auto* element = dynamic_cast<CanvasElement*>(component)) {
+        if (auto* element = ComponentCast<CanvasElement>(component)) {
             into.push_back(element);
-        } else if (const auto* canvas = dynamic_cast<Canvas*>(component)) {
+        } else if (const auto* canvas = ComponentCast<Canvas>(component)) {
             if (canvas != &drawing && canvas->SortsItself()) return false;
         }
     }

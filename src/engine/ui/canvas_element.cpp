@@ -6,7 +6,7 @@ namespace Engine {
 namespace {
 
 const CanvasElement* AsEnabledElement(const Component* component) {
-    return component->IsEnabled() ? dynamic_cast<const CanvasElement*>(component) : nullptr;
+    return component->IsEnabled() ? ComponentCast<const CanvasElement>(component) : nullptr;
 }
 
 bool StartsOwnOrder(const Node& node) {

@@ -48,7 +48,16 @@ LevelBackground& LevelBackground::Build(Node& root) {
     return background;
 }
 
+void LevelBackground::OnCreate() {
+    // A paused window that is resized shows the board at its new size before any frame runs.
+    Screen::Changed().Add(this, &LevelBackground::FitIfMoved);
+}
+
 void LevelBackground::OnLateUpdate() {
+    FitIfMoved();
+}
+
+void LevelBackground::FitIfMoved() {
     if (Camera::MainView() != _fittedView || Screen::SafeArea() != _fittedSafeArea) Fit();
 }
 

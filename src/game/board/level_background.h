@@ -18,7 +18,9 @@ public:
     static LevelBackground& Build(Engine::Node& root);
 
 private:
+    void OnCreate() override;
     void OnLateUpdate() override;
+    void FitIfMoved();
     void Fit();
 
     Engine::Ref<Engine::SpriteRenderer> _lowerWall;

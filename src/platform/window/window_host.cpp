@@ -102,7 +102,8 @@ void WindowHost::Handle(const SDL_Event& event) {
             // The window may have lost what it showed.
             _mustShow = true;
             Engine::Screen::SetWindowSize(_window.PixelSize());
-            if (Runtime::IsPaused()) Draw();
+            // A paused game still shows its last scene, fitted to the new size.
+            if (Runtime::IsPaused()) Runtime::Redraw([this] { Draw(); });
             return;
         default: return;
     }

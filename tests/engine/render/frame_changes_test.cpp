@@ -103,6 +103,31 @@ TEST(FrameChangesTest, AnythingAQuadIsDrawnWithShowsWhereItWasAndIsAndNothingEls
         EXPECT_EQ(ChangedPixels(before.Get(), after.Get()), c.changed);
         EXPECT_EQ(ChangedPixels(after.Get(), before.Get()), c.changed);
         EXPECT_EQ(SameLeadingQuads(before.Get(), after.Get()), c.sameLeading);
+        // The one walk that the renderer takes finds both.
+        const FrameChanges both = CompareFrames(before.Get(), after.Get());
+        EXPECT_EQ(both.changedPixels, c.changed);
+        EXPECT_EQ(both.sameLeadingQuads, c.sameLeading);
+    }
+}
+
+TEST(FrameChangesTest, OneQuadChangedAnywhereInALongFrameIsFound) {
+    const auto grid = [] {
+        Frame frame;
+        for (int i = 0; i < 300; ++i) {
+            frame.Add({float(i % 20 * 4), float(i / 20 * 6), 2, 2});
+        }
+        return frame;
+    };
+    // Either side of the blocks in which quads alike to the bit are passed over.
+    for (const size_t quad : {0, 63, 64, 65, 200, 299}) {
+        SCOPED_TRACE(quad);
+        Frame before = grid();
+        Frame after = grid();
+        after.vertices[quad * 4 + 2].color.b = 0;
+        const FrameChanges changes = CompareFrames(before.Get(), after.Get());
+        EXPECT_EQ(changes.changedPixels, Around({float(quad % 20 * 4), float(quad / 20 * 6), 2, 2}));
+        EXPECT_EQ(changes.sameLeadingQuads, quad);
+        EXPECT_EQ(SameLeadingQuads(before.Get(), after.Get()), quad);
     }
 }
 

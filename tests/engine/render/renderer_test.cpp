@@ -180,6 +180,14 @@ TEST_F(RendererTest, AFrameRepeatsTheLastUntilItsQuadsOrArtChangeOrAShotIsAskedF
     EXPECT_EQ(device.changed, std::nullopt);
     Painted();
     EXPECT_EQ(device.changed, Rect{});
+
+    // A frame that repeats the last is not submitted, and the one built after it is still held against the last one
+    // that was.
+    Renderer::BuildFrame();
+    EXPECT_TRUE(Renderer::RepeatsLastSubmit(device));
+    square.SetColor(Color::Hex(5 << 16));
+    Renderer::BuildFrame();
+    EXPECT_FALSE(Renderer::RepeatsLastSubmit(device));
 }
 
 TEST_F(RendererTest, AFrameWithMoreArtThanTheTextureHoldsIsStillDrawnWhole) {

@@ -4,8 +4,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/runtime.h"
+#include "engine/scene/camera.h"
 #include "engine/scene/component.h"
 #include "engine/scene/node.h"
+#include "engine/scene/screen.h"
+#include "engine/ui/canvas.h"
 #include "platform/graphics/gl_window.h"
 
 namespace Platform {
@@ -49,6 +52,56 @@ TEST(WindowHost, CtrlQQuitsAsClosingTheWindowDoes) {
     EXPECT_EQ(Keyboard::frames, 6);
     EXPECT_TRUE(Engine::Runtime::IsQuitting());
     EXPECT_EQ(suspended, 1);
+}
+
+void PushWindowEvent(SDL_Window* window, SDL_WindowEventID id, int data1 = 0, int data2 = 0) {
+    SDL_Event event{};
+    event.type = SDL_WINDOWEVENT;
+    event.window.windowID = SDL_GetWindowID(window);
+    event.window.event = Uint8(id);
+    event.window.data1 = data1;
+    event.window.data2 = data2;
+    SDL_PushEvent(&event);
+}
+
+// On its second frame the window loses the focus, is made smaller and is closed, all before another frame could run.
+class Resizer final : public Engine::Component {
+public:
+    static inline SDL_Window* window = nullptr;
+    static inline int frames = 0;
+
+private:
+    void OnUpdate() override {
+        if (++frames != 2) return;
+        PushWindowEvent(window, SDL_WINDOWEVENT_FOCUS_LOST);
+        SDL_SetWindowSize(window, 60, 100);
+        PushWindowEvent(window, SDL_WINDOWEVENT_SIZE_CHANGED, 60, 100);
+        SDL_Event close{.type = SDL_QUIT};
+        SDL_PushEvent(&close);
+    }
+};
+
+TEST(WindowHost, APausedWindowThatIsResizedIsLaidOutAndDrawnAtItsNewSizeWithoutAFrame) {
+    GlWindow window({.size = {90, 160}, .offscreen = true});
+    WindowHost host(window);
+    Resizer::window = window.Handle();
+    Engine::Node::Create("Camera").Add<Engine::Camera>();
+    Engine::Node& canvas = Engine::Node::Create("Canvas");
+    canvas.Add<Engine::Canvas>();
+    Engine::Node::Create("Resizer").Add<Resizer>();
+    int changes = 0;
+    Engine::Screen::Changed().Add([&] { ++changes; });
+    // The quit's, the last, comes before the scene is destroyed.
+    Engine::Vec2 canvasSize{};
+    Engine::Runtime::Suspending().Add([&] { canvasSize = canvas.Size(); });
+
+    host.Run();
+    EXPECT_EQ(Resizer::frames, 2);
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(Engine::Screen::WindowSize(), Engine::Vec2(60, 100));
+    // No frame ran after the pause, so the canvas was fitted to the new size by the repaint.
+    EXPECT_EQ(canvasSize, Engine::Canvas::ScreenSize());
+    EXPECT_FLOAT_EQ(canvasSize.y / canvasSize.x, 100.0f / 60);
 }
 
 }  // namespace

@@ -85,7 +85,7 @@ void Layout::Update() {
 LayoutSizes Layout::Measure(const Node& node, Axis axis) {
     Vote min, preferred, flexible;
     for (const Component* component : node.Components()) {
-        const auto* source = component->IsEnabled() ? dynamic_cast<const LayoutSource*>(component) : nullptr;
+        const auto* source = component->IsEnabled() ? ComponentCast<const LayoutSource>(component) : nullptr;
         if (source == nullptr) continue;
         const LayoutSizes sizes = source->Measure(axis);
         min.Cast(sizes.min, source->LayoutPriority());
