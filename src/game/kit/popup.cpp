@@ -6,6 +6,7 @@
 #include "game/kit/arrange.h"
 #include "game/kit/buttons.h"
 #include "game/kit/labels.h"
+#include "game/kit/screen.h"
 #include "game/kit/shrink_to_fit.h"
 
 namespace Game::Kit {
@@ -93,8 +94,13 @@ PopupParts Popup(Quendel::PanelController& panel, const PopupOptions& options) {
     return {frame, card, actions, title.label, close};
 }
 
-Node& Stage(Quendel::PanelController& panel, float gap) {
-    Node& stage = Column(CoverScreen(panel), "Stage", {.gap = gap, .size = {Space::kPageWidth, 0}});
+Node& Stage(Quendel::PanelController& panel, float gap, float foot) {
+    Node* room = &CoverScreen(panel);
+    if (foot > 0) {
+        room = &Layer(SafeArea(*room), "Room");
+        room->SetOffsets({0, foot}, {0, 0});
+    }
+    Node& stage = Column(*room, "Stage", {.gap = gap, .size = {Space::kPageWidth, 0}});
     stage.Add<ShrinkToFit>(kScreenMargin);
     return stage;
 }

@@ -34,8 +34,9 @@ struct PopupParts {
 
 PopupParts Popup(Quendel::PanelController& panel, const PopupOptions& options);
 
-// For a panel without a frame, such as a win or a chest: a column in the middle of the screen.
-Engine::Node& Stage(Quendel::PanelController& panel, float gap = Space::kWide);
+// For a panel without a frame, such as a win or a chest: a column in the middle of the screen, or, with a `foot`, in
+// the middle of the safe area above that much of its foot, where the scene behind keeps its own controls.
+Engine::Node& Stage(Quendel::PanelController& panel, float gap = Space::kWide, float foot = 0);
 
 // A cream column, and a sunken one to put on it or on a frame. A width of 0 is the room in the parent.
 Engine::Node& Card(Engine::Node& parent, std::string name, float width = 0);

@@ -8,6 +8,7 @@
 #include "engine/core/time.h"
 #include "engine/debug/debug_console.h"
 #include "engine/scene/scene.h"
+#include "engine/scene/screen.h"
 #include "engine/ui/label.h"
 #include "framework/ui/panel_root.h"
 #include "game/board/boxes/box_slot.h"
@@ -176,6 +177,50 @@ TEST_F(LevelHud, TheRewardsRevealGoesOnWhenItsPanelHides) {
     // The hide reset the blocks; the reveal then brings the reward block in as it would have.
     EXPECT_TRUE(PlayUntil([&] { return reward.IsActive(); }, 3));
 }
+
+// The claims and the gain that hangs under the ad button stand above the booster bar behind the dimmer, with the
+// banner's slot under the bar, on a phone's and a tablet's screen alike.
+class WonLevelOnScreen : public LevelHud, public testing::WithParamInterface<Engine::Vec2> {
+protected:
+    void SetUp() override {
+        Engine::Screen::SetWindowSize(GetParam());
+        LevelHud::SetUp();
+    }
+    void TearDown() override {
+        LevelHud::TearDown();
+        Engine::Screen::SetWindowSize(Engine::Screen::kReferenceSize);
+    }
+};
+
+TEST_P(WonLevelOnScreen, TheClaimsStandClearOfTheBoosterBar) {
+    const auto heights = [](const Engine::Node& node) {
+        const auto corners = node.WorldCorners();
+        return std::ranges::minmax(corners | std::views::transform([](const Engine::Vec3& at) { return at.y; }));
+    };
+    Begin(10);
+    FindNamed(Screen(), "BannerSlot")->SetActive(true);
+    ASSERT_TRUE(LetBotPlay([] { return IsOpen("RewardPanel"); }, 30));
+    ASSERT_TRUE(PlayUntil(
+        [] {
+            const Engine::Node& reward = *FindNamed(Screen(), "Reward");
+            return reward.IsActiveInHierarchy() && reward.LocalScale().x >= 1;
+        },
+        5));
+    Play(0.5);
+    const float barTop = heights(Engine::Scenes::FindFirst<MainScreen>()->BoosterRow()).max;
+    for (const char* name : {"ClaimButton", "ClaimAdButton", "Gain"}) {
+        const Engine::Node* node = FindNamed(Screen(), name);
+        ASSERT_NE(node, nullptr) << name;
+        ASSERT_TRUE(node->IsActiveInHierarchy()) << name;
+        EXPECT_GT(heights(*node).min, barTop) << name;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(PhoneAndTablet, WonLevelOnScreen,
+                         testing::Values(Engine::Vec2{1080, 1920}, Engine::Vec2{1080, 2400}, Engine::Vec2{1536, 2048}),
+                         [](const testing::TestParamInfo<Engine::Vec2>& info) {
+                             return Engine::Format("W{0}x{1}", int(info.param.x), int(info.param.y));
+                         });
 
 TEST_F(LevelHud, AtItsLevelABoosterUnlocksOnlyOnceItsPopupHasReallyClosed) {
     // The tray unlocks at level 3.
