@@ -7,7 +7,6 @@
 
 #include "framework/ui/panel_root.h"
 #include "game/config/ids.h"
-#include "game/kit/theme.h"
 #include "game/level/game_action_type.h"
 
 namespace Engine {
@@ -43,9 +42,6 @@ public:
     Game::ComboDisplay& ComboDisplay() const;
     // The row of booster buttons at the foot of the screen.
     Engine::Node& BoosterRow() const { return *_boosterRow; }
-    static constexpr float kBoosterRowHeight = 224;
-    // The booster bar with the banner's slot under it, from the foot of the safe area.
-    static constexpr float kFootHeight = kBoosterRowHeight + Kit::Space::kBannerHeight;
     void ToggleVisibility(bool isVisible);
 
     void OnAnyChildHide(Quendel::PanelController& panel) override;

@@ -64,7 +64,7 @@ void MainScreen::BuildBottomBar(Node& safeArea) {
     Kit::Fill(plate).GetNode().SetOffsets({-kBarPlateReach, -Kit::Space::kBarOverhang}, {kBarPlateReach, 0});
     plate.SetRaycastTarget(true);
 
-    Node& row = Kit::Row(bar, "Boosters", {.gap = 56, .size = {0, kBoosterRowHeight}});
+    Node& row = Kit::Row(bar, "Boosters", {.gap = 56, .size = {0, 224}});
     _boosterRow = row;
     for (const IDs::Booster type : BoosterFacts::kInUnlockOrder) {
         _boosterButtons.push_back(BoosterButton::Create(row, type));

@@ -5,6 +5,7 @@
 #include "engine/ui/layout/layout_element.h"
 #include "game/kit/arrange.h"
 #include "game/kit/buttons.h"
+#include "game/kit/keep_above.h"
 #include "game/kit/labels.h"
 #include "game/kit/screen.h"
 #include "game/kit/shrink_to_fit.h"
@@ -68,6 +69,12 @@ BannerParts Banner(Image& plate, std::string_view text, Hue hue, float sideMargi
     return {plate.GetNode(), plate, label};
 }
 
+Node& StageIn(Node& room, float gap) {
+    Node& stage = Column(room, "Stage", {.gap = gap, .size = {Space::kPageWidth, 0}});
+    stage.Add<ShrinkToFit>(kScreenMargin);
+    return stage;
+}
+
 }  // namespace
 
 PopupParts Popup(Quendel::PanelController& panel, const PopupOptions& options) {
@@ -94,15 +101,15 @@ PopupParts Popup(Quendel::PanelController& panel, const PopupOptions& options) {
     return {frame, card, actions, title.label, close};
 }
 
-Node& Stage(Quendel::PanelController& panel, float gap, float foot) {
-    Node* room = &CoverScreen(panel);
-    if (foot > 0) {
-        room = &Layer(SafeArea(*room), "Room");
-        room->SetOffsets({0, foot}, {0, 0});
-    }
-    Node& stage = Column(*room, "Stage", {.gap = gap, .size = {Space::kPageWidth, 0}});
-    stage.Add<ShrinkToFit>(kScreenMargin);
-    return stage;
+Node& Stage(Quendel::PanelController& panel, float gap) {
+    return StageIn(CoverScreen(panel), gap);
+}
+
+Node& Stage(Quendel::PanelController& panel, float gap, Ref<KeepAbove>& room) {
+    Node& layer = Layer(SafeArea(CoverScreen(panel)), "Room");
+    // The stage keeps half its margin under it anyway.
+    room = layer.Add<KeepAbove>(kScreenMargin.y / 2);
+    return StageIn(layer, gap);
 }
 
 Node& Card(Node& parent, std::string name, float width) {
