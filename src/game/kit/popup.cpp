@@ -5,7 +5,9 @@
 #include "engine/ui/layout/layout_element.h"
 #include "game/kit/arrange.h"
 #include "game/kit/buttons.h"
+#include "game/kit/keep_above.h"
 #include "game/kit/labels.h"
+#include "game/kit/screen.h"
 #include "game/kit/shrink_to_fit.h"
 
 namespace Game::Kit {
@@ -67,6 +69,12 @@ BannerParts Banner(Image& plate, std::string_view text, Hue hue, float sideMargi
     return {plate.GetNode(), plate, label};
 }
 
+Node& StageIn(Node& room, float gap) {
+    Node& stage = Column(room, "Stage", {.gap = gap, .size = {Space::kPageWidth, 0}});
+    stage.Add<ShrinkToFit>(kScreenMargin);
+    return stage;
+}
+
 }  // namespace
 
 PopupParts Popup(Quendel::PanelController& panel, const PopupOptions& options) {
@@ -94,9 +102,14 @@ PopupParts Popup(Quendel::PanelController& panel, const PopupOptions& options) {
 }
 
 Node& Stage(Quendel::PanelController& panel, float gap) {
-    Node& stage = Column(CoverScreen(panel), "Stage", {.gap = gap, .size = {Space::kPageWidth, 0}});
-    stage.Add<ShrinkToFit>(kScreenMargin);
-    return stage;
+    return StageIn(CoverScreen(panel), gap);
+}
+
+Node& Stage(Quendel::PanelController& panel, float gap, Ref<KeepAbove>& room) {
+    Node& layer = Layer(SafeArea(CoverScreen(panel)), "Room");
+    // The stage keeps half its margin under it anyway.
+    room = layer.Add<KeepAbove>(kScreenMargin.y / 2);
+    return StageIn(layer, gap);
 }
 
 Node& Card(Node& parent, std::string name, float width) {

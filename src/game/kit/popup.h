@@ -12,6 +12,8 @@
 
 namespace Game::Kit {
 
+class KeepAbove;
+
 struct PopupOptions {
     std::string_view title;
     Hue hue = Hue::Blue;
@@ -36,6 +38,10 @@ PopupParts Popup(Quendel::PanelController& panel, const PopupOptions& options);
 
 // For a panel without a frame, such as a win or a chest: a column in the middle of the screen.
 Engine::Node& Stage(Quendel::PanelController& panel, float gap = Space::kWide);
+// The same in the safe area, and kept above the node of the scene behind that the panel gives `room`, so that the
+// controls which the scene keeps in play under the panel stand clear of it. The column shrinks only as far as that
+// node reaches into the margin that it keeps at its foot anyway.
+Engine::Node& Stage(Quendel::PanelController& panel, float gap, Engine::Ref<KeepAbove>& room);
 
 // A cream column, and a sunken one to put on it or on a frame. A width of 0 is the room in the parent.
 Engine::Node& Card(Engine::Node& parent, std::string name, float width = 0);

@@ -8,6 +8,7 @@
 #include "engine/core/time.h"
 #include "engine/debug/debug_console.h"
 #include "engine/scene/scene.h"
+#include "engine/scene/screen.h"
 #include "engine/ui/label.h"
 #include "framework/ui/panel_root.h"
 #include "game/board/boxes/box_slot.h"
@@ -176,6 +177,67 @@ TEST_F(LevelHud, TheRewardsRevealGoesOnWhenItsPanelHides) {
     // The hide reset the blocks; the reveal then brings the reward block in as it would have.
     EXPECT_TRUE(PlayUntil([&] { return reward.IsActive(); }, 3));
 }
+
+// The claims and the gain that hangs under the ad button stand above the booster bar behind the dimmer, and above the
+// banner's slot under the bar while that shows, on a phone's and a tablet's screen alike. The stage shrinks no further
+// than that needs: it is at its full size or rests on the bar, and without a banner it keeps about the size that it has
+// in the whole screen, where the claims stand clear of the bar anyway.
+struct WonScreen {
+    Engine::Vec2 window;
+    bool banner = true;
+    // The stage's scale in the whole screen; 0 where the bar would cover the claims there.
+    float scale = 0;
+};
+
+class WonLevelOnScreen : public LevelHud, public testing::WithParamInterface<WonScreen> {
+protected:
+    void SetUp() override {
+        Engine::Screen::SetWindowSize(GetParam().window);
+        LevelHud::SetUp();
+    }
+    void TearDown() override {
+        LevelHud::TearDown();
+        Engine::Screen::SetWindowSize(Engine::Screen::kReferenceSize);
+    }
+};
+
+TEST_P(WonLevelOnScreen, TheClaimsStandClearOfTheBoosterBar) {
+    const auto heights = [](const Engine::Node& node) {
+        const auto corners = node.WorldCorners();
+        return std::ranges::minmax(corners | std::views::transform([](const Engine::Vec3& at) { return at.y; }));
+    };
+    Begin(10);
+    FindNamed(Screen(), "BannerSlot")->SetActive(GetParam().banner);
+    ASSERT_TRUE(LetBotPlay([] { return IsOpen("RewardPanel"); }, 30));
+    ASSERT_TRUE(PlayUntil(
+        [] {
+            const Engine::Node& reward = *FindNamed(Screen(), "Reward");
+            return reward.IsActiveInHierarchy() && reward.LocalScale().x >= 1;
+        },
+        5));
+    Play(0.5);
+    const float barTop = heights(Engine::Scenes::FindFirst<MainScreen>()->BoosterRow()).max;
+    for (const char* name : {"ClaimButton", "ClaimAdButton", "Gain"}) {
+        const Engine::Node* node = FindNamed(Screen(), name);
+        ASSERT_NE(node, nullptr) << name;
+        ASSERT_TRUE(node->IsActiveInHierarchy()) << name;
+        EXPECT_GT(heights(*node).min, barTop) << name;
+    }
+    const Engine::Node& stage = *FindNamed(*FindNamed(Screen(), "RewardPanel"), "Stage");
+    const float scale = stage.LocalScale().y;
+    if (scale < 1) EXPECT_NEAR(heights(stage).min, barTop, 0.01f);
+    if (GetParam().scale > 0) EXPECT_NEAR(scale, GetParam().scale, 0.005f);
+}
+
+INSTANTIATE_TEST_SUITE_P(PhoneAndTablet, WonLevelOnScreen,
+                         testing::Values(WonScreen{{1080, 1920}}, WonScreen{{1080, 2400}}, WonScreen{{1536, 2048}},
+                                         WonScreen{{1080, 1920}, false, 0.9686f}, WonScreen{{1080, 2400}, false, 1},
+                                         WonScreen{{1536, 2048}, false, 0.9686f}),
+                         [](const testing::TestParamInfo<WonScreen>& info) {
+                             const WonScreen& screen = info.param;
+                             return Engine::Format("W{0}x{1}{2}", int(screen.window.x), int(screen.window.y),
+                                                   screen.banner ? "" : "NoBanner");
+                         });
 
 TEST_F(LevelHud, AtItsLevelABoosterUnlocksOnlyOnceItsPopupHasReallyClosed) {
     // The tray unlocks at level 3.

@@ -11,7 +11,9 @@
 #include "game/config/ab_test_manager.h"
 #include "game/data/data_manager.h"
 #include "game/data/user_segment.h"
+#include "game/hud/main_screen.h"
 #include "game/hud/win/coin_bar.h"
+#include "game/kit/keep_above.h"
 #include "game/level/constant.h"
 #include "game/level/game_director.h"
 #include "game/monetization/ads_manager.h"
@@ -46,6 +48,8 @@ void RewardPanel::Init() {
 void RewardPanel::BeforeShowing() {
     AnimatedPanelController::BeforeShowing();
     if (GameDirector::IsInAutoPlayMode()) _autoPlayClaim = CallLater(kAutoPlayDelay, [this] { ContinueOnAutoPlay(); });
+
+    if (const auto* screen = GetNode().GetInParents<MainScreen>()) _room->SetFloor(&screen->BoosterRow());
 
     _claim.Renew();
     _baseCoinReward = ABTestManager::Instance().CoinInOutConfig().Value()->baseLevelRewardCoin;

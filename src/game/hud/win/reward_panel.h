@@ -21,6 +21,9 @@ class Typewriter;
 namespace Game {
 
 class CoinBar;
+namespace Kit {
+class KeepAbove;
+}
 
 class RewardPanel final : public AnimatedPanelController {
 public:
@@ -69,6 +72,8 @@ private:
     Engine::Ref<Engine::Button> _claimButton;
     Engine::Ref<Engine::Button> _claimAdButton;
 
+    // Where the stage stands: above the booster bar of the level's screen.
+    Engine::Ref<Kit::KeepAbove> _room;
     int _baseCoinReward = 20;
     Claim _claim;
     Engine::Flow _autoPlayClaim;

@@ -21,7 +21,9 @@ constexpr float kGainHang = 76;
 // Each block has a slot of a fixed size, so that nothing shifts while they are revealed one by one.
 RewardPanel& RewardPanel::Build(Node& root) {
     auto& panel = root.Add<RewardPanel>();
-    Node& stage = Kit::Stage(panel, Kit::Space::kGap);
+    // Above the booster bar, and the banner's slot under it while that shows, which the level's screen behind keeps: so
+    // that the claims and the gain under the ad button stand clear of the boosters behind the dimmer.
+    Node& stage = Kit::Stage(panel, Kit::Space::kGap, panel._room);
     panel.BuildHeading(stage);
     panel.BuildFeatureGroup(stage);
     panel.BuildRewardGroup(stage);
