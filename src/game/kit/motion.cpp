@@ -12,28 +12,40 @@ using namespace Engine;
 
 namespace {
 
-// Goes round and round, and poses its node for the share of the round that has passed.
+// Goes round and round, and poses its node for the share of the round that has passed. With `steps` poses a second,
+// it poses the node only when the next of them is due, and a frame in between shows nothing new.
 class Cycle final : public Component {
 public:
     using Pose = std::function<void(Node& node, float phase)>;
 
-    Cycle(float period, Pose pose) : _period(period), _pose(std::move(pose)) {}
+    Cycle(float period, Pose pose, float steps = 0)
+        : _period(period), _pose(std::move(pose)), _stepsInRound(std::round(steps * period)) {}
 
 private:
     void OnUpdate() override {
         _phase = std::fmod(_phase + Time::UnscaledDelta() / _period, 1.0f);
-        _pose(GetNode(), _phase);
+        const float posed = _stepsInRound > 0 ? std::floor(_phase * _stepsInRound) / _stepsInRound : _phase;
+        if (posed == _posed) return;
+        _posed = posed;
+        _pose(GetNode(), posed);
     }
 
     void OnDisable() override {
         _phase = 0;
+        _posed = 0;
         _pose(GetNode(), _phase);
     }
 
     float _period;
     Pose _pose;
+    float _stepsInRound;
     float _phase = 0;
+    float _posed = -1;
 };
+
+// A breath is slow: at this many poses a second a step moves an edge by about a pixel, and each frame that changes
+// nothing costs nothing to show, where every pose repaints all that the node covers.
+constexpr float kPulseSteps = 20;
 
 float Wave(float phase) {
     return std::sin(2 * kPi * phase);
@@ -46,7 +58,8 @@ Component& Spin(Node& node, float degreesPerSecond) {
 }
 
 Component& Pulse(Node& node, float amount, float period) {
-    return node.Add<Cycle>(period, [amount](Node& self, float phase) { self.SetLocalScale(1 + amount * Wave(phase)); });
+    return node.Add<Cycle>(
+        period, [amount](Node& self, float phase) { self.SetLocalScale(1 + amount * Wave(phase)); }, kPulseSteps);
 }
 
 Component& Bob(Node& node, float distance, float period) {

@@ -156,6 +156,25 @@ TEST_F(KitTest, TheStandardButtonActsLateAndIgnoresAQuickSecondTap) {
     EXPECT_EQ(clicks, 2);
 }
 
+TEST_F(KitTest, APulseTakesTwentyPosesASecondReachesItsFullSizeAndRestsWhenSwitchedOff) {
+    Node& node = Kit::Layer(canvas, "Breathing");
+    Component& pulse = Kit::Pulse(node, 0.03f, 1.6f);
+    int poses = 0;
+    float largest = 1;
+    float scale = node.LocalScale().x;
+    for (int frame = 0; frame < 96; ++frame) {
+        RunFrames();
+        poses += node.LocalScale().x != scale;
+        scale = node.LocalScale().x;
+        largest = std::max(largest, scale);
+    }
+    // 1.6 s at sixty frames a second: 32 poses, each frame between them leaves the node as it was.
+    EXPECT_NEAR(poses, 32, 1);
+    EXPECT_FLOAT_EQ(largest, 1.03f);
+    pulse.SetEnabled(false);
+    EXPECT_FLOAT_EQ(node.LocalScale().x, 1);
+}
+
 TEST_F(KitTest, OnlyTheLastToastShowsAndItsObjectIsUsedAgain) {
     const Node& toasts = ToastManager::Build(Node::Create("Toasts")).GetNode();
     for (const char* message : {"One", "Two", "Not enough Coins!"}) {
