@@ -36,7 +36,8 @@ Services::LocalServices InstallServices() {
 
 std::optional<std::string> Close() {
     std::optional<std::string> unsaved;
-    if (const auto& failure = Engine::Prefs::LastFailure()) {
+    // What the game keeps for itself alone, such as play time, is not worth a failure at the quit.
+    if (const auto& failure = Engine::Prefs::LastFailure(); failure && Engine::Prefs::ProgressUnsaved()) {
         const char* remedy =
             failure->fault == Engine::StoreFault::DiskFull ? "free some space on its disk"
             : failure->fault == Engine::StoreFault::ReadOnly || failure->fault == Engine::StoreFault::Refused

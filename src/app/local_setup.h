@@ -15,7 +15,7 @@ void OpenDataFolder(const std::filesystem::path& folder);
 Services::LocalServices InstallServices();
 
 // Lets go of the data folder and the network, after the engine has quit. Gives the line that tells the player when the
-// last save, at the quit, failed too: what was played since the last good save is lost.
+// last save, at the quit, failed too and held progress: what was played since the last good save is lost.
 std::optional<std::string> Close();
 
 }  // namespace App

@@ -46,6 +46,8 @@ void RunFixedSteps() {
 
 void Suspend() {
     TheState().suspending.Visit([](const auto& listener) { Log::Guarded(listener); });
+    // Whatever is still unsaved, which those who asked for their changes to be kept have tried already.
+    const Prefs::RoutineSave routine;
     Prefs::Save();
 }
 

@@ -38,16 +38,6 @@ Vertex Between(const Vertex& from, const Vertex& to, float t) {
     return vertex;
 }
 
-Rect BoundsOf(const std::array<Vertex, 4>& quad) {
-    Vec2 min = quad[0].position;
-    Vec2 max = min;
-    for (const Vertex& corner : quad) {
-        min = {std::min(min.x, corner.position.x), std::min(min.y, corner.position.y)};
-        max = {std::max(max.x, corner.position.x), std::max(max.y, corner.position.y)};
-    }
-    return Rect::FromMinMax(min, max);
-}
-
 bool Encloses(Rect outer, Rect inner) {
     return inner.x >= outer.x && inner.y >= outer.y && inner.Max().x <= outer.Max().x && inner.Max().y <= outer.Max().y;
 }
@@ -88,7 +78,13 @@ void DrawList::Begin(Rect view, float pixelsPerWorldUnit) {
     _pixelsPerWorldUnit = pixelsPerWorldUnit;
     _usedBits = 0;
     _bitsToClear = 0;
+    _worldToList.reset();
     ResetState();
+    SetTransform(Mat4(1));
+}
+
+void DrawList::SetWorldTo(const Mat4& worldToList) {
+    _worldToList = worldToList;
     SetTransform(Mat4(1));
 }
 
@@ -99,9 +95,10 @@ void DrawList::ResetState() {
 }
 
 void DrawList::SetTransform(const Mat4& localToWorld) {
-    _axisX = localToWorld[0];
-    _axisY = localToWorld[1];
-    _origin = localToWorld[3];
+    const Mat4 localToList = _worldToList ? *_worldToList * localToWorld : localToWorld;
+    _axisX = localToList[0];
+    _axisY = localToList[1];
+    _origin = localToList[3];
     _scale = std::sqrt(std::max(glm::dot(_axisX, _axisX), glm::dot(_axisY, _axisY)));
 }
 
@@ -139,6 +136,12 @@ void DrawList::AddGlyph(Rect rect, Rect sheetUv, const GlyphInk& ink, const Pain
         return vertex;
     };
     AddRect(rect, sheetUv, shade(ink.bottom), shade(ink.top));
+}
+
+void DrawList::AddSheetPart(Rect rect, Rect sheetUv) {
+    if (!IsVisible(rect)) return;
+    const Vertex shade = Shade(Color::White(), {});
+    AddRect(rect, sheetUv, shade, shade);
 }
 
 void DrawList::AddRect(Rect rect, Rect sheetUv, const Vertex& bottom, const Vertex& top) {

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -39,6 +40,10 @@ public:
 
     // From the local space of what is added next to the world. Depth is dropped.
     void SetTransform(const Mat4& localToWorld);
+    // Puts what is added from then on, until Begin, into another space: each transform is taken from the world to it.
+    void SetWorldTo(const Mat4& worldToList);
+    // Screen pixels to one unit of the view.
+    float PixelsPerWorldUnit() const { return _pixelsPerWorldUnit; }
     // Screen pixels to one local unit under the current transform.
     float PixelsPerUnit() const { return _scale * _pixelsPerWorldUnit; }
     Rect View() const { return _view; }
@@ -75,6 +80,8 @@ public:
         float bias = 0;
     };
     void AddGlyph(Rect rect, Rect sheetUv, const GlyphInk& ink, const Paint& paint);
+    // Stretches the part `sheetUv` of the texture sheet over a local rectangle, as it is.
+    void AddSheetPart(Rect rect, Rect sheetUv);
 
     // Closes every clip and mask that is still open.
     void ResetState();
@@ -99,6 +106,7 @@ private:
     Vec2 _axisX{1, 0};
     Vec2 _axisY{0, 1};
     float _scale = 1;
+    std::optional<Mat4> _worldToList;
 
     std::vector<Rect> _clips;
     StencilState _stencil;

@@ -24,6 +24,17 @@ struct Vertex {
     bool operator==(const Vertex&) const = default;
 };
 
+// The upright bounds of some corners, of which there is at least one.
+inline Rect BoundsOf(std::span<const Vertex> corners) {
+    Vec2 min = corners[0].position;
+    Vec2 max = min;
+    for (const Vertex& corner : corners.subspan(1)) {
+        min = glm::min(min, corner.position);
+        max = glm::max(max, corner.position);
+    }
+    return Rect::FromMinMax(min, max);
+}
+
 // Each open mask owns one bit of the stencil buffer.
 struct StencilState {
     uint8_t testBits = 0;  // A fragment passes where these bits are as in `value`.
@@ -62,6 +73,15 @@ struct RenderFrame {
     uint32_t sameLeadingQuads = 0;
 };
 
+// Quads to be painted into a picture of their own, over transparent black: the picture is `size` pixels and shows the
+// part `view` of their world.
+struct PictureFrame {
+    glm::ivec2 size{};
+    Rect view;
+    std::span<const Vertex> vertices;
+    std::span<const DrawBatch> batches;
+};
+
 class GraphicsDevice {
 public:
     static constexpr int kTextureWidth = 4096;
@@ -75,6 +95,10 @@ public:
     // Copies pixels into the texture, with their top left corner at `place`.
     virtual void Upload(glm::ivec2 place, const Bitmap& bitmap) = 0;
     virtual void Draw(const RenderFrame& frame) = 0;
+    // Whether PaintPicture paints: a device that cannot gives a transparent picture.
+    virtual bool PaintsPictures() const { return false; }
+    // Paints quads that sample the texture into a picture, top row first, leaving the surface as it is.
+    virtual Bitmap PaintPicture(const PictureFrame& frame) { return Bitmap(frame.size.x, frame.size.y); }
     // What the last Draw left on the surface; call it before the frame is presented.
     virtual Bitmap ReadSurface() = 0;
 };

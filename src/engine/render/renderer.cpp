@@ -36,6 +36,7 @@ struct State {
     int crampedFramesLeft = 0;
     bool overflowReported = false;
     bool drawWhole = false;
+    bool submittedToPaintsPictures = false;
 };
 
 void FillList(State& state) {
@@ -102,6 +103,7 @@ void Submit(GraphicsDevice& device) {
     device.Draw(state.frame);
     state.submitted = state.frame;
     state.submittedTo = &device;
+    state.submittedToPaintsPictures = device.PaintsPictures();
     state.submittedList = state.building;
     state.comparison.reset();
     for (const std::filesystem::path& file : std::exchange(state.captures, {})) {
@@ -116,6 +118,11 @@ bool RepeatsLastSubmit(const GraphicsDevice& device) {
 
 void SetDrawWhole(bool whole) {
     Immortal<State>().drawWhole = whole;
+}
+
+bool ShowsPictures() {
+    const auto& state = Immortal<State>();
+    return !state.drawWhole && state.submittedToPaintsPictures;
 }
 
 bool Capture(GraphicsDevice& device, const std::filesystem::path& file) {

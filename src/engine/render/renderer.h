@@ -22,7 +22,12 @@ void Submit(GraphicsDevice& device);
 bool RepeatsLastSubmit(const GraphicsDevice& device);
 
 // Has every frame drawn whole, even one just like the last: to hold what the changed parts alone make against it.
+// Nothing is then shown from a picture made in an earlier frame either.
 void SetDrawWhole(bool whole);
+
+// Whether a frame may show a part of itself from a picture made earlier: the device that the last frame was submitted
+// to paints pictures, and frames are not drawn whole.
+bool ShowsPictures();
 
 // Builds a frame, draws it and saves it as a PNG. False when the file cannot be written.
 bool Capture(GraphicsDevice& device, const std::filesystem::path& file);

@@ -25,6 +25,10 @@ TextureSheet::TextureSheet() : _packer(std::make_unique<Packer>()) {
 TextureSheet::~TextureSheet() = default;
 
 bool TextureSheet::Place(SheetSlot& slot, glm::ivec2 size, std::function<Bitmap()> paint) {
+    return Place(slot, size, [paint = std::move(paint)](GraphicsDevice& /*device*/) { return paint(); });
+}
+
+bool TextureSheet::Place(SheetSlot& slot, glm::ivec2 size, std::function<Bitmap(GraphicsDevice&)> paint) {
     stbrp_rect cell{.w = stbrp_coord(size.x), .h = stbrp_coord(size.y)};
     stbrp_pack_rects(&_packer->context, &cell, 1);
     if (!cell.was_packed) {
@@ -53,7 +57,7 @@ void TextureSheet::Upload(GraphicsDevice& device) {
     if (std::exchange(_device, &device) != &device) _uploaded = 0;
     if (device.Reserve(_rows)) _uploaded = 0;
     for (; _uploaded < _pictures.size(); ++_uploaded) {
-        device.Upload(_pictures[_uploaded].corner, _pictures[_uploaded].paint());
+        device.Upload(_pictures[_uploaded].corner, _pictures[_uploaded].paint(device));
     }
 }
 

@@ -37,6 +37,9 @@ public:
     bool Holds(const SheetSlot& slot) const { return slot.generation == _generation; }
     // False when there is no room. `paint` is kept, and must give a bitmap of that size.
     bool Place(SheetSlot& slot, glm::ivec2 size, std::function<Bitmap()> paint);
+    // The same for a picture that the device paints from what is on the sheet already: it is sent after all that was
+    // placed before it, every time that those are sent again.
+    bool Place(SheetSlot& slot, glm::ivec2 size, std::function<Bitmap(GraphicsDevice&)> paint);
     // Whether something has found no room since the last Clear.
     bool HasOverflowed() const { return _overflowed; }
     void Clear();
@@ -56,7 +59,7 @@ private:
     struct Packer;
     struct Picture {
         glm::ivec2 corner{};
-        std::function<Bitmap()> paint;
+        std::function<Bitmap(GraphicsDevice&)> paint;
     };
 
     std::unique_ptr<Packer> _packer;

@@ -1,6 +1,7 @@
 #include "engine/storage/preferences.h"
 
 #include <exception>
+#include <set>
 #include <utility>
 
 #include "engine/core/immortal.h"
@@ -15,6 +16,12 @@ struct PrefsState {
     PreferenceValues values;
     PreferenceChanges unsaved;
     std::optional<SaveFailure> failure;
+    // The unsaved changes made outside routine saves.
+    std::set<std::string, std::less<>> progress;
+    bool routine = false;
+    // The cause of the failures last logged; empty while saves go through. A failing disk is told once, not at every
+    // retry, and again when the cause changes.
+    std::string toldFailure;
     std::vector<std::string> keptAside;
     // How many of the store's files kept aside are in keptAside already.
     size_t storeKeptAside = 0;
@@ -33,6 +40,7 @@ const T* FindAs(std::string_view key) {
 template <class T>
 void Set(std::string_view key, T value) {
     if (const T* current = FindAs<T>(key); current && *current == value) return;
+    if (!State().routine) State().progress.emplace(key);
     State().unsaved.insert_or_assign(std::string(key), value);
     State().values.insert_or_assign(std::string(key), std::move(value));
 }
@@ -107,7 +115,9 @@ std::vector<std::string> Keys() {
 
 void DeleteKey(std::string_view key) {
     const std::string name(key);
-    if (State().values.erase(name) > 0) State().unsaved.insert_or_assign(name, std::nullopt);
+    if (State().values.erase(name) == 0) return;
+    if (!State().routine) State().progress.insert(name);
+    State().unsaved.insert_or_assign(name, std::nullopt);
 }
 
 void DeleteAll() {
@@ -125,17 +135,32 @@ bool Save() {
         const auto* storeError = dynamic_cast<const StoreError*>(&failure);
         state.failure = {storeError ? storeError->fault : StoreFault::Other, failure.what()};
         NoteWhatTheStoreKeptAside();
-        Log::Error("Could not save the preferences ({}); the next save will try again.", failure.what());
+        if (state.toldFailure != failure.what()) {
+            state.toldFailure = failure.what();
+            Log::Error("Could not save the preferences ({}); the next save will try again.", failure.what());
+        }
         return false;
     }
     NoteWhatTheStoreKeptAside();
+    if (!std::exchange(state.toldFailure, {}).empty()) Log::Info("The preferences are saved again.");
     state.unsaved.clear();
+    state.progress.clear();
     state.failure.reset();
     return true;
 }
 
 const std::optional<SaveFailure>& LastFailure() {
     return State().failure;
+}
+
+bool ProgressUnsaved() {
+    return !State().progress.empty();
+}
+
+RoutineSave::RoutineSave() : _outer(std::exchange(State().routine, true)) {}
+
+RoutineSave::~RoutineSave() {
+    State().routine = _outer;
 }
 
 void NoteKeptAside(std::string name) {

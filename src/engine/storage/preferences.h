@@ -37,7 +37,8 @@ std::vector<std::string> Keys();
 void DeleteKey(std::string_view key);
 void DeleteAll();
 
-// A failure is logged and leaves the last good save; the changes are then tried again by the next call.
+// A failure leaves the last good save; the changes are then tried again by the next call. Failures are logged when
+// they start and when their cause changes, and the first save that goes through after them says so.
 bool Save();
 
 struct SaveFailure {
@@ -47,6 +48,23 @@ struct SaveFailure {
 };
 // Why the last save failed, for as long as nothing newer has been saved.
 const std::optional<SaveFailure>& LastFailure();
+
+// Some of the unsaved changes were made outside routine saves: progress, a purchase, a setting; not only what a saver
+// keeps for itself (play time, counts of sessions, countdowns) and writes in its routine saves.
+bool ProgressUnsaved();
+
+// While one lives, saves are routine: they write what piled up on the saver's own schedule (a pause, the quit, a
+// retry), and the changes made meanwhile are not counted as progress.
+class RoutineSave {
+public:
+    RoutineSave();
+    ~RoutineSave();
+    RoutineSave(const RoutineSave&) = delete;
+    RoutineSave& operator=(const RoutineSave&) = delete;
+
+private:
+    bool _outer;
+};
 
 // What was found damaged and kept aside: the files that the store moved, and records kept under other keys. Each name
 // is given once, to whoever tells the player.

@@ -1,11 +1,13 @@
 #include "engine/ui/canvas.h"
 
 #include <ranges>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/immortal.h"
 #include "engine/scene/camera.h"
 #include "engine/ui/canvas_element.h"
+#include "engine/ui/picture_cache.h"
 
 namespace Engine {
 namespace {
@@ -29,17 +31,27 @@ bool GatherElements(const Node& node, const Canvas& drawing, std::vector<CanvasE
     return true;
 }
 
-void DrawTree(const Node& node, const Canvas& drawing, DrawList& list, Paint paint) {
+// A node with a picture cache is drawn through it, unless `whole` asks for it and all below it to be drawn as they are.
+void DrawTree(const Node& node, const Canvas& drawing, DrawList& list, Paint paint, bool whole = false) {
     std::vector<CanvasElement*>& open = Immortal<State>().open;
     const size_t first = open.size();
     const bool belongs = GatherElements(node, drawing, open);
     const auto elements = std::views::iota(first, open.size()) |
                           std::views::transform([&open](size_t index) -> CanvasElement& { return *open[index]; });
-    for (const CanvasElement& element : elements) {
+    const Paint inherited = paint;
+    PictureCache* cache = nullptr;
+    for (CanvasElement& element : elements) {
         element.Tone(paint);
+        if (!whole && typeid(element) == typeid(PictureCache)) cache = static_cast<PictureCache*>(&element);
     }
     if (belongs && paint.tint.a > 0) {
         if (!elements.empty()) list.SetTransform(node.WorldMatrix());
+        if (cache != nullptr) {
+            open.resize(first);
+            const auto drawWhole = [&](DrawList& into) { DrawTree(node, drawing, into, inherited, true); };
+            if (!cache->Show(list, drawWhole)) drawWhole(list);
+            return;
+        }
         for (CanvasElement& element : elements) {
             element.Draw(list, paint);
         }
@@ -47,7 +59,7 @@ void DrawTree(const Node& node, const Canvas& drawing, DrawList& list, Paint pai
             element.Open(list, paint);
         }
         for (const Node* child : node.Children()) {
-            if (child->IsActiveInHierarchy()) DrawTree(*child, drawing, list, paint);
+            if (child->IsActiveInHierarchy()) DrawTree(*child, drawing, list, paint, whole);
         }
         for (CanvasElement& element : elements | std::views::reverse) {
             element.Close(list);

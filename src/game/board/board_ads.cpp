@@ -42,13 +42,13 @@ void ShowRefusal() {
     ToastManager::Show("No Ads available!");
 }
 
-void Show(std::string placement, std::function<void()> onReward) {
+void Show(std::string placement, std::function<void()> onReward, std::function<void()> ended) {
     const auto grant = [placement, onReward = std::move(onReward), level = GameDirector::LevelToken()] {
         if (level.IsCancelled()) return;
         LogReward(placement);
         onReward();
     };
-    AdsManager::Instance().ShowRewardVideo(grant, placement);
+    AdsManager::Instance().ShowRewardVideo(grant, placement, std::move(ended));
 }
 
 bool OffersBoxInPopup() {

@@ -11,8 +11,9 @@ namespace Game::BoardAds {
 bool AcceptsRequest();
 void ShowRefusal();
 
-// Once the ad has been watched, logs that and runs `onReward`; unless the level has ended meanwhile.
-void Show(std::string placement, std::function<void()> onReward);
+// Once the ad has been watched, logs that and runs `onReward`; unless the level has ended meanwhile. `ended` runs once
+// the ad is over, with a reward or without.
+void Show(std::string placement, std::function<void()> onReward, std::function<void()> ended = {});
 
 // Some user segments are sold a box place in a popup, in place of the ad.
 bool OffersBoxInPopup();

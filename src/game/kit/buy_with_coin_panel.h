@@ -27,7 +27,7 @@ protected:
     Engine::Ref<Engine::Label> _priceText;
     int _buyPrice = 0;
     // One sale for each showing: the coins or the ad, whichever comes first, also when the ad answers after the
-    // popup has gone.
+    // popup has gone. Once the ad is asked for, the coins wait for its answer.
     Claim _claim;
 
 private:

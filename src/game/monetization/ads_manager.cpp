@@ -68,13 +68,16 @@ void AdsManager::ShowAdUnit(std::function<void()> actionDone, const std::string&
     Nobrin::AdStatic::RaiseAdShowFailNotReady(placementInter, Nobrin::EAdFormat::Interstitial);
 }
 
-void AdsManager::ShowRewardVideo(std::function<void()> actionDone, const std::string& position) {
+void AdsManager::ShowRewardVideo(std::function<void()> actionDone, const std::string& position,
+                                 std::function<void()> ended) {
     placementReward = position;
+    // Told once, however often the service says so.
+    std::function<void()> over = Claim().Once(std::move(ended));
     Nobrin::IAdService* ads = AdService();
     if (ads != nullptr && ads->IsRewardedVideoReady()) {
         isAdsShowing = true;
         // One reward for one ad, however often the service answers.
-        ads->ShowRewardedVideo(position, Claim().Once([actionDone = std::move(actionDone), position] {
+        std::function<void()> reward = Claim().Once([actionDone = std::move(actionDone), position] {
             // What was granted before a failure in the caller is saved all the same.
             if (actionDone) Engine::Log::Guarded(actionDone);
             // The player has watched for it, so it cannot wait for the batched save: written at once, as a purchase
@@ -84,11 +87,13 @@ void AdsManager::ShowRewardVideo(std::function<void()> actionDone, const std::st
             if (local && !local->SaveNow()) {
                 Engine::Log::Warning("The reward of the ad at {} is not saved yet", position);
             }
-        }));
+        });
+        ads->ShowRewardedVideo(position, std::move(reward), std::move(over));
         return;
     }
     Nobrin::AdStatic::RaiseAdShowFailNotReady(placementReward, Nobrin::EAdFormat::RewardedVideo);
     ToastManager::Show(kNotReadyToast);
+    over();
 }
 
 void AdsManager::SetAdsInterval() {

@@ -21,8 +21,10 @@ public:
     void ShowAdUnit(std::function<void()> actionDone, const std::string& position, const std::string& screen_placement,
                     bool ignore_ads_interval = false);
     // `actionDone` runs once, when the reward is earned, however often the service says so; what it grants is saved
-    // at once after it. With no video loaded the player gets a toast instead.
-    void ShowRewardVideo(std::function<void()> actionDone, const std::string& position);
+    // at once after it. With no video loaded the player gets a toast instead. `ended` runs once when the ad is over,
+    // after its reward or without one: closed before its end, failed to display, or none to show.
+    void ShowRewardVideo(std::function<void()> actionDone, const std::string& position,
+                         std::function<void()> ended = {});
 
     // Holds interstitials back for the interval, from now.
     void SetAdsInterval();

@@ -112,16 +112,6 @@ void PointAttributesAt(size_t firstVertex) {
     point(kEffect, 3, GL_FLOAT, offsetof(Vertex, gain));
 }
 
-Engine::Rect BoundsOf(std::span<const Vertex> corners) {
-    Engine::Vec2 min = corners[0].position;
-    Engine::Vec2 max = min;
-    for (const Vertex& corner : corners.subspan(1)) {
-        min = glm::min(min, corner.position);
-        max = glm::max(max, corner.position);
-    }
-    return Engine::Rect::FromMinMax(min, max);
-}
-
 // Whether gain, bias or grey changes what a quad paints.
 bool HasEffects(std::span<const Vertex> corners) {
     return std::ranges::any_of(
@@ -233,6 +223,7 @@ GlDevice::GlDevice(PaintTarget* backBuffer) : _backBuffer(backBuffer) {
 
 GlDevice::~GlDevice() {
     Release(_kept);
+    Release(_picture);
     Release(_below.offscreen);
     glDeleteBuffers(1, &_corners);
     std::ranges::for_each(_programs, glDeleteProgram);
@@ -476,7 +467,7 @@ void GlDevice::DrawBatch(const Engine::DrawBatch& batch, const Engine::RenderFra
     Shader runShader = shader;
     for (uint32_t quad = from; quad < end; ++quad) {
         const std::span<const Vertex> corners = frame.vertices.subspan(size_t(quad) * 4, 4);
-        const bool reaches = BoundsOf(corners).Overlaps(*within);
+        const bool reaches = Engine::BoundsOf(corners).Overlaps(*within);
         const Shader needed = shader == kEffects && !HasEffects(corners) ? kPlain : shader;
         if (count > 0 && (!reaches || needed != runShader)) {
             DrawQuads(runShader, first, count, frame.view);
@@ -498,8 +489,38 @@ void GlDevice::DrawQuads(Shader shader, uint32_t first, uint32_t count, Engine::
     glDrawElements(GL_TRIANGLES, GLsizei(count * 6), GL_UNSIGNED_SHORT, nullptr);
 }
 
+Engine::Bitmap GlDevice::PaintPicture(const Engine::PictureFrame& frame) {
+    GLint target = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &target);
+    if (!Keep(_picture, frame.size)) return Engine::GraphicsDevice::PaintPicture(frame);
+    glBindFramebuffer(GL_FRAMEBUFFER, _picture.framebuffer);
+    glViewport(0, 0, frame.size.x, frame.size.y);
+    Scissor(std::nullopt);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glClearColor(0, 0, 0, 0);
+    glStencilMask(0xFF);
+    glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    if (!frame.batches.empty()) {
+        glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
+        glBufferData(GL_ARRAY_BUFFER, frame.vertices.size_bytes(), frame.vertices.data(), GL_STREAM_DRAW);
+    }
+    const Engine::RenderFrame quads{.surfaceSize = frame.size,
+                                    .viewport = {0, 0, float(frame.size.x), float(frame.size.y)},
+                                    .view = frame.view,
+                                    .vertices = frame.vertices,
+                                    .batches = frame.batches};
+    PaintQuads(quads, std::nullopt, 0, uint32_t(frame.vertices.size() / 4));
+    Engine::Bitmap picture = ReadPixels(frame.size);
+    glBindFramebuffer(GL_FRAMEBUFFER, GLuint(target));
+    return picture;
+}
+
 Engine::Bitmap GlDevice::ReadSurface() {
-    Engine::Bitmap bitmap(_surfaceSize.x, _surfaceSize.y);
+    return ReadPixels(_surfaceSize);
+}
+
+Engine::Bitmap GlDevice::ReadPixels(glm::ivec2 size) {
+    Engine::Bitmap bitmap(size.x, size.y);
     glReadPixels(0, 0, bitmap.width, bitmap.height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
     // GL gives the bottom row first.
     for (int y = 0; y < bitmap.height / 2; ++y) {

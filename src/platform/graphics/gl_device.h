@@ -53,6 +53,8 @@ public:
     bool Reserve(int rows) override;
     void Upload(glm::ivec2 place, const Engine::Bitmap& bitmap) override;
     void Draw(const Engine::RenderFrame& frame) override;
+    bool PaintsPictures() const override { return !_offscreenUnavailable; }
+    Engine::Bitmap PaintPicture(const Engine::PictureFrame& frame) override;
     Engine::Bitmap ReadSurface() override;
 
     // The surface is shown: where it differs from what was shown before, in pixels from the bottom left. Unset when
@@ -104,6 +106,8 @@ private:
     // Makes the texture the surface's size; false when the driver cannot draw into it.
     bool Keep(Offscreen& offscreen, glm::ivec2 size);
     static void Release(Offscreen& offscreen);
+    // What the framebuffer that is drawn into holds from its bottom left, top row first.
+    static Engine::Bitmap ReadPixels(glm::ivec2 size);
     // Copies the texture texel for texel onto the surface that is drawn into, within `area` when given.
     void Copy(const Offscreen& offscreen, std::optional<Engine::Rect> area);
 
@@ -120,6 +124,8 @@ private:
     // it to the surface.
     Offscreen _kept;
     Below _below;
+    // What pictures are painted in before they are read back.
+    Offscreen _picture;
     unsigned _corners = 0;  // A quad over all of the surface, to copy a texture with.
     bool _offscreenUnavailable = false;
 };

@@ -205,8 +205,8 @@ void RewardedBIdfloorSuper::DisableAutoRetry(const std::string& adId) {
     Mediation().SetUnitParameter(Services::AdKind::Rewarded, adId, "disable_auto_retries", "true");
 }
 
-bool RewardedBIdfloorSuper::Show(std::function<void()> onRecive) {
-    AdUnitRewarded* unit = AdUnitProviderBase::Show(nullptr);
+bool RewardedBIdfloorSuper::Show(std::function<void()> onRecive, std::function<void()> onEnd) {
+    AdUnitRewarded* unit = AdUnitProviderBase::Show(std::move(onEnd));
     // The show itself starts in a later frame, so the reward callback is in place before any reward.
     if (unit != nullptr) unit->SetOnReceived(std::move(onRecive));
     return unit != nullptr;
@@ -287,14 +287,16 @@ bool AdMaxBidfloorSuper::ShowInterstitial(std::function<void()> onClose) {
     return false;
 }
 
-void AdMaxBidfloorSuper::ShowRewardedVideo(std::function<void()> onReceive) {
+void AdMaxBidfloorSuper::ShowRewardedVideo(std::function<void()> onReceive, std::function<void()> onEnd) {
     if (!_initialized) {
         AdDebugger::LogError("MAX SDK is not initialized");
     } else if (!_rewardedVideo) {
         AdDebugger::LogError("Rewarded is not initialized");
     } else {
-        _rewardedVideo->Show(std::move(onReceive));
+        _rewardedVideo->Show(std::move(onReceive), std::move(onEnd));
+        return;
     }
+    if (onEnd) onEnd();
 }
 
 void AdMaxBidfloorSuper::SetUpBanner() {

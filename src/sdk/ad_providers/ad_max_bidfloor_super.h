@@ -76,7 +76,8 @@ public:
     EAdFormat Format() const override { return EAdFormat::RewardedVideo; }
     bool CanLoad() const override;
     void DisableAutoRetry(const std::string& adId) override;
-    bool Show(std::function<void()> onRecive);
+    // `onEnd` runs when the ad has closed or failed to display, or at once when none is ready.
+    bool Show(std::function<void()> onRecive, std::function<void()> onEnd);
 };
 
 class AdMaxBidfloorSuper final : public Engine::Object,
@@ -95,7 +96,7 @@ public:
     bool IsInterstitialReady() const override;
     bool ShowInterstitial(std::function<void()> onClose) override;
     bool IsRewardedVideoReady() const override;
-    void ShowRewardedVideo(std::function<void()> onReceive) override;
+    void ShowRewardedVideo(std::function<void()> onReceive, std::function<void()> onEnd) override;
     bool IsBannerShowing() const override { return _bannerState == BannerState::Showing; }
     void ShowBanner() override;
     void HideBanner() override;

@@ -99,8 +99,12 @@ void InterstitialDefault::OnClosed() {
     Load();
 }
 
-bool RewardVideoDefault::Show(std::function<void()> onReceive) {
-    if (!IsReady()) return false;
+bool RewardVideoDefault::Show(std::function<void()> onReceive, std::function<void()> onEnd) {
+    if (!IsReady()) {
+        if (onEnd) onEnd();
+        return false;
+    }
+    _onClose = std::move(onEnd);
     GetUnit().SetOnClose(Engine::WhileAlive(this, [this] { OnClosed(); }));
     GetUnit().SetOnReceived(std::move(onReceive));
     GiveShowCallbacks();
@@ -163,12 +167,13 @@ bool AdMaxDefault::ShowInterstitial(std::function<void()> onClose) {
     return false;
 }
 
-void AdMaxDefault::ShowRewardedVideo(std::function<void()> onReceive) {
+void AdMaxDefault::ShowRewardedVideo(std::function<void()> onReceive, std::function<void()> onEnd) {
     if (!_comparison || !_comparison->CanCompare) {
         if (IsRewardedVideoReady()) {
-            _rewardedVideo->Show(std::move(onReceive));
+            _rewardedVideo->Show(std::move(onReceive), std::move(onEnd));
         } else {
             AdDebugger::Log("Rewarded video is not ready");
+            if (onEnd) onEnd();
         }
         return;
     }
@@ -185,11 +190,17 @@ void AdMaxDefault::ShowRewardedVideo(std::function<void()> onReceive) {
         candidateValue = _interstitial->Ecpm();
     }
     switch (candidate) {
-        case Candidate::None: AdDebugger::Log("Rewarded video is not ready"); break;
-        case Candidate::Rewarded: _rewardedVideo->Show(std::move(onReceive)); break;
+        case Candidate::None:
+            AdDebugger::Log("Rewarded video is not ready");
+            if (onEnd) onEnd();
+            break;
+        case Candidate::Rewarded: _rewardedVideo->Show(std::move(onReceive), std::move(onEnd)); break;
         case Candidate::Interstitial:
             // The reward comes with the close, and so also when the interstitial cannot be displayed.
-            _interstitial->Show(std::move(onReceive));
+            _interstitial->Show([onReceive = std::move(onReceive), onEnd = std::move(onEnd)] {
+                if (onReceive) onReceive();
+                if (onEnd) onEnd();
+            });
             break;
     }
 }

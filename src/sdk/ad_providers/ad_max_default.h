@@ -78,8 +78,9 @@ class RewardVideoDefault final : public DefaultFormatProvider<AdUnitRewarded> {
 public:
     explicit RewardVideoDefault(std::string adId) : DefaultFormatProvider(std::move(adId), EAdFormat::RewardedVideo) {}
 
-    bool Show(std::function<void()> onReceive);
-    void SetOnClose(std::function<void()> action) { _onClose = std::move(action); }
+    // Not ready: `onEnd` runs at once and this answers false. Otherwise `onEnd` runs when the ad has closed or failed
+    // to display.
+    bool Show(std::function<void()> onReceive, std::function<void()> onEnd);
 
 private:
     void OnClosed();
@@ -106,7 +107,7 @@ public:
     bool IsInterstitialReady() const override;
     bool ShowInterstitial(std::function<void()> onClose) override;
     bool IsRewardedVideoReady() const override;
-    void ShowRewardedVideo(std::function<void()> onReceive) override;
+    void ShowRewardedVideo(std::function<void()> onReceive, std::function<void()> onEnd) override;
     bool IsBannerShowing() const override { return _bannerState == BannerState::Showing; }
     void ShowBanner() override;
     void HideBanner() override;

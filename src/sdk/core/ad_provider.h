@@ -14,7 +14,8 @@ public:
     // `onClose` runs at most once, also when nothing could be shown.
     virtual bool ShowInterstitial(std::function<void()> onClose) = 0;
     virtual bool IsRewardedVideoReady() const = 0;
-    virtual void ShowRewardedVideo(std::function<void()> onReceive) = 0;
+    // `onEnd` runs at most once, when the ad is over, also when nothing could be shown.
+    virtual void ShowRewardedVideo(std::function<void()> onReceive, std::function<void()> onEnd) = 0;
     virtual bool IsBannerShowing() const = 0;
     virtual void ShowBanner() = 0;
     virtual void HideBanner() = 0;

@@ -18,8 +18,11 @@ public:
     virtual bool ShowInterstitial(std::string_view placement, std::function<void()> onClose) = 0;
 
     virtual bool IsRewardedVideoReady() const = 0;
-    // `onReceive` runs when the reward is earned. It never runs when nothing could be shown, so ask first.
-    virtual void ShowRewardedVideo(std::string_view placement, std::function<void()> onReceive) = 0;
+    // `onReceive` runs when the reward is earned. It never runs when nothing could be shown, so ask first. `onEnd`
+    // runs at most once, when the ad is over: after the reward, or without one when it was closed before its end,
+    // failed to display or could not be shown at all.
+    virtual void ShowRewardedVideo(std::string_view placement, std::function<void()> onReceive,
+                                   std::function<void()> onEnd) = 0;
 
     virtual bool IsBannerShowing() const = 0;
     virtual void ShowBanner() = 0;

@@ -48,12 +48,14 @@ bool AdServiceBase::IsRewardedVideoReady() const {
     return provider != nullptr && provider->IsRewardedVideoReady();
 }
 
-void AdServiceBase::ShowRewardedVideo(std::string_view placement, std::function<void()> onReceive) {
+void AdServiceBase::ShowRewardedVideo(std::string_view placement, std::function<void()> onReceive,
+                                      std::function<void()> onEnd) {
     AdStatic::SetCurrentAdPosition(placement, EAdFormat::RewardedVideo);
     if (IAdProvider* provider = Provider()) {
-        provider->ShowRewardedVideo(std::move(onReceive));
+        provider->ShowRewardedVideo(std::move(onReceive), std::move(onEnd));
     } else {
         Engine::Log::Warning(kNoProvider);
+        if (onEnd) onEnd();
     }
 }
 

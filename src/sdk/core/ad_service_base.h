@@ -14,7 +14,8 @@ public:
     // Remove-ads closes it at once, returning false.
     bool ShowInterstitial(std::string_view placement, std::function<void()> onClose) override;
     bool IsRewardedVideoReady() const override;
-    void ShowRewardedVideo(std::string_view placement, std::function<void()> onReceive) override;
+    void ShowRewardedVideo(std::string_view placement, std::function<void()> onReceive,
+                           std::function<void()> onEnd) override;
     bool IsBannerShowing() const override;
     void ShowBanner() override;
     void HideBanner() override;

@@ -20,7 +20,7 @@ std::vector<DebuggerButton> AdServiceDebugger::Buttons() const {
     return {
         {"Show Interstitial", [] { IAdService::Global()->ShowInterstitial("test", [] {}); }},
         {"Raise Interstitial NotReady", [] { AdStatic::RaiseAdShowFailNotReady("debugger", EAdFormat::Interstitial); }},
-        {"Show Rewarded Video", [] { IAdService::Global()->ShowRewardedVideo("test", [] {}); }},
+        {"Show Rewarded Video", [] { IAdService::Global()->ShowRewardedVideo("test", [] {}, {}); }},
         {"Raise Rewarded Video NotReady",
          [] { AdStatic::RaiseAdShowFailNotReady("debugger", EAdFormat::RewardedVideo); }},
         {"Show Banner", [] { IAdService::Global()->ShowBanner(); }},

@@ -45,9 +45,11 @@ std::vector<Engine::DebugCategory> Build() {
                                              IAdService::Global()->ShowInterstitial(
                                                  "visualier", [] { Engine::Log::Info("Interstitial closed"); });
                                          }),
-             Engine::DebugOption::Action(
-                 "Show Rewarded",
-                 [] { IAdService::Global()->ShowRewardedVideo("visualier", [] { Engine::Log::Info("Rewarded"); }); }),
+             Engine::DebugOption::Action("Show Rewarded",
+                                         [] {
+                                             IAdService::Global()->ShowRewardedVideo(
+                                                 "visualier", [] { Engine::Log::Info("Rewarded"); }, {});
+                                         }),
          }});
     const std::vector<AdUnit*> interstitials = IDebuggerInterstitialProvider::Exist()
                                                    ? IDebuggerInterstitialProvider::Global()->InterstitialIds()

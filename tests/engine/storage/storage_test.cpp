@@ -1,3 +1,6 @@
+#include <optional>
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include "engine/runtime.h"
@@ -33,6 +36,39 @@ TEST(Prefs, AFailedSaveIsMadeGoodByTheNext) {
     Prefs::SetInt("coins", 40);
     EXPECT_TRUE(Prefs::Save());
     EXPECT_EQ(store->commitCount, 1);
+}
+
+TEST(Prefs, AFailingDiskIsLoggedWhenItStartsToFailWhenItsCauseChangesAndWhenItRecovers) {
+    struct Failing final : PreferenceStore {
+        PreferenceValues Load() override { return {}; }
+        void Commit(const PreferenceChanges&) override {
+            if (cause) throw StoreError(StoreFault::Other, *cause);
+        }
+        std::optional<std::string> cause = "the disk is full";
+    };
+    const auto store = std::make_shared<Failing>();
+    Prefs::Install(store);
+    const Testing::LogCapture log;
+    const auto save = [](int value) {
+        Prefs::SetInt("coins", value);
+        return Prefs::Save();
+    };
+    for (int retry = 0; retry < 3; ++retry)
+        EXPECT_FALSE(save(retry));
+    store->cause = "the disk reports an error";
+    EXPECT_FALSE(save(4));
+    EXPECT_FALSE(save(5));
+    store->cause.reset();
+    EXPECT_TRUE(save(6));
+    EXPECT_TRUE(save(7));
+    EXPECT_EQ(log.Count("Could not save the preferences (the disk is full)"), 1);
+    EXPECT_EQ(log.Count("Could not save the preferences (the disk reports an error)"), 1);
+    EXPECT_EQ(log.Count("saved again"), 1);
+    EXPECT_EQ(log.Lines().size(), 3u);
+
+    store->cause = "the disk is full";
+    EXPECT_FALSE(save(8));
+    EXPECT_EQ(log.Count("Could not save the preferences (the disk is full)"), 2);
 }
 
 // A store whose load already found that it cannot save: the failure is there to show before any save is tried.

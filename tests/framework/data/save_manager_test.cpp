@@ -156,6 +156,38 @@ TEST_F(ModelSaving, AWriteThatFailsIsReportedAndTriedAgainUntilItGoesThrough) {
     EXPECT_EQ(StoredPoints(), 3);
 }
 
+// While writes fail, what the data keeps for itself (play time, the session count) is not counted as progress lost, and
+// what was asked to be kept is, until a write goes through; the quit's line depends on it.
+TEST_F(ModelSaving, OnlyWhatWasAskedToBeKeptCountsAsProgressUnsaved) {
+    ASSERT_TRUE(manager->SaveNow());
+    disk->failCommits = true;
+    ++Model().data->points;
+    Away(40);
+    ASSERT_TRUE(Engine::Prefs::LastFailure());
+    EXPECT_FALSE(Engine::Prefs::ProgressUnsaved());
+    RunSeconds(4);
+    EXPECT_FALSE(Engine::Prefs::ProgressUnsaved()) << "A retry of the pause's write counts.";
+
+    manager->Save();
+    EXPECT_FALSE(Engine::Prefs::ProgressUnsaved());
+    // The pause's write carries the request.
+    Away(1);
+    EXPECT_TRUE(Engine::Prefs::ProgressUnsaved());
+    RunSeconds(4);
+    EXPECT_TRUE(Engine::Prefs::ProgressUnsaved()) << "Forgotten by a later write that failed too.";
+
+    disk->failCommits = false;
+    Away(1);
+    EXPECT_FALSE(Engine::Prefs::ProgressUnsaved());
+    EXPECT_FALSE(Engine::Prefs::LastFailure());
+
+    disk->failCommits = true;
+    ++Model().data->points;
+    manager->Save();
+    Engine::Runtime::Quit();
+    EXPECT_TRUE(Engine::Prefs::ProgressUnsaved()) << "The quit's write does not carry the request.";
+}
+
 TEST_F(ModelSaving, AnImportOverwritesRecordsAndRunsPostLoad) {
     manager->DataCollection().Import(
         R"({"Score":"{\"points\":5}","SessionData":"{\"lastActive\":1772884700,\"sessions\":[9,9,9]}","x":"{}"})");

@@ -131,23 +131,30 @@ TEST_F(Board, TheNextBoxSlidesInDarkUnderItsOfferAndTheHandedOnOnePassesOverTheR
     const PreviewBox& preview = *FindNamed(Row().GetNode(), "Preview")->Get<PreviewBox>();
     const Engine::Ref<Box> handedOn = preview.CurrentBox();
     ASSERT_TRUE(handedOn);
-    // The last box of the row leaves, so the previewed box crosses the first one on its way to the free place.
+    // The last box of the row leaves, so the previewed box crosses the first one on its way to the free place. The
+    // first one holds an item, which the passing box covers as it covers the box.
     const Box& standing = *Row().Slots().front()->Box();
     const Box& leaving = *Row().Slots().back()->Box();
+    ASSERT_GT(standing.SlotCount(), 1);
+    const Engine::Ref<GoodsItem> held = FrontItemsOf(standing.ID()).front();
+    held->OnPointerClick({});
+    ASSERT_TRUE(Settle());
+    ASSERT_EQ(held->State(), eScrewState::InBox);
     ItemList taps = FrontItemsOf(leaving.ID());
     taps.resize(size_t(leaving.SlotCount()));
     for (const auto& item : taps)
         item->OnPointerClick({});
-    const auto order = [](const Box& box) {
-        return FindNamed(box.GetNode(), "Box")->Get<Engine::SpriteRenderer>()->SortingOrder();
+    const auto body = [](const Box& box) {
+        return FindNamed(box.GetNode(), "Box")->Get<Engine::SpriteRenderer>()->Sorting();
     };
+    const auto order = [&body](const Box& box) { return body(box).order; };
 
     // Frame by frame from the moment the next box is made until it has slid in.
     int passing = 0, behind = 0, sliding = 0, bright = 0, unheeded = 0, adrift = 0;
     for (double elapsed = 0; elapsed < 5; elapsed += kFrame) {
         if (handedOn && handedOn.Get() != preview.CurrentBox() && handedOn->GetNode().LocalPosition().x != 0) {
             ++passing;
-            behind += order(*handedOn) <= order(standing);
+            behind += body(*handedOn) <= body(standing) || body(*handedOn) <= held->Renderer().Sorting();
         }
         const Box* next = preview.CurrentBox();
         if (next != nullptr && next != handedOn.Get()) {
@@ -168,6 +175,35 @@ TEST_F(Board, TheNextBoxSlidesInDarkUnderItsOfferAndTheHandedOnOnePassesOverTheR
     EXPECT_EQ(bright, 0);
     EXPECT_EQ(adrift, 0);
     EXPECT_EQ(unheeded, 0);
+}
+
+TEST_F(Board, ANextBoxHandedToAHiddenPlaceBringsThePlaceBack) {
+    Start(ThreeOfEachKind());
+    PreviewBox& preview = *FindNamed(Row().GetNode(), "Preview")->Get<PreviewBox>();
+    ASSERT_TRUE(preview.CurrentBox());
+    // As the row leaves a place that frees up once every item has its box: empty and hidden.
+    BoxSlot& slot = *Row().Slots().back();
+    slot.DetachCurrentBox()->Dispose();
+    slot.GetNode().SetActive(false);
+
+    preview.OnNewPreviewBoxArrived.Raise();
+    ASSERT_TRUE(Settle());
+    ASSERT_NE(slot.Box(), nullptr);
+    EXPECT_TRUE(slot.Box()->GetNode().IsActiveInHierarchy());
+}
+
+TEST_F(Board, APlaceHiddenWhenTheNextBoxIsBoughtGoesWithTheLevel) {
+    Start(ThreeOfEachKind());
+    BoxSlot& hidden = *Row().Slots().back();
+    hidden.DetachCurrentBox()->Dispose();
+    hidden.GetNode().SetActive(false);
+    ASSERT_TRUE(Row().AddMoreBox({}));
+    ASSERT_TRUE(Settle());
+
+    Reload();
+    ASSERT_TRUE(Settle());
+    const Engine::Node& row = *FindNamed(Row().GetNode(), "Row");
+    EXPECT_EQ(row.GetAllInChildren<BoxSlot>(Engine::Search::IncludeInactive).size(), Row().Slots().size());
 }
 
 TEST_F(Board, ALockedShelfSquashesUnderAPressButTakesNoTap) {

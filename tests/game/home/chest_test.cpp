@@ -1,7 +1,9 @@
 #include <optional>
 
+#include "engine/ui/label.h"
 #include "game/home/chests/popup_reward_chest.h"
 #include "game/liveops/rewards/reward_model.h"
+#include "game/shell/localization/localization_common.h"
 #include "support/panel_screen.h"
 #include "support/pointer.h"
 #include "support/saved_game.h"
@@ -46,8 +48,10 @@ TEST_F(RewardChest, WaitsForItsTapIgnoresTapsWhileOpeningAndClosesOnTheNextTap) 
 }
 
 // The popup is made once and shown again for each grant: every showing pops in with its chest closed, as the first
-// did, rather than opened and then closed again by the opening.
+// did, rather than opened and then closed again by the opening, and asks for the tap that opens it, in the player's
+// language, before it asks for the one that goes on.
 TEST_F(RewardChest, EachShowingPopsInWithTheChestClosed) {
+    LocalizationCommon::SetCurrentLanguage("de");
     Launch();
     PanelScreen& screen = PanelScreen::Create();
     Quendel::PanelTemplate<PopupRewardChest> gift;
@@ -63,15 +67,20 @@ TEST_F(RewardChest, EachShowingPopsInWithTheChestClosed) {
         EXPECT_TRUE(lid->IsActive());
         if (!closed) closed = lid->AnchoredPosition();
         EXPECT_EQ(lid->AnchoredPosition(), *closed);
+        const auto* hint = chest->GetNode().FindChild("Stage/Chest/Continue/TapToOpen");
+        ASSERT_NE(hint, nullptr);
+        EXPECT_EQ(hint->Get<Engine::Label>()->Text(), "Zum Öffnen tippen");
 
         chest->Back();
         ASSERT_TRUE(RunUntil([&chest] { return chest->Opened() && !chest->IsLocked(); }, 5));
+        EXPECT_EQ(hint->Get<Engine::Label>()->Text(), "Zum Fortfahren tippen");
         EXPECT_FALSE(lid->IsActive());
         EXPECT_FLOAT_EQ(chest->GetNode().LocalScale().x, 1);
         chest->Back();
         RunSeconds(1);
         EXPECT_FALSE(chest->Displayed());
     }
+    LocalizationCommon::SetCurrentLanguage("en");
 }
 
 TEST_F(RewardChest, OnlyALevelOrStarChestOffersTheAdAndOnlyFromItsLevel) {

@@ -166,6 +166,17 @@ TEST_F(LevelHud, AClaimDuringAutoPlayIsPaidOnceAndItsTimerDoesNotCloseTheNextPan
     EXPECT_EQ(Player().CurrentCoins, BaseReward());
 }
 
+TEST_F(LevelHud, TheRewardsRevealGoesOnWhenItsPanelHides) {
+    Begin(4);
+    ASSERT_TRUE(LetBotPlay([] { return IsOpen("RewardPanel"); }, 30));
+    const Engine::Node& reward = *FindNamed(Screen(), "Reward");
+    ASSERT_FALSE(reward.IsActive());
+    GameDirector::MainScreen()->PopAllPanels();
+    ASSERT_TRUE(PlayUntil([] { return Panels().empty(); }, 2));
+    // The hide reset the blocks; the reveal then brings the reward block in as it would have.
+    EXPECT_TRUE(PlayUntil([&] { return reward.IsActive(); }, 3));
+}
+
 TEST_F(LevelHud, AtItsLevelABoosterUnlocksOnlyOnceItsPopupHasReallyClosed) {
     // The tray unlocks at level 3.
     Begin(3, [] { Local().SetBooster(IDs::Booster::b_Tray, 0, "test"); });

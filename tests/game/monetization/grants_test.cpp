@@ -9,12 +9,14 @@
 #include "engine/assets/assets.h"
 #include "engine/core/json.h"
 #include "engine/scene/node.h"
+#include "engine/scene/prefab.h"
 #include "engine/scene/scene.h"
 #include "engine/storage/files.h"
 #include "engine/ui/pointer/raycast.h"
 #include "framework/common/events/event_dispatcher.h"
 #include "game/data/data_events.h"
 #include "game/home/chests/popup_reward_chest.h"
+#include "game/home/chests/popup_tween_reward.h"
 #include "game/home/online/popup_online_rewards.h"
 #include "game/home/shop/shop_item_ad_bonus.h"
 #include "game/hud/lives/buy_live_panel.h"
@@ -155,31 +157,117 @@ TEST_F(Grants, AnAdsRewardIsGrantedOnceAndWrittenAtOnceOnEveryScreenThatOffersOn
     }
 }
 
-// A popup that sells the same thing for coins or for an ad sells it once for each showing: bought for coins while the
-// ad is on its way, the ad's answer brings nothing more.
-TEST_F(Grants, APopupThatSellsForCoinsOrForAnAdSellsOnceForEachShowing) {
+// A screen that offers the same reward for an ad and plainly (for coins, or by closing it with the reward as it is)
+// pays one of them for each showing, and the ad first when it was asked for first: a plain tap that lands before the ad
+// covers the screen waits for the ad's answer. An ad closed before its end opens the plain claim again.
+TEST_F(Grants, APlainClaimTappedAfterTheAdWaitsForTheAdsAnswer) {
     constexpr IDs::PowerUp kHammer = IDs::PowerUp::p_Hammer;
-    Local().AddCurrentCoins(5000, "test", "test");
-    Quendel::PanelTemplate<PowerUpPanel> power(PowerUpPanel::Variant(kHammer));
-    const Engine::Ref<PowerUpPanel> panel = screen->PushPanelToTop(power.Get(), false);
-    Play(1);
-    const int coins = Coins();
-    const int before = Local().GetPowerUps(kHammer);
-    Tap(*FindNamed(panel->GetNode(), "AdButton"));
-    Play(0.05f);
-    Tap(*FindNamed(panel->GetNode(), "CoinButton"));
-    Play(1);
-    ASSERT_LT(Coins(), coins) << "The coins did not buy it.";
-    const int bought = Local().GetPowerUps(kHammer) - before;
-    EXPECT_GE(bought, 1);
-    ads.Reward();
-    Play(1);
-    EXPECT_EQ(Local().GetPowerUps(kHammer) - before, bought);
+    struct SideBySide {
+        const char* name;
+        // Opens the screen and readies it for the two taps.
+        std::function<Engine::Ref<Engine::Node>(PanelScreen&)> open;
+        std::function<void(Engine::Node&)> ad;
+        std::function<void(Engine::Node&)> plain;
+        // Whether the plain claim went through.
+        std::function<bool(Engine::Node&)> plainTaken;
+        std::function<int()> held;
+        int adReward;
+        int plainReward;
+    };
+    const auto tapNamed = [](const char* name) {
+        return [name](Engine::Node& shown) { Tap(*FindNamed(shown, name)); };
+    };
+    const auto spent = [](Engine::Node&) { return Coins() < 5000; };
+    Engine::Ref<Engine::Node> landing;
+    const SideBySide screens[] = {
+        {"a power-up for coins",
+         [](PanelScreen& screen) {
+             Quendel::PanelTemplate<PowerUpPanel> power(PowerUpPanel::Variant(kHammer));
+             return Engine::Ref<Engine::Node>(&screen.PushPanelToTop(power.Get(), false)->GetNode());
+         },
+         tapNamed("AdButton"), tapNamed("CoinButton"), spent, [] { return Local().GetPowerUps(kHammer); }, 1, 1},
+        {"lives for coins",
+         [](PanelScreen& screen) {
+             Player().live = 1;
+             return Engine::Ref<Engine::Node>(&screen.Open<BuyLivePanel>().GetNode());
+         },
+         tapNamed("AdButton"), tapNamed("CoinButton"), spent, [] { return int(Local().CurrentLives() == 5); }, 1, 1},
+        {"a level chest's rewards as they are",
+         [this](PanelScreen& screen) {
+             Quendel::PanelTemplate<PopupRewardChest> chest(PopupRewardChest::Variant(PopupRewardChest::Look::Level));
+             const Engine::Ref<PopupRewardChest> popup = screen.PushPanelToTop(chest.Get(), false);
+             popup->Init(kChest, ChestType::LevelChest, "");
+             Play(1);
+             popup->Back();
+             Play(4);
+             return Engine::Ref<Engine::Node>(&popup->GetNode());
+         },
+         [](Engine::Node& popup) { popup.Get<PopupRewardChest>()->OnWatchAdsButtonClicked(); },
+         [](Engine::Node& popup) { popup.Get<PopupRewardChest>()->Back(); },
+         [](Engine::Node& popup) { return !popup.Get<PopupRewardChest>()->Displayed(); }, Coins, 50, 0},
+        {"a reward's fly-in, skipped",
+         [&landing](PanelScreen& screen) {
+             Engine::Node& widget =
+                 Engine::Prefab::Register("Widget", [](Engine::Node&) {}).Instantiate(&screen.GetNode());
+             landing = screen.GetNode().AddChild("Landing");
+             PopupTweenReward& tween = PopupTweenReward::Create(screen.GetNode());
+             tween.Init(kChest[0], widget, *landing, {}, true);
+             return Engine::Ref<Engine::Node>(&tween.GetNode());
+         },
+         [](Engine::Node& tween) { tween.Get<PopupTweenReward>()->BtnX2Reward_Pressed(); },
+         [](Engine::Node& tween) { tween.Get<PopupTweenReward>()->BtnClose_Pressed(); },
+         [](Engine::Node& tween) { return tween.Get<PopupTweenReward>()->Closing(); }, Coins, 50, 0},
+    };
+    for (const SideBySide& each : screens) {
+        for (const bool watched : {true, false}) {
+            SCOPED_TRACE(std::string(each.name) + (watched ? ", the ad watched" : ", the ad closed early"));
+            Player().CurrentCoins = 5000;
+            const Engine::Ref<Engine::Node> shown = each.open(*screen);
+            Play(1);
+            const int before = each.held();
+            each.ad(*shown);
+            Play(0.05f);
+            each.plain(*shown);
+            Play(1);
+            ASSERT_FALSE(ads.onReceive == nullptr) << "No ad was asked for.";
+            EXPECT_FALSE(each.plainTaken(*shown)) << "The plain claim went through before the ad asked for answered.";
+            EXPECT_EQ(each.held(), before);
+            if (watched) {
+                ads.Reward();
+                ads.EndRewarded();
+                Play(1);
+                EXPECT_EQ(each.held() - before, each.adReward);
+                if (each.plainReward > 0) EXPECT_EQ(Coins(), 5000) << "Coins were taken.";
+                // Never both: the plain claim now has nothing more to give.
+                if (shown && shown->IsActive() && each.plainReward > 0) {
+                    each.plain(*shown);
+                    Play(1);
+                    EXPECT_EQ(Coins(), 5000);
+                }
+            } else {
+                ads.EndRewarded();
+                Play(0.05f);
+                each.plain(*shown);
+                Play(1);
+                EXPECT_TRUE(each.plainTaken(*shown)) << "The plain claim did not open again.";
+                EXPECT_EQ(each.held() - before, each.plainReward);
+            }
+            // Never both, also when the service hands the reward over after the end.
+            if (ads.onReceive && each.plainReward > 0) {
+                ads.Reward();
+                Play(1);
+                EXPECT_EQ(each.held() - before, each.plainReward) << "Paid twice.";
+            }
+            if (shown) shown->DestroyNow();
+            if (landing) landing->DestroyNow();
+            Play(1);
+        }
+    }
 }
 
 // In a level: the won level's coins on the reward panel, whose plain claim may play an interstitial first, and the
 // revive on the continue panel, which also sells it for coins. The ads take a second to answer and show nothing; the
-// second tap is the screen's other claim. One game for each screen and way.
+// second tap, 0.2 s after the ad's, is the screen's plain claim. One game for each screen and way.
 enum class InLevel { WinPanel, Continue };
 
 class InLevelGrants : public WholeGame, public testing::WithParamInterface<std::tuple<InLevel, Answer>> {
@@ -220,6 +308,7 @@ TEST_P(InLevelGrants, AnAdsRewardIsGrantedOnceAndWrittenAtOnce) {
     }
     if (!win) Local().AddCurrentCoins(1000, "test", "test");
     const int before = held();
+    const int coins = Local().CurrentCoins();
     services.adMediation->conditions.doubleAnswers = answer == Answer::Twice;
     ASSERT_TRUE(TapWhenReady(win ? "ClaimAdButton" : "AdButton"));
     Play(0.2);
@@ -235,19 +324,19 @@ TEST_P(InLevelGrants, AnAdsRewardIsGrantedOnceAndWrittenAtOnce) {
     ASSERT_TRUE(PlayUntil([&] { return held() != before; }, 3));
     const int granted = held() - before;
     EXPECT_EQ(Local().IsFailing(), answer == Answer::WriteFails);
-    // Bought for coins first, the revive waits for the batched save, as any spend does.
-    const bool boughtFirst = answer == Answer::SecondTap && !win;
-    if (answer != Answer::WriteFails && !boughtFirst) EXPECT_GT(disk->commitCount, writes);
+    if (answer != Answer::WriteFails) EXPECT_GT(disk->commitCount, writes);
     disk->failCommits = false;
     Play(4);
     EXPECT_FALSE(Local().IsFailing());
     EXPECT_EQ(held() - before, granted);
+    // The ad was asked for first: the second tap, the plain claim, waited for it, and then had nothing to give.
     if (win) {
-        EXPECT_GE(granted, 20);
+        EXPECT_GT(granted, 20) << "Not the ad's doubled coins.";
         EXPECT_THAT(Stored("Player"),
                     testing::HasSubstr(R"("CurrentCoins":)" + std::to_string(Local().CurrentCoins()) + ","));
     } else {
         EXPECT_EQ(granted, 1);
+        EXPECT_EQ(Local().CurrentCoins(), coins) << "The revive was paid for with coins too.";
     }
 }
 

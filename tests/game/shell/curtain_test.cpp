@@ -99,6 +99,19 @@ TEST_F(Curtain, ItsLogoShowsOnlyOnTheCoverAndWheneverTheCoverIsShut) {
     EXPECT_EQ(bare, 0);
 }
 
+TEST_F(Curtain, AnOpeningAloneLeavesTheIrisAsItStandsThenCallsBack) {
+    int calls = 0;
+    Master().Curtain().InitLoading([&] { ++calls; });
+    EXPECT_TRUE(Engine::Raycast::Tappables().empty());
+    Play(0.5);
+    EXPECT_TRUE(IsCurtainShown());
+    EXPECT_EQ(Piece("Cutout").LocalScale().x, InitializerLoadingPanel::CUTOUT_SCALE);
+    EXPECT_EQ(Testing::FindNamed(Master().Curtain().GetNode(), "Logo")->LocalScale().x, 0);
+    PlayThroughCurtain();
+    EXPECT_EQ(calls, 1);
+    EXPECT_FALSE(Engine::Raycast::Tappables().empty());
+}
+
 TEST_F(Curtain, ItsColourTellsAHardLevel) {
     Engine::Assets::OverrideText("config/levels/LevelCurves", R"({"items": [
         {"name": "Level 2", "difficultType": "Hard"},

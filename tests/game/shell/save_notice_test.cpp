@@ -85,6 +85,17 @@ TEST_F(SaveNoticeTest, AQuitThatCannotSaveEndsWithALineThatSaysSo) {
     disk->failCommits = false;
     EXPECT_TRUE(Engine::Prefs::Save());
     EXPECT_EQ(App::Close(), std::nullopt);
+
+    // Only what the game keeps for itself, such as play time, was left unsaved: no progress is lost.
+    Engine::Prefs::Install(disk);
+    disk->failCommits = true;
+    {
+        const Engine::Prefs::RoutineSave routine;
+        Engine::Prefs::SetFloat("playTime", 12);
+        EXPECT_FALSE(Engine::Prefs::Save());
+    }
+    EXPECT_TRUE(Engine::Prefs::LastFailure());
+    EXPECT_EQ(App::Close(), std::nullopt);
 }
 
 }  // namespace

@@ -6,10 +6,15 @@
 
 #include "engine/render/renderer.h"
 #include "engine/render/texture_sheet.h"
+#include "engine/scene/camera.h"
 #include "engine/scene/screen.h"
 #include "engine/storage/files.h"
 #include "engine/text/text_block.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/picture_cache.h"
 #include "platform/graphics/gl_window.h"
+#include "support/frames.h"
 
 namespace Platform {
 namespace {
@@ -242,6 +247,74 @@ TEST_F(GlDeviceTest, StraightIntoABackBufferWhatChangedSinceTheFrameItHoldsIsPai
     draw(1, Color::Red(), Rect{});
     EXPECT_EQ(colorAt(50, 50), kWhite);
     EXPECT_EQ(device.Shown(), Rect{});
+}
+
+// A plate with a mark on it that moves a whole pixel a frame, so that its picture lands on the surface texel for texel,
+// while the mark changes colour, then size, then moves on the plate: every frame must look just as if the plate and
+// the mark were drawn as they are.
+TEST(PictureCacheTest, APictureIsPaintedAgainWheneverWhatItHoldsChanges) {
+    GlWindow window{{.size = {270, 480}, .offscreen = true}};
+    Screen::SetWindowSize(window.PixelSize());
+    Renderer::SetOverlay({});
+    Node& camera = Node::Create("Camera");
+    camera.Add<Camera>();
+    Node& canvas = Node::Create("Canvas");
+    canvas.Add<Canvas>();
+    Node& plate = canvas.AddChild("Plate");
+    plate.SetSizeDelta({200, 100});
+    plate.Add<Image>().SetColor(Color::Red());
+    const PictureCache& cache = plate.Add<PictureCache>();
+    Node& mark = plate.AddChild("Mark");
+    mark.Add<Image>().SetColor(Color::Blue());
+
+    struct Step {
+        Color color;
+        Vec2 size;
+        Vec2 place;
+    };
+    std::vector<Step> steps;
+    for (const Step& step : {Step{Color::Blue(), {40, 40}, {0, 0}}, Step{Color::Green(), {40, 40}, {0, 0}},
+                             Step{Color::Green(), {80, 40}, {0, 0}}, Step{Color::Green(), {80, 40}, {-40, 20}}}) {
+        steps.insert(steps.end(), 6, step);
+    }
+    std::vector<Bitmap> drawn;
+    std::vector<bool> pictured;
+    const auto show = [&](size_t index) {
+        const Step& step = steps[index];
+        plate.SetAnchoredPosition({4.0f * float(index), 0});  // Four canvas units to a pixel.
+        mark.Get<Image>()->SetColor(step.color);
+        mark.SetSizeDelta(step.size);
+        mark.SetAnchoredPosition(step.place);
+        Testing::RunFrames();
+        Renderer::BuildFrame();
+        Renderer::Submit(window.Device());
+        return window.Device().ReadSurface();
+    };
+    // A first frame on this device, without the plate, lets the next ones show pictures.
+    plate.SetActive(false);
+    Testing::RunFrames();
+    Renderer::BuildFrame();
+    Renderer::Submit(window.Device());
+    plate.SetActive(true);
+    for (size_t i = 0; i < steps.size(); ++i) {
+        drawn.push_back(show(i));
+        pictured.push_back(cache.WasPictured());
+    }
+    // Each change is drawn as it is until it has held still, and then shown as a picture again.
+    for (size_t i = 0; i < steps.size(); ++i) {
+        EXPECT_EQ(pictured[i], i % 6 >= 3) << i;
+    }
+
+    Renderer::SetDrawWhole(true);
+    for (size_t i = 0; i < steps.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(show(i).pixels, drawn[i].pixels);
+        EXPECT_FALSE(cache.WasPictured());
+    }
+    Renderer::SetDrawWhole(false);
+    canvas.Destroy();
+    camera.Destroy();
+    Testing::RunFrames();
 }
 
 TEST_F(GlDeviceTest, CaptureWritesAPngOrSaysThatItCouldNot) {

@@ -12,6 +12,7 @@
 #include "sdk/ad_providers/nobrin_ad_max_master.h"
 #include "sdk/core/ad_static.h"
 #include "sdk/debugger/panel_ad_max_debugger.h"
+#include "services/local/ad_screens.h"
 #include "support/ad_fixture.h"
 #include "support/frames.h"
 
@@ -101,9 +102,11 @@ TEST_F(AdProviders, ComparisonServesARewardedRequestWithTheDearerInterstitial) {
         ASSERT_TRUE(ads.Comparison()->CanCompare);
         int rewards = 0;
         tracker.events.clear();
-        ads.ShowRewardedVideo([&] { ++rewards; });
+        int ends = 0;
+        ads.ShowRewardedVideo([&] { ++rewards; }, [&] { ends += rewards; });
         RunFrames(3);
         EXPECT_EQ(rewards, 1);
+        EXPECT_EQ(ends, 1) << "The end is not told after the reward.";
         EXPECT_THAT(tracker.Funnel(), testing::Contains(expectInterstitial ? "show_success I" : "show_success R"));
         AdCallback::Reset();
     }
@@ -172,6 +175,47 @@ TEST_F(BidFloors, AnEmptyWindowStillHoldsFloorsBackUntilAnAdCloses) {
     AdMaxBidfloorSuper& ads = Start(0);
     EXPECT_THAT(loads, ElementsAre("d", "r"));
     EXPECT_FALSE(ads.Interstitial()->HasBidfloorPermission());
+}
+
+// Ads on screens that the player closes at once, before a rewarded ad has been watched to its end.
+struct ClosedAtOnce final : Services::AdScreens {
+    void ShowFullscreen(AdKind, const Services::AdInfo&, std::function<void()>,
+                        std::function<void(const Services::AdViewing&)> closed) override {
+        closed({});
+    }
+    void ShowBanner(const Services::AdInfo&, std::function<void()>) override {}
+    void HideBanner() override {}
+};
+
+// However a rewarded ad goes, with either provider, its caller hears once that it is over, after the reward when there
+// is one: the screens that wait for the ad's answer depend on it.
+TEST_F(BidFloors, ARewardedAdTellsItsEndOnceHoweverItGoes) {
+    enum class Way { Watched, ClosedEarly, FailsToDisplay, NoneLoaded };
+    const std::pair<const char*, Way> ways[] = {{"watched", Way::Watched},
+                                                {"closed early", Way::ClosedEarly},
+                                                {"failing to display", Way::FailsToDisplay},
+                                                {"none loaded", Way::NoneLoaded}};
+    for (const bool withFloors : {false, true}) {
+        for (const auto& [name, way] : ways) {
+            SCOPED_TRACE(std::string(withFloors ? "bid floors, " : "default, ") + name);
+            mediation = std::make_shared<Services::LocalAdMediation>();
+            Services::Install<Services::AdMediationService>(mediation);
+            AdCallback::Reset();
+            if (way == Way::NoneLoaded) Fill({});
+            if (way == Way::ClosedEarly) mediation->SetScreens(std::make_shared<ClosedAtOnce>());
+            IAdProvider& ads = withFloors ? static_cast<IAdProvider&>(Start()) : StartDefault();
+            EXPECT_EQ(ads.IsRewardedVideoReady(), way != Way::NoneLoaded);
+            mediation->conditions.failing = way == Way::FailsToDisplay;
+            int rewards = 0;
+            std::vector<int> ends;
+            ads.ShowRewardedVideo([&] { ++rewards; }, [&] { ends.push_back(rewards); });
+            RunFrames(3);
+            const int earned = way == Way::Watched ? 1 : 0;
+            EXPECT_EQ(rewards, earned);
+            EXPECT_THAT(ends, ElementsAre(earned));
+            mediation->conditions.failing = false;
+        }
+    }
 }
 
 TEST(AdUnitEcpmDictionary, KeepsOnlyWellFormedLinesAndTheLastOfAnId) {

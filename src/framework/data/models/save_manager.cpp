@@ -1,10 +1,12 @@
 #include "framework/data/models/save_manager.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 #include "engine/core/log.h"
 #include "engine/core/time.h"
+#include "engine/storage/preferences.h"
 
 namespace Quendel {
 namespace {
@@ -24,7 +26,8 @@ void SaveManager::Init() {
 
 bool SaveManager::Save(bool now, float saveDelayCustom) {
     if (!m_initialized || !CanSave()) return false;
-    if (now) return Engine::Time::Unscaled() - m_lastSave >= kMinSecondsBetweenSaves && SaveNow();
+    m_asked = true;
+    if (now) return WriteUnlessJustWritten();
 
     m_saveCountdown = static_cast<float>(m_saveDelay);
     if (saveDelayCustom > 0) {
@@ -36,6 +39,20 @@ bool SaveManager::Save(bool now, float saveDelayCustom) {
 
 bool SaveManager::SaveNow() {
     if (!m_initialized || !CanSave()) return false;
+    m_asked = true;
+    return Write();
+}
+
+bool SaveManager::WriteUnlessJustWritten() {
+    return Engine::Time::Unscaled() - m_lastSave >= kMinSecondsBetweenSaves && Write();
+}
+
+bool SaveManager::Write() {
+    if (!m_initialized || !CanSave()) return false;
+    // With nothing asked for since the last good write, this one holds only what the data keeps for itself: its
+    // records are written as changes of a routine save.
+    std::optional<Engine::Prefs::RoutineSave> routine;
+    if (!m_asked) routine.emplace();
     const bool written = WriteData();
     m_lastSave = Engine::Time::Unscaled();
     // Told once when the writes start to fail, and once when they go through again.
@@ -47,6 +64,7 @@ bool SaveManager::SaveNow() {
         }
     }
     if (written) {
+        m_asked = false;
         m_saveCountdown = 0;
         m_saveDelayCustom.reset();
     } else {
@@ -66,18 +84,18 @@ void SaveManager::OnUpdate() {
     StepData(Engine::Time::Delta());
     if (m_saveCountdown <= 0) return;
     m_saveCountdown -= Engine::Time::Delta();
-    if (m_saveCountdown <= 0) Save(true);
+    if (m_saveCountdown <= 0) WriteUnlessJustWritten();
 }
 
 void SaveManager::OnPause(bool paused) {
     if (!m_initialized || std::exchange(m_pauseState, paused) == paused) return;
     // A model that fails must not cost the player this save: it may be the last.
     Engine::Log::Guarded([&] { PauseData(paused); });
-    if (paused && m_saveOnPause && m_enableAutoSave) SaveNow();
+    if (paused && m_saveOnPause && m_enableAutoSave) Write();
 }
 
 void SaveManager::OnQuit() {
-    if (m_saveOnQuit && m_enableAutoSave) SaveNow();
+    if (m_saveOnQuit && m_enableAutoSave) Write();
 }
 
 }  // namespace Quendel

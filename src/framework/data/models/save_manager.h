@@ -17,8 +17,10 @@ public:
     virtual void Init();
     bool Initialzied() const { return m_initialized; }
 
-    // True when the data was written. `Save(false)` restarts the countdown, at the shortest custom delay since the last
-    // save if it brings one. `Save(true)` writes at once, but is dropped right after another save.
+    // Asks for a change to be kept. True when the data was written. `Save(false)` restarts the countdown, at the
+    // shortest custom delay since the last save if it brings one. `Save(true)` writes at once, but is dropped right
+    // after another save. The saves of the manager's own (pause, focus loss, quit) keep what was asked for, and also
+    // what the data keeps for itself, such as play time; only what was asked for is progress the player would miss.
     virtual bool Save(bool now = false, float saveDelayCustom = 0);
     // Writes at once, however recent the last save: for what must not be lost, such as a purchase. True when written;
     // a write that fails keeps the save pending, and it is tried again one save delay later.
@@ -47,6 +49,8 @@ private:
     virtual void PauseData(bool pause) = 0;
     virtual bool WriteData() = 0;
     virtual bool CanSave() const { return true; }
+    bool Write();
+    bool WriteUnlessJustWritten();
 
     int m_saveDelay = 3;
     bool m_saveOnPause = true;
@@ -54,6 +58,8 @@ private:
     bool m_enableAutoSave = true;
     bool m_initialized = false;
     bool m_failing = false;
+    // A change was asked to be kept since the last write that went through.
+    bool m_asked = false;
     // No save is pending at 0 or less.
     float m_saveCountdown = 0;
     std::optional<float> m_saveDelayCustom;

@@ -246,6 +246,7 @@ void BoxesContainer::CheckEmptySlots() {
         std::ranges::find_if(_slots, [](const auto& slot) { return slot->IsUnlocked() && slot->IsFree(); });
     if (free == _slots.end() || !CanTakePreviewBox()) return;
     BoxSlot& slot = **free;
+    // A slot hidden once every item had its place comes back for the box: hidden, it would take goods out of sight.
     if (!slot.GetNode().IsActive()) {
         slot.GetNode().SetActive(true);
         SlideSlotsIntoPlace();
@@ -274,6 +275,8 @@ Task<> BoxesContainer::AdoptPreviewSlot(std::function<bool()> waitUntilFunc) {
         opened->GetNode().SetAsFirstSibling();
         _slots.insert(_slots.begin(), opened);
     }
+    // The places that the row hid stay in the list rather than the list being made anew from the places shown: left
+    // out, a hidden place would never take a box again, nor go with the level.
     for (size_t i = 0; i < _slots.size(); ++i)
         _slots[i]->SetID(int(i));
     ApplyOffset();

@@ -33,6 +33,8 @@ constexpr int kDarkenerOrder = 103;
 constexpr int kLidOrder = 4000;
 constexpr int kShineOrder = Constant::BASE_SORTING_ORDER_SPRITE_BOX_SHINE_SPRITE_RENDERER;
 constexpr int kBandsInRow = 4;
+// A box that crosses the row draws in front of the other boxes and of the items that rest in them or fly into them.
+constexpr int kPassingShift = GameConfig::ITEM_FLYING_SORT_ORDER + 1 - kBodyOrder;
 
 }  // namespace
 
@@ -97,7 +99,7 @@ void SpriteBox::BuildClosing(Node& closing, float width) {
 }
 
 void SpriteBox::InitSortingLayers(int slotId) {
-    ShiftSortingOrders((kBandsInRow - slotId) * GameConfig::TOTAL_SORTING_LAYERS_IN_A_BOX);
+    ShiftSortingOrders(slotId < 0 ? kPassingShift : (kBandsInRow - slotId) * GameConfig::TOTAL_SORTING_LAYERS_IN_A_BOX);
 }
 
 void SpriteBox::ShiftSortingOrders(int shift) {

@@ -14,7 +14,7 @@ public:
     static SpriteBox& Build(Engine::Node& root, int size);
 
     // Slots further left draw in front, so a new box that slides in from the left passes behind their boxes. A slot id
-    // of -1 draws in front of every slot.
+    // of -1 draws in front of every slot and of the items in their boxes, under the lid of one that closes.
     void InitSortingLayers(int slotId) override;
     void SetID(int32_t itemId) override;
     void SetPreviewStatus(bool isPreviewing) override;

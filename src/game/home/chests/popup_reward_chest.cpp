@@ -20,6 +20,7 @@
 #include "game/home/reward/reward_view.h"
 #include "game/liveops/rewards/reward_model.h"
 #include "game/monetization/ads_manager.h"
+#include "game/shell/localization/localized_text.h"
 #include "game/tracking/tracker.h"
 
 namespace Game {
@@ -59,6 +60,8 @@ void PopupRewardChest::Init(std::vector<RewardConfig> pRewards, ChestType type, 
     m_autoOpenCountdown = DataManager::Transitioned().IsAutoPlayActive ? kAutoPlayClose : m_autoOpenAfter;
     Pool::Free(m_rewardViews);
     m_txtTapToOpen->GetNode().SetActive(true);
+    // The popup is shown again for each grant, and the last showing left the label asking for the closing tap.
+    SetTapHint(LocalizationCommon::Tap_to_open);
     if ((type == ChestType::LevelChest || type == ChestType::StarChest) && m_watchAdsButton && !m_adHandlerAdded) {
         m_adHandlerAdded = true;
         m_watchAdsButton->onClick.Add(this, &PopupRewardChest::OnWatchAdsButtonClicked);
@@ -100,7 +103,8 @@ void PopupRewardChest::OnUpdate() {
 
 void PopupRewardChest::Back() {
     if (m_opened) {
-        if (!m_opening) PanelController::Back();
+        // The doubling asked for comes first: a tap that lands before the ad covers the chest waits for its answer.
+        if (!m_opening && !m_doubling.AwaitsAd()) PanelController::Back();
         return;
     }
     if (m_opening) return;
@@ -141,7 +145,7 @@ Engine::Task<> PopupRewardChest::IE_SpreadRewards() {
                                               DataManager::Local().RealCurrentLevel() >= AdUnlockLevel());
     }
     m_continueGroup->SetActive(true);
-    m_txtTapToOpen->SetText("Tap to Continue");
+    SetTapHint(LocalizationCommon::Tap_to_continue);
     Lock(false);
 
     if (DataManager::Transitioned().IsAutoPlayActive) {
@@ -150,19 +154,24 @@ Engine::Task<> PopupRewardChest::IE_SpreadRewards() {
     }
 }
 
+void PopupRewardChest::SetTapHint(LocalizationCommon::ID text) {
+    // Through the table, as the label's first text came: in the player's language, and kept when it changes.
+    m_txtTapToOpen->GetNode().GetOrAdd<LocalizationCommonText>().Set(text);
+}
+
 void PopupRewardChest::OnWatchAdsButtonClicked() {
     if (m_doubling.IsClaimed()) return;
     const std::string placement = PlacementOf(m_chestType);
     const std::vector<RewardConfig> rewards = m_rewards;
     const Engine::Ref<PopupRewardChest> self(this);
     // The grant does not depend on the popup still being there.
-    AdsManager::Instance().ShowRewardVideo(m_doubling.Once([self, claim = m_doubling, placement, rewards] {
+    const AdAnswer ad = m_doubling.ForAd([self, claim = m_doubling, placement, rewards] {
         DataManager::Local().RewardModel().ClaimRewards(placement + "_ad", rewards);
         if (!self || self->m_doubling != claim) return;
         self->m_watchedAd = true;
         self->Back();
-    }),
-                                           placement);
+    });
+    AdsManager::Instance().ShowRewardVideo(ad.earned, placement, ad.ended);
 }
 
 void PopupRewardChest::AfterHiding() {

@@ -11,6 +11,7 @@
 #include "framework/ui/panel_controller.h"
 #include "game/config/records/reward_config.h"
 #include "game/monetization/claim.h"
+#include "game/shell/localization/localization_common.h"
 
 namespace Engine {
 class Animator;
@@ -69,6 +70,7 @@ private:
     void OnUpdate() override;
     void OnAnimationEvent(const std::string& event);
     Engine::Task<> IE_SpreadRewards();
+    void SetTapHint(LocalizationCommon::ID text);
 
     Engine::Ref<Engine::Animator> m_animChest;
     Engine::Ref<Quendel::AnimEventListener> m_animEvents;

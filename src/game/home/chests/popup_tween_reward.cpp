@@ -138,14 +138,19 @@ void PopupTweenReward::BtnX2Reward_Pressed() {
     if (m_doubledReward || m_closing || _doubling.IsClaimed()) return;
     const RewardConfig reward = m_rewardCfg;
     const Engine::Ref<PopupTweenReward> self(this);
-    AdsManager::Instance().ShowRewardVideo(_doubling.Once([claim = _doubling, reward, self] {
+    const AdAnswer ad = _doubling.ForAd([claim = _doubling, reward, self] {
         DataManager::Local().RewardModel().ClaimRewards("x2_reward", {reward});
         if (!self || self->_doubling != claim) return;
         self->m_doubledReward = true;
         self->m_closing = true;
         self->ShowDoubled();
-    }),
-                                           "collection_x2_reward");
+    });
+    AdsManager::Instance().ShowRewardVideo(ad.earned, "collection_x2_reward", ad.ended);
+}
+
+void PopupTweenReward::BtnClose_Pressed() {
+    // The doubling asked for comes first: a tap that lands before the ad covers the reward waits for its answer.
+    if (!_doubling.AwaitsAd()) m_closing = true;
 }
 
 void PopupTweenReward::ShowDoubled() {

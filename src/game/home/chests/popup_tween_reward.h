@@ -46,7 +46,7 @@ public:
     // Copies `widget` where it stands, and shows. The caller hides the widget itself.
     void Init(const RewardConfig& reward, Engine::Node& widget, Engine::Node& target, std::function<void()> onCompleted,
               bool canX2);
-    void BtnClose_Pressed() { m_closing = true; }
+    void BtnClose_Pressed();
     void BtnX2Reward_Pressed();
     // The landing punch.
     void ReachTarget(Engine::Node& pTarget);

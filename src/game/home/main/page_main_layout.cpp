@@ -1,5 +1,6 @@
 #include "engine/core/enum_names.h"
 #include "engine/ui/grey_effect.h"
+#include "engine/ui/picture_cache.h"
 #include "engine/ui/shine_effect.h"
 #include "game/home/collection/collection_item_progress_bar.h"
 #include "game/home/main/daily_reward_button.h"
@@ -33,6 +34,8 @@ constexpr float kDisc = 168;
 constexpr Engine::Vec2 kFeatureSize{210, 232};
 constexpr float kColumnInset = 125;
 constexpr Engine::Vec2 kPlaySize{600, 184};
+// How much larger and smaller the play button grows and shrinks.
+constexpr float kPlayPulse = 0.03f;
 // A countdown under a disc, clock included, stays inside the button: a long time shrinks.
 constexpr float kFootCountdown = kFeatureSize.x - Kit::kCountdownTagFrame;
 
@@ -149,7 +152,9 @@ PlayParts BuildPlay(Node& stage) {
     const auto play = Kit::Pin(Kit::Button(stage, "PlayButton", "Level 1", {.hue = Kit::Hue::Green, .size = kPlaySize}),
                                At::kBottom, {0, kPlaySize.y / 2 + 30});
     play.node.SetLocalScale(1);
-    Kit::Pulse(play.node, 0.03f, 1.6f);
+    Kit::Pulse(play.node, kPlayPulse, 1.6f);
+    // Its plates, lettering and tags pulse as one picture, rather than as each of their layers.
+    play.node.Add<Engine::PictureCache>().SetLargestScale(1 + kPlayPulse);
     Node& face = play.face.GetNode();
     const auto look = [&](const char* name, Kit::Hue hue, const char* warning, int skulls) -> Node& {
         Node& group = Kit::Hidden(Kit::Layer(play.node, name));

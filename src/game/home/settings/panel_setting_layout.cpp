@@ -38,7 +38,7 @@ PanelSetting& PanelSetting::Build(Node& root) {
     Node& links = Kit::Column(popup.actions, "Links", {.gap = Kit::Space::kTight});
     panel._supportButton = EntryRow(links, "Support", "Help & Support", "icons/mail", "ui/row_blue");
     panel._policyButton = EntryRow(links, "Policy", "Privacy Policy", "icons/info", "ui/row_blue");
-    panel._termsOfUseButton = EntryRow(links, "Terms", "Terms of Use", "icons/document", "ui/row_blue");
+    panel._termsOfUseButton = EntryRow(links, "Terms", "Terms and Conditions", "icons/document", "ui/row_blue");
     return panel;
 }
 

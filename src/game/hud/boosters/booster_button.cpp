@@ -116,6 +116,7 @@ void BoosterButton::UpdateBoosterAmount() {
 }
 
 void BoosterButton::OnClickBoosterButton() {
+    // An ended level takes none either: its board is settled, and a booster used then would be spent for nothing.
     if (!GameDirector::HasAllowLevelInteraction || GameDirector::IsGameEnded || GameDirector::IsBoosterBeingUsed)
         return;
     if (GameDirector::CacheHoles().IsFullHoleOccupied()) return;

@@ -67,7 +67,8 @@ bool BuyLivePanel::RefuseWhenFull() {
 }
 
 void BuyLivePanel::BuyWithCoins(std::string_view groupPlacement) {
-    if (RefuseWhenFull()) return;
+    // The ad asked for brings the lives: coins tapped before it covers the panel are not taken.
+    if (_claim.AwaitsAd() || RefuseWhenFull()) return;
     LocalDataManager& local = DataManager::Local();
     if (!local.IsEnoughCoins(_buyPrice)) return;
     local.DeductCurrentCoins(_buyPrice, groupPlacement, "_buy_live");
@@ -86,12 +87,11 @@ void BuyLivePanel::OnWatchAdButtonClicked() {
     if (RefuseWhenFull()) return;
     // The lives are the player's once the ad is watched, whether or not this panel is still there to close.
     const Engine::Ref<BuyLivePanel> self(this);
-    AdsManager::Instance().ShowRewardVideo(
-        [self, placement = std::string(GroupPlacement())] {
-            if (self) return self->RefillLives();
-            AddMissingLives(placement);
-        },
-        "Buy lives");
+    const AdAnswer ad = _claim.ForAd([self, placement = std::string(GroupPlacement())] {
+        if (self) return self->RefillLives();
+        AddMissingLives(placement);
+    });
+    AdsManager::Instance().ShowRewardVideo(ad.earned, "Buy lives", ad.ended);
 }
 
 void BuyLivePanel::AddMissingLives(std::string_view groupPlacement) {

@@ -85,15 +85,16 @@ void ContinuePanel::OnFreeButtonClicked() {
 void ContinuePanel::OnWatchAdButtonClicked() {
     // The level goes on once the ad is watched, whether or not this panel is still there to close.
     const Engine::Ref<ContinuePanel> self(this);
-    BoardAds::Show(Constant::GetContinuePlacement(_continueType), _claim.Once([self] {
+    const AdAnswer ad = _claim.ForAd([self] {
         if (!self) return RaiseLevelContinued();
         self->CloseAndContinue();
-    }));
+    });
+    BoardAds::Show(Constant::GetContinuePlacement(_continueType), ad.earned, ad.ended);
 }
 
 void ContinuePanel::OnContinueThroughIAP() {
     // The purchase has continued the level: an ad that answers later must not do it again.
-    _claim.TryClaim();
+    _claim.Withdraw();
     Lock(false);
     Back();
 }

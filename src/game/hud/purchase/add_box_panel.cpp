@@ -26,10 +26,11 @@ void AddBoxPanel::OnWatchAdButtonClicked() {
     }
     // The box is the level's once the ad is watched, whether or not this panel is still there to close.
     const Engine::Ref<AddBoxPanel> self(this);
-    BoardAds::Show(Constant::RW_PLACEMENT_ADD_MORE_BOX, _claim.Once([self] {
+    const AdAnswer ad = _claim.ForAd([self] {
         if (self) self->Back();
         GameDirector::EventDispatcher()->AddMoreBox.Raise();
-    }));
+    });
+    BoardAds::Show(Constant::RW_PLACEMENT_ADD_MORE_BOX, ad.earned, ad.ended);
 }
 
 void AddBoxPanel::CloseAndAddBox() {

@@ -23,10 +23,11 @@ void BoosterPanel::OnBuyWithCoinButtonClicked() {
 void BoosterPanel::OnWatchAdButtonClicked() {
     // The booster is the level's once the ad is watched, whether or not this panel is still there to close.
     const Engine::Ref<BoosterPanel> self(this);
-    BoardAds::Show(Engine::EnumName(_boosterType), _claim.Once([self, type = _boosterType] {
+    const AdAnswer ad = _claim.ForAd([self, type = _boosterType] {
         GameDirector::EventDispatcher()->BoosterTriggered.Raise(type);
         if (self) self->Back();
-    }));
+    });
+    BoardAds::Show(Engine::EnumName(_boosterType), ad.earned, ad.ended);
 }
 
 void BoosterPanel::TriggerAndClose() {

@@ -19,11 +19,11 @@ void PowerUpPanel::OnBuyWithCoinButtonClicked() {
 void PowerUpPanel::OnWatchAdButtonClicked() {
     // The power-up is the player's once the ad is watched, whether or not this panel is still there to close.
     const Engine::Ref<PowerUpPanel> self(this);
-    AdsManager::Instance().ShowRewardVideo(_claim.Once([self, type = _type] {
+    const AdAnswer ad = _claim.ForAd([self, type = _type] {
         DataManager::Local().AddPowerUp(type, 1, Constant::PLACEMENT_BUY_POWERUP);
         if (self) self->Back();
-    }),
-                                           Engine::EnumName(_type));
+    });
+    AdsManager::Instance().ShowRewardVideo(ad.earned, Engine::EnumName(_type), ad.ended);
 }
 
 void PowerUpPanel::GrantAndClose(int amount) {

@@ -53,7 +53,8 @@ void RewardPanel::BeforeShowing() {
 
     const auto feature = TryGetNextFeatureSprite(FeatureMilestones(), NextLevel());
     _featureSlot->SetActive(feature.has_value());
-    _reveal = StartFlow(PlayRewardPanelSequenceAsync(feature));
+    // It runs to its end: a hide resets the words and the blocks, and leaves the reveal alone.
+    StartFlow(PlayRewardPanelSequenceAsync(feature));
 }
 
 void RewardPanel::AfterShowing() {
@@ -62,7 +63,6 @@ void RewardPanel::AfterShowing() {
 
 void RewardPanel::BeforeHiding() {
     AnimatedPanelController::BeforeHiding();
-    _reveal.Stop();
     _autoPlayClaim.Stop();
     for (const auto& word : _levelCompletedTWs) {
         word->Stop();
@@ -128,30 +128,34 @@ void RewardPanel::HideBlocks() {
 }
 
 void RewardPanel::OnClaimButtonClick() {
+    // The doubled coins asked for come first: a tap that lands before the ad covers the panel waits for its answer.
+    if (_claim.AwaitsAd()) return;
     _multiplierBar->StopArrow();
     const auto segment = UserSegment::ActiveConfig();
     const int threshold = segment ? segment->inter_lv : kInterstitialLevel;
-    if (NextLevel() <= threshold || !FirebaseManager::Instance()->IsInterstitialEnabled()) return ClaimWhenDone(1)();
-
-    AdsManager::Instance().ShowAdUnit(ClaimWhenDone(1), "FA_WinLevel",
+    if (NextLevel() <= threshold || !FirebaseManager::Instance()->IsInterstitialEnabled()) {
+        return _claim.Once(ClaimWhenDone(1))();
+    }
+    AdsManager::Instance().ShowAdUnit(_claim.Once(ClaimWhenDone(1)), "FA_WinLevel",
                                       Engine::Format("Inter Level {0}", NextLevel() - 1));
 }
 
 void RewardPanel::OnClaimAdButtonClick() {
     const float multiplier = _multiplierBar->StopAndGetMultiplier();
-    AdsManager::Instance().ShowRewardVideo(ClaimWhenDone(multiplier), Constant::RW_PLACEMENT_2X_COIN_LEVEL_REWARD);
+    const AdAnswer ad = _claim.ForAd(ClaimWhenDone(multiplier));
+    AdsManager::Instance().ShowRewardVideo(ad.earned, Constant::RW_PLACEMENT_2X_COIN_LEVEL_REWARD, ad.ended);
 }
 
 std::function<void()> RewardPanel::ClaimWhenDone(float rwMul) {
-    // The coins are the player's once the ad is over, whether or not this panel is still there to move on from; and
-    // only once, whichever of its claims comes first.
+    // The coins are the player's once the ad is over, whether or not this panel is still there to move on from; the
+    // panel's claim lets only the first of them through.
     const Engine::Ref<RewardPanel> self(this);
-    return _claim.Once([self, claim = _claim, rwMul, coins = CoinBar::Multiply(_baseCoinReward, rwMul)] {
+    return [self, claim = _claim, rwMul, coins = CoinBar::Multiply(_baseCoinReward, rwMul)] {
         // Still showing the win it was asked from.
         if (self && self->_claim == claim) return self->ClaimRewards(rwMul);
         DataManager::Local().AddCurrentCoins(coins, Constant::GROUP_PLACEMENT_IN_GAME, kWinPlacement);
         DataManager::Transitioned().CoinsEarnedInLastPlaySession += coins;
-    });
+    };
 }
 
 void RewardPanel::ClaimRewards(float rwMul) {

@@ -49,7 +49,7 @@ private:
 
     void OnClaimButtonClick();
     void OnClaimAdButtonClick();
-    // Claims once the ad is over, unless the panel's reward is claimed by then.
+    // Pays the reward when the ad is over; the panel's claim decides whether it may.
     std::function<void()> ClaimWhenDone(float rwMul);
     void ClaimRewards(float rwMul);
     void ContinueOnAutoPlay();
@@ -71,7 +71,6 @@ private:
 
     int _baseCoinReward = 20;
     Claim _claim;
-    Engine::Flow _reveal;
     Engine::Flow _autoPlayClaim;
 };
 

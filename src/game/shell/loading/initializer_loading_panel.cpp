@@ -96,10 +96,10 @@ Engine::Task<> InitializerLoadingPanel::RunSceneChange(std::string sceneName, st
     co_await PlayDisappearAsync();
 }
 
+// No closing: the iris and the logo are left as they stand, so a cover that is already shut opens, and an open one
+// only holds taps for the wait.
 Engine::Task<> InitializerLoadingPanel::RunOpeningOnly() {
     Announce({});
-    _circleCutoutTransform->SetLocalScale(0);
-    _logoTransform->SetLocalScale(1);
     co_await WaitFakeTime();
     co_await PlayDisappearAsync();
 }
