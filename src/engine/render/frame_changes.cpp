@@ -62,7 +62,9 @@ public:
             return std::memcmp(&_before.vertices[first * kCorners], &_after.vertices[first * kCorners],
                                quads * kCorners * sizeof(Vertex)) == 0;
         };
-        size_t end = quad;
+        // Where the frames part here, as they do all along in a frame that moves, one quad tells.
+        if (quad >= count || !alike(quad, 1)) return 0;
+        size_t end = quad + 1;
         while (end + kBlock <= count && alike(end, kBlock))
             end += kBlock;
         while (end < count && alike(end, 1))
@@ -72,11 +74,9 @@ public:
 
     bool Same(size_t i, size_t j) {
         if (i >= QuadCount(_before) || j >= QuadCount(_after)) return false;
-        const auto a = _before.vertices.subspan(i * kCorners, kCorners);
-        const auto b = _after.vertices.subspan(j * kCorners, kCorners);
-        // Alike to the bit is the common case at rest, and far cheaper to find than alike to the value.
-        const bool sameCorners = std::memcmp(a.data(), b.data(), a.size_bytes()) == 0 || std::ranges::equal(a, b);
-        return sameCorners && _beforeBatches.Of(i) == _afterBatches.Of(j);
+        return std::ranges::equal(_before.vertices.subspan(i * kCorners, kCorners),
+                                  _after.vertices.subspan(j * kCorners, kCorners)) &&
+               _beforeBatches.Of(i) == _afterBatches.Of(j);
     }
 
 private:
