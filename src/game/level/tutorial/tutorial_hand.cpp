@@ -14,9 +14,6 @@ namespace {
 constexpr float kTilt = 25;
 constexpr Vec2 kLifted{22, -44};
 constexpr float kTapSeconds = 0.4f;
-// Enough for the tap to read as smooth; every pose repaints all that the hand and its ring cover, and a frame between
-// two poses shows nothing new.
-constexpr float kPosesASecond = 30;
 // In world units above an item's feet.
 constexpr float kItemMiddle = 1.4f;
 // Below this share of the view the hand comes from above, to stay on screen.
@@ -43,7 +40,7 @@ TutorialHand& TutorialHand::Build(Node& root) {
         .Append(Tweens::AnchoredMove(finger, kLifted, kTapSeconds))
         .Join(Tweens::Float(ring, 0, 1, kTapSeconds, ripple))
         .SetLoops(Tween::kEndless)
-        .SetSteps(kPosesASecond)
+        .SetSteps(Kit::kTapPoses)
         .Unscaled();
     return hand;
 }
