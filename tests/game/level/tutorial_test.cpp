@@ -1,5 +1,6 @@
 #include "engine/core/log.h"
 #include "engine/render/sorting_group.h"
+#include "engine/scene/camera.h"
 #include "engine/scene/scene.h"
 #include "game/kit/kit.h"
 #include "game/level/difficulty/game_difficulty_manager.h"
@@ -142,6 +143,25 @@ TEST_F(Tutorials, EachStepMirrorsTheHandForItself) {
     for (const float sign : {-1.f, -1.f, 1.f}) {
         EXPECT_EQ(Scenes::FindFirst<TutorialHand>()->GetNode().LocalScale().x, sign);
         EndStep();
+    }
+}
+
+// A hand that would reach past a side of the screen comes from the other side.
+TEST_F(Tutorials, TheHandStaysOnScreenBesideASide) {
+    Node& target = Kit::Box(canvas, "Target", {200, 200});
+    TutorialHand& hand = TutorialHand::Build(canvas.AddChild("Hand"));
+    const Rect view = Camera::MainView();
+    struct Case {
+        float share;
+        bool mirrored;
+        float sign;
+    };
+    for (const Case& at : {Case{0.05f, true, 1}, Case{0.05f, false, 1}, Case{0.5f, true, -1}, Case{0.5f, false, 1},
+                           Case{0.95f, true, -1}, Case{0.95f, false, -1}}) {
+        target.SetPosition(Vec3(view.x + view.width * at.share, view.Center().y, 0));
+        hand.PointAt(&target, at.mirrored);
+        RunFrames();
+        EXPECT_EQ(hand.GetNode().LocalScale().x, at.sign) << at.share << (at.mirrored ? " mirrored" : "");
     }
 }
 

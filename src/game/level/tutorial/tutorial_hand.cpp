@@ -18,6 +18,9 @@ constexpr float kTapSeconds = 0.4f;
 constexpr float kItemMiddle = 1.4f;
 // Below this share of the view the hand comes from above, to stay on screen.
 constexpr float kLowEdge = 0.13f;
+// The hand reaches out to one side of its fingertip by about a fifth of a phone's width: within that share of the view
+// from the side it would reach past, it comes from the other side.
+constexpr float kSideEdge = 0.2f;
 
 }  // namespace
 
@@ -59,8 +62,11 @@ void TutorialHand::Follow() {
 
     const Rect view = Camera::MainView();
     const bool isLow = point.y < view.y + view.height * kLowEdge;
+    const bool nearLeft = point.x < view.x + view.width * kSideEdge;
+    const bool nearRight = point.x > view.x + view.width * (1 - kSideEdge);
+    const bool mirrored = _mirrored ? !nearLeft || nearRight : nearRight && !nearLeft;
     GetNode().SetPosition(point);
-    GetNode().SetLocalScale({_mirrored ? -1 : 1, isLow ? -1 : 1, 1});
+    GetNode().SetLocalScale({mirrored ? -1 : 1, isLow ? -1 : 1, 1});
 }
 
 }  // namespace Game
