@@ -1,11 +1,16 @@
 #include "game/shell/storage/save_notice.h"
 
+#include <set>
+
 #include <gmock/gmock.h>
 
 #include "app/local_setup.h"
 #include "engine/storage/files.h"
+#include "engine/storage/preference_store.h"
 #include "engine/storage/preferences.h"
+#include "engine/ui/pointer/raycast.h"
 #include "engine/ui/visible_texts.h"
+#include "game/shell/launch.h"
 #include "support/find_named.h"
 #include "support/pointer.h"
 #include "support/whole_game.h"
@@ -15,7 +20,23 @@ namespace {
 
 using testing::Contains;
 using testing::HasSubstr;
+using testing::IsEmpty;
 using testing::Not;
+
+// A disk that the load already found full: the saved game reads, and no save goes through.
+class FullFromTheStart final : public Engine::PreferenceStore {
+public:
+    explicit FullFromTheStart(std::shared_ptr<Engine::MemoryPreferenceStore> disk) : _disk(std::move(disk)) {}
+
+    Engine::PreferenceValues Load() override { return _disk->Load(); }
+    void Commit(const Engine::PreferenceChanges&) override { throw _full; }
+    std::vector<std::string> KeptAside() const override { return _disk->KeptAside(); }
+    const Engine::StoreError* CannotSave() const override { return &_full; }
+
+private:
+    std::shared_ptr<Engine::MemoryPreferenceStore> _disk;
+    Engine::StoreError _full{Engine::StoreFault::DiskFull, "the disk is full"};
+};
 
 class SaveNoticeTest : public Testing::WholeGame {
 protected:
@@ -71,6 +92,33 @@ TEST_F(SaveNoticeTest, TellsOnceUnderWhichNamesDamagedSavesWereKeptAside) {
     Play(1);
     EXPECT_FALSE(Notice().ShowsKeptAside());
     EXPECT_EQ(*Engine::Prefs::Find("Settings.unreadable"), Engine::PreferenceValue(5));
+}
+
+TEST_F(SaveNoticeTest, WhatTheLoadFoundIsToldOnceTheSplashHasGoneAndNothingOverTheSplashTakesATap) {
+    disk->keptAside = {"preferences.db.unreadable"};
+    Engine::Prefs::Install(std::make_shared<FullFromTheStart>(disk));
+    Game::Launch();
+    std::set<std::string> tappable;
+    bool told = false;
+    ASSERT_TRUE(PlayUntil([&] {
+        for (const auto& [node, point] : Engine::Raycast::Tappables()) {
+            if (!node->Name().starts_with("Debug")) tappable.insert(node->Name());
+        }
+        told |= Notice().ShowsUnsaved() || Notice().ShowsKeptAside();
+        return IsCurtainShown();
+    }));
+    EXPECT_TRUE(Local().Initialzied());
+    EXPECT_THAT(tappable, IsEmpty());
+    EXPECT_FALSE(told);
+
+    // On the first screen both are told, the plate for its whole few seconds.
+    PlayThroughCurtain();
+    Play(3);
+    EXPECT_TRUE(Notice().ShowsUnsavedPlate());
+    EXPECT_THAT(Engine::VisibleTexts(), Contains("The disk is full. Free some space, and it saves again."));
+    EXPECT_TRUE(Notice().ShowsKeptAside());
+    EXPECT_THAT(Engine::VisibleTexts(),
+                Contains("A damaged save could not be read. It is kept aside as preferences.db.unreadable."));
 }
 
 TEST_F(SaveNoticeTest, AQuitThatCannotSaveEndsWithALineThatSaysSo) {

@@ -6,6 +6,9 @@
 #include "engine/core/strings.h"
 #include "engine/core/time.h"
 #include "engine/scene/node.h"
+#include "engine/scene/scene.h"
+#include "game/shell/boot/game_boostrap.h"
+#include "game/shell/scene_names.h"
 
 namespace Game {
 
@@ -17,6 +20,14 @@ constexpr double kOpenSeconds = 5;
 Engine::Ref<SaveNotice>& Made() {
     static Engine::Ref<SaveNotice> made;
     return made;
+}
+
+// The splash is up and the start goes on: the player's data may still be loading, and nothing on screen takes a tap.
+// A start that has failed keeps its splash for good, so that is no reason to wait.
+bool StartGoesOn() {
+    if (Engine::Scenes::Active().Name() != SceneNames::kStart) return false;
+    const Engine::Ref<GameBoostrap> boot = GameBoostrap::Instance();
+    return !boot || !boot->HasFailed();
 }
 
 }  // namespace
@@ -45,6 +56,12 @@ std::string SaveNotice::Reason(const Engine::Prefs::SaveFailure& failure) {
 }
 
 void SaveNotice::OnUpdate() {
+    // What the load found (a full disk, a folder that may not be written, a damaged save) is told once the first screen
+    // is up, in full: a plate over the splash would be the one thing there to take a tap, before the data has loaded.
+    if (StartGoesOn()) {
+        if (_unsaved) HidePlates();
+        return;
+    }
     const auto& failure = Engine::Prefs::LastFailure();
     std::vector<std::string> names = Engine::Prefs::TakeKeptAside();
     if (!_unsaved && !failure && names.empty()) return;
@@ -62,11 +79,17 @@ void SaveNotice::OnUpdate() {
         _badge->SetActive(false);
     }
 
+    _keptAside->SetActive(!_keptAsideNames.empty() || !names.empty());
     if (names.empty()) return;
     _keptAsideNames.insert(_keptAsideNames.end(), names.begin(), names.end());
     _keptAsideText->SetText(Engine::Format("A damaged save could not be read. It is kept aside as {0}.",
                                            Engine::Strings::Join(_keptAsideNames, ", ")));
-    _keptAside->SetActive(true);
+}
+
+void SaveNotice::HidePlates() {
+    _unsaved->SetActive(false);
+    _badge->SetActive(false);
+    _keptAside->SetActive(false);
 }
 
 void SaveNotice::OpenUnsaved() {

@@ -1,7 +1,7 @@
 // Tells the player, over every scene, what the storage could not do: that progress cannot be saved, and why, until a
 // save goes through again; and, once, that a damaged save was kept aside and under which name. The first says why on a
 // plate for a few seconds, then folds into a small alert badge in a spot that the screen leaves free; a tap on the
-// badge opens the plate again.
+// badge opens the plate again. Nothing of it shows over the splash while the start goes on.
 #pragma once
 
 #include <string>
@@ -34,6 +34,7 @@ protected:
 
 private:
     void BuildPlates();
+    void HidePlates();
     void CloseKeptAside();
     void OpenUnsaved();
     void FoldUnsaved();
