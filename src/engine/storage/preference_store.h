@@ -41,6 +41,9 @@ public:
     // Why saves will fail, when the load already found that out (a folder that cannot be written, a full disk),
     // before any is tried; null otherwise.
     virtual const StoreError* CannotSave() const { return nullptr; }
+    // Whether what was committed last is no longer where the next load would read it, such as a file deleted or
+    // replaced under the game: then a commit, even of no change, writes every value again.
+    virtual bool Lost() const { return false; }
 };
 
 // Keeps them for as long as it lives. Installing the same one again plays a restart.

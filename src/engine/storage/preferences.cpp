@@ -128,7 +128,9 @@ void DeleteAll() {
 
 bool Save() {
     PrefsState& state = State();
-    if (state.unsaved.empty()) return true;
+    // What the store lost is written again even when nothing changed, so that the quit never leaves less than was
+    // played.
+    if (state.unsaved.empty() && !state.store->Lost()) return true;
     try {
         state.store->Commit(state.unsaved);
     } catch (const std::exception& failure) {
@@ -154,7 +156,7 @@ const std::optional<SaveFailure>& LastFailure() {
 }
 
 bool ProgressUnsaved() {
-    return !State().progress.empty();
+    return !State().progress.empty() || State().store->Lost();
 }
 
 RoutineSave::RoutineSave() : _outer(std::exchange(State().routine, true)) {}

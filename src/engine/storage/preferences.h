@@ -38,7 +38,8 @@ void DeleteKey(std::string_view key);
 void DeleteAll();
 
 // A failure leaves the last good save; the changes are then tried again by the next call. Failures are logged when
-// they start and when their cause changes, and the first save that goes through after them says so.
+// they start and when their cause changes, and the first save that goes through after them says so. A store that lost
+// what it saved is given it all again, even when nothing changed.
 bool Save();
 
 struct SaveFailure {
@@ -50,7 +51,8 @@ struct SaveFailure {
 const std::optional<SaveFailure>& LastFailure();
 
 // Some of the unsaved changes were made outside routine saves: progress, a purchase, a setting; not only what a saver
-// keeps for itself (play time, counts of sessions, countdowns) and writes in its routine saves.
+// keeps for itself (play time, counts of sessions, countdowns) and writes in its routine saves. Everything is unsaved
+// while the store has lost what it saved, such as a file deleted under the game.
 bool ProgressUnsaved();
 
 // While one lives, saves are routine: they write what piled up on the saver's own schedule (a pause, the quit, a

@@ -486,6 +486,13 @@ void SqlitePreferenceStore::Connect() {
             RemoveIn(_lock.Descriptor(), std::string(kLog));
             RemoveIn(_lock.Descriptor(), fmt::format("{}{}", kFile, kIndex));
         }
+    } else if (_connection.database && _connection.log && Identify(kLog) != _connection.log) {
+        // The log deleted under the game: the commits since it was last folded into the file would go where no start
+        // reads them. Closing the connection folds them in from the open log; every value goes in again all the same.
+        Engine::Log::Warning(
+            "The preferences' log was deleted while the game ran; every value goes into the file again.");
+        _connection = {};
+        _whole = true;
     }
     if (_connection.database) return;
     const auto present = Identify(kFile);
@@ -549,6 +556,14 @@ void SqlitePreferenceStore::Commit(const Engine::PreferenceChanges& changes) {
             throw Engine::StoreError(cause.fault, cause.reason);
         }
     }
+}
+
+bool SqlitePreferenceStore::Lost() const {
+    // Once the file has been found deleted or replaced, a new file (whose number may be the deleted one's) lacks what
+    // was saved until a write goes through.
+    if (_saved.empty()) return false;
+    if (_whole || Identify(kFile) != _savedIn) return true;
+    return _connection.database && _connection.log && _connection.file == _savedIn && Identify(kLog) != _connection.log;
 }
 
 std::vector<std::string> SqlitePreferenceStore::KeptAside() const {

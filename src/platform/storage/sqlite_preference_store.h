@@ -37,6 +37,8 @@ public:
     void Commit(const Engine::PreferenceChanges& changes) override;
     std::vector<std::string> KeptAside() const override;
     const Engine::StoreError* CannotSave() const override { return _cannotSave ? &*_cannotSave : nullptr; }
+    // The file last written is deleted or replaced, or the log that the commits since went into is deleted.
+    bool Lost() const override;
 
     // Closing it rolls back a transaction that was not committed.
     using Database = std::unique_ptr<sqlite3, int (*)(sqlite3*)>;

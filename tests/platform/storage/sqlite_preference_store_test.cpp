@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include "engine/storage/files.h"
+#include "engine/storage/preferences.h"
 #include "platform/storage/sqlite_vfs.h"
 #include "support/log_capture.h"
 
@@ -329,6 +330,53 @@ TEST_F(SqlitePreferenceStoreTest, AFileDeletedOrReplacedInPlayGetsEveryValue) {
     EXPECT_EQ(SetAside(), std::vector<std::string>{"preferences.db.replaced"});
     EXPECT_EQ(Raw(folder / "preferences.db.replaced").Column("SELECT value FROM preferences"),
               std::vector<std::string>{"100"});
+}
+
+// The file, or its log alone, deleted after the last save: the next save, such as the quit's with nothing new to write,
+// writes every value again where the next start reads it, even when no close folds the log in first.
+TEST_F(SqlitePreferenceStoreTest, ASaveWithNothingNewRewritesAFileOrLogDeletedSinceTheLastOne) {
+    for (const std::vector<std::string>& deleted : {std::vector<std::string>{"", "-wal", "-shm"}, {"-wal"}}) {
+        SCOPED_TRACE(deleted.size());
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        SqlitePreferenceStore(folder).Commit({{"coins", 1}, {"Player", "p1"}});
+        const pid_t child = fork();
+        if (child == 0) {
+            Engine::Prefs::Install(std::make_shared<SqlitePreferenceStore>(folder));
+            Engine::Prefs::SetString("Player", "p2");
+            Engine::Prefs::Save();
+            for (const std::string& suffix : deleted) {
+                fs::remove(folder / ("preferences.db" + suffix));
+            }
+            Engine::Prefs::Save();
+            std::raise(SIGKILL);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status));
+        EXPECT_EQ(Restart(), (PreferenceValues{{"coins", 1}, {"Player", "p2"}}));
+        EXPECT_EQ(SetAside(), std::vector<std::string>{});
+    }
+}
+
+// A file deleted and not written again holds none of what was saved, so the quit must not call it saved.
+TEST_F(SqlitePreferenceStoreTest, ADeletedFileThatCannotBeWrittenAgainIsUnsavedProgress) {
+    Engine::Prefs::Install(std::make_shared<SqlitePreferenceStore>(folder));
+    Engine::Prefs::SetInt("coins", 1);
+    ASSERT_TRUE(Engine::Prefs::Save());
+    EXPECT_FALSE(Engine::Prefs::ProgressUnsaved());
+    fs::remove(File());
+    Vfs::Inject(Vfs::ParseFault("full"));
+    EXPECT_FALSE(Engine::Prefs::Save());
+    ASSERT_TRUE(Engine::Prefs::LastFailure());
+    EXPECT_EQ(Engine::Prefs::LastFailure()->fault, StoreFault::DiskFull);
+    EXPECT_TRUE(Engine::Prefs::ProgressUnsaved());
+
+    Vfs::Inject(std::nullopt);
+    EXPECT_TRUE(Engine::Prefs::Save());
+    EXPECT_FALSE(Engine::Prefs::ProgressUnsaved());
+    Engine::Prefs::Install(nullptr);
+    EXPECT_EQ(Restart(), (PreferenceValues{{"coins", 1}}));
 }
 
 TEST_F(SqlitePreferenceStoreTest, AFileFoundDamagedInPlayIsKeptAsideAndEveryValueGoesIntoANewOne) {
