@@ -43,6 +43,10 @@ Tween Tween::SetClock(TweenClock clock) const {
     return With([&](TweenState& state) { state.clock = clock; });
 }
 
+Tween Tween::SetSteps(float perSecond) const {
+    return With([&](TweenState& state) { state.steps = std::max(0.0f, perSecond); });
+}
+
 Tween Tween::SetId(TweenId id) const {
     return With([&](TweenState& state) { state.id = std::move(id); });
 }

@@ -53,6 +53,9 @@ public:
     Tween Unscaled(bool unscaled = true) const {
         return SetClock(unscaled ? TweenClock::Unscaled : TweenClock::Scaled);
     }
+    // Poses its target only this many times a second of its clock, so that the frames between show nothing new; it
+    // still ends on time. On a sequence it samples every member; a member's own is not used.
+    Tween SetSteps(float perSecond) const;
     Tween SetId(TweenId id) const;
     // Also dies, in place, when the token is cancelled.
     Tween SetToken(CancelToken token) const;

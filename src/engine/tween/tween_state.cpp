@@ -77,7 +77,7 @@ void TweenState::Step(float seconds) {
     _elapsed += seconds;
     if (_elapsed + kRoundingSlack < delay) return;
     try {
-        Seek(std::max(0.0, _elapsed - delay));
+        Seek(Sampled(std::max(0.0, _elapsed - delay)));
     } catch (...) {
         Log::Failure(std::current_exception(), "a tween");
         return Kill(KillAt::Current);
@@ -85,6 +85,12 @@ void TweenState::Step(float seconds) {
     if (!completed) return;
     paused = true;
     if (!keepAlive) Kill(KillAt::Current);
+}
+
+double TweenState::Sampled(double time) const {
+    const bool endless = loops == Tween::kEndless && duration > 0;
+    if (steps <= 0 || (!endless && time + kRoundingSlack >= TotalDuration())) return time;
+    return std::floor((time + kRoundingSlack) * steps) / steps;
 }
 
 void TweenState::Seek(double time) {

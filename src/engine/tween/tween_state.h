@@ -35,6 +35,8 @@ public:
     TweenClock clock = TweenClock::Scaled;
     double duration = 0;
     double delay = 0;
+    // Poses a second; none for every step.
+    double steps = 0;
     int loops = 1;
     LoopType loopType = LoopType::Restart;
     Ease ease = kDefaultEase;
@@ -62,6 +64,7 @@ public:
 
 private:
     void Step(float seconds);
+    double Sampled(double time) const;
     void Seek(double time);
     void SeekWithinLoop(double time);
     void SeekMembers(double time);

@@ -6,6 +6,10 @@
 
 namespace Game::Kit {
 
+// Poses a second of a hand that shows where to tap: enough for the tap to read as smooth. Every pose repaints all that
+// the hand covers, and a frame between two poses shows nothing new.
+inline constexpr float kTapPoses = 30;
+
 // These two own the node's angle and its scale.
 Engine::Component& Spin(Engine::Node& node, float degreesPerSecond = -20);
 Engine::Component& Pulse(Engine::Node& node, float amount = 0.04f, float period = 1.2f);

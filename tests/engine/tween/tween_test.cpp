@@ -72,6 +72,20 @@ TEST(Tween, OnlyUnscaledTweensRunWhileTimeStandsStill) {
     EXPECT_EQ(node.LocalScale(), Vec3(2));
 }
 
+TEST(Tween, ASteppedTweenPosesOnlyOnItsStepsAndStillEndsOnTime) {
+    Node& node = Node::Create("Mover");
+    // Seven poses a second do not divide half a second: three steps, then the end on time.
+    const Tween tween = Tweens::LocalMoveX(node, 1, 0.5f).SetEase(Ease::Linear).SetSteps(7);
+    std::vector<float> poses;
+    for (int frame = 0; frame < 30; ++frame) {
+        const float before = node.LocalPosition().x;
+        RunFrames();
+        if (node.LocalPosition().x != before) poses.push_back(node.LocalPosition().x);
+    }
+    EXPECT_THAT(poses, testing::Pointwise(testing::FloatEq(), {2 / 7.f, 4 / 7.f, 6 / 7.f, 1.f}));
+    EXPECT_FALSE(tween.IsAlive());
+}
+
 TEST(Tween, JumpsPunchesAndShakesLeaveTheirWayAndComeBack) {
     Node& jumper = Node::Create("Jumper");
     Node& punched = Node::Create("Punched");

@@ -145,6 +145,30 @@ TEST_F(Tutorials, EachStepMirrorsTheHandForItself) {
     }
 }
 
+TEST_F(Tutorials, TheHandTapsInThirtyPosesASecondAndFollowsAMovingTargetEveryFrame) {
+    Node& target = Kit::Box(canvas, "Target", {200, 200});
+    TutorialHand& hand = TutorialHand::Build(canvas.AddChild("Hand"));
+    hand.PointAt(&target);
+    const Node& finger = *hand.GetNode().FindChild("Picture");
+    const Image& ring = *hand.GetNode().FindChild("Ring")->Get<Image>();
+    const auto pose = [&] { return std::tuple(finger.AnchoredPosition(), ring.GetNode().LocalScale(), ring.Alpha()); };
+    auto last = pose();
+    int poses = 0;
+    float closest = glm::length(finger.AnchoredPosition());
+    for (int frame = 0; frame < 60; ++frame) {
+        target.SetAnchoredPosition({float(frame), 0});
+        RunFrames();
+        EXPECT_EQ(hand.GetNode().Position(), target.TransformPoint(Vec3(target.LocalRect().Center(), 0))) << frame;
+        poses += pose() != last;
+        last = pose();
+        closest = std::min(closest, glm::length(finger.AnchoredPosition()));
+    }
+    // A second at sixty frames a second; every other frame leaves the hand as it was.
+    EXPECT_EQ(poses, 30);
+    // Pressed: the fingertip on the target.
+    EXPECT_LT(closest, 0.01f);
+}
+
 TEST_F(Tutorials, AStepThatCannotBeSetUpStopsThemAll) {
     Manager().StartCanvasTutorial({{}, {.progressConditionType = TutorialStepType::ManualClick}});
     Manager().StartCanvasTutorial(Named("dropped"));

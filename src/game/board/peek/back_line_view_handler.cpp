@@ -17,6 +17,7 @@
 #include "game/board/entities_manager.h"
 #include "game/config/ab_test_manager.h"
 #include "game/data/data_manager.h"
+#include "game/kit/motion.h"
 #include "game/kit/toast_manager.h"
 #include "game/level/game_director.h"
 #include "game/level/tutorial/tutorial_manager.h"
@@ -86,7 +87,10 @@ float BackLineViewHandler::DistanceFromAPointToTheDiagonalLine(float c, Vec2 poi
 void BackLineViewHandler::OnStart() {
     GameDirector::EventDispatcher()->GameActionProceeded.Add(this, &BackLineViewHandler::OnGameActionProceeded);
     GameDirector::CacheHoles().OnFreeCacheHoleCountChanged.Add(this, &BackLineViewHandler::OnFreeCacheHoleCountChanged);
-    Tweens::Scale(*_handObj, 0.84f, 0.5f).SetEase(Ease::InOutSine).SetLoops(Tween::kEndless, LoopType::Yoyo);
+    Tweens::Scale(*_handObj, 0.84f, 0.5f)
+        .SetEase(Ease::InOutSine)
+        .SetLoops(Tween::kEndless, LoopType::Yoyo)
+        .SetSteps(Kit::kTapPoses);
 }
 
 void BackLineViewHandler::OnGameActionProceeded(GameActionType gameActionType) {
