@@ -6,9 +6,10 @@
 #include <string_view>
 #include <vector>
 
-#include <GLES2/gl2ext.h>
 #include <GLES3/gl3.h>
 #include <SDL.h>
+// After the core header, which it needs.
+#include <GLES2/gl2ext.h>
 
 namespace Platform {
 namespace {
