@@ -10,19 +10,12 @@
 #include <SDL.h>
 #include <dlfcn.h>
 
+#include "platform/graphics/extensions.h"
+
 namespace Platform {
 namespace {
 
 constexpr int kGlxBackBufferAge = 0x20F4;
-
-bool Names(const char* extensions, std::string_view name) {
-    for (std::string_view rest = extensions != nullptr ? extensions : ""; !rest.empty();) {
-        const size_t end = std::min(rest.find(' '), rest.size());
-        if (rest.substr(0, end) == name) return true;
-        rest.remove_prefix(std::min(end + 1, rest.size()));
-    }
-    return false;
-}
 
 // From a library that SDL has already loaded, without loading it.
 template <class Function>
@@ -56,11 +49,11 @@ BackBuffer::BackBuffer(SDL_Window* window, bool glx) : _window(window) {
         _drawable = drawable();
         if (_display == nullptr || _drawable == 0) return;
         const char* extensions = query(_display, screen(_display));
-        if (Names(extensions, "GLX_EXT_buffer_age")) {
+        if (NamesExtension(extensions, "GLX_EXT_buffer_age")) {
             _queryDrawable = Loaded<decltype(_queryDrawable)>("libGL.so.1", "glXQueryDrawable");
             _queryAge = _queryDrawable != nullptr;
         }
-        if (Names(extensions, "GLX_MESA_copy_sub_buffer")) {
+        if (NamesExtension(extensions, "GLX_MESA_copy_sub_buffer")) {
             _copyPart = Extension<decltype(_copyPart)>("glXCopySubBufferMESA");
         }
         return;
@@ -73,17 +66,17 @@ BackBuffer::BackBuffer(SDL_Window* window, bool glx) : _window(window) {
     _surface = surface(EGL_DRAW);
     if (_display == EGL_NO_DISPLAY || _surface == EGL_NO_SURFACE) return;
     const char* extensions = query(_display, EGL_EXTENSIONS);
-    if (Names(extensions, "EGL_EXT_buffer_age") || Names(extensions, "EGL_KHR_partial_update")) {
+    if (NamesExtension(extensions, "EGL_EXT_buffer_age") || NamesExtension(extensions, "EGL_KHR_partial_update")) {
         _querySurface = reinterpret_cast<decltype(_querySurface)>(
             Loaded<decltype(&eglQuerySurface)>("libEGL.so.1", "eglQuerySurface"));
         _queryAge = _querySurface != nullptr;
     }
-    if (_queryAge && Names(extensions, "EGL_KHR_partial_update")) {
+    if (_queryAge && NamesExtension(extensions, "EGL_KHR_partial_update")) {
         _setDamage = Extension<decltype(_setDamage)>("eglSetDamageRegionKHR");
     }
-    if (Names(extensions, "EGL_KHR_swap_buffers_with_damage")) {
+    if (NamesExtension(extensions, "EGL_KHR_swap_buffers_with_damage")) {
         _swapWithDamage = Extension<decltype(_swapWithDamage)>("eglSwapBuffersWithDamageKHR");
-    } else if (Names(extensions, "EGL_EXT_swap_buffers_with_damage")) {
+    } else if (NamesExtension(extensions, "EGL_EXT_swap_buffers_with_damage")) {
         _swapWithDamage = Extension<decltype(_swapWithDamage)>("eglSwapBuffersWithDamageEXT");
     }
 }

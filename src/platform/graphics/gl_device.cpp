@@ -11,6 +11,8 @@
 // After the core header, which it needs.
 #include <GLES2/gl2ext.h>
 
+#include "platform/graphics/extensions.h"
+
 namespace Platform {
 namespace {
 
@@ -122,15 +124,6 @@ bool HasEffects(std::span<const Vertex> corners) {
         corners, [](const Vertex& corner) { return corner.gain != 1 || corner.bias != 0 || corner.grey != 0; });
 }
 
-bool Names(const char* extensions, std::string_view name) {
-    for (std::string_view rest = extensions != nullptr ? extensions : ""; !rest.empty();) {
-        const size_t end = std::min(rest.find(' '), rest.size());
-        if (rest.substr(0, end) == name) return true;
-        rest.remove_prefix(std::min(end + 1, rest.size()));
-    }
-    return false;
-}
-
 using FramebufferParameter = void (*)(GLenum, GLenum, GLint);
 
 // A driver that keeps the window's rows top first, and lets a texture of the device's own keep them so too, copies
@@ -140,8 +133,8 @@ FramebufferParameter RowsTopFirst() {
     const std::string_view version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
     const char* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
     const bool blits = version.starts_with("OpenGL ES ") && version.size() > 10 && version[10] >= '3';
-    if (!blits || !Names(extensions, "GL_MESA_framebuffer_flip_y") ||
-        !Names(extensions, "GL_EXT_texture_format_BGRA8888")) {
+    if (!blits || !NamesExtension(extensions, "GL_MESA_framebuffer_flip_y") ||
+        !NamesExtension(extensions, "GL_EXT_texture_format_BGRA8888")) {
         return nullptr;
     }
     return reinterpret_cast<FramebufferParameter>(SDL_GL_GetProcAddress("glFramebufferParameteriMESA"));
