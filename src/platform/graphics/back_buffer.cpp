@@ -34,6 +34,21 @@ Function Extension(const char* name) {
 
 }  // namespace
 
+void SwapAges::Shown(bool swapped) {
+    ++_frames;
+    if (swapped) SwappedAgain();
+}
+
+void SwapAges::SwappedAgain() {
+    _swaps.push_front(_frames);
+    if (_swaps.size() > kSwapsKept) _swaps.pop_back();
+}
+
+int SwapAges::InFrames(int swaps) const {
+    if (swaps <= 0 || size_t(swaps) > _swaps.size()) return 0;
+    return int(_frames + 1 - _swaps[size_t(swaps) - 1]);
+}
+
 BackBuffer::BackBuffer(SDL_Window* window, bool glx) : _window(window) {
     if (glx) {
         using CurrentDisplay = void* (*)();
@@ -87,10 +102,10 @@ int BackBuffer::Age() const {
     if (_queryDrawable != nullptr) {
         unsigned age = 0;
         _queryDrawable(_display, _drawable, kGlxBackBufferAge, &age);
-        return int(age);
+        return _ages.InFrames(int(age));
     }
     int32_t age = 0;
-    return _querySurface(_display, _surface, EGL_BUFFER_AGE_EXT, &age) != 0 ? int(age) : 0;
+    return _querySurface(_display, _surface, EGL_BUFFER_AGE_EXT, &age) != 0 ? _ages.InFrames(age) : 0;
 }
 
 void BackBuffer::WillPaint(std::optional<Engine::Rect> area, glm::ivec2 size) {
@@ -99,6 +114,7 @@ void BackBuffer::WillPaint(std::optional<Engine::Rect> area, glm::ivec2 size) {
     if (std::exchange(_size, size) != size && _copiedLast) {
         SDL_GL_SwapWindow(_window);
         _copiedLast = false;
+        _ages.SwappedAgain();
     }
     if (_setDamage == nullptr) return;
     Box box = area ? ToBox(*area) : Box{};
@@ -119,9 +135,10 @@ void BackBuffer::Present(std::optional<Engine::Rect> changed) {
         const Box box = ToBox(*changed);
         if (box.width > 0 && box.height > 0) _copyPart(_display, _drawable, box.x, box.y, box.width, box.height);
         _copiedLast = true;
-        return;
+        return _ages.Shown(false);
     }
     _copiedLast = false;
+    _ages.Shown(true);
     if (_swapWithDamage != nullptr && changed && changed->width > 0) {
         Box box = ToBox(*changed);
         if (_swapWithDamage(_display, _surface, &box.x, 1) != 0) return;
