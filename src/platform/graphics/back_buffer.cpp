@@ -10,19 +10,12 @@
 #include <SDL.h>
 #include <dlfcn.h>
 
+#include "platform/graphics/extensions.h"
+
 namespace Platform {
 namespace {
 
 constexpr int kGlxBackBufferAge = 0x20F4;
-
-bool Names(const char* extensions, std::string_view name) {
-    for (std::string_view rest = extensions != nullptr ? extensions : ""; !rest.empty();) {
-        const size_t end = std::min(rest.find(' '), rest.size());
-        if (rest.substr(0, end) == name) return true;
-        rest.remove_prefix(std::min(end + 1, rest.size()));
-    }
-    return false;
-}
 
 // From a library that SDL has already loaded, without loading it.
 template <class Function>
@@ -41,6 +34,21 @@ Function Extension(const char* name) {
 
 }  // namespace
 
+void SwapAges::Shown(bool swapped) {
+    ++_frames;
+    if (swapped) SwappedAgain();
+}
+
+void SwapAges::SwappedAgain() {
+    _swaps.push_front(_frames);
+    if (_swaps.size() > kSwapsKept) _swaps.pop_back();
+}
+
+int SwapAges::InFrames(int swaps) const {
+    if (swaps <= 0 || size_t(swaps) > _swaps.size()) return 0;
+    return int(_frames + 1 - _swaps[size_t(swaps) - 1]);
+}
+
 BackBuffer::BackBuffer(SDL_Window* window, bool glx) : _window(window) {
     if (glx) {
         using CurrentDisplay = void* (*)();
@@ -56,11 +64,11 @@ BackBuffer::BackBuffer(SDL_Window* window, bool glx) : _window(window) {
         _drawable = drawable();
         if (_display == nullptr || _drawable == 0) return;
         const char* extensions = query(_display, screen(_display));
-        if (Names(extensions, "GLX_EXT_buffer_age")) {
+        if (NamesExtension(extensions, "GLX_EXT_buffer_age")) {
             _queryDrawable = Loaded<decltype(_queryDrawable)>("libGL.so.1", "glXQueryDrawable");
             _queryAge = _queryDrawable != nullptr;
         }
-        if (Names(extensions, "GLX_MESA_copy_sub_buffer")) {
+        if (NamesExtension(extensions, "GLX_MESA_copy_sub_buffer")) {
             _copyPart = Extension<decltype(_copyPart)>("glXCopySubBufferMESA");
         }
         return;
@@ -73,17 +81,17 @@ BackBuffer::BackBuffer(SDL_Window* window, bool glx) : _window(window) {
     _surface = surface(EGL_DRAW);
     if (_display == EGL_NO_DISPLAY || _surface == EGL_NO_SURFACE) return;
     const char* extensions = query(_display, EGL_EXTENSIONS);
-    if (Names(extensions, "EGL_EXT_buffer_age") || Names(extensions, "EGL_KHR_partial_update")) {
+    if (NamesExtension(extensions, "EGL_EXT_buffer_age") || NamesExtension(extensions, "EGL_KHR_partial_update")) {
         _querySurface = reinterpret_cast<decltype(_querySurface)>(
             Loaded<decltype(&eglQuerySurface)>("libEGL.so.1", "eglQuerySurface"));
         _queryAge = _querySurface != nullptr;
     }
-    if (_queryAge && Names(extensions, "EGL_KHR_partial_update")) {
+    if (_queryAge && NamesExtension(extensions, "EGL_KHR_partial_update")) {
         _setDamage = Extension<decltype(_setDamage)>("eglSetDamageRegionKHR");
     }
-    if (Names(extensions, "EGL_KHR_swap_buffers_with_damage")) {
+    if (NamesExtension(extensions, "EGL_KHR_swap_buffers_with_damage")) {
         _swapWithDamage = Extension<decltype(_swapWithDamage)>("eglSwapBuffersWithDamageKHR");
-    } else if (Names(extensions, "EGL_EXT_swap_buffers_with_damage")) {
+    } else if (NamesExtension(extensions, "EGL_EXT_swap_buffers_with_damage")) {
         _swapWithDamage = Extension<decltype(_swapWithDamage)>("eglSwapBuffersWithDamageEXT");
     }
 }
@@ -94,10 +102,10 @@ int BackBuffer::Age() const {
     if (_queryDrawable != nullptr) {
         unsigned age = 0;
         _queryDrawable(_display, _drawable, kGlxBackBufferAge, &age);
-        return int(age);
+        return _ages.InFrames(int(age));
     }
     int32_t age = 0;
-    return _querySurface(_display, _surface, EGL_BUFFER_AGE_EXT, &age) != 0 ? int(age) : 0;
+    return _querySurface(_display, _surface, EGL_BUFFER_AGE_EXT, &age) != 0 ? _ages.InFrames(age) : 0;
 }
 
 void BackBuffer::WillPaint(std::optional<Engine::Rect> area, glm::ivec2 size) {
@@ -106,6 +114,7 @@ void BackBuffer::WillPaint(std::optional<Engine::Rect> area, glm::ivec2 size) {
     if (std::exchange(_size, size) != size && _copiedLast) {
         SDL_GL_SwapWindow(_window);
         _copiedLast = false;
+        _ages.SwappedAgain();
     }
     if (_setDamage == nullptr) return;
     Box box = area ? ToBox(*area) : Box{};
@@ -126,9 +135,10 @@ void BackBuffer::Present(std::optional<Engine::Rect> changed) {
         const Box box = ToBox(*changed);
         if (box.width > 0 && box.height > 0) _copyPart(_display, _drawable, box.x, box.y, box.width, box.height);
         _copiedLast = true;
-        return;
+        return _ages.Shown(false);
     }
     _copiedLast = false;
+    _ages.Shown(true);
     if (_swapWithDamage != nullptr && changed && changed->width > 0) {
         Box box = ToBox(*changed);
         if (_swapWithDamage(_display, _surface, &box.x, 1) != 0) return;

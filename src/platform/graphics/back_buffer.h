@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <optional>
 
 #include "engine/core/math.h"
@@ -11,6 +12,25 @@
 struct SDL_Window;
 
 namespace Platform {
+
+// A window system counts a back buffer's age in swaps. Where some frames are shown by copying a part of the back
+// buffer instead, which leaves it as it was, a buffer that comes back after a swap holds the frame shown by the swap
+// that last showed it, however many frames were copied since: this turns its age into frames.
+class SwapAges {
+public:
+    // A frame was shown, by a swap or by a copy.
+    void Shown(bool swapped);
+    // The last frame was shown again by a swap.
+    void SwappedAgain();
+    // How many frames ago the frame held by a back buffer `swaps` swaps old was shown; 0 when not known.
+    int InFrames(int swaps) const;
+
+private:
+    static constexpr size_t kSwapsKept = Damage::kFramesKept + 1;
+    uint64_t _frames = 0;
+    // The frames that the last swaps showed, the last one first.
+    std::deque<uint64_t> _swaps;
+};
 
 class BackBuffer final : public PaintTarget {
 public:
@@ -48,6 +68,7 @@ private:
     bool _queryAge = false;
     // The last frame was shown by copying it, so that the back buffer still holds it.
     bool _copiedLast = false;
+    SwapAges _ages;
     glm::ivec2 _size{};
 };
 

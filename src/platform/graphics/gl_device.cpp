@@ -3,9 +3,15 @@
 #include <algorithm>
 #include <cstddef>
 #include <stdexcept>
+#include <string_view>
 #include <vector>
 
-#include <GLES2/gl2.h>
+#include <GLES3/gl3.h>
+#include <SDL.h>
+// After the core header, which it needs.
+#include <GLES2/gl2ext.h>
+
+#include "platform/graphics/extensions.h"
 
 namespace Platform {
 namespace {
@@ -118,6 +124,22 @@ bool HasEffects(std::span<const Vertex> corners) {
         corners, [](const Vertex& corner) { return corner.gain != 1 || corner.bias != 0 || corner.grey != 0; });
 }
 
+using FramebufferParameter = void (*)(GLenum, GLenum, GLint);
+
+// A driver that keeps the window's rows top first, and lets a texture of the device's own keep them so too, copies
+// between the two without drawing: a texture in the window's order and layout is put back on it by a blit, which a
+// software rasteriser does as a plain copy of memory instead of a pass of its threads. Unset where that is not offered.
+FramebufferParameter RowsTopFirst() {
+    const std::string_view version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+    const char* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
+    const bool blits = version.starts_with("OpenGL ES ") && version.size() > 10 && version[10] >= '3';
+    if (!blits || !NamesExtension(extensions, "GL_MESA_framebuffer_flip_y") ||
+        !NamesExtension(extensions, "GL_EXT_texture_format_BGRA8888")) {
+        return nullptr;
+    }
+    return reinterpret_cast<FramebufferParameter>(SDL_GL_GetProcAddress("glFramebufferParameteriMESA"));
+}
+
 void ClearTo(Engine::Color color) {
     glClearColor(color.r, color.g, color.b, 1);
     glClear(GL_COLOR_BUFFER_BIT);
@@ -213,6 +235,7 @@ GlDevice::GlDevice(PaintTarget* backBuffer) : _backBuffer(backBuffer) {
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largest);
     if (largest < kTextureWidth) throw std::runtime_error("the driver's textures are too small");
     _programs = {Link("#define PLAIN\n"), Link(""), Link("#define MASK\n"), Link("#define COPY\n")};
+    _rowsTopFirst = RowsTopFirst();
 
     glGenBuffers(1, &_vertexBuffer);
     glGenBuffers(1, &_indexBuffer);
@@ -359,7 +382,7 @@ uint32_t GlDevice::RestoreBelow(const Engine::RenderFrame& frame, Engine::Rect a
         }
         GLint target = 0;
         glGetIntegerv(GL_FRAMEBUFFER_BINDING, &target);
-        if (!Keep(below.offscreen, frame.surfaceSize)) return 0;
+        if (!Keep(below.offscreen, frame.surfaceSize, true)) return 0;
         glBindFramebuffer(GL_FRAMEBUFFER, below.offscreen.framebuffer);
         ClearSurface(frame, paint);
         PaintQuads(frame, paint, 0, quads);
@@ -374,7 +397,11 @@ uint32_t GlDevice::RestoreBelow(const Engine::RenderFrame& frame, Engine::Rect a
                  .barColor = frame.barColor};
         below.offscreen.holds = true;
     }
-    Copy(below.offscreen, area);
+    if (below.offscreen.blits) {
+        Blit(below.offscreen, area);
+    } else {
+        Copy(below.offscreen, area);
+    }
     return quads;
 }
 
@@ -382,18 +409,20 @@ void GlDevice::FollowBelow(const Engine::RenderFrame& frame) {
     if (!frame.changedPixels || frame.sameLeadingQuads < _below.quads) _below.offscreen.holds = false;
 }
 
-bool GlDevice::Keep(Offscreen& offscreen, glm::ivec2 size) {
+bool GlDevice::Keep(Offscreen& offscreen, glm::ivec2 size, bool toBlit) {
     if (offscreen.framebuffer != 0 && offscreen.size == size) return true;
     if (_offscreenUnavailable || size.x <= 0 || size.y <= 0) return false;
     Release(offscreen);
     offscreen.size = size;
+    offscreen.blits = toBlit && _rowsTopFirst != nullptr;
+    const GLenum format = offscreen.blits ? GL_BGRA_EXT : GL_RGBA;
     glGenTextures(1, &offscreen.texture);
     glBindTexture(GL_TEXTURE_2D, offscreen.texture);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexImage2D(GL_TEXTURE_2D, 0, GLint(format), size.x, size.y, 0, format, GL_UNSIGNED_BYTE, nullptr);
     glGenRenderbuffers(1, &offscreen.stencil);
     glBindRenderbuffer(GL_RENDERBUFFER, offscreen.stencil);
     glRenderbufferStorage(GL_RENDERBUFFER, GL_STENCIL_INDEX8, size.x, size.y);
@@ -403,9 +432,16 @@ bool GlDevice::Keep(Offscreen& offscreen, glm::ivec2 size) {
     glBindFramebuffer(GL_FRAMEBUFFER, offscreen.framebuffer);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, offscreen.texture, 0);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, offscreen.stencil);
+    if (offscreen.blits) _rowsTopFirst(GL_FRAMEBUFFER, GL_FRAMEBUFFER_FLIP_Y_MESA, GL_TRUE);
     const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
     glBindFramebuffer(GL_FRAMEBUFFER, GLuint(target));
-    // A driver that cannot draw into such a texture is not asked again.
+    // One that is only to be blitted is made again as any other; a driver that cannot draw into such a texture is not
+    // asked again.
+    if (!complete && offscreen.blits) {
+        Release(offscreen);
+        _rowsTopFirst = nullptr;
+        return Keep(offscreen, size);
+    }
     if (!complete) {
         Release(offscreen);
         _offscreenUnavailable = true;
@@ -430,6 +466,20 @@ void GlDevice::Release(Offscreen& offscreen) {
     glDeleteTextures(1, &offscreen.texture);
     offscreen.framebuffer = offscreen.stencil = offscreen.texture = 0;
     offscreen.holds = false;
+}
+
+void GlDevice::Blit(const Offscreen& offscreen, Engine::Rect area) {
+    const Engine::Rect box = area.Intersection({0, 0, float(offscreen.size.x), float(offscreen.size.y)});
+    const GLint left = GLint(box.x);
+    const GLint bottom = GLint(box.y);
+    const GLint right = left + GLint(box.width);
+    const GLint top = bottom + GLint(box.height);
+    GLint target = 0;
+    glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &target);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, offscreen.framebuffer);
+    Scissor(std::nullopt);
+    glBlitFramebuffer(left, bottom, right, top, left, bottom, right, top, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, GLuint(target));
 }
 
 void GlDevice::Copy(const Offscreen& offscreen, std::optional<Engine::Rect> area) {

@@ -72,6 +72,8 @@ private:
         unsigned stencil = 0;
         glm::ivec2 size{};
         bool holds = false;  // Whether it holds what it is kept for.
+        // Whether it keeps its rows as the window does, to be put on it by Blit; such a texture is never sampled.
+        bool blits = false;
     };
     // What the first quads of a frame and its background paint within an area, so that a frame that changes only what
     // lies over them restores them there by a copy instead of painting each of them again. A software rasteriser pays
@@ -103,13 +105,16 @@ private:
     uint32_t RestoreBelow(const Engine::RenderFrame& frame, Engine::Rect area);
     // Forgets what is kept below when the frame's first quads are not those that it was kept for.
     void FollowBelow(const Engine::RenderFrame& frame);
-    // Makes the texture the surface's size; false when the driver cannot draw into it.
-    bool Keep(Offscreen& offscreen, glm::ivec2 size);
+    // Makes the texture the surface's size, in the window's order of rows when it is only to be blitted and the driver
+    // allows that; false when the driver cannot draw into it.
+    bool Keep(Offscreen& offscreen, glm::ivec2 size, bool toBlit = false);
     static void Release(Offscreen& offscreen);
     // What the framebuffer that is drawn into holds from its bottom left, top row first.
     static Engine::Bitmap ReadPixels(glm::ivec2 size);
     // Copies the texture texel for texel onto the surface that is drawn into, within `area` when given.
     void Copy(const Offscreen& offscreen, std::optional<Engine::Rect> area);
+    // The same for one whose rows are kept as the window's, within `area`.
+    void Blit(const Offscreen& offscreen, Engine::Rect area);
 
     std::array<unsigned, kShaderCount> _programs{};
     unsigned _texture = 0;
@@ -128,6 +133,8 @@ private:
     Offscreen _picture;
     unsigned _corners = 0;  // A quad over all of the surface, to copy a texture with.
     bool _offscreenUnavailable = false;
+    // Where set, makes a framebuffer keep its rows top first, as the window's are.
+    void (*_rowsTopFirst)(unsigned, unsigned, int) = nullptr;
 };
 
 }  // namespace Platform

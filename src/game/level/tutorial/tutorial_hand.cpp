@@ -64,7 +64,7 @@ void TutorialHand::Follow() {
     const bool isLow = point.y < view.y + view.height * kLowEdge;
     const bool nearLeft = point.x < view.x + view.width * kSideEdge;
     const bool nearRight = point.x > view.x + view.width * (1 - kSideEdge);
-    const bool mirrored = _mirrored ? !nearLeft || nearRight : nearRight && !nearLeft;
+    const bool mirrored = !nearLeft && (nearRight || _mirrored);
     GetNode().SetPosition(point);
     GetNode().SetLocalScale({mirrored ? -1 : 1, isLow ? -1 : 1, 1});
 }
