@@ -302,8 +302,11 @@ void GlDevice::Draw(const Engine::RenderFrame& frame) {
         return Paint(frame, area);
     }
     _damage.Painted(frame.changedPixels);
-    // Much of the surface changes, or it is not known where: painting straight onto it is then the cheapest.
-    if (!frame.changedPixels || !Keep(_kept, frame.surfaceSize)) {
+    // Much of the surface changes, or it is not known where: painting straight onto it is then the cheapest. The kept
+    // texture is stored as the window is where the driver allows it, so that what is painted into it comes out as a
+    // whole frame painted onto the window would (a software rasteriser draws into some layouts by a path of its own,
+    // which puts the edges of scaled pictures a few levels apart), and it is put back by a plain copy.
+    if (!frame.changedPixels || !Keep(_kept, frame.surfaceSize, true)) {
         _kept.holds = false;
         return Paint(frame, std::nullopt);
     }
@@ -312,7 +315,11 @@ void GlDevice::Draw(const Engine::RenderFrame& frame) {
     if (!area || (area->width > 0 && area->height > 0)) Paint(frame, area);
     _kept.holds = true;
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    Copy(_kept, std::nullopt);
+    if (_kept.blits) {
+        Blit(_kept, {0, 0, float(_kept.size.x), float(_kept.size.y)});
+    } else {
+        Copy(_kept, std::nullopt);
+    }
 }
 
 void GlDevice::Paint(const Engine::RenderFrame& frame, std::optional<Engine::Rect> area) {
