@@ -3,6 +3,7 @@
 #include <csignal>
 #include <fstream>
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -12,6 +13,7 @@
 #include <unistd.h>
 
 #include "engine/storage/files.h"
+#include "engine/storage/power_cut.h"
 #include "engine/storage/preferences.h"
 #include "platform/storage/sqlite_vfs.h"
 #include "support/log_capture.h"
@@ -133,6 +135,36 @@ TEST_F(SqlitePreferenceStoreTest, AKillKeepsWhatWasCommitted) {
     ASSERT_EQ(waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFSIGNALED(status));
     EXPECT_EQ(Restart(), (PreferenceValues{{"coins", 2}, {"lives", 5}}));
+}
+
+// The store's file layer hands its writes to the power cut: whatever the cut leaves of the commits that were not
+// synced, the next start reads what was saved before them and perhaps some of them, and sets nothing aside.
+TEST_F(SqlitePreferenceStoreTest, APowerCutLeavesWhatWasSavedBeforeAndSetsNothingAside) {
+    const std::vector<PreferenceValues> allowed = {
+        {{"level", 3}}, {{"level", 3}, {"coins", 1}}, {{"level", 4}, {"coins", 2}, {"lives", 5}}};
+    for (uint64_t seed = 1; seed <= 6; ++seed) {
+        SCOPED_TRACE(seed);
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        SqlitePreferenceStore(folder).Commit({{"level", 3}});
+        const fs::path said = folder / "said";
+        const pid_t child = fork();
+        if (child == 0) {
+            dup2(open(said.c_str(), O_WRONLY | O_CREAT, 0644), STDERR_FILENO);
+            Engine::PowerCut::Follow(seed);
+            SqlitePreferenceStore store(folder);
+            store.Load();
+            store.Commit({{"coins", 1}});
+            store.Commit({{"level", 4}, {"coins", 2}, {"lives", 5}});
+            Engine::PowerCut::Cut();
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_THAT(Bytes(said), testing::HasSubstr("; preferences.db-wal: "));
+        EXPECT_THAT(allowed, testing::Contains(Restart()));
+        EXPECT_EQ(SetAside(), std::vector<std::string>{});
+    }
 }
 
 TEST_F(SqlitePreferenceStoreTest, MovesEachUnreadableFileAsideUnderANameOfItsOwn) {
