@@ -16,9 +16,9 @@ struct PrefsState {
     PreferenceValues values;
     PreferenceChanges unsaved;
     std::optional<SaveFailure> failure;
-    // The unsaved changes made outside routine saves.
+    // The unsaved changes made outside NotProgress.
     std::set<std::string, std::less<>> progress;
-    bool routine = false;
+    bool notProgress = false;
     bool confirmed = false;
     // The cause of the failures last logged; empty while saves go through. A failing disk is told once, not at every
     // retry, and again when the cause changes.
@@ -41,7 +41,7 @@ const T* FindAs(std::string_view key) {
 template <class T>
 void Set(std::string_view key, T value) {
     if (const T* current = FindAs<T>(key); current && *current == value) return;
-    if (!State().routine) State().progress.emplace(key);
+    if (!State().notProgress) State().progress.emplace(key);
     State().unsaved.insert_or_assign(std::string(key), value);
     State().values.insert_or_assign(std::string(key), std::move(value));
 }
@@ -117,7 +117,7 @@ std::vector<std::string> Keys() {
 void DeleteKey(std::string_view key) {
     const std::string name(key);
     if (State().values.erase(name) == 0) return;
-    if (!State().routine) State().progress.insert(name);
+    if (!State().notProgress) State().progress.insert(name);
     State().unsaved.insert_or_assign(name, std::nullopt);
 }
 
@@ -167,10 +167,10 @@ bool ProgressUnsaved() {
     return !State().progress.empty() || State().store->Lost();
 }
 
-RoutineSave::RoutineSave() : _outer(std::exchange(State().routine, true)) {}
+NotProgress::NotProgress() : _outer(std::exchange(State().notProgress, true)) {}
 
-RoutineSave::~RoutineSave() {
-    State().routine = _outer;
+NotProgress::~NotProgress() {
+    State().notProgress = _outer;
 }
 
 ConfirmedSave::ConfirmedSave() : _outer(std::exchange(State().confirmed, true)) {}

@@ -51,19 +51,20 @@ struct SaveFailure {
 // Why the last save failed, for as long as nothing newer has been saved.
 const std::optional<SaveFailure>& LastFailure();
 
-// Some of the unsaved changes were made outside routine saves: progress, a purchase, a setting; not only what a saver
-// keeps for itself (play time, counts of sessions, countdowns) and writes in its routine saves. Everything is unsaved
-// while the store has lost what it saved, such as a file deleted under the game.
+// Some of the unsaved changes are what the player would miss: progress, a purchase, a setting; not only changes made
+// under NotProgress. Everything is unsaved while the store has lost what it saved, such as a file deleted under the
+// game.
 bool ProgressUnsaved();
 
-// While one lives, saves are routine: they write what piled up on the saver's own schedule (a pause, the quit, a
-// retry), and the changes made meanwhile are not counted as progress.
-class RoutineSave {
+// While one lives, the changes made are saved as any others but not counted as progress: what a saver keeps for itself
+// (play time, counts of sessions, countdowns) and writes on its own schedule (a pause, the quit, a retry), and what the
+// game fetches or works out again, such as the last values a server sent or the store's prices.
+class NotProgress {
 public:
-    RoutineSave();
-    ~RoutineSave();
-    RoutineSave(const RoutineSave&) = delete;
-    RoutineSave& operator=(const RoutineSave&) = delete;
+    NotProgress();
+    ~NotProgress();
+    NotProgress(const NotProgress&) = delete;
+    NotProgress& operator=(const NotProgress&) = delete;
 
 private:
     bool _outer;

@@ -257,13 +257,16 @@ std::optional<Grant> GrantOf(std::string_view productId) {
     Grant grant{.shopItemId = item->id, .placement = "iap", .piggyBank = productId == Constants::IAP_PIGGY_BANK};
     // The piggy bank's screen sends no purchase record.
     grant.tracked = !grant.piggyBank;
-    // Sold by an offer that the player has been shown: the purchase counts against its limits, as from its screen.
+    // Sold by an offer that the player can be shown now, and so buy from its screen (inside its window, not ruled out,
+    // under its limit for the activation): the purchase counts against its limits, as from that screen. An offer that
+    // has ended or is sold out sells nothing, and the product is granted as the shop sells it.
     const auto offers = ABTestManager::Instance().SpecialOffersConfig().Value();
     const LocalDataManager& local = DataManager::Local();
     if (grant.piggyBank || offers == nullptr || !local.Initialzied()) return grant;
-    for (const OfferData& offer : local.StoreModel().Data().offers) {
+    const StoreModel& store = local.StoreModel();
+    for (const OfferData& offer : store.Data().offers) {
         const auto row = offers->GetOffer(offer.id);
-        if (!offer.available || !row || std::ranges::count(row->ShopItemIds(), item->id) == 0) continue;
+        if (!store.IsOfferAvailable(&offer) || !row || std::ranges::count(row->ShopItemIds(), item->id) == 0) continue;
         grant.offer = offer.id;
         grant.tracked = std::ranges::count(kUntrackedOffers, offer.id) == 0;
         break;

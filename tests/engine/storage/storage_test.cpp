@@ -95,7 +95,7 @@ TEST(Prefs, SettlesEachSaveAsFarAsWhatItHoldsNeeds) {
     Prefs::SetInt("coins", 1);
     ASSERT_TRUE(Prefs::Save());
     {
-        const Prefs::RoutineSave routine;
+        const Prefs::NotProgress notProgress;
         Prefs::SetFloat("playTime", 2);
         ASSERT_TRUE(Prefs::Save());
     }

@@ -15,6 +15,7 @@
 #include "game/home/home_ui_root.h"
 #include "game/home/reward/popup_reward.h"
 #include "game/home/shop/shop_item_currency.h"
+#include "game/liveops/local_time.h"
 #include "game/liveops/rewards/reward_model.h"
 #include "game/liveops/store/store_model.h"
 #include "services/local/event_log.h"
@@ -262,6 +263,10 @@ TEST_F(PaymentsTest, APaymentThatNoPurchaseOnRecordAskedForGoesThroughTheOfferTh
         ASSERT_TRUE(Local().Save(true));
         const OfferData* before = offer ? Local().StoreModel().GetOffer(*offer) : nullptr;
         const int bought = before == nullptr ? 0 : before->totalBuy;
+        const auto grant = Purchases::GrantOf(productId);
+        ASSERT_TRUE(grant);
+        EXPECT_EQ(grant->offer, offer);
+        EXPECT_EQ(grant->tracked, tracked);
         Engine::Files::Write(LocalStore::kPendingFile, std::string(R"({")") + productId +
                                                            R"(": {"transaction": "held-)" + std::to_string(++number) +
                                                            R"(", "receipt": "{}"}})");
@@ -269,10 +274,31 @@ TEST_F(PaymentsTest, APaymentThatNoPurchaseOnRecordAskedForGoesThroughTheOfferTh
 
         EXPECT_THAT(services.store->UnconfirmedIds(), IsEmpty());
         if (offer) EXPECT_EQ(Local().StoreModel().GetOffer(*offer)->totalBuy, bought + 1);
-        const auto grant = Purchases::GrantOf(productId);
+    }
+}
+
+// Only an offer that the player could buy from now takes a payment that no purchase on record asked for.
+TEST_F(PaymentsTest, APaymentGoesThroughAnOfferOnlyWhileItsScreenCouldSellIt) {
+    OfferData* offer = Local().StoreModel().CheatActiveOffer(IDs::Offer::OFFER_BEGINNER);
+    ASSERT_NE(offer, nullptr);
+    const OfferData opened = *offer;
+    const struct {
+        const char* name;
+        std::function<void(OfferData&)> change;
+        bool throughOffer;
+    } cases[] = {
+        {"open", [](OfferData&) {}, true},
+        {"its window over", [](OfferData& data) { data.endAt = LocalTime::Timestamp(); }, false},
+        {"sold out for this activation", [](OfferData& data) { data.boughtItemsInSession = {9}; }, false},
+        {"ruled out", [](OfferData& data) { data.available = false; }, false},
+    };
+    for (const auto& [name, change, throughOffer] : cases) {
+        SCOPED_TRACE(name);
+        *offer = opened;
+        change(*offer);
+        const auto grant = Purchases::GrantOf("starter_pack");
         ASSERT_TRUE(grant);
-        EXPECT_EQ(grant->offer, offer);
-        EXPECT_EQ(grant->tracked, tracked);
+        EXPECT_EQ(grant->offer.has_value(), throughOffer);
     }
 }
 
