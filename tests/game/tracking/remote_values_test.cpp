@@ -125,6 +125,24 @@ TEST_F(RemoteValues, PricesAndRewardsBelowZeroAreRefusedAndHugeValuesAreNotCache
     EXPECT_EQ(log.Count("more than the 1048576 that are kept"), 2);
 }
 
+// The quit tells of lost progress when a save fails; what the server sent comes again with the next fetch, so keeping
+// it is no progress, unlike the player's own data.
+TEST_F(RemoteValues, WhatTheServerSentIsCachedButIsNoProgress) {
+    LaunchAndFetch();
+    ASSERT_TRUE(Engine::Prefs::Save());
+    disk->failCommits = true;
+    LaunchAndFetch(R"({"ads_interval": 45, "ID_Admob_Bidding": "a|b", "ab_coin_in_out": {"revivePrice": 7}})");
+    EXPECT_EQ(Engine::Prefs::GetInt("ads_interval"), 45);
+    EXPECT_EQ(Engine::Prefs::GetString("ID_Admob_Bidding"), "a|b");
+    EXPECT_THAT(Engine::Prefs::GetString("ab_coin_in_out"), testing::HasSubstr("7"));
+    EXPECT_FALSE(Engine::Prefs::Save());
+    EXPECT_FALSE(Engine::Prefs::ProgressUnsaved());
+
+    Local().AddCurrentCoins(5, "test", "test");
+    Local().SaveNow();
+    EXPECT_TRUE(Engine::Prefs::ProgressUnsaved());
+}
+
 TEST_F(RemoteValues, AFailedDependencyCheckStopsEverything) {
     Launch();
     services.analytics->conditions.failing = true;
