@@ -5,13 +5,14 @@
 // CLOCK_REALTIME nanoseconds at which the caller started the program. Without a display both use SDL's offscreen
 // driver. It prints "first_frame_ms X" and "peak_mb Y".
 //
-// window-bench home|level|still [--level N] [--tutorial] [--server PID] [--seconds S]: the processor that the whole
-// game takes, all its threads and the graphics driver's among them, while it holds its frame rate at rest for S
-// seconds, at home or in level N, in a window of 1080 x 1920. The tutorials are over, unless --tutorial leaves them to
-// come. "still" is the same window with the game's loop showing a frame that never changes, which is as little as a
-// window at rest can take. It prints "rest_percent X", in hundredths of one core, and "rest_fps Y", the frames it ran a
-// second, and "main_percent M", what the game's own thread took of it; with --server, the process of the display
-// server, also "server_percent Z", what that took over the same time.
+// window-bench home|level|still [--level N] [--tutorial] [--ticking-play] [--server PID] [--seconds S]: the processor
+// that the whole game takes, all its threads and the graphics driver's among them, while it holds its frame rate at
+// rest for S seconds, at home or in level N, in a window of 1080 x 1920. The tutorials are over, unless --tutorial
+// leaves them to come. --ticking-play puts a label that counts the seconds inside the pictured play button at home, so
+// that its picture is painted again every second. "still" is the same window with the game's loop showing a frame that
+// never changes, which is as little as a window at rest can take. It prints "rest_percent X", in hundredths of one
+// core, and "rest_fps Y", the frames it ran a second, and "main_percent M", what the game's own thread took of it; with
+// --server, the process of the display server, also "server_percent Z", what that took over the same time.
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
@@ -34,6 +35,8 @@
 #include "engine/runtime.h"
 #include "engine/scene/node.h"
 #include "engine/task/task.h"
+#include "engine/ui/picture_cache.h"
+#include "game/kit/kit.h"
 #include "platform/window/window_host.h"
 
 namespace {
@@ -46,6 +49,7 @@ int64_t since = 0;
 double seconds = 3;
 int level = 20;
 bool tutorial = false;
+bool tickingPlay = false;
 int server = 0;
 int exitCode = 0;
 
@@ -151,6 +155,23 @@ Engine::Task<bool> Reach(const char* what, std::function<bool()> condition) {
     co_return false;
 }
 
+// Counts the seconds in the label.
+Engine::Task<> Tick(Engine::Ref<Engine::Label> label) {
+    for (int second = 0;; ++second) {
+        label->SetText(fmt::format("{}:{:02}", second / 60, second % 60));
+        co_await Engine::DelayUnscaled(1);
+    }
+}
+
+// A label that changes every second inside each pictured subtree at home: the play button's.
+void AddTickingLabels() {
+    for (Engine::PictureCache* cache : Engine::Scenes::FindAll<Engine::PictureCache>()) {
+        Engine::Label& label = Game::Kit::Text(cache->GetNode(), "Tick", "0:00", Game::Kit::Type::kSmall);
+        Game::Kit::Pin(label, Game::Kit::At::kTop, {0, -24});
+        label.GetNode().StartFlow(Tick(Engine::Ref<Engine::Label>(&label)));
+    }
+}
+
 // Goes home or into the level past the tutorials, and waits for the greetings and fly-ins to end.
 Engine::Task<bool> ComeToRest(bool atHome) {
     const bool started = co_await Reach("the splash's hand-over", [] {
@@ -172,10 +193,12 @@ Engine::Task<bool> ComeToRest(bool atHome) {
         });
     }
     if (!atHome) co_return co_await Reach("the level's first tap", Bench::InPlay);
-    co_return co_await Reach("the home screen's rest", [] {
+    const bool atRest = co_await Reach("the home screen's rest", [] {
         Bench::CloseHomePopup();
         return Bench::HomeAtRest();
     });
+    if (atRest && tickingPlay) AddTickingLabels();
+    co_return atRest;
 }
 
 // What a level or the home screen does on its own in its first moments is over a few seconds after it comes to rest.
@@ -242,6 +265,7 @@ int main(int argc, char** argv) {
     parser.add_option("--seconds", seconds, "How long to run after the first frame, or to measure at rest");
     parser.add_option("--level", level, "The level to rest in, and the player's level at home");
     parser.add_flag("--tutorial", tutorial, "Leave the tutorials to come (home, level)");
+    parser.add_flag("--ticking-play", tickingPlay, "A label that counts the seconds inside the play button (home)");
     parser.add_option("--server", server, "The display server's process, whose time is taken too (home, level, still)");
     return Bench::Main(parser, argc, argv, [&] {
         if ((mode == "bare" || mode == "game") && since == 0) throw CLI::ValidationError("--since is required");

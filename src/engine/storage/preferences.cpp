@@ -19,6 +19,7 @@ struct PrefsState {
     // The unsaved changes made outside NotProgress.
     std::set<std::string, std::less<>> progress;
     bool notProgress = false;
+    bool confirmed = false;
     // The cause of the failures last logged; empty while saves go through. A failing disk is told once, not at every
     // retry, and again when the cause changes.
     std::string toldFailure;
@@ -130,9 +131,16 @@ bool Save() {
     PrefsState& state = State();
     // What the store lost is written again even when nothing changed, so that the quit never leaves less than was
     // played.
-    if (state.unsaved.empty() && !state.store->Lost()) return true;
+    const bool lost = state.store->Lost();
+    const Durability durability = state.confirmed                   ? Durability::Confirmed
+                                  : !state.progress.empty() || lost ? Durability::PowerCut
+                                                                    : Durability::Kill;
+    const bool write = !state.unsaved.empty() || lost;
+    if (!write && durability != Durability::Confirmed) return true;
     try {
-        state.store->Commit(state.unsaved);
+        if (write) state.store->Commit(state.unsaved);
+        // Routine changes wait for the next save that holds progress, or for the store's close.
+        if (durability != Durability::Kill) state.store->Settle(durability);
     } catch (const std::exception& failure) {
         const auto* storeError = dynamic_cast<const StoreError*>(&failure);
         state.failure = {storeError ? storeError->fault : StoreFault::Other, failure.what()};
@@ -163,6 +171,12 @@ NotProgress::NotProgress() : _outer(std::exchange(State().notProgress, true)) {}
 
 NotProgress::~NotProgress() {
     State().notProgress = _outer;
+}
+
+ConfirmedSave::ConfirmedSave() : _outer(std::exchange(State().confirmed, true)) {}
+
+ConfirmedSave::~ConfirmedSave() {
+    State().confirmed = _outer;
 }
 
 void NoteKeptAside(std::string name) {

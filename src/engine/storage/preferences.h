@@ -39,7 +39,8 @@ void DeleteAll();
 
 // A failure leaves the last good save; the changes are then tried again by the next call. Failures are logged when
 // they start and when their cause changes, and the first save that goes through after them says so. A store that lost
-// what it saved is given it all again, even when nothing changed.
+// what it saved is given it all again, even when nothing changed. A save that holds progress is settled to outlast a
+// power cut; one inside a ConfirmedSave is, whatever holds the file, before it counts as saved.
 bool Save();
 
 struct SaveFailure {
@@ -64,6 +65,19 @@ public:
     ~NotProgress();
     NotProgress(const NotProgress&) = delete;
     NotProgress& operator=(const NotProgress&) = delete;
+
+private:
+    bool _outer;
+};
+
+// While one lives, a save counts as saved only once it outlasts a power cut, even with nothing new to write: for what
+// the game tells someone outside about once it is saved, such as a payment that the store then hears has arrived.
+class ConfirmedSave {
+public:
+    ConfirmedSave();
+    ~ConfirmedSave();
+    ConfirmedSave(const ConfirmedSave&) = delete;
+    ConfirmedSave& operator=(const ConfirmedSave&) = delete;
 
 private:
     bool _outer;

@@ -39,6 +39,8 @@ struct Request {
 struct Pending {
     std::map<std::string, Request, std::less<>> requests;
     std::map<std::string, Rewards, std::less<>> unsaved;
+    // The tracked grants whose success the analytics hear of once a write holds them.
+    int untold = 0;
     int serials = 0;
 };
 
@@ -169,11 +171,7 @@ bool Fulfil(const Services::PurchaseRecord& purchase, bool asked) {
             return false;
         }
         Answered(product.id, asked);
-        if (grant->tracked) {
-            using Track = Feature_IAP_TRACK;
-            Tracker::LogEvent(Track{.action_type = Track::ACTION_TYPE::_action,
-                                    .action_name = Track::ACTION_NAME::_purchase_success});
-        }
+        if (grant->tracked) ++ThePending().untold;
         Remember(product);
         // Held as unsaved from here on, so that nothing that fails below leaves it counted as saved.
         Unsaved().insert_or_assign(key, Rewards());
@@ -204,12 +202,20 @@ void Install() {
     // A new run has asked for nothing yet, and its saves hold all that it granted.
     Requests().clear();
     Unsaved().clear();
+    ThePending().untold = 0;
     EarlierAsks().clear();
     IAPManager::Instance().SetFulfilment({.grant = Fulfil, .arrival = ArrivalOf, .reported = Reported});
     if (const auto local = LocalDataManager::Instance()) {
-        // A write holds every grant made before it.
+        // A write holds every grant made before it. Only then may anyone outside hear of them: a report of a grant
+        // that a kill or a power cut took would count a payment twice once the store hands it over again.
         local->onWritten.Add(&IAPManager::Instance(), [](bool written) {
-            if (written) Unsaved().clear();
+            if (!written) return;
+            Unsaved().clear();
+            for (; ThePending().untold > 0; --ThePending().untold) {
+                using Track = Feature_IAP_TRACK;
+                Tracker::LogEvent(Track{.action_type = Track::ACTION_TYPE::_action,
+                                        .action_name = Track::ACTION_NAME::_purchase_success});
+            }
         });
     }
 }

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <array>
-#include <deque>
 #include <optional>
 
 #include "engine/render/graphics_device.h"
@@ -15,30 +14,8 @@ public:
     virtual ~PaintTarget() = default;
     // How many frames ago the frame that it holds was shown: 1 when it holds the last one, and 0 when not known.
     virtual int Age() const = 0;
-    // To be told before a frame of `size` is painted into it, only within `area` when given, in pixels from the bottom
-    // left.
-    virtual void WillPaint(std::optional<Engine::Rect> /*area*/, glm::ivec2 /*size*/) {}
-};
-
-// What the frames since the back buffer's frame changed on it, to tell where a frame must be painted into it and what
-// of it must be shown. A change that is not known is all of the surface.
-class Damage {
-public:
-    static constexpr size_t kFramesKept = 4;
-
-    // Where a frame that differs from the last one only within `changed` must be painted into a back buffer of `age`
-    // (as PaintTarget::Age gives it), so that all of it is the new frame. Unset when that is all of the surface.
-    std::optional<Engine::Rect> ToPaint(int age, Engine::Rect changed) const;
-    // The frame was painted into the back buffer, differing from the last one within `changed`.
-    void Painted(std::optional<Engine::Rect> changed);
-    // The back buffer is shown: returns where it differs from what was shown before, and starts a new frame.
-    std::optional<Engine::Rect> Shown();
-
-private:
-    // The frames that were shown, the last one first.
-    std::deque<std::optional<Engine::Rect>> _shown;
-    // What the frames painted since the last one was shown changed; empty when none was.
-    std::optional<std::optional<Engine::Rect>> _painted;
+    // To be told before a frame of `size` is painted into it, only within `area`, in pixels from the bottom left.
+    virtual void WillPaint(const Engine::Region& /*area*/, glm::ivec2 /*size*/) {}
 };
 
 class GlDevice final : public Engine::GraphicsDevice {
@@ -56,10 +33,7 @@ public:
     bool PaintsPictures() const override { return !_offscreenUnavailable; }
     Engine::Bitmap PaintPicture(const Engine::PictureFrame& frame) override;
     Engine::Bitmap ReadSurface() override;
-
-    // The surface is shown: where it differs from what was shown before, in pixels from the bottom left. Unset when
-    // that may be anywhere.
-    std::optional<Engine::Rect> Shown() { return _damage.Shown(); }
+    int SurfaceAge() const override;
 
 private:
     // The cheapest shader that will do is used for each batch, which a software rasteriser rewards.
@@ -81,7 +55,7 @@ private:
     struct Below {
         Offscreen offscreen;
         uint32_t quads = 0;
-        Engine::Rect area;
+        Engine::Region area;
         // What else the quads' pixels depend on.
         glm::ivec2 surfaceSize{};
         Engine::Rect viewport;
@@ -96,8 +70,8 @@ private:
     void DrawBatch(const Engine::DrawBatch& batch, const Engine::RenderFrame& frame, std::optional<Engine::Rect> within,
                    uint32_t first, uint32_t end);
     void DrawQuads(Shader shader, uint32_t first, uint32_t count, Engine::Rect view);
-    // Paints the frame, within `area` when given.
-    void Paint(const Engine::RenderFrame& frame, std::optional<Engine::Rect> area);
+    // Paints the frame within `area`, each of its rectangles for itself, and outlines what the frame says.
+    void Paint(const Engine::RenderFrame& frame, const Engine::Region& area);
     // Paints the quads from `first` to `end`, within `area` when given.
     void PaintQuads(const Engine::RenderFrame& frame, std::optional<Engine::Rect> area, uint32_t first, uint32_t end);
     // Puts what the frame's first quads paint within `area` there by a copy, painting them into the kept texture first
@@ -123,7 +97,6 @@ private:
     unsigned _indexBuffer = 0;
     glm::ivec2 _surfaceSize{};
     PaintTarget* _backBuffer = nullptr;
-    Damage _damage;
     // Where the back buffer is not known to keep what it holds, what the surface shows is kept in a texture of the
     // device's own. A frame that changes a small part of the last one repaints only that part there, and copies all of
     // it to the surface.

@@ -61,9 +61,13 @@ bool IsQuitKey(const SDL_Event& event) {
 
 WindowHost::WindowHost(GlWindow& window) : _window(window), _input(window) {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-    // For checking what the window shows against frames drawn whole.
-    const char* whole = std::getenv("PANTRY_WHOLE_FRAMES");
-    if (whole != nullptr && std::string_view(whole) == "1") Engine::Renderer::SetDrawWhole(true);
+    // For checking what the window shows against frames drawn whole, and for seeing what each frame paints.
+    const auto set = [](const char* name) {
+        const char* value = std::getenv(name);
+        return value != nullptr && std::string_view(value) == "1";
+    };
+    if (set("PANTRY_WHOLE_FRAMES")) Engine::Renderer::SetDrawWhole(true);
+    if (set("PANTRY_SHOW_PAINTED")) Engine::Renderer::SetShowPainted(true);
     Engine::Screen::SetWindowSize(_window.PixelSize());
 }
 
@@ -133,7 +137,8 @@ void WindowHost::Draw() {
     const bool mustShow = std::exchange(_mustShow, false);
     if (!mustShow && Engine::Renderer::RepeatsLastSubmit(_window.Device())) return;
     Engine::Renderer::Submit(_window.Device());
-    _window.Present(mustShow);
+    const Engine::Region changed = Engine::Renderer::Shown();
+    _window.Present(mustShow ? Engine::Region::Everywhere() : changed);
 }
 
 void WindowHost::SleepUntilNextFrame() {

@@ -11,6 +11,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/label.h"
 #include "engine/ui/visible_texts.h"
+#include "framework/ui/bars/progress_bar.h"
 #include "framework/ui/panel_root.h"
 #include "framework/ui/scroll/horizontal_snap_scroll_view.h"
 #include "framework/ui/toggles/just_toggle.h"
@@ -312,6 +313,21 @@ TEST_F(HomeScreen, TheChestButtonsCountFromBeforeTheLevelAndTheFlyInAddsIt) {
     ASSERT_TRUE(PlayUntil(Idle));
     EXPECT_EQ(label(*page.BtnLevelChest()), "3/5");
     EXPECT_EQ(label(*page.BtnStarChest()), "40/250");
+}
+
+// Home opens on a chest that is due, and claims it while the bar is still filling up to it.
+TEST_F(HomeScreen, AStarChestClaimedAtTheStartReadsAsFillingAgainOnceItsBarHasSettled) {
+    LaunchAt(5, [] { Player().currentStars = 640; });
+    ASSERT_TRUE(Settle());
+    const StarChestButton& chest = *Root().PageMain()->BtnStarChest();
+    ASSERT_EQ(Local().RewardModel().Data().starChestsClaimed.size(), 1u);
+    Play(5);
+    EXPECT_EQ(chest.m_txtLabel->Text(), Engine::Format("{0}/{1}", chest.Value(), chest.MaxValue()));
+    ASSERT_LT(chest.Value(), chest.MaxValue());
+    EXPECT_FALSE(chest.m_readyGroup->IsActive());
+    EXPECT_TRUE(chest.m_waitingGroup->IsActive());
+    EXPECT_FALSE(chest.m_notif->IsActive());
+    EXPECT_FLOAT_EQ(chest.m_progressBar->FillAmount(), float(chest.Value()) / float(chest.MaxValue()));
 }
 
 TEST_F(HomeScreen, TheBackKeyClosesTheTopPanelAndDoesNothingWithoutOne) {

@@ -40,6 +40,8 @@ bool SaveManager::Save(bool now, float saveDelayCustom) {
 bool SaveManager::SaveNow() {
     if (!m_initialized || !CanSave()) return false;
     m_asked = true;
+    // Its callers tell someone outside the game about what it holds once it is written.
+    const Engine::Prefs::ConfirmedSave confirmed;
     return Write();
 }
 
