@@ -1,8 +1,9 @@
 // store-bench [--saves N] [--rounds N] [--folder DIR]: what a save costs the thread that makes it, each way that the
 // preference store could keep it, side by side in one run. Each way has a folder of its own, filled with records of the
 // sizes that a player's save has; the ways take turns, a few saves each, so that whatever else the machine does slows
-// them alike. Prints the median and the slowest tenth of a save, in milliseconds, and each median beside the store's
-// plain commit, which outlasts a kill but not a power cut.
+// them alike. Saves are a little apart, as in play, so that a fold on a thread of its own is over before the next.
+// Prints the median and the slowest tenth of a save, in milliseconds, and each median beside the store's plain commit,
+// which outlasts a kill but not a power cut.
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
@@ -10,6 +11,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <CLI/CLI.hpp>
@@ -109,12 +111,14 @@ double Quantile(std::vector<double> values, double share) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    int saves = 40;
+    int saves = 20;
     int rounds = 5;
+    int pause = 30;
     fs::path folder = fs::temp_directory_path() / "store-bench";
     CLI::App app("What a save costs, each way the store could keep it");
     app.add_option("--saves", saves, "Saves of each way in each round");
     app.add_option("--rounds", rounds, "Turns that the ways take");
+    app.add_option("--pause", pause, "Milliseconds between two saves");
     app.add_option("--folder", folder, "Where the ways' folders go; on the disk that is to be measured");
     CLI11_PARSE(app, argc, argv);
 
@@ -125,8 +129,8 @@ int main(int argc, char** argv) {
     };
     std::vector<Way> ways;
     ways.push_back(ThroughTheStore("commit alone (outlasts a kill)", place("commit"), std::nullopt));
-    ways.push_back(ThroughTheStore("commit, log folded in (progress)", place("settled"), Durability::PowerCut));
-    ways.push_back(ThroughTheStore("commit, confirmed (a payment)", place("confirmed"), Durability::Confirmed));
+    ways.push_back(ThroughTheStore("commit, folded on a thread (progress)", place("settled"), Durability::PowerCut));
+    ways.push_back(ThroughTheStore("commit, folded at once (a payment)", place("confirmed"), Durability::Confirmed));
     ways.push_back(Raw("log synced at each commit", place("full"), "WAL", "FULL"));
     ways.push_back(Raw("rollback journal, synced", place("rollback"), "DELETE", "FULL"));
     ways.push_back(Raw("log folded in and cut short", place("truncated"), "WAL", "NORMAL", true));
@@ -138,13 +142,14 @@ int main(int argc, char** argv) {
                 const auto start = Clock::now();
                 way.save(++serial);
                 way.milliseconds.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+                std::this_thread::sleep_for(std::chrono::milliseconds(pause));
             }
         }
     }
     const double plain = Quantile(ways.front().milliseconds, 0.5);
     for (Way& way : ways) {
         const double median = Quantile(way.milliseconds, 0.5);
-        fmt::print("{:<36} median {:7.3f} ms, slowest tenth from {:7.3f} ms, {:6.1f} times the commit alone\n",
+        fmt::print("{:<40} median {:7.3f} ms, slowest tenth from {:7.3f} ms, {:6.1f} times the commit alone\n",
                    way.name, median, Quantile(way.milliseconds, 0.9), median / plain);
         way.close();
     }

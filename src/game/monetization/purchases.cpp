@@ -160,6 +160,8 @@ bool Fulfil(const Services::PurchaseRecord& purchase, bool asked) {
     const std::string key = IAPManager::PaymentKey(product);
     Rewards granted;
     std::optional<Grant> grant;
+    // What the grant reports waits for the save that holds it.
+    std::optional<Tracker::HeldReports> held(std::in_place);
     if (const auto unsaved = Unsaved().find(key); unsaved != Unsaved().end()) {
         // Granted when a save failed: only the save is tried again.
         granted = unsaved->second;
@@ -179,6 +181,7 @@ bool Fulfil(const Services::PurchaseRecord& purchase, bool asked) {
         Unsaved().insert_or_assign(key, granted);
     }
     if (!local.SaveNow()) return false;
+    held.reset();
     // Whatever the display does, the store must hear that the goods are saved.
     Engine::Log::Guarded([&] {
         if (!request) return ShowArrived(grant.value_or(Grant()), granted);

@@ -460,6 +460,7 @@ std::optional<FileId> SqlitePreferenceStore::Identify(std::string_view leaf) con
 
 Engine::PreferenceValues SqlitePreferenceStore::Load() {
     // What it reads starts afresh, as at a restart.
+    _folding = {};
     _opening = {};
     _connection = {};
     _cannotSave.reset();
@@ -623,6 +624,7 @@ std::string SqlitePreferenceStore::PutAside(std::string_view leaf, std::string_v
 
 void SqlitePreferenceStore::Connect() {
     if (_opening.valid()) _connection = _opening.get();
+    TakeBack();
     // A file deleted or replaced under the game. Its number may already be another file's, so a file once found
     // moved is known to be new by that alone.
     const bool moved = _connection.database && Identify(kFile) != _connection.file;
@@ -711,21 +713,22 @@ void SqlitePreferenceStore::Commit(const Engine::PreferenceChanges& changes) {
 }
 
 void SqlitePreferenceStore::Settle(Engine::Durability durability) {
-    if (!_unsettled || !_connection.database || durability == Engine::Durability::Kill) return;
-    const Database& database = _connection.database;
-    const int folded = Fold(database);
-    if (folded == SQLITE_OK) {
-        _unsettled = false;
-        if (!std::exchange(_settleShort, {}).empty()) Engine::Log::Info("The preferences' log is folded in again.");
+    if (durability == Engine::Durability::Kill) return;
+    TakeBack();
+    if (!_unsettled || !_connection.database) return;
+    if (durability == Engine::Durability::PowerCut) {
+        // Folding waits for the disk several times over, so it goes on on a thread of its own, which has the
+        // connection until the next call that needs it.
+        _folding = std::async(std::launch::async, [database = std::move(_connection.database)]() mutable {
+            const int code = Fold(database);
+            const int systemError = code == SQLITE_OK ? 0 : sqlite3_system_errno(database.get());
+            return Folded{std::move(database), code, systemError};
+        });
         return;
     }
-    const Cause cause = Classify(Failure{folded, sqlite3_system_errno(database.get())});
-    if (_settleShort != cause.reason) {
-        _settleShort = cause.reason;
-        Engine::Log::Warning("The preferences' log could not be folded into the file ({}); the next save tries again.",
-                             cause.reason);
-    }
-    if (durability != Engine::Durability::Confirmed) return;
+    const Database& database = _connection.database;
+    const int folded = Fold(database);
+    if (Note(folded, sqlite3_system_errno(database.get()))) return;
     // The log holds what the file lacks: synced where it is, it outlasts a power cut all the same.
     sqlite3_file* log = nullptr;
     int synced = sqlite3_file_control(database.get(), "main", SQLITE_FCNTL_JOURNAL_POINTER, &log);
@@ -739,12 +742,35 @@ void SqlitePreferenceStore::Settle(Engine::Durability durability) {
     }
 }
 
+void SqlitePreferenceStore::TakeBack() {
+    if (!_folding.valid()) return;
+    Folded folded = _folding.get();
+    _connection.database = std::move(folded.database);
+    Note(folded.code, folded.systemError);
+}
+
+bool SqlitePreferenceStore::Note(int folded, int systemError) {
+    if (folded == SQLITE_OK) {
+        _unsettled = false;
+        if (!std::exchange(_settleShort, {}).empty()) Engine::Log::Info("The preferences' log is folded in again.");
+        return true;
+    }
+    const Cause cause = Classify(Failure{folded, systemError});
+    if (_settleShort != cause.reason) {
+        _settleShort = cause.reason;
+        Engine::Log::Warning("The preferences' log could not be folded into the file ({}); the next save tries again.",
+                             cause.reason);
+    }
+    return false;
+}
+
 bool SqlitePreferenceStore::Lost() const {
     // Once the file has been found deleted or replaced, a new file (whose number may be the deleted one's) lacks what
     // was saved until a write goes through.
     if (_saved.empty()) return false;
     if (_whole || Identify(kFile) != _savedIn) return true;
-    return _connection.database && _connection.log && _connection.file == _savedIn && Identify(kLog) != _connection.log;
+    const bool connected = _connection.database || _folding.valid();
+    return connected && _connection.log && _connection.file == _savedIn && Identify(kLog) != _connection.log;
 }
 
 std::vector<std::string> SqlitePreferenceStore::KeptAside() const {

@@ -36,8 +36,9 @@ public:
     // Notices a file deleted or replaced since the last commit, and then writes every value into a new one (keeping a
     // replacement aside); a file that turns out damaged is kept aside in the same way. Throws Engine::StoreError.
     void Commit(const Engine::PreferenceChanges& changes) override;
-    // Folds the log into the file, without waiting for another program that reads it; for Confirmed, a log that could
-    // not be folded whole is synced where it is.
+    // Folds the log into the file, without waiting for another program that reads it: for PowerCut on a thread of its
+    // own, which the next call that needs the file waits for; for Confirmed before it returns, and a log that could
+    // not be folded whole is then synced where it is.
     void Settle(Engine::Durability durability) override;
     std::vector<std::string> KeptAside() const override;
     const Engine::StoreError* CannotSave() const override { return _cannotSave ? &*_cannotSave : nullptr; }
@@ -71,6 +72,10 @@ private:
     // Moves the file and its log to the first free name of the kind ("preferences.db.unreadable", then "-2"...), or
     // with KEEP leaves the file under its own name as well, for a rename to replace it. Gives the new name.
     std::string PutAside(std::string_view leaf, std::string_view kind, bool keep);
+    // Waits for a fold under way, and takes its connection back.
+    void TakeBack();
+    // Logs a fold that fell short, once for each cause, and when they go through again. True when it went through.
+    bool Note(int folded, int systemError);
     // The first name of the kind that neither a file nor its logs have.
     std::string FreeName(std::string_view leaf, std::string_view kind) const;
     // A log that holds commits which SQLite will drop, past a damaged frame, is copied aside with its file.
@@ -81,6 +86,13 @@ private:
     Connection _connection;
     // Made on a thread of its own after a load.
     std::future<Connection> _opening;
+    // The connection, while a thread of its own folds the log into the file with it.
+    struct Folded {
+        Database database{nullptr, nullptr};
+        int code = 0;
+        int systemError = 0;
+    };
+    std::future<Folded> _folding;
     // What the file last written holds, so that a new file can be given all of it.
     Engine::PreferenceValues _saved;
     std::optional<FileId> _savedIn;
