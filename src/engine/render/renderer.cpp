@@ -6,6 +6,7 @@
 
 #include "engine/core/immortal.h"
 #include "engine/core/log.h"
+#include "engine/render/damage.h"
 #include "engine/render/debug_draw.h"
 #include "engine/render/frame_changes.h"
 #include "engine/render/scene_painter.h"
@@ -31,11 +32,14 @@ struct State {
     // How the frame built last compares with the one submitted last, once worked out: asking whether it repeats that
     // frame and then submitting it walk the quads only once.
     std::optional<FrameChanges> comparison;
+    // What the frames submitted to that device changed on its surface.
+    Damage damage;
     std::function<void(DrawList&)> overlay;
     std::vector<std::filesystem::path> captures;
     int crampedFramesLeft = 0;
     bool overflowReported = false;
     bool drawWhole = false;
+    bool showPainted = false;
     bool submittedToPaintsPictures = false;
 };
 
@@ -52,10 +56,11 @@ void FillList(State& state) {
     }
 }
 
-// Where the frame that was built last differs from what the device was given before. New art may be put where old art
-// was, so after an upload the whole surface may have changed.
+// Where the frame that was built last differs from what the device was given before.
 FrameChanges ChangesOnDevice(State& state, const GraphicsDevice& device) {
-    if (state.drawWhole || state.submittedTo != &device || !TextureSheet::Shared().IsUploadedTo(device)) return {};
+    if (state.drawWhole || state.submittedTo != &device) return {.changed = Region::Everywhere()};
+    // New art may be put where old art was, so after an upload the whole surface may have changed.
+    if (!TextureSheet::Shared().IsUploadedTo(device)) return {.changed = Region::Everywhere()};
     if (!state.comparison) state.comparison = CompareFrames(state.submitted, state.frame);
     return *state.comparison;
 }
@@ -97,8 +102,12 @@ int BuildFrame() {
 void Submit(GraphicsDevice& device) {
     auto& state = Immortal<State>();
     const FrameChanges changes = ChangesOnDevice(state, device);
-    state.frame.changedPixels = changes.changedPixels;
-    state.frame.sameLeadingQuads = changes.changedPixels ? uint32_t(changes.sameLeadingQuads) : 0;
+    if (state.submittedTo != &device) state.damage = {};
+    const Damage::Plan plan =
+        state.damage.Draw(changes.changed, device.SurfaceAge(), state.showPainted, state.frame.surfaceSize);
+    state.frame.paint = plan.paint;
+    state.frame.outline = plan.outline;
+    state.frame.sameLeadingQuads = plan.paint.IsEverywhere() ? 0 : uint32_t(changes.sameLeadingQuads);
     TextureSheet::Shared().Upload(device);
     device.Draw(state.frame);
     state.submitted = state.frame;
@@ -111,13 +120,21 @@ void Submit(GraphicsDevice& device) {
     }
 }
 
+Region Shown() {
+    return Immortal<State>().damage.Shown();
+}
+
 bool RepeatsLastSubmit(const GraphicsDevice& device) {
     auto& state = Immortal<State>();
-    return state.captures.empty() && ChangesOnDevice(state, device).changedPixels == Rect{};
+    return state.captures.empty() && ChangesOnDevice(state, device).changed.IsEmpty();
 }
 
 void SetDrawWhole(bool whole) {
     Immortal<State>().drawWhole = whole;
+}
+
+void SetShowPainted(bool show) {
+    Immortal<State>().showPainted = show;
 }
 
 bool ShowsPictures() {
