@@ -35,15 +35,10 @@ varying vec2 vUv;
 varying vec4 vColor;
 varying vec3 vEffect;
 void main() {
-#ifdef COPY
-    gl_Position = vec4(position, 0.0, 1.0);
-    vUv = uv;
-#else
     gl_Position = vec4((position - view.xy) * view.zw, 0.0, 1.0);
     vUv = vec2(uv.x, uv.y * rowScale);
     vColor = color;
     vEffect = effect;
-#endif
 }
 )";
 
@@ -59,9 +54,7 @@ varying vec4 vColor;
 varying vec3 vEffect;  // Gain, bias, grey.
 void main() {
     vec4 texel = texture2D(sheet, vUv);
-#if defined(COPY)
-    gl_FragColor = texel;
-#elif defined(PLAIN)
+#if defined(PLAIN)
     gl_FragColor = texel * vColor;
 #else
     vec4 color = clamp(texel * vEffect.x + vEffect.y, 0.0, 1.0) * vColor;
@@ -127,14 +120,18 @@ bool HasEffects(std::span<const Vertex> corners) {
 
 using FramebufferParameter = void (*)(GLenum, GLenum, GLint);
 
-// A driver that keeps the window's rows top first, and lets a texture of the device's own keep them so too, copies
-// between the two without drawing: a texture in the window's order and layout is put back on it by a blit, which a
-// software rasteriser does as a plain copy of memory instead of a pass of its threads. Unset where that is not offered.
-FramebufferParameter RowsTopFirst() {
+// Whether the context, whatever was asked for, is OpenGL ES 3 or later, which copies between framebuffers by a blit.
+bool Blits() {
     const std::string_view version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+    return version.starts_with("OpenGL ES ") && version.size() > 10 && version[10] >= '3';
+}
+
+// A driver that keeps the window's rows top first, and lets a texture of the device's own keep them so too, copies
+// between the two by a blit that a software rasteriser does as a plain copy of memory instead of a pass of its threads.
+// Unset where that is not offered.
+FramebufferParameter RowsTopFirst() {
     const char* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
-    const bool blits = version.starts_with("OpenGL ES ") && version.size() > 10 && version[10] >= '3';
-    if (!blits || !NamesExtension(extensions, "GL_MESA_framebuffer_flip_y") ||
+    if (!Blits() || !NamesExtension(extensions, "GL_MESA_framebuffer_flip_y") ||
         !NamesExtension(extensions, "GL_EXT_texture_format_BGRA8888")) {
         return nullptr;
     }
@@ -222,7 +219,8 @@ GlDevice::GlDevice(PaintTarget* backBuffer) : _backBuffer(backBuffer) {
     GLint largest = 0;
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largest);
     if (largest < kTextureWidth) throw std::runtime_error("the driver's textures are too small");
-    _programs = {Link("#define PLAIN\n"), Link(""), Link("#define MASK\n"), Link("#define COPY\n")};
+    _programs = {Link("#define PLAIN\n"), Link(""), Link("#define MASK\n")};
+    _blits = Blits();
     _rowsTopFirst = RowsTopFirst();
 
     glGenBuffers(1, &_vertexBuffer);
@@ -236,7 +234,6 @@ GlDevice::~GlDevice() {
     Release(_kept);
     Release(_picture);
     Release(_below.offscreen);
-    glDeleteBuffers(1, &_corners);
     std::ranges::for_each(_programs, glDeleteProgram);
     glDeleteTextures(1, &_texture);
     glDeleteBuffers(1, &_vertexBuffer);
@@ -296,11 +293,7 @@ void GlDevice::Draw(const Engine::RenderFrame& frame) {
     Paint(frame, _kept.holds ? frame.paint : Engine::Region::Everywhere());
     _kept.holds = true;
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    if (_kept.blits) {
-        Blit(_kept, {0, 0, float(_kept.size.x), float(_kept.size.y)});
-    } else {
-        Copy(_kept, std::nullopt);
-    }
+    Blit(_kept, {0, 0, float(_kept.size.x), float(_kept.size.y)});
 }
 
 int GlDevice::SurfaceAge() const {
@@ -406,11 +399,7 @@ uint32_t GlDevice::RestoreBelow(const Engine::RenderFrame& frame, Engine::Rect a
                  .barColor = frame.barColor};
         below.offscreen.holds = true;
     }
-    if (below.offscreen.blits) {
-        Blit(below.offscreen, area);
-    } else {
-        Copy(below.offscreen, area);
-    }
+    Blit(below.offscreen, area);
     return quads;
 }
 
@@ -420,11 +409,11 @@ void GlDevice::FollowBelow(const Engine::RenderFrame& frame) {
 
 bool GlDevice::Keep(Offscreen& offscreen, glm::ivec2 size, bool toBlit) {
     if (offscreen.framebuffer != 0 && offscreen.size == size) return true;
-    if (_offscreenUnavailable || size.x <= 0 || size.y <= 0) return false;
+    if (_offscreenUnavailable || (toBlit && !_blits) || size.x <= 0 || size.y <= 0) return false;
     Release(offscreen);
     offscreen.size = size;
-    offscreen.blits = toBlit && _rowsTopFirst != nullptr;
-    const GLenum format = offscreen.blits ? GL_BGRA_EXT : GL_RGBA;
+    offscreen.rowsTopFirst = toBlit && _rowsTopFirst != nullptr;
+    const GLenum format = offscreen.rowsTopFirst ? GL_BGRA_EXT : GL_RGBA;
     glGenTextures(1, &offscreen.texture);
     glBindTexture(GL_TEXTURE_2D, offscreen.texture);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
@@ -441,30 +430,20 @@ bool GlDevice::Keep(Offscreen& offscreen, glm::ivec2 size, bool toBlit) {
     glBindFramebuffer(GL_FRAMEBUFFER, offscreen.framebuffer);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, offscreen.texture, 0);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, offscreen.stencil);
-    if (offscreen.blits) _rowsTopFirst(GL_FRAMEBUFFER, GL_FRAMEBUFFER_FLIP_Y_MESA, GL_TRUE);
+    if (offscreen.rowsTopFirst) _rowsTopFirst(GL_FRAMEBUFFER, GL_FRAMEBUFFER_FLIP_Y_MESA, GL_TRUE);
     const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
     glBindFramebuffer(GL_FRAMEBUFFER, GLuint(target));
-    // One that is only to be blitted is made again as any other; a driver that cannot draw into such a texture is not
+    // One in the window's order is made again in the usual one; a driver that cannot draw into such a texture is not
     // asked again.
-    if (!complete && offscreen.blits) {
+    if (!complete && offscreen.rowsTopFirst) {
         Release(offscreen);
         _rowsTopFirst = nullptr;
-        return Keep(offscreen, size);
+        return Keep(offscreen, size, toBlit);
     }
     if (!complete) {
         Release(offscreen);
         _offscreenUnavailable = true;
         return false;
-    }
-    if (_corners == 0) {
-        constexpr Engine::Pixel kOpaque{255, 255, 255, 255};
-        const std::array<Vertex, 4> corners{{{.position = {-1, -1}, .uv = {0, 0}, .color = kOpaque},
-                                             {.position = {-1, 1}, .uv = {0, 1}, .color = kOpaque},
-                                             {.position = {1, 1}, .uv = {1, 1}, .color = kOpaque},
-                                             {.position = {1, -1}, .uv = {1, 0}, .color = kOpaque}}};
-        glGenBuffers(1, &_corners);
-        glBindBuffer(GL_ARRAY_BUFFER, _corners);
-        glBufferData(GL_ARRAY_BUFFER, std::span(corners).size_bytes(), corners.data(), GL_STATIC_DRAW);
     }
     return true;
 }
@@ -489,19 +468,6 @@ void GlDevice::Blit(const Offscreen& offscreen, Engine::Rect area) {
     Scissor(std::nullopt);
     glBlitFramebuffer(left, bottom, right, top, left, bottom, right, top, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, GLuint(target));
-}
-
-void GlDevice::Copy(const Offscreen& offscreen, std::optional<Engine::Rect> area) {
-    glViewport(0, 0, offscreen.size.x, offscreen.size.y);
-    Scissor(area);
-    glDisable(GL_BLEND);
-    glUseProgram(_programs[kCopy]);
-    glBindTexture(GL_TEXTURE_2D, offscreen.texture);
-    glBindBuffer(GL_ARRAY_BUFFER, _corners);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indexBuffer);
-    PointAttributesAt(0);
-    glDrawElements(GL_TRIANGLES, 6, GL_UNSIGNED_SHORT, nullptr);
-    Scissor(std::nullopt);
 }
 
 void GlDevice::UseShader(Shader shader, Engine::Rect view) {

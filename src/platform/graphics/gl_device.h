@@ -37,7 +37,7 @@ public:
 
 private:
     // The cheapest shader that will do is used for each batch, which a software rasteriser rewards.
-    enum Shader { kPlain, kEffects, kMask, kCopy, kShaderCount };
+    enum Shader { kPlain, kEffects, kMask, kShaderCount };
 
     // A texture of the device's own that it paints into, as big as the surface.
     struct Offscreen {
@@ -46,8 +46,8 @@ private:
         unsigned stencil = 0;
         glm::ivec2 size{};
         bool holds = false;  // Whether it holds what it is kept for.
-        // Whether it keeps its rows as the window does, to be put on it by Blit; such a texture is never sampled.
-        bool blits = false;
+        // Whether it keeps its rows top first as the window does; such a texture is only blitted, never sampled.
+        bool rowsTopFirst = false;
     };
     // What the first quads of a frame and its background paint within an area, so that a frame that changes only what
     // lies over them restores them there by a copy instead of painting each of them again. A software rasteriser pays
@@ -80,14 +80,12 @@ private:
     // Forgets what is kept below when the frame's first quads are not those that it was kept for.
     void FollowBelow(const Engine::RenderFrame& frame);
     // Makes the texture the surface's size, in the window's order of rows when it is only to be blitted and the driver
-    // allows that; false when the driver cannot draw into it.
+    // allows that; false when the driver cannot draw into it, or cannot blit one that is to be blitted.
     bool Keep(Offscreen& offscreen, glm::ivec2 size, bool toBlit = false);
     static void Release(Offscreen& offscreen);
     // What the framebuffer that is drawn into holds from its bottom left, top row first.
     static Engine::Bitmap ReadPixels(glm::ivec2 size);
-    // Copies the texture texel for texel onto the surface that is drawn into, within `area` when given.
-    void Copy(const Offscreen& offscreen, std::optional<Engine::Rect> area);
-    // The same for one whose rows are kept as the window's, within `area`.
+    // Copies the texture texel for texel onto the surface that is drawn into, within `area`.
     void Blit(const Offscreen& offscreen, Engine::Rect area);
 
     std::array<unsigned, kShaderCount> _programs{};
@@ -104,7 +102,8 @@ private:
     Below _below;
     // What pictures are painted in before they are read back.
     Offscreen _picture;
-    unsigned _corners = 0;  // A quad over all of the surface, to copy a texture with.
+    // Whether a framebuffer can be copied onto another by a blit, as an offscreen texture is put back on the surface.
+    bool _blits = false;
     bool _offscreenUnavailable = false;
     // Where set, makes a framebuffer keep its rows top first, as the window's are.
     void (*_rowsTopFirst)(unsigned, unsigned, int) = nullptr;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <csignal>
 #include <cstdlib>
+#include <iterator>
 #include <string_view>
 #include <thread>
 
@@ -29,7 +30,8 @@ void NoteQuitSignal(int) {
     quitSignal = 1;
 }
 
-// Turns SIGINT and SIGTERM into an orderly quit for as long as it lives, and puts back what was there before.
+// Turns SIGINT, SIGTERM and SIGHUP (the terminal that started the game was closed) into an orderly quit for as long
+// as it lives, and puts back what was there before.
 class QuitSignals {
 public:
     QuitSignals() {
@@ -37,19 +39,24 @@ public:
         struct sigaction action{};
         action.sa_handler = NoteQuitSignal;
         sigemptyset(&action.sa_mask);
-        sigaction(SIGINT, &action, &_interrupt);
-        sigaction(SIGTERM, &action, &_terminate);
+        for (size_t i = 0; i < std::size(kSignals); ++i) {
+            sigaction(kSignals[i], nullptr, &_before[i]);
+            // Started under nohup, the game is to outlive its terminal.
+            if (kSignals[i] == SIGHUP && _before[i].sa_handler == SIG_IGN) continue;
+            sigaction(kSignals[i], &action, nullptr);
+        }
     }
     ~QuitSignals() {
-        sigaction(SIGINT, &_interrupt, nullptr);
-        sigaction(SIGTERM, &_terminate, nullptr);
+        for (size_t i = 0; i < std::size(kSignals); ++i) {
+            sigaction(kSignals[i], &_before[i], nullptr);
+        }
     }
     QuitSignals(const QuitSignals&) = delete;
     QuitSignals& operator=(const QuitSignals&) = delete;
 
 private:
-    struct sigaction _interrupt{};
-    struct sigaction _terminate{};
+    static constexpr int kSignals[] = {SIGINT, SIGTERM, SIGHUP};
+    struct sigaction _before[std::size(kSignals)]{};
 };
 
 // Ctrl+Q, as on any desktop, and with a text field in use too.

@@ -2,6 +2,7 @@
 #include <cmath>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/core/format.h"
@@ -22,6 +23,7 @@
 #include "game/home/home_ui_root.h"
 #include "game/home/main/daily_reward_button.h"
 #include "game/home/main/level_chest_button.h"
+#include "game/home/main/online_reward_button.h"
 #include "game/home/main/page_main.h"
 #include "game/home/main/star_chest_button.h"
 #include "game/home/panel_home.h"
@@ -149,6 +151,26 @@ TEST_F(HomeScreen, TheChestsHintAndTheTimesOnTheMainPageKeepClearOfWhatStandsBes
     waiting.GetInChildren<Engine::Label>()->SetText("23:59:59");
     Engine::Layout::Update();
     EXPECT_GE(BoundsOf(*waiting.FindChild("Clock")).Min().x, BoundsOf(Root().GetNode()).Min().x);
+}
+
+// A reward that comes round shows its dot and ready group while it is there, else its countdown; the online reward's
+// button turns ready by itself when its countdown runs out.
+TEST_F(HomeScreen, TheTimedRewardButtonsShowTheirDotOrTheirCountdown) {
+    Boot(8);
+    ASSERT_TRUE(Settle());
+    PageMain& page = *Root().PageMain();
+    const auto shows = [](const TimedRewardButton& button) {
+        return std::tuple(button.m_notif->IsActive(), button.m_readyGroup->IsActive(),
+                          button.m_waitingGroup->IsActive());
+    };
+    EXPECT_EQ(shows(*page.dailyRewardButton), std::tuple(true, true, false));
+    Local().RewardModel().Data().onlineRw.SetCountdownFree(3);
+    page.onlineRewardButton->Refresh();
+    EXPECT_EQ(shows(*page.onlineRewardButton), std::tuple(false, false, true));
+    Play(1.5);
+    EXPECT_THAT(page.onlineRewardButton->m_txtTime->Text(), testing::HasSubstr("0"));
+    Play(3);
+    EXPECT_EQ(shows(*page.onlineRewardButton), std::tuple(true, true, false));
 }
 
 TEST_F(HomeScreen, TheMainPagesPictureCoversThePageAtEveryShape) {
