@@ -314,12 +314,13 @@ void StartLog(const Database& database) {
 }
 
 // Copies the log's commits into the file, syncing the log before and the file after, and starts the log anew, unless
-// another program still reads some of them: then SQLITE_BUSY, with what could be copied copied. Waiting for that
-// program would hold the game up. The log keeps its size, which costs less to write again than a log cut short.
+// another program still reads some of them: then SQLITE_BUSY, with what could be copied copied. It waits for no other
+// program, which would hold the game up. The log keeps its size, which costs less to write again than a log cut short.
 int Fold(const Database& database) {
-    sqlite3_busy_timeout(database.get(), 0);
-    int code = sqlite3_wal_checkpoint_v2(database.get(), nullptr, SQLITE_CHECKPOINT_RESTART, nullptr, nullptr);
-    sqlite3_busy_timeout(database.get(), kBusyMilliseconds);
+    int logged = 0;
+    int copied = 0;
+    int code = sqlite3_wal_checkpoint_v2(database.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, &logged, &copied);
+    if (code == SQLITE_OK && copied < logged) code = SQLITE_BUSY;
     if (code == SQLITE_OK) {
         try {
             StartLog(database);

@@ -613,6 +613,36 @@ TEST_F(SqlitePreferenceStoreTest, ASettledSaveOutlivesItsLog) {
     EXPECT_EQ(LevelIn(Restart()), 5);
 }
 
+// A confirmed save outlasts a power cut right after it, and one that holds progress once its fold is over, whatever
+// the cut does with what was not synced.
+TEST_F(SqlitePreferenceStoreTest, AConfirmedOrFoldedSaveOutlastsAPowerCut) {
+    for (uint64_t seed = 1; seed <= 6; ++seed) {
+        for (const Engine::Durability durability : {Engine::Durability::Confirmed, Engine::Durability::PowerCut}) {
+            SCOPED_TRACE(fmt::format("seed {}, durability {}", seed, static_cast<int>(durability)));
+            fs::remove_all(folder);
+            fs::create_directories(folder);
+            SqlitePreferenceStore(folder).Commit({{"level", 3}});
+            const pid_t child = fork();
+            if (child == 0) {
+                dup2(open("/dev/null", O_WRONLY), STDERR_FILENO);
+                Engine::PowerCut::Follow(seed);
+                SqlitePreferenceStore store(folder);
+                store.Load();
+                store.Commit({{"level", 4}, {"Player", std::string(6000, 'p')}});
+                store.Settle(durability);
+                // Waits for a fold on its own thread.
+                if (durability == Engine::Durability::PowerCut) store.Commit({});
+                Engine::PowerCut::Cut();
+            }
+            int status = 0;
+            ASSERT_EQ(waitpid(child, &status, 0), child);
+            ASSERT_TRUE(WIFEXITED(status));
+            EXPECT_EQ(LevelIn(Restart()), 4);
+            EXPECT_THAT(SetAside(), testing::IsEmpty());
+        }
+    }
+}
+
 // Another program reading the file keeps the log from being folded in; waiting for it would hold the game up, so a
 // confirmed save is synced in the log instead, and one that cannot be synced is not reported as saved.
 TEST_F(SqlitePreferenceStoreTest, AConfirmedSaveIsSyncedWhereverItIsOrFails) {
