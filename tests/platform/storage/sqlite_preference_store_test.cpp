@@ -1,5 +1,6 @@
 #include "platform/storage/sqlite_preference_store.h"
 
+#include <chrono>
 #include <csignal>
 #include <fstream>
 
@@ -598,6 +599,42 @@ TEST_F(SqlitePreferenceStoreTest, ALogThatWouldDropCommitsIsKeptAsideAndTheRestL
     EXPECT_EQ(SetAside(),
               (std::vector<std::string>{"preferences.db.unreadable", "preferences.db.unreadable-2",
                                         "preferences.db.unreadable-2-wal", "preferences.db.unreadable-wal"}));
+}
+
+// Another program that writes the file while the game starts can leave a frame half written under the check, with
+// whole commits after it by the time they are read: that log is healthy, and nothing may be set aside for it.
+TEST_F(SqlitePreferenceStoreTest, ALogThatAnotherProgramWritesAtTheStartIsNoDamage) {
+    SqlitePreferenceStore(folder).Commit({{"level", 1}});
+    const pid_t writer = fork();
+    if (writer == 0) {
+        const Raw other(File());
+        sqlite3_busy_timeout(other.handle, 1000);
+        sqlite3_exec(other.handle, "CREATE TABLE IF NOT EXISTS other(x)", nullptr, nullptr, nullptr);
+        for (;;) {
+            sqlite3_exec(other.handle, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+            for (int row = 0; row < 30; ++row) {
+                sqlite3_exec(other.handle, "INSERT INTO other VALUES(randomblob(3000))", nullptr, nullptr, nullptr);
+            }
+            sqlite3_exec(other.handle, "COMMIT", nullptr, nullptr, nullptr);
+        }
+    }
+    int starts = 0;
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+    while (std::chrono::steady_clock::now() < end) {
+        SqlitePreferenceStore store(folder);
+        try {
+            store.Load();
+        } catch (const std::runtime_error&) {
+            // The other program kept the file past the wait: a start that says so, not damage.
+            continue;
+        }
+        ++starts;
+        ASSERT_THAT(store.KeptAside(), testing::IsEmpty()) << "start " << starts;
+    }
+    kill(writer, SIGKILL);
+    waitpid(writer, nullptr, 0);
+    EXPECT_GT(starts, 10);
+    EXPECT_THAT(SetAside(), testing::IsEmpty());
 }
 
 // Settled saves are in the file, synced, so that a log lost whole (a bad sector, a power cut) costs only what came
