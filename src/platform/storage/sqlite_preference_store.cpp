@@ -586,6 +586,8 @@ void SqlitePreferenceStore::KeepDamagedLogAside() {
     if (damaged) {
         try {
             writing = Open(SqliteName(kFile));
+            // Closing it leaves the log as it is, whatever the copy comes to.
+            sqlite3_db_config(writing.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
             sqlite3_busy_timeout(writing.get(), kDamageCheckBusyMilliseconds);
             Statement(writing, "BEGIN IMMEDIATE").Run();
             damaged = DropsCommits(log);
@@ -602,10 +604,12 @@ void SqlitePreferenceStore::KeepDamagedLogAside() {
         CopyIn(folder, std::string(kFile), target);
         CopyIn(folder, std::string(kLog), target + std::string(kLogs[0]));
     } catch (const Failure& failure) {
+        // The game's next commits would write over what SQLite drops, so it does not go on without the copy, as it
+        // does not without a damaged file kept aside.
         unlinkat(folder, target.c_str(), 0);
-        Engine::Log::Error("The preferences' log is damaged, and could not be kept aside ({}).",
-                           Classify(failure).reason);
-        return;
+        const Cause cause = Classify(failure);
+        throw std::runtime_error(FolderLine(
+            _folder, "the saved game's log is damaged and cannot be kept aside: " + cause.reason, cause.remedy));
     }
     _keptAside.push_back(target);
     Engine::Log::Error(

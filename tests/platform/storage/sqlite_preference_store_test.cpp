@@ -601,6 +601,38 @@ TEST_F(SqlitePreferenceStoreTest, ALogThatWouldDropCommitsIsKeptAsideAndTheRestL
                                         "preferences.db.unreadable-2-wal", "preferences.db.unreadable-wal"}));
 }
 
+// A damaged log that cannot be copied aside, for a full disk, is not dropped either: the start stops with the line,
+// and leaves the log as it is for a start with room.
+TEST_F(SqlitePreferenceStoreTest, ADamagedLogThatCannotBeKeptAsideStopsTheStart) {
+    if (mount("tmpfs", folder.c_str(), "tmpfs", 0, "size=512k") != 0) GTEST_SKIP() << "cannot mount a tmpfs";
+    const std::unique_ptr<const char, void (*)(const char*)> unmount(
+        folder.c_str(), [](const char* path) { umount2(path, MNT_DETACH); });
+    const fs::path log = folder / "preferences.db-wal";
+    KilledAfterSaves(folder, 24);
+    Overwrite(log, static_cast<int64_t>(fs::file_size(log) / 4), std::string(16, '\x5a'));
+    const std::string damaged = Bytes(log);
+    {
+        std::ofstream filler(folder / "filler");
+        while (filler << std::string(4096, 'f')) {
+        }
+    }
+    try {
+        SqlitePreferenceStore(folder).Load();
+        ADD_FAILURE() << "loaded";
+    } catch (const std::runtime_error& error) {
+        EXPECT_THAT(error.what(), testing::HasSubstr("the disk is full"));
+    }
+    EXPECT_TRUE(Bytes(log) == damaged);
+    EXPECT_THAT(SetAside(), testing::IsEmpty());
+    fs::remove(folder / "filler");
+    SqlitePreferenceStore store(folder);
+    const int32_t level = LevelIn(store.Load());
+    EXPECT_GT(level, 1);
+    EXPECT_LT(level, 20);
+    EXPECT_EQ(store.KeptAside(), std::vector<std::string>{"preferences.db.unreadable"});
+    EXPECT_TRUE(Bytes(folder / "preferences.db.unreadable-wal") == damaged);
+}
+
 // Another program that writes the file while the game starts can leave a frame half written under the check, with
 // whole commits after it by the time they are read: that log is healthy, and nothing may be set aside for it.
 TEST_F(SqlitePreferenceStoreTest, ALogThatAnotherProgramWritesAtTheStartIsNoDamage) {
