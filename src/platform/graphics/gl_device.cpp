@@ -299,7 +299,7 @@ void GlDevice::Draw(const Engine::RenderFrame& frame) {
 int GlDevice::SurfaceAge() const {
     if (_backBuffer != nullptr) return _backBuffer->Age();
     // What is painted in part goes into the kept texture, which is painted whole when it does not hold the last frame.
-    return _offscreenUnavailable ? 0 : 1;
+    return _offscreenUnavailable || !_blits ? 0 : 1;
 }
 
 void GlDevice::Paint(const Engine::RenderFrame& frame, const Engine::Region& area) {
