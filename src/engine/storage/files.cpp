@@ -6,6 +6,7 @@
 #include <cstring>
 #include <memory>
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include "engine/core/immortal.h"
@@ -74,6 +75,17 @@ int Sync(std::FILE* file) {
     return PowerCut::Following() ? PowerCut::Sync(fileno(file), sync) : sync();
 }
 
+// A renamed file is on the disk for good only once its folder is: until then a power cut can bring the old one back.
+int SyncFolderOf(const fs::path& path) {
+    const int folder = open(path.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0) return -1;
+    const int synced = fsync(folder);
+    const int error = errno;
+    close(folder);
+    errno = error;
+    return synced;
+}
+
 bool ReportFailure(const fs::path& path) {
     const char* reason = std::strerror(errno);
     Log::Error("Could not write {}: {}.", path.string(), reason);
@@ -122,7 +134,9 @@ bool Write(const fs::path& path, std::string_view bytes) {
     const fs::path target = Resolve(path);
     const fs::path draft = target.string() + ".writing";
     const File file = Put(draft, "wb", bytes);
-    if (file && Sync(file.get()) == 0 && std::rename(draft.c_str(), target.c_str()) == 0) return true;
+    if (file && Sync(file.get()) == 0 && std::rename(draft.c_str(), target.c_str()) == 0) {
+        return SyncFolderOf(target) == 0 || ReportFailure(target);
+    }
     ReportFailure(target);
     Delete(draft);
     return false;

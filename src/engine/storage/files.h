@@ -21,7 +21,8 @@ bool Exists(const std::filesystem::path& path);
 std::optional<std::string> Read(const std::filesystem::path& path);
 
 // These create missing folders. On failure they log why and return false.
-// The file holds either the old bytes or the new ones, whenever the process dies.
+// The file holds either the old bytes or the new ones, whenever the process dies or the power goes; once it returns
+// true, the new ones outlast a power cut.
 bool Write(const std::filesystem::path& path, std::string_view bytes);
 bool Append(const std::filesystem::path& path, std::string_view bytes);
 

@@ -186,6 +186,26 @@ State& Step() {
     return state;
 }
 
+// Counts the step, and notes what the change replaces before the call makes it. A truncation to OFFSET takes away
+// what lies past it.
+int Changing(int descriptor, bool write, int64_t offset, int64_t length, const std::function<int()>& call) {
+    State& state = TheState();
+    const std::scoped_lock lock(state.mutex);
+    Step();
+    Followed& file = Find(state, descriptor);
+    const int64_t size = SizeOf(file.descriptor);
+    if (!write) {
+        length = std::max<int64_t>(size - offset, 0);
+        offset = std::min(offset, size);
+    }
+    file.unsynced.push_back(Change{.write = write,
+                                   .offset = offset,
+                                   .length = length,
+                                   .sizeBefore = size,
+                                   .before = ReadAt(file.descriptor, offset, std::min(length, size - offset))});
+    return call();
+}
+
 }  // namespace
 
 void Follow(uint64_t seed) {
@@ -205,12 +225,6 @@ void CutAt(int64_t steps) {
     state.cutAt = state.steps + std::max<int64_t>(steps, 1);
 }
 
-int64_t Steps() {
-    State& state = TheState();
-    const std::scoped_lock lock(state.mutex);
-    return state.steps;
-}
-
 void Cut() {
     State& state = TheState();
     state.mutex.lock();
@@ -219,31 +233,11 @@ void Cut() {
 }
 
 int Write(int descriptor, int64_t offset, int64_t length, const std::function<int()>& write) {
-    State& state = TheState();
-    const std::scoped_lock lock(state.mutex);
-    Step();
-    Followed& file = Find(state, descriptor);
-    const int64_t size = SizeOf(file.descriptor);
-    file.unsynced.push_back(Change{.write = true,
-                                   .offset = offset,
-                                   .length = length,
-                                   .sizeBefore = size,
-                                   .before = ReadAt(file.descriptor, offset, std::min(length, size - offset))});
-    return write();
+    return Changing(descriptor, true, offset, length, write);
 }
 
 int Truncate(int descriptor, int64_t size, const std::function<int()>& truncate) {
-    State& state = TheState();
-    const std::scoped_lock lock(state.mutex);
-    Step();
-    Followed& file = Find(state, descriptor);
-    const int64_t before = SizeOf(file.descriptor);
-    file.unsynced.push_back(Change{.write = false,
-                                   .offset = std::min(size, before),
-                                   .length = std::max<int64_t>(before - size, 0),
-                                   .sizeBefore = before,
-                                   .before = ReadAt(file.descriptor, size, before - size)});
-    return truncate();
+    return Changing(descriptor, false, size, 0, truncate);
 }
 
 int Sync(int descriptor, const std::function<int()>& sync) {

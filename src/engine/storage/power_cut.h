@@ -16,8 +16,6 @@ bool Following();
 
 // The power goes in place of the STEPS-th write, truncation or sync from now (1: the next one). Needs Follow.
 void CutAt(int64_t steps);
-// The steps taken since Follow.
-int64_t Steps();
 // Drops or tears what each file has not synced, says so on standard error, and ends the process with status 0.
 [[noreturn]] void Cut();
 

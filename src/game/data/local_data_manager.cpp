@@ -47,6 +47,11 @@ void LocalDataManager::OnCreate() {
 void LocalDataManager::Init() {
     if (Initialzied()) return;
     JObjectDBManagerV2::Init();
+    // The player's own choices ask for no save, and wait for the next one; that one then holds progress, even when it
+    // is only the pause's or the quit's.
+    EventDispatcher::AddListener<SettingChangedEvent>(this, [this](const auto&) { NoteChange(); });
+    EventDispatcher::AddListener<AvatarChangedEvent>(this, [this](const auto&) { NoteChange(); });
+    EventDispatcher::AddListener<AvatarFrameChangedEvent>(this, [this](const auto&) { NoteChange(); });
     Engine::Log::Warning("This is session no.{0}", SessionModel().Data().SessionsTotal());
     StartUserSegment();
 }

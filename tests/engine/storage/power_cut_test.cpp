@@ -104,6 +104,21 @@ TEST_F(PowerCutTest, WhatWasNotSyncedIsDroppedOrTornAtOneSector) {
     EXPECT_GT(torn, 0);
 }
 
+// A file cut short, or made longer, since its last sync has its synced length and bytes back.
+TEST_F(PowerCutTest, ATruncationSinceTheLastSyncIsUndone) {
+    for (const int64_t length : {1000, 6000}) {
+        SCOPED_TRACE(length);
+        InChild([&] {
+            PowerCut::Follow(1);
+            Files::Write(folder / "file", std::string(4000, 'a'));
+            const int descriptor = open((folder / "file").c_str(), O_RDWR);
+            PowerCut::Truncate(descriptor, length, [&] { return ftruncate(descriptor, length); });
+            PowerCut::Cut();
+        });
+        EXPECT_EQ(Files::Read(folder / "file"), std::string(4000, 'a'));
+    }
+}
+
 // The power goes in place of the step it was set for: what was synced before it stays, whatever the seed.
 TEST_F(PowerCutTest, TheCutComesInPlaceOfItsStep) {
     const std::string said = InChild([&] {

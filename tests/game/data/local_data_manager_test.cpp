@@ -1,8 +1,10 @@
 #include <climits>
+#include <functional>
 
 #include <gmock/gmock.h>
 
 #include "engine/scene/node.h"
+#include "engine/storage/preferences.h"
 #include "framework/ui/panel_events.h"
 #include "game/config/ab_test_manager.h"
 #include "game/config/data_config_collection.h"
@@ -241,6 +243,42 @@ TEST_F(LocalData, ChoicesAnnounceOnlyAChange) {
     EXPECT_THAT(*avatars, ElementsAre(FieldsAre(3)));
     EXPECT_EQ(settings->size(), 1);
     EXPECT_EQ(levels->size(), 1);
+}
+
+// The player's choices ask for no save of their own, and wait for the next one: a pause that cannot write them leaves
+// progress unsaved, which the quit then tells of. A run in which nothing was chosen loses nothing worth telling.
+TEST_F(LocalData, ChoicesLeftToTheNextSaveAreProgress) {
+    const struct {
+        const char* name;
+        std::function<void()> choose;
+        bool progress;
+    } cases[] = {
+        {"nothing", [] {}, false},
+        {"music", [] { Local().SettingsModel().EnableMusic(false); }, true},
+        {"sound", [] { Local().SettingsModel().EnableSFX(false); }, true},
+        {"vibration", [] { Local().SettingsModel().SwitchVibration(false); }, true},
+        {"avatar", [] { Local().PlayerModel().SetAvatar(3); }, true},
+        {"frame", [] { Local().PlayerModel().SetAvatarFrame(2); }, true},
+        {"the same avatar again", [] { Local().PlayerModel().SetAvatar(3); }, false},
+    };
+    for (const auto& [name, choose, progress] : cases) {
+        SCOPED_TRACE(name);
+        disk->failCommits = false;
+        ASSERT_TRUE(Local().SaveNow());
+        disk->failCommits = true;
+        choose();
+        Play(1);
+        Away(60);
+        ASSERT_TRUE(Engine::Prefs::LastFailure());
+        EXPECT_EQ(Engine::Prefs::ProgressUnsaved(), progress);
+    }
+    // Once a save goes through, the choice is kept and nothing is owed.
+    disk->failCommits = false;
+    Away(1);
+    EXPECT_FALSE(Engine::Prefs::ProgressUnsaved());
+    Restart();
+    EXPECT_EQ(Player().avatar, 3);
+    EXPECT_FALSE(Local().SettingsModel().Data().isMusicEnabled);
 }
 
 }  // namespace

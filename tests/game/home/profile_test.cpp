@@ -1,3 +1,4 @@
+#include "engine/storage/preferences.h"
 #include "engine/ui/controls/text_field.h"
 #include "framework/ui/buttons/just_button.h"
 #include "game/home/profile/avatar_selection.h"
@@ -151,6 +152,28 @@ TEST_F(Profile, TheNamePopupTrimsAndNeedsThreeCharacters) {
     RunSeconds(1);
     EXPECT_EQ(Player().userName, "abc");
     EXPECT_FALSE(popup.Displayed());
+}
+
+// A name asks for no save of its own: the pause's save that cannot write it leaves progress unsaved, from either
+// editor.
+TEST_F(Profile, ANameFromEitherEditorIsProgressForTheNextSave) {
+    Launch();
+    PanelScreen& screen = PanelScreen::Create();
+    const auto typeIn = [&](auto& editor, const char* name) {
+        ASSERT_TRUE(Local().SaveNow());
+        disk->failCommits = true;
+        editor.GetNode().template GetInChildren<Engine::TextField>()->SetText(name);
+        if constexpr (std::same_as<std::remove_reference_t<decltype(editor)>, PopupEditUserName>)
+            editor.BtnOk_Pressed();
+        Away(60);
+        EXPECT_EQ(Player().userName, name);
+        EXPECT_TRUE(Engine::Prefs::ProgressUnsaved()) << name;
+        disk->failCommits = false;
+        editor.Back();
+        RunSeconds(1);
+    };
+    typeIn(screen.Open<PanelEditProfile>(), "Alice");
+    typeIn(screen.Open<PopupEditUserName>(), "Bruno");
 }
 
 }  // namespace

@@ -26,6 +26,9 @@ public:
     // so that it outlasts a power cut; a write that fails keeps the save pending, and it is tried again one save delay
     // later.
     bool SaveNow();
+    // For a change that asks for no save of its own but that the player would miss, such as a setting: whichever write
+    // holds it, the pause's or the quit's included, counts as progress, as after a request.
+    void NoteChange() { m_asked = true; }
     // The last write failed, and what it held is in memory only until a write goes through.
     bool IsFailing() const { return m_failing; }
     // After each write, with whether it went through.

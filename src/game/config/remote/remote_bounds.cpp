@@ -57,9 +57,9 @@ std::optional<std::string> OutOfBounds(const UserSegmentRemoteConfig& config) {
     return FirstOutOfBounds(bounds);
 }
 
+// A free amount of power-ups below one breaks nothing: a first read grants at least one.
 std::optional<std::string> OutOfBounds(const BalancingConfig& config) {
-    return FirstOutOfBounds({{"unlockPowerUpFreeAmount", double(config.unlockPowerUpFreeAmount)},
-                             {"liveCooldownTime", double(config.liveCooldownTime), 1}});
+    return FirstOutOfBounds({{"liveCooldownTime", double(config.liveCooldownTime), 1}});
 }
 
 template <class Row>

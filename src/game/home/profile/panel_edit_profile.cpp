@@ -1,5 +1,7 @@
 #include "game/home/profile/panel_edit_profile.h"
 
+#include <utility>
+
 #include "engine/core/format.h"
 #include "engine/core/strings.h"
 #include "engine/ui/controls/text_field.h"
@@ -119,7 +121,7 @@ void PanelEditProfile::BtnSave_Pressed() {
 // Counted in UTF-16 units, blanks included, as typed.
 void PanelEditProfile::OnUserNameChanged(const std::string& text) {
     const bool valid = !text.empty() && Engine::Strings::Utf16Length(text) >= size_t(MIN_LENGTH);
-    if (valid) Player().userName = text;
+    if (valid && std::exchange(Player().userName, text) != text) DataManager::Local().NoteChange();
     m_txtUserNameError->GetNode().SetActive(!valid);
 }
 

@@ -1,5 +1,7 @@
 #include "game/home/profile/popup_edit_user_name.h"
 
+#include <utility>
+
 #include "engine/core/strings.h"
 #include "engine/ui/controls/text_field.h"
 #include "engine/ui/label.h"
@@ -39,7 +41,9 @@ void PopupEditUserName::BtnOk_Pressed() {
     const bool valid = !m_userName.empty() && LongEnough(m_userName);
     m_txtError->GetNode().SetActive(!valid);
     if (!valid) return;
-    DataManager::Local().PlayerData().userName = m_userName;
+    if (std::exchange(DataManager::Local().PlayerData().userName, m_userName) != m_userName) {
+        DataManager::Local().NoteChange();
+    }
     Back();
 }
 
