@@ -172,6 +172,38 @@ FrameChanges CompareFrames(const RenderFrame& before, const RenderFrame& after) 
             .sameLeadingQuads = leading.value_or(std::min(beforeCount, afterCount))};
 }
 
+FrameChanges DrawnFrom(const RenderFrame& frame, std::span<const Rect> sheetParts) {
+    if (sheetParts.empty()) return {.changedPixels = Rect{}, .sameLeadingQuads = QuadCount(frame)};
+    // A texel more all round, which filtering reaches.
+    const auto reaches = [](Rect texels, Rect part) {
+        return Rect::FromMinMax(part.Min() - 1.0f, part.Max() + 1.0f).Overlaps(texels);
+    };
+    Rect all = sheetParts.front();
+    for (const Rect& part : sheetParts) {
+        all = all.Union(part);
+    }
+    constexpr Vec2 kSheet{GraphicsDevice::kTextureWidth, GraphicsDevice::kTextureHeight};
+    Changes changes;
+    std::optional<size_t> first;
+    for (size_t quad = 0; quad < QuadCount(frame); ++quad) {
+        Vec2 min{INFINITY};
+        Vec2 max{-INFINITY};
+        for (const Vertex& corner : frame.vertices.subspan(quad * kCorners, kCorners)) {
+            min = glm::min(min, corner.uv * kSheet);
+            max = glm::max(max, corner.uv * kSheet);
+        }
+        const Rect texels = Rect::FromMinMax(min, max);
+        if (!reaches(texels, all) ||
+            std::ranges::none_of(sheetParts, [&](const Rect& part) { return reaches(texels, part); })) {
+            continue;
+        }
+        changes.Add(frame, quad, 1);
+        if (!first) first = quad;
+    }
+    return {.changedPixels = changes.Any() ? ToPixels(frame, changes.Bounds()) : Rect{},
+            .sameLeadingQuads = first.value_or(QuadCount(frame))};
+}
+
 std::optional<Rect> ChangedPixels(const RenderFrame& before, const RenderFrame& after) {
     return CompareFrames(before, after).changedPixels;
 }

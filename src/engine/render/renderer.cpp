@@ -1,5 +1,6 @@
 #include "engine/render/renderer.h"
 
+#include <algorithm>
 #include <array>
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -52,10 +53,9 @@ void FillList(State& state) {
     }
 }
 
-// Where the frame that was built last differs from what the device was given before. New art may be put where old art
-// was, so after an upload the whole surface may have changed.
+// Where the frame that was built last differs from what the device was given before, by its quads.
 FrameChanges ChangesOnDevice(State& state, const GraphicsDevice& device) {
-    if (state.drawWhole || state.submittedTo != &device || !TextureSheet::Shared().IsUploadedTo(device)) return {};
+    if (state.drawWhole || state.submittedTo != &device) return {};
     if (!state.comparison) state.comparison = CompareFrames(state.submitted, state.frame);
     return *state.comparison;
 }
@@ -96,10 +96,16 @@ int BuildFrame() {
 
 void Submit(GraphicsDevice& device) {
     auto& state = Immortal<State>();
-    const FrameChanges changes = ChangesOnDevice(state, device);
+    // New art may be put where other art was, so what is drawn from there changes too.
+    const std::optional<std::span<const Rect>> sent = TextureSheet::Shared().Upload(device);
+    FrameChanges changes = sent ? ChangesOnDevice(state, device) : FrameChanges{};
+    if (changes.changedPixels && !sent->empty()) {
+        const FrameChanges drawnFrom = DrawnFrom(state.frame, *sent);
+        changes.changedPixels = changes.changedPixels->Union(*drawnFrom.changedPixels);
+        changes.sameLeadingQuads = std::min(changes.sameLeadingQuads, drawnFrom.sameLeadingQuads);
+    }
     state.frame.changedPixels = changes.changedPixels;
     state.frame.sameLeadingQuads = changes.changedPixels ? uint32_t(changes.sameLeadingQuads) : 0;
-    TextureSheet::Shared().Upload(device);
     device.Draw(state.frame);
     state.submitted = state.frame;
     state.submittedTo = &device;
@@ -113,7 +119,8 @@ void Submit(GraphicsDevice& device) {
 
 bool RepeatsLastSubmit(const GraphicsDevice& device) {
     auto& state = Immortal<State>();
-    return state.captures.empty() && ChangesOnDevice(state, device).changedPixels == Rect{};
+    return state.captures.empty() && TextureSheet::Shared().IsUploadedTo(device) &&
+           ChangesOnDevice(state, device).changedPixels == Rect{};
 }
 
 void SetDrawWhole(bool whole) {

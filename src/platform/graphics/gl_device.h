@@ -109,8 +109,8 @@ private:
     // allows that; false when the driver cannot draw into it.
     bool Keep(Offscreen& offscreen, glm::ivec2 size, bool toBlit = false);
     static void Release(Offscreen& offscreen);
-    // What the framebuffer that is drawn into holds from its bottom left, top row first.
-    static Engine::Bitmap ReadPixels(glm::ivec2 size);
+    // What the framebuffer that is drawn into holds within `area`, in pixels from its bottom left, top row first.
+    static Engine::Bitmap ReadPixels(Engine::Rect area);
     // Copies the texture texel for texel onto the surface that is drawn into, within `area` when given.
     void Copy(const Offscreen& offscreen, std::optional<Engine::Rect> area);
     // The same for one whose rows are kept as the window's, within `area`.
