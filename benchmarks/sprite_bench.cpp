@@ -149,7 +149,7 @@ void Run(int count, int frames) {
         if (frame == 0) engineTotal = bareTotal = 0;
         engineTotal += MillisecondsOf([&] {
             Runtime::RunFrame(1.0 / 60, draw);
-            window.Present();
+            window.Present(Renderer::Shown());
         });
         bare.Follow(nodes);
         // Shown as a bare program shows its frames, whatever the window does with the engine's.

@@ -5,20 +5,30 @@
 // CLOCK_REALTIME nanoseconds at which the caller started the program. Without a display both use SDL's offscreen
 // driver. It prints "first_frame_ms X" and "peak_mb Y".
 //
-// window-bench home|level|still [--level N] [--tutorial] [--ticking-play] [--server PID] [--seconds S]: the processor
-// that the whole game takes, all its threads and the graphics driver's among them, while it holds its frame rate at
-// rest for S seconds, at home or in level N, in a window of 1080 x 1920. The tutorials are over, unless --tutorial
-// leaves them to come. --ticking-play puts a label that counts the seconds inside the pictured play button at home, so
-// that its picture is painted again every second. "still" is the same window with the game's loop showing a frame that
-// never changes, which is as little as a window at rest can take. It prints "rest_percent X", in hundredths of one
-// core, and "rest_fps Y", the frames it ran a second, and "main_percent M", what the game's own thread took of it; with
-// --server, the process of the display server, also "server_percent Z", what that took over the same time.
+// window-bench home|level|still [--level N] [--tutorial] [--ticking-play] [--moving LIST] [--server PID] [--seconds S]:
+// the processor that the whole game takes, all its threads and the graphics driver's among them, while it holds its
+// frame rate at rest for S seconds, at home or in level N, in a window of 1080 x 1920. The tutorials are over, unless
+// --tutorial leaves them to come. --ticking-play puts a label that counts the seconds inside the pictured play button
+// at home, so that its picture is painted again every second; --moving adds some of the things that move by themselves
+// in moving_home.h ("sun,twinkle,sign"). "still" is the same window with the game's loop showing a frame that never
+// changes, which is as little as a window at rest can take. It prints "rest_percent X", in hundredths of one core, and
+// "rest_fps Y", the frames it ran a second, and "main_percent M", what the game's own thread took of it; with
+// --server, the process of the display server, also "server_percent Z", what that took over the same time. --shot
+// saves a frame of what is measured.
+//
+// window-bench home|level ... --compare N: no share, but whether the window shows what a frame drawn whole shows. At N
+// moments at rest the game is paused by a loss of focus; what the window shows then, made of frames painted only
+// where they changed, is held against the same moment painted and shown whole, with no picture from an earlier frame,
+// and the game goes on once focus is back. It prints "stale_pixels X", the pixels that differ outside what is shown
+// from a picture, and "pictured_pixels Y" and "pictured_most Z", those that differ within it and by how much at most
+// of 255; "moments M" says how many moments were compared. This needs an X display.
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
 
@@ -32,12 +42,15 @@
 #include "app/window_play.h"
 #include "bench_host.h"
 #include "engine/core/app_info.h"
+#include "engine/render/renderer.h"
 #include "engine/runtime.h"
 #include "engine/scene/node.h"
 #include "engine/task/task.h"
 #include "engine/ui/picture_cache.h"
 #include "game/kit/kit.h"
+#include "moving_home.h"
 #include "platform/window/window_host.h"
+#include "shown_frames.h"
 
 namespace {
 
@@ -51,6 +64,9 @@ int level = 20;
 bool tutorial = false;
 bool tickingPlay = false;
 int server = 0;
+std::set<std::string, std::less<>> moving;
+std::string shot;
+int compare = 0;
 int exitCode = 0;
 
 bool HasDisplay() {
@@ -193,12 +209,13 @@ Engine::Task<bool> ComeToRest(bool atHome) {
         });
     }
     if (!atHome) co_return co_await Reach("the level's first tap", Bench::InPlay);
-    const bool atRest = co_await Reach("the home screen's rest", [] {
+    const bool rested = co_await Reach("the home screen's rest", [] {
         Bench::CloseHomePopup();
         return Bench::HomeAtRest();
     });
-    if (atRest && tickingPlay) AddTickingLabels();
-    co_return atRest;
+    if (rested && tickingPlay) AddTickingLabels();
+    if (rested) Bench::MovingHome(moving);
+    co_return rested;
 }
 
 // What a level or the home screen does on its own in its first moments is over a few seconds after it comes to rest.
@@ -222,8 +239,34 @@ Engine::Task<> MeasureAtRest(Engine::Task<bool> comeToRest) {
                    100 * threadSpent / spent.count());
         if (server != 0) fmt::print("server_percent {:.1f}\n", 100 * serverSpent / spent.count());
         std::fflush(stdout);
+        if (!shot.empty()) Engine::Renderer::RequestCapture(shot);
+        co_await Engine::NextFrame();
     }
     exitCode = reached ? 0 : 1;
+    std::raise(SIGTERM);
+}
+
+// The moments are a little over a third of a second apart, so that they fall at all phases of what poses a few times
+// a second and of what changes each second.
+Engine::Task<> CompareAtMoments(Engine::Task<bool> comeToRest) {
+    const bool reached = co_await std::move(comeToRest);
+    exitCode = 1;
+    if (reached) {
+        co_await Engine::DelayUnscaled(3);
+        Engine::Node& node = Engine::Node::Create("ShownFrameCheck");
+        const Engine::Ref<Bench::ShownFrameCheck> check = node.Add<Bench::ShownFrameCheck>();
+        for (int moment = 0; moment < compare; ++moment) {
+            co_await Engine::DelayUnscaled(0.37f);
+            Bench::ShownFrameCheck::Pause();
+            // The pause, the frame drawn whole and the resumption come before the next frame.
+            co_await Engine::NextFrame();
+        }
+        const Bench::Comparison& result = check->Result();
+        fmt::print("moments {}\nstale_pixels {}\npictured_pixels {}\npictured_most {}\n", result.moments, result.stale,
+                   result.pictured, result.picturedMost);
+        std::fflush(stdout);
+        exitCode = result.moments == compare ? 0 : 1;
+    }
     std::raise(SIGTERM);
 }
 
@@ -267,11 +310,20 @@ int main(int argc, char** argv) {
     parser.add_flag("--tutorial", tutorial, "Leave the tutorials to come (home, level)");
     parser.add_flag("--ticking-play", tickingPlay, "A label that counts the seconds inside the play button (home)");
     parser.add_option("--server", server, "The display server's process, whose time is taken too (home, level, still)");
+    parser.add_option("--moving", moving, "Things that move by themselves to add at home: sun, twinkle, sign")
+        ->delimiter(',')
+        ->check(CLI::IsMember(Bench::kMovingThings));
+    parser.add_option("--shot", shot, "Saves the last frame measured as a PNG (home, level)");
+    parser.add_option("--compare", compare,
+                      "Holds what the window shows at that many moments against frames drawn whole (home, level)");
     return Bench::Main(parser, argc, argv, [&] {
         if ((mode == "bare" || mode == "game") && since == 0) throw CLI::ValidationError("--since is required");
         if (mode == "bare") return Bare();
         if (mode == "game") return PlayGame({kWidth, kHeight}, Watch);
         if (mode == "still") return ShowStill();
-        return PlayGame(kRestSize, [atHome = mode == "home"] { return MeasureAtRest(ComeToRest(atHome)); });
+        const bool atHome = mode == "home";
+        if (!moving.empty() && !atHome) throw CLI::ValidationError("--moving is for home only");
+        if (compare > 0) return PlayGame(kRestSize, [atHome] { return CompareAtMoments(ComeToRest(atHome)); });
+        return PlayGame(kRestSize, [atHome] { return MeasureAtRest(ComeToRest(atHome)); });
     });
 }

@@ -1,6 +1,8 @@
 #include "app/local_setup.h"
 
+#include <chrono>
 #include <stdexcept>
+#include <thread>
 
 #include <fmt/format.h>
 
@@ -15,6 +17,23 @@
 #include "platform/storage/sqlite_preference_store.h"
 
 namespace App {
+namespace {
+
+// In play, a save that finds the saved game held by another program (a database browser) is tried again by the next
+// one. At the quit there is no next one, so it is given a few seconds to let go.
+constexpr auto kQuitWaitForStore = std::chrono::seconds(3);
+constexpr auto kQuitRetryEvery = std::chrono::milliseconds(100);
+
+void WaitForBusyStore() {
+    const auto giveUp = std::chrono::steady_clock::now() + kQuitWaitForStore;
+    while (Engine::Prefs::LastFailure() && Engine::Prefs::LastFailure()->fault == Engine::StoreFault::Busy &&
+           std::chrono::steady_clock::now() < giveUp) {
+        std::this_thread::sleep_for(kQuitRetryEvery);
+        Engine::Prefs::Save();
+    }
+}
+
+}  // namespace
 
 void OpenDataFolder(const std::filesystem::path& folder) {
     if (!std::filesystem::is_directory(Engine::Assets::Folder() / "config")) {
@@ -35,11 +54,13 @@ Services::LocalServices InstallServices() {
 }
 
 std::optional<std::string> Close() {
+    WaitForBusyStore();
     std::optional<std::string> unsaved;
     // What the game keeps for itself alone, such as play time, is not worth a failure at the quit.
     if (const auto& failure = Engine::Prefs::LastFailure(); failure && Engine::Prefs::ProgressUnsaved()) {
         const char* remedy =
             failure->fault == Engine::StoreFault::DiskFull ? "free some space on its disk"
+            : failure->fault == Engine::StoreFault::Busy   ? "close the program that has it open"
             : failure->fault == Engine::StoreFault::ReadOnly || failure->fault == Engine::StoreFault::Refused
                 ? "let the game write there"
                 : "check the disk";

@@ -47,7 +47,7 @@ void RunFixedSteps() {
 void Suspend() {
     TheState().suspending.Visit([](const auto& listener) { Log::Guarded(listener); });
     // Whatever is still unsaved, which those who asked for their changes to be kept have tried already.
-    const Prefs::RoutineSave routine;
+    const Prefs::NotProgress routine;
     Prefs::Save();
 }
 

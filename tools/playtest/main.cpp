@@ -9,6 +9,7 @@
 #include "engine/core/device.h"
 #include "engine/core/random.h"
 #include "engine/runtime.h"
+#include "engine/storage/power_cut.h"
 #include "game/shell/launch.h"
 #include "script_runner.h"
 
@@ -27,6 +28,7 @@ struct Options {
     bool failingServices = false;
     bool doubleAnswers = false;
     std::string storageFault = "off";
+    bool powerCut = false;
     std::string script;
 };
 
@@ -48,6 +50,7 @@ ExitStatus Run(const Options& options) {
 
     VirtualHost host(*now, ParseSize(options.size));
     Platform::SqliteVfs::Inject(ParseStorageFault(options.storageFault));
+    if (options.powerCut) Engine::PowerCut::Follow(static_cast<uint64_t>(options.seed));
     App::OpenDataFolder(options.data);
     Engine::Random::SeedRun(options.seed);
     const auto device = Engine::Device::InstallVirtual();
@@ -97,6 +100,8 @@ int main(int argc, char** argv) {
         "--storage-fault", options.storageFault,
         "The saved game's disk fails: full, readonly, io, refused or damaged, with :open, :read or :write, "
         "@CALLS that still work and xCALLS that fail");
+    parser.add_flag("--power-cut", options.powerCut,
+                    "The saved game's files are followed for the cut command, which the seed gives its chances");
     parser.add_flag("--double-answers", options.doubleAnswers, "The ad and store services report each reward twice");
     parser.add_option("script", options.script, "A file of commands; - reads standard input")->required();
     try {

@@ -10,6 +10,7 @@
 #include "engine/core/enum_names.h"
 #include "engine/debug/debug_console.h"
 #include "engine/scene/screen.h"
+#include "engine/storage/power_cut.h"
 #include "engine/ui/pointer/raycast.h"
 #include "game_state.h"
 #include "platform/storage/sqlite_vfs.h"
@@ -56,6 +57,7 @@ void ScriptRunner::Execute(const Command& command) {
         {"option", &ScriptRunner::Option}, {"away", &ScriptRunner::Away},   {"shot", &ScriptRunner::Shot},
         {"state", &ScriptRunner::State},   {"kill", &ScriptRunner::Kill},   {"play", &ScriptRunner::Play},
         {"monkey", &ScriptRunner::Monkey}, {"shots", &ScriptRunner::Shots}, {"fault", &ScriptRunner::Fault},
+        {"cut", &ScriptRunner::Cut},
     };
     for (const auto& [name, run] : kCommands) {
         if (name == command.name) return (this->*run)(command);
@@ -135,6 +137,13 @@ void ScriptRunner::State(const Command& /*command*/) {
 
 void ScriptRunner::Fault(const Command& command) {
     Platform::SqliteVfs::Inject(ParseStorageFault(command.Word(0)));
+}
+
+void ScriptRunner::Cut(const Command& command) {
+    if (!Engine::PowerCut::Following()) throw UsageError("cut needs --power-cut");
+    const double steps = command.Number(0);
+    if (steps < 1) throw UsageError("cut wants a number of steps, 1 or more");
+    Engine::PowerCut::CutAt(int64_t(steps));
 }
 
 void ScriptRunner::Kill(const Command& /*command*/) {

@@ -42,6 +42,7 @@ private:
     void Play(const Command& command);
     void Monkey(const Command& command);
     void Fault(const Command& command);
+    void Cut(const Command& command);
 
     VirtualHost& _host;
     AutoPlayer _player;

@@ -89,6 +89,9 @@ struct ParticleSettings {
     bool unscaledTime = false;
     float simulationSpeed = 1;
     int maxParticles = 500;
+    // How many times a second the particles move, when set above 0: the frames between two poses show nothing new.
+    // Unset, or 0, is every frame.
+    std::optional<float> poses;
 };
 
 }  // namespace Engine

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/core/random.h"
 #include "engine/core/time.h"
@@ -102,7 +103,16 @@ void ParticleSystem::OnDisable() {
 
 void ParticleSystem::OnUpdate() {
     if (!IsPlaying()) return;
-    const float seconds = (settings.unscaledTime ? Time::UnscaledDelta() : Time::Delta()) * settings.simulationSpeed;
+    float seconds = (settings.unscaledTime ? Time::UnscaledDelta() : Time::Delta()) * settings.simulationSpeed;
+    const float poses = settings.poses.value_or(0);
+    if (poses > 0) {
+        // A frame may come a little early, so a pose is due once most of its time has passed; a run's burst is due at
+        // once.
+        constexpr float kEarly = 0.25f;
+        _unposed += seconds;
+        if (_unposed * poses < 1 - kEarly && !_burstDue) return;
+        seconds = std::exchange(_unposed, 0.0f);
+    }
     const float fall = settings.gravity * UnitLength() * seconds;
     const float decay = std::exp(-settings.drag * seconds);
     for (Particle& particle : _particles) {
@@ -117,6 +127,7 @@ void ParticleSystem::OnUpdate() {
 
 void ParticleSystem::BeginRun() {
     _emitting = true;
+    _unposed = 0;
     // The burst waits for the update, by when the caller has moved the node into place.
     _burstDue = true;
     _runTime = 0;

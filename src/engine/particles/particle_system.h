@@ -66,6 +66,8 @@ private:
     bool _burstDue = false;
     float _runTime = 0;
     float _owed = 0;
+    // The seconds that have passed since the particles last moved.
+    float _unposed = 0;
 };
 
 }  // namespace Engine

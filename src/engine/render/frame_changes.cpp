@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 
 namespace Engine {
 namespace {
@@ -87,23 +88,6 @@ private:
     bool _sameBatches = false;
 };
 
-// The world's bounds of the quads that paint differently.
-class Changes {
-public:
-    void Add(const RenderFrame& frame, size_t first, size_t count) {
-        for (const Vertex& corner : frame.vertices.subspan(first * kCorners, count * kCorners)) {
-            _min = glm::min(_min, corner.position);
-            _max = glm::max(_max, corner.position);
-        }
-    }
-    bool Any() const { return _min.x <= _max.x; }
-    Rect Bounds() const { return Rect::FromMinMax(_min, _max); }
-
-private:
-    Vec2 _min{INFINITY};
-    Vec2 _max{-INFINITY};
-};
-
 Rect ToPixels(const RenderFrame& frame, Rect world) {
     const Vec2 scale = frame.viewport.Size() / frame.view.Size();
     const Vec2 min = frame.viewport.Min() + (world.Min() - frame.view.Min()) * scale;
@@ -114,6 +98,13 @@ Rect ToPixels(const RenderFrame& frame, Rect world) {
     return Rect::FromMinMax(glm::floor(shown.Min()), glm::ceil(shown.Max()));
 }
 
+// The pixels of each of `count` quads from `first` on, on the surface of `shown`.
+void AddQuads(Region& region, const RenderFrame& frame, size_t first, size_t count, const RenderFrame& shown) {
+    for (size_t quad = first; quad < first + count; ++quad) {
+        region.Add(ToPixels(shown, BoundsOf(frame.vertices.subspan(quad * kCorners, kCorners))));
+    }
+}
+
 }  // namespace
 
 FrameChanges CompareFrames(const RenderFrame& before, const RenderFrame& after) {
@@ -121,14 +112,14 @@ FrameChanges CompareFrames(const RenderFrame& before, const RenderFrame& after) 
         before.background != after.background || before.barColor != after.barColor ||
         !std::ranges::equal(before.batches, after.batches, SameKind) || after.view.width <= 0 ||
         after.view.height <= 0) {
-        return {};
+        return {.changed = Region::Everywhere()};
     }
     const float halfViewport = after.viewport.width * after.viewport.height / 2;
 
     // Walks both lists of quads in step. Where they part, the nearest quad at which they meet again is looked for,
     // so that one quad put in or taken out does not make all that follows it differ.
     QuadMatcher same(before, after);
-    Changes changes;
+    Region changed;
     std::optional<size_t> leading;
     const size_t beforeCount = QuadCount(before);
     const size_t afterCount = QuadCount(after);
@@ -159,21 +150,17 @@ FrameChanges CompareFrames(const RenderFrame& before, const RenderFrame& after) 
                 break;
             }
         }
-        changes.Add(before, i, gone);
-        changes.Add(after, j, added);
+        AddQuads(changed, before, i, gone, after);
+        AddQuads(changed, after, j, added, after);
         i += gone;
         j += added;
-        if (changes.Any()) {
-            const Rect pixels = ToPixels(after, changes.Bounds());
-            if (pixels.width * pixels.height >= halfViewport) return {};
-        }
+        if (changed.Area() >= halfViewport) return {.changed = Region::Everywhere()};
     }
-    return {.changedPixels = changes.Any() ? ToPixels(after, changes.Bounds()) : Rect{},
-            .sameLeadingQuads = leading.value_or(std::min(beforeCount, afterCount))};
+    return {.changed = changed, .sameLeadingQuads = leading.value_or(std::min(beforeCount, afterCount))};
 }
 
 FrameChanges DrawnFrom(const RenderFrame& frame, std::span<const Rect> sheetParts) {
-    if (sheetParts.empty()) return {.changedPixels = Rect{}, .sameLeadingQuads = QuadCount(frame)};
+    if (sheetParts.empty()) return {.sameLeadingQuads = QuadCount(frame)};
     // A texel more all round, which filtering reaches.
     const auto reaches = [](Rect texels, Rect part) {
         return Rect::FromMinMax(part.Min() - 1.0f, part.Max() + 1.0f).Overlaps(texels);
@@ -183,7 +170,7 @@ FrameChanges DrawnFrom(const RenderFrame& frame, std::span<const Rect> sheetPart
         all = all.Union(part);
     }
     constexpr Vec2 kSheet{GraphicsDevice::kTextureWidth, GraphicsDevice::kTextureHeight};
-    Changes changes;
+    Region drawn;
     std::optional<size_t> first;
     for (size_t quad = 0; quad < QuadCount(frame); ++quad) {
         Vec2 min{INFINITY};
@@ -197,24 +184,10 @@ FrameChanges DrawnFrom(const RenderFrame& frame, std::span<const Rect> sheetPart
             std::ranges::none_of(sheetParts, [&](const Rect& part) { return reaches(texels, part); })) {
             continue;
         }
-        changes.Add(frame, quad, 1);
+        AddQuads(drawn, frame, quad, 1, frame);
         if (!first) first = quad;
     }
-    return {.changedPixels = changes.Any() ? ToPixels(frame, changes.Bounds()) : Rect{},
-            .sameLeadingQuads = first.value_or(QuadCount(frame))};
-}
-
-std::optional<Rect> ChangedPixels(const RenderFrame& before, const RenderFrame& after) {
-    return CompareFrames(before, after).changedPixels;
-}
-
-size_t SameLeadingQuads(const RenderFrame& before, const RenderFrame& after) {
-    QuadMatcher same(before, after);
-    size_t quad = same.AlikeFrom(0);
-    while (same.Same(quad, quad)) {
-        ++quad;
-    }
-    return quad;
+    return {.changed = drawn, .sameLeadingQuads = first.value_or(QuadCount(frame))};
 }
 
 }  // namespace Engine

@@ -2,12 +2,12 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <span>
 
 #include "engine/core/color.h"
 #include "engine/core/math.h"
 #include "engine/render/bitmap.h"
+#include "engine/render/region.h"
 
 namespace Engine {
 
@@ -65,12 +65,13 @@ struct RenderFrame {
     Color barColor;
     std::span<const Vertex> vertices;
     std::span<const DrawBatch> batches;
-    // In pixels from the bottom left: the only part of the surface in which this frame differs from the one drawn on
-    // the same device before it. Unset when that may be anywhere.
-    std::optional<Rect> changedPixels;
-    // Where changedPixels is set: how many of the first quads are those of the frame drawn before it, in the same
+    // Where the surface is painted: elsewhere it holds this frame already. Each rectangle is painted for itself.
+    Region paint = Region::Everywhere();
+    // Where paint is not everywhere: how many of the first quads are those of the frame drawn before it, in the same
     // batches and from art that has not been sent again since, so that what they paint below the rest is as it was.
     uint32_t sameLeadingQuads = 0;
+    // Rectangles to outline over the frame once it is painted, to show what it paints.
+    Region outline;
 };
 
 // Quads to be painted into a picture of their own, over transparent black, just as a frame of that surface, viewport
@@ -98,6 +99,9 @@ public:
     // Copies pixels into the texture, with their top left corner at `place`.
     virtual void Upload(glm::ivec2 place, const Bitmap& bitmap) = 0;
     virtual void Draw(const RenderFrame& frame) = 0;
+    // How many frames ago the frame that the surface holds was shown: 1 when it holds the last one, as it does where
+    // the device keeps a copy of its own, and 0 when that is not known, so that the next frame is painted whole.
+    virtual int SurfaceAge() const { return 0; }
     // Whether PaintPicture paints: a device that cannot gives a transparent picture.
     virtual bool PaintsPictures() const { return false; }
     // Paints quads that sample the texture into a picture, top row first, leaving the surface as it is.

@@ -7,6 +7,7 @@
 
 #include "engine/core/immortal.h"
 #include "engine/core/log.h"
+#include "engine/render/damage.h"
 #include "engine/render/debug_draw.h"
 #include "engine/render/frame_changes.h"
 #include "engine/render/scene_painter.h"
@@ -32,11 +33,14 @@ struct State {
     // How the frame built last compares with the one submitted last, once worked out: asking whether it repeats that
     // frame and then submitting it walk the quads only once.
     std::optional<FrameChanges> comparison;
+    // What the frames submitted to that device changed on its surface.
+    Damage damage;
     std::function<void(DrawList&)> overlay;
     std::vector<std::filesystem::path> captures;
     int crampedFramesLeft = 0;
     bool overflowReported = false;
     bool drawWhole = false;
+    bool showPainted = false;
     bool submittedToPaintsPictures = false;
 };
 
@@ -55,7 +59,7 @@ void FillList(State& state) {
 
 // Where the frame that was built last differs from what the device was given before, by its quads.
 FrameChanges ChangesOnDevice(State& state, const GraphicsDevice& device) {
-    if (state.drawWhole || state.submittedTo != &device) return {};
+    if (state.drawWhole || state.submittedTo != &device) return {.changed = Region::Everywhere()};
     if (!state.comparison) state.comparison = CompareFrames(state.submitted, state.frame);
     return *state.comparison;
 }
@@ -98,14 +102,18 @@ void Submit(GraphicsDevice& device) {
     auto& state = Immortal<State>();
     // New art may be put where other art was, so what is drawn from there changes too.
     const std::optional<std::span<const Rect>> sent = TextureSheet::Shared().Upload(device);
-    FrameChanges changes = sent ? ChangesOnDevice(state, device) : FrameChanges{};
-    if (changes.changedPixels && !sent->empty()) {
+    FrameChanges changes = sent ? ChangesOnDevice(state, device) : FrameChanges{.changed = Region::Everywhere()};
+    if (!changes.changed.IsEverywhere() && !sent->empty()) {
         const FrameChanges drawnFrom = DrawnFrom(state.frame, *sent);
-        changes.changedPixels = changes.changedPixels->Union(*drawnFrom.changedPixels);
+        changes.changed.Add(drawnFrom.changed);
         changes.sameLeadingQuads = std::min(changes.sameLeadingQuads, drawnFrom.sameLeadingQuads);
     }
-    state.frame.changedPixels = changes.changedPixels;
-    state.frame.sameLeadingQuads = changes.changedPixels ? uint32_t(changes.sameLeadingQuads) : 0;
+    if (state.submittedTo != &device) state.damage = {};
+    const Damage::Plan plan =
+        state.damage.Draw(changes.changed, device.SurfaceAge(), state.showPainted, state.frame.surfaceSize);
+    state.frame.paint = plan.paint;
+    state.frame.outline = plan.outline;
+    state.frame.sameLeadingQuads = plan.paint.IsEverywhere() ? 0 : uint32_t(changes.sameLeadingQuads);
     device.Draw(state.frame);
     state.submitted = state.frame;
     state.submittedTo = &device;
@@ -117,14 +125,22 @@ void Submit(GraphicsDevice& device) {
     }
 }
 
+Region Shown() {
+    return Immortal<State>().damage.Shown();
+}
+
 bool RepeatsLastSubmit(const GraphicsDevice& device) {
     auto& state = Immortal<State>();
     return state.captures.empty() && TextureSheet::Shared().IsUploadedTo(device) &&
-           ChangesOnDevice(state, device).changedPixels == Rect{};
+           ChangesOnDevice(state, device).changed.IsEmpty();
 }
 
 void SetDrawWhole(bool whole) {
     Immortal<State>().drawWhole = whole;
+}
+
+void SetShowPainted(bool show) {
+    Immortal<State>().showPainted = show;
 }
 
 bool ShowsPictures() {

@@ -12,9 +12,14 @@ namespace Engine::Renderer {
 // Lists the frame's quads and returns the number of draw calls they take. It needs no device and rasterises nothing.
 int BuildFrame();
 
-// Draws the frame that was built last, first uploading the sprites and glyphs that the device has not seen. The device
-// is told where the frame differs from the last one it was given, when that is known.
+// Draws the frame that was built last, first uploading the sprites and glyphs that the device has not seen. This is
+// where it is decided what the frame paints: the device is told to paint only where the frame differs from the one
+// that its surface holds, when that is known.
 void Submit(GraphicsDevice& device);
+
+// The device that the last frame was submitted to shows its surface: returns where that differs from what it showed
+// before, for the window to show only that part where it can.
+Region Shown();
 
 // Whether drawing the frame that was built last would leave on the device just what the last Submit to it left: the
 // same quads, surface, view and colours, with no art still to send and no capture asked for. Such a frame need not be
@@ -24,6 +29,9 @@ bool RepeatsLastSubmit(const GraphicsDevice& device);
 // Has every frame drawn whole, even one just like the last: to hold what the changed parts alone make against it.
 // Nothing is then shown from a picture made in an earlier frame either.
 void SetDrawWhole(bool whole);
+
+// Has every frame outline the rectangles that it paints, for a maintainer to see what a change costs.
+void SetShowPainted(bool show);
 
 // Whether a frame may show a part of itself from a picture made earlier: the device that the last frame was submitted
 // to paints pictures, and frames are not drawn whole.

@@ -10,6 +10,7 @@
 
 #include "engine/core/immortal.h"
 #include "engine/core/log.h"
+#include "engine/storage/power_cut.h"
 
 namespace Engine::Files {
 namespace {
@@ -51,15 +52,26 @@ fs::path Resolve(const fs::path& path) {
     return path.is_absolute() ? path : DataFolder() / path;
 }
 
-// Null when it fails, with the reason in errno.
+// Null when it fails, with the reason in errno. A power cut follows what is written whole, which is synced.
 File Put(const fs::path& path, const char* mode, std::string_view bytes) {
     std::error_code reportedByOpen;
     fs::create_directories(path.parent_path(), reportedByOpen);
     File file = Open(path, mode);
     if (!file) return file;
-    const bool written = bytes.empty() || std::fwrite(bytes.data(), bytes.size(), 1, file.get()) == 1;
-    if (!written || std::fflush(file.get()) != 0) file.reset();
+    const auto put = [&] {
+        const bool written = bytes.empty() || std::fwrite(bytes.data(), bytes.size(), 1, file.get()) == 1;
+        return written && std::fflush(file.get()) == 0 ? 0 : -1;
+    };
+    const bool whole = std::string_view(mode) == "wb" && PowerCut::Following();
+    if ((whole ? PowerCut::Write(fileno(file.get()), 0, static_cast<int64_t>(bytes.size()), put) : put()) != 0) {
+        file.reset();
+    }
     return file;
+}
+
+int Sync(std::FILE* file) {
+    const auto sync = [file] { return fsync(fileno(file)); };
+    return PowerCut::Following() ? PowerCut::Sync(fileno(file), sync) : sync();
 }
 
 bool ReportFailure(const fs::path& path) {
@@ -110,7 +122,7 @@ bool Write(const fs::path& path, std::string_view bytes) {
     const fs::path target = Resolve(path);
     const fs::path draft = target.string() + ".writing";
     const File file = Put(draft, "wb", bytes);
-    if (file && fsync(fileno(file.get())) == 0 && std::rename(draft.c_str(), target.c_str()) == 0) return true;
+    if (file && Sync(file.get()) == 0 && std::rename(draft.c_str(), target.c_str()) == 0) return true;
     ReportFailure(target);
     Delete(draft);
     return false;

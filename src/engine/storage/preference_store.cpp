@@ -1,5 +1,7 @@
 #include "engine/storage/preference_store.h"
 
+#include <algorithm>
+
 namespace Engine {
 
 void MemoryPreferenceStore::Commit(const PreferenceChanges& changes) {
@@ -12,6 +14,11 @@ void MemoryPreferenceStore::Commit(const PreferenceChanges& changes) {
         }
     }
     ++commitCount;
+    settled.push_back(Durability::Kill);
+}
+
+void MemoryPreferenceStore::Settle(Durability durability) {
+    if (!settled.empty()) settled.back() = std::max(settled.back(), durability);
 }
 
 }  // namespace Engine

@@ -19,6 +19,16 @@ using PreferenceChanges = std::map<std::string, std::optional<PreferenceValue>>;
 // Why a store cannot save.
 enum class StoreFault { DiskFull, ReadOnly, Refused, InputOutput, PathTooLong, Busy, Damaged, Other };
 
+// What a save is to outlast.
+enum class Durability {
+    // A kill of the process; a power cut may take it.
+    Kill,
+    // A power cut as well, as far as the store can see to it without waiting for another program that reads the file.
+    PowerCut,
+    // A power cut, whatever else holds the file: for what the game tells someone outside about next.
+    Confirmed,
+};
+
 // What Commit throws when it cannot save. what() says why in words a player can read, such as "the disk is full".
 class StoreError : public std::runtime_error {
 public:
@@ -35,6 +45,9 @@ public:
     virtual PreferenceValues Load() = 0;
     // Stores every change, or throws and stores none: a StoreError when it cannot save now, which a later commit may.
     virtual void Commit(const PreferenceChanges& changes) = 0;
+    // Makes everything committed so far outlast what DURABILITY says; a commit alone outlasts a kill. Throws a
+    // StoreError only for Confirmed, when what was committed could not be made to outlast a power cut.
+    virtual void Settle(Durability /*durability*/) {}
     // The files that were found damaged and kept aside so far, by name in the store's folder, oldest first. What could
     // still be read of them was carried over.
     virtual std::vector<std::string> KeptAside() const { return {}; }
@@ -51,6 +64,8 @@ class MemoryPreferenceStore final : public PreferenceStore {
 public:
     PreferenceValues values;
     int commitCount = 0;
+    // What each commit was settled for, in order; Kill for one that was not.
+    std::vector<Durability> settled;
     // Plays a full disk: commits throw a StoreError.
     bool failCommits = false;
     // Plays files found damaged and kept aside.
@@ -58,6 +73,7 @@ public:
 
     PreferenceValues Load() override { return values; }
     void Commit(const PreferenceChanges& changes) override;
+    void Settle(Durability durability) override;
     std::vector<std::string> KeptAside() const override { return keptAside; }
 };
 

@@ -16,9 +16,10 @@ struct PrefsState {
     PreferenceValues values;
     PreferenceChanges unsaved;
     std::optional<SaveFailure> failure;
-    // The unsaved changes made outside routine saves.
+    // The unsaved changes made outside NotProgress.
     std::set<std::string, std::less<>> progress;
-    bool routine = false;
+    bool notProgress = false;
+    bool confirmed = false;
     // The cause of the failures last logged; empty while saves go through. A failing disk is told once, not at every
     // retry, and again when the cause changes.
     std::string toldFailure;
@@ -40,7 +41,7 @@ const T* FindAs(std::string_view key) {
 template <class T>
 void Set(std::string_view key, T value) {
     if (const T* current = FindAs<T>(key); current && *current == value) return;
-    if (!State().routine) State().progress.emplace(key);
+    if (!State().notProgress) State().progress.emplace(key);
     State().unsaved.insert_or_assign(std::string(key), value);
     State().values.insert_or_assign(std::string(key), std::move(value));
 }
@@ -116,7 +117,7 @@ std::vector<std::string> Keys() {
 void DeleteKey(std::string_view key) {
     const std::string name(key);
     if (State().values.erase(name) == 0) return;
-    if (!State().routine) State().progress.insert(name);
+    if (!State().notProgress) State().progress.insert(name);
     State().unsaved.insert_or_assign(name, std::nullopt);
 }
 
@@ -130,9 +131,16 @@ bool Save() {
     PrefsState& state = State();
     // What the store lost is written again even when nothing changed, so that the quit never leaves less than was
     // played.
-    if (state.unsaved.empty() && !state.store->Lost()) return true;
+    const bool lost = state.store->Lost();
+    const Durability durability = state.confirmed                   ? Durability::Confirmed
+                                  : !state.progress.empty() || lost ? Durability::PowerCut
+                                                                    : Durability::Kill;
+    const bool write = !state.unsaved.empty() || lost;
+    if (!write && durability != Durability::Confirmed) return true;
     try {
-        state.store->Commit(state.unsaved);
+        if (write) state.store->Commit(state.unsaved);
+        // Routine changes wait for the next save that holds progress, or for the store's close.
+        if (durability != Durability::Kill) state.store->Settle(durability);
     } catch (const std::exception& failure) {
         const auto* storeError = dynamic_cast<const StoreError*>(&failure);
         state.failure = {storeError ? storeError->fault : StoreFault::Other, failure.what()};
@@ -159,10 +167,16 @@ bool ProgressUnsaved() {
     return !State().progress.empty() || State().store->Lost();
 }
 
-RoutineSave::RoutineSave() : _outer(std::exchange(State().routine, true)) {}
+NotProgress::NotProgress() : _outer(std::exchange(State().notProgress, true)) {}
 
-RoutineSave::~RoutineSave() {
-    State().routine = _outer;
+NotProgress::~NotProgress() {
+    State().notProgress = _outer;
+}
+
+ConfirmedSave::ConfirmedSave() : _outer(std::exchange(State().confirmed, true)) {}
+
+ConfirmedSave::~ConfirmedSave() {
+    State().confirmed = _outer;
 }
 
 void NoteKeptAside(std::string name) {

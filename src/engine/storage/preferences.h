@@ -39,7 +39,8 @@ void DeleteAll();
 
 // A failure leaves the last good save; the changes are then tried again by the next call. Failures are logged when
 // they start and when their cause changes, and the first save that goes through after them says so. A store that lost
-// what it saved is given it all again, even when nothing changed.
+// what it saved is given it all again, even when nothing changed. A save that holds progress is settled to outlast a
+// power cut; one inside a ConfirmedSave is, whatever holds the file, before it counts as saved.
 bool Save();
 
 struct SaveFailure {
@@ -50,19 +51,33 @@ struct SaveFailure {
 // Why the last save failed, for as long as nothing newer has been saved.
 const std::optional<SaveFailure>& LastFailure();
 
-// Some of the unsaved changes were made outside routine saves: progress, a purchase, a setting; not only what a saver
-// keeps for itself (play time, counts of sessions, countdowns) and writes in its routine saves. Everything is unsaved
-// while the store has lost what it saved, such as a file deleted under the game.
+// Some of the unsaved changes are what the player would miss: progress, a purchase, a setting; not only changes made
+// under NotProgress. Everything is unsaved while the store has lost what it saved, such as a file deleted under the
+// game.
 bool ProgressUnsaved();
 
-// While one lives, saves are routine: they write what piled up on the saver's own schedule (a pause, the quit, a
-// retry), and the changes made meanwhile are not counted as progress.
-class RoutineSave {
+// While one lives, the changes made are saved as any others but not counted as progress: what a saver keeps for itself
+// (play time, counts of sessions, countdowns) and writes on its own schedule (a pause, the quit, a retry), and what the
+// game fetches or works out again, such as the last values a server sent or the store's prices.
+class NotProgress {
 public:
-    RoutineSave();
-    ~RoutineSave();
-    RoutineSave(const RoutineSave&) = delete;
-    RoutineSave& operator=(const RoutineSave&) = delete;
+    NotProgress();
+    ~NotProgress();
+    NotProgress(const NotProgress&) = delete;
+    NotProgress& operator=(const NotProgress&) = delete;
+
+private:
+    bool _outer;
+};
+
+// While one lives, a save counts as saved only once it outlasts a power cut, even with nothing new to write: for what
+// the game tells someone outside about once it is saved, such as a payment that the store then hears has arrived.
+class ConfirmedSave {
+public:
+    ConfirmedSave();
+    ~ConfirmedSave();
+    ConfirmedSave(const ConfirmedSave&) = delete;
+    ConfirmedSave& operator=(const ConfirmedSave&) = delete;
 
 private:
     bool _outer;

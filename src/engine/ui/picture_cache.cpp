@@ -19,8 +19,10 @@ constexpr int kDrawsToHold = 3;
 // the subtree as it is, so a subtree whose content changes every second or so is left with one picture.
 constexpr int kDrawsToSettle = 120;
 // The most pictures of one subtree, each for a pose: enough for a pulse, which takes about as many scales as it poses
-// in half a beat. One that has not been shown for as long as it takes to settle makes room for another.
-constexpr size_t kMostPoses = 24;
+// in half a beat.
+constexpr size_t kMostPoses = 32;
+// How many of the last poses shown from another's picture are remembered, to tell one that comes back.
+constexpr size_t kPosesRemembered = 64;
 // The most room that one picture may take on the sheet, in pixels.
 constexpr int kLargestSide = 2048;
 constexpr int kLargestArea = GraphicsDevice::kTextureWidth * GraphicsDevice::kTextureHeight / 16;
@@ -140,20 +142,21 @@ bool PictureCache::Show(DrawList& list, const std::function<void(DrawList&)>& dr
         return pose.IsLike(picture.pose, std::max(picture.pixels.width, picture.pixels.height));
     };
     auto shown = std::ranges::find_if(_pictures, painted);
-    // A pose that has held for a few draws is worth a picture, unless the last one found no room a moment ago.
-    if (shown == _pictures.end() && now - _paintedAt >= kDrawsToSettle && now - _poseHeldSince >= kDrawsToHold - 1 &&
+    // A pose that comes back, as a pulse's do, or that holds for a few draws, is worth a picture of its own; one that
+    // passes at once, as in a drag or a long spin, is not. Nor is one tried again soon after the last found no room.
+    if (shown == _pictures.end() && now - _paintedAt >= kDrawsToSettle && _pictures.size() < kMostPoses &&
         now - _refusedAt >= kDrawsToSettle) {
-        const auto stale = std::ranges::min_element(_pictures, {}, &Picture::shownAt);
-        if (_pictures.size() >= kMostPoses && now - stale->shownAt >= kDrawsToSettle) {
-            sheet.Free(stale->slot);
-            _pictures.erase(stale);
-        }
-        if (_pictures.size() < kMostPoses) {
+        const float across = std::max(_pictures.front().pixels.width, _pictures.front().pixels.height);
+        const bool cameBack = std::ranges::any_of(_seen, [&](const Pose& seen) { return pose.IsLike(seen, across); });
+        if (cameBack || now - _poseHeldSince >= kDrawsToHold - 1) {
             if (Paint(list, draw, pose)) {
                 shown = std::prev(_pictures.end());
             } else {
                 _refusedAt = now;
             }
+        } else if (_poseHeldSince == now) {
+            if (_seen.size() == kPosesRemembered) _seen.erase(_seen.begin());
+            _seen.push_back(pose);
         }
     }
     _shownAsPainted = shown != _pictures.end();
@@ -162,7 +165,6 @@ bool PictureCache::Show(DrawList& list, const std::function<void(DrawList&)>& dr
         shown =
             std::ranges::max_element(_pictures, {}, [](const Picture& each) { return Area(each.pose.x, each.pose.y); });
     }
-    shown->shownAt = now;
 
     // From the picture's pixels in its pose to the world: in the pose that it was painted in, moved by whole pixels.
     const Mat4 pixelsToWorld = *PlaneInverse(worldToPixels);
@@ -216,6 +218,7 @@ void PictureCache::FreePictures() {
         TextureSheet::Shared().Free(picture.slot);
     }
     _pictures.clear();
+    _seen.clear();
 }
 
 void PictureCache::OnDestroy() {

@@ -8,8 +8,9 @@
 // A picture is painted as the subtree lies on the screen's pixels at that moment, and shown there it is the subtree
 // drawn as it is, pixel for pixel. Under another pose (a scale, a turn, or a move by part of a pixel) a picture can
 // only be resampled, which softens its edges by up to half a pixel. So once what it holds has held still for a while,
-// each pose that the node holds for a few frames, as a pulse does, gets a picture of its own, up to a few of them;
-// until then, and for poses that pass at once, as in a drag, the sharpest picture is shown resampled.
+// each pose that comes back, as a pulse's do, or that the node holds for a few frames gets a picture of its own, up to
+// a few dozen of them; until then, and for poses that pass at once, as in a drag, the sharpest picture is shown
+// resampled.
 #pragma once
 
 #include <cstdint>
@@ -61,7 +62,6 @@ private:
         // On the screen's pixels, from the bottom left of the view, in its pose.
         Rect pixels;
         SheetSlot slot;
-        int64_t shownAt = 0;
     };
 
     // Paints a picture of the subtree as `list` would show it now, in that pose.
@@ -78,6 +78,8 @@ private:
     float _pixelsPerUnit = 0;
     DrawList _posed;
     std::vector<Picture> _pictures;
+    // Poses that were shown from the picture of another, the last one last.
+    std::vector<Pose> _seen;
     // Counted in draws: when what the subtree draws last changed, when it was painted, since when the node has held
     // its pose, and when a picture for a pose last found no room.
     int64_t _draws = 0;

@@ -1,5 +1,7 @@
 #include "engine/ui/shine_effect.h"
 
+#include <cmath>
+
 #include "engine/core/time.h"
 #include "engine/ui/graphic.h"
 
@@ -42,7 +44,8 @@ void ShineEffect::Open(DrawList& list, const Paint& inherited) {
 
     const float halfWidth = width * std::max(rect.width, rect.height) / 2;
     const float lean = kSlant * rect.height;
-    const float middle = Lerp(rect.x - lean - halfWidth, rect.Max().x + halfWidth, _elapsed / duration);
+    const float posed = poses > 0 ? std::floor(_elapsed * poses) / poses : _elapsed;
+    const float middle = Lerp(rect.x - lean - halfWidth, rect.Max().x + halfWidth, posed / duration);
     const Paint paint{.tint = inherited.tint * color.WithAlpha(color.a * shape->Alpha()), .additive = true};
     const auto corner = [&](float x, bool top, float alpha) {
         return MeshVertex{.position = top ? Vec2(x + lean, rect.Max().y) : Vec2(x, rect.y),

@@ -17,6 +17,9 @@ public:
     // As a share of the graphic's longer side.
     float width = 0.3f;
     Color color = Color::White().WithAlpha(0.5f);
+    // How many times a second the band moves on, when above 0: the frames between two of its places show nothing new.
+    // 0 is every frame.
+    float poses = 0;
 
     void Restart();
     void Stop() { _playing = false; }

@@ -10,6 +10,7 @@
 #include "game/config/remote/level_set_configs.h"
 #include "game/config/remote/live_ops_operation_config.h"
 #include "game/config/remote/monet_config.h"
+#include "game/config/remote/remote_bounds.h"
 #include "game/config/remote/reward_remote_config.h"
 #include "game/config/remote/special_offers_config.h"
 #include "game/config/remote/user_segment_remote_config.h"
@@ -83,16 +84,14 @@ auto ABTest<T>::GetValueFromString(std::string_view text) const -> ValueType {
         Engine::Log::Error("The A/B test \"{}\" cannot read its value: {:.80}", firebaseKey, text);
         return kIsRecord ? DefaultValue : ValueType{};
     }
-    // A price or a reward below zero would make an item free or take coins away.
-    std::optional<std::string> negative;
-    if constexpr (requires { value->NegativeAmount(); }) {
-        negative = value->NegativeAmount();
+    std::optional<std::string> outOfBounds;
+    if constexpr (requires { RemoteBounds::OutOfBounds(*value); }) {
+        outOfBounds = RemoteBounds::OutOfBounds(*value);
     } else if constexpr (std::is_arithmetic_v<T> && !std::same_as<T, bool>) {
-        if (amount && *value < 0) negative = "the value";
+        if (amount) outOfBounds = RemoteBounds::AmountOutOfBounds(double(*value));
     }
-    if (negative) {
-        Engine::Log::Error("The A/B test \"{}\" has {} below zero; the built-in value is used.", firebaseKey,
-                           *negative);
+    if (outOfBounds) {
+        Engine::Log::Error("The A/B test \"{}\" has {}; the built-in value is used.", firebaseKey, *outOfBounds);
         return DefaultValue;
     }
     return Hold<T>(std::move(*value));

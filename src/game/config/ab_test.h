@@ -45,7 +45,7 @@ public:
     // Both the remote key and the preference key.
     const std::string& Key() const { return firebaseKey; }
 
-    // A number that counts coins or goods: below zero, it is refused for the default.
+    // A number that counts coins or goods: below zero, it is refused for the default (remote_bounds.h).
     void MarkAsAmount() { amount = true; }
     // An enabled test answers its new default after the next Init or ResetDefaults.
     void ImportDefaultValue(T value);

@@ -4,6 +4,7 @@
 
 #include "engine/core/immortal.h"
 #include "engine/core/random.h"
+#include "engine/storage/preferences.h"
 #include "framework/common/prefs/q_player_pref_list.h"
 
 namespace Game {
@@ -60,6 +61,10 @@ const NotificationConfig* DataConfigCollection::GetRandomDailyNotification() {
     if (unused.empty()) return nullptr;
     const NotificationConfig* chosen = unused[Engine::Random::Index(unused.size())];
     m_usedNotifications->Add(chosen->id);
+    // Written at once, so that no later flush of the typed preferences counts it: which texts have been used is the
+    // game's own, and the player would not miss it.
+    const Engine::Prefs::NotProgress own;
+    m_usedNotifications->SaveChange();
     return chosen;
 }
 

@@ -12,6 +12,8 @@ void CacheRemoteText(std::string_view key, std::string_view text) {
             text.size(), kMaxCachedRemoteBytes);
         return;
     }
+    // The next fetch brings it again, so the player would not miss it.
+    const Engine::Prefs::NotProgress cache;
     Engine::Prefs::SetString(key, text);
 }
 

@@ -74,6 +74,8 @@ void RemoteFields::Preload() {
 }
 
 void RemoteFields::Refresh(const Services::RemoteConfigService& service) {
+    // The next fetch brings them again: kept for a start without one, they are not the player's progress.
+    const Prefs::NotProgress cache;
     ForEachField(*this, [&](std::string_view key, auto& field) { Adopt(key, service.Value(key), field); });
 }
 

@@ -13,13 +13,14 @@ using namespace Engine;
 namespace {
 
 // Goes round and round, and poses its node for the share of the round that has passed. With `steps` poses a second,
-// it poses the node only when the next of them is due, and a frame in between shows nothing new.
+// it poses the node only when the next of them is due, and a frame in between shows nothing new; with none, in every
+// frame.
 class Cycle final : public Component {
 public:
     using Pose = std::function<void(Node& node, float phase)>;
 
-    Cycle(float period, Pose pose, float steps = 0)
-        : _period(period), _pose(std::move(pose)), _stepsInRound(std::round(steps * period)) {}
+    Cycle(float period, Pose pose, float steps)
+        : _period(period), _pose(std::move(pose)), _stepsInRound(std::round(steps * std::abs(period))) {}
 
 private:
     void OnUpdate() override {
@@ -43,30 +44,36 @@ private:
     float _posed = -1;
 };
 
-// A breath is slow: at this many poses a second a step moves an edge by about a pixel, and each frame that changes
-// nothing costs nothing to show, where every pose repaints all that the node covers.
-constexpr float kPulseSteps = 20;
-
 float Wave(float phase) {
     return std::sin(2 * kPi * phase);
 }
 
 }  // namespace
 
-Component& Spin(Node& node, float degreesPerSecond) {
-    return node.Add<Cycle>(360 / degreesPerSecond, [](Node& self, float phase) { self.SetLocalAngle(360 * phase); });
-}
-
-Component& Pulse(Node& node, float amount, float period) {
+Component& Spin(Node& node, float degreesPerSecond, float poses) {
     return node.Add<Cycle>(
-        period, [amount](Node& self, float phase) { self.SetLocalScale(1 + amount * Wave(phase)); }, kPulseSteps);
+        360 / degreesPerSecond, [](Node& self, float phase) { self.SetLocalAngle(360 * phase); }, poses);
 }
 
-Component& Bob(Node& node, float distance, float period) {
-    return node.Add<Cycle>(period, [distance, lift = 0.0f](Node& self, float phase) mutable {
-        const float before = std::exchange(lift, distance * Wave(phase));
-        self.SetAnchoredPosition(self.AnchoredPosition() + Vec2(0, lift - before));
-    });
+Component& Pulse(Node& node, float amount, float period, float poses) {
+    return node.Add<Cycle>(
+        period, [amount](Node& self, float phase) { self.SetLocalScale(1 + amount * Wave(phase)); }, poses);
+}
+
+Component& Bob(Node& node, float distance, float period, float poses) {
+    return node.Add<Cycle>(
+        period,
+        [distance, lift = 0.0f](Node& self, float phase) mutable {
+            const float before = std::exchange(lift, distance * Wave(phase));
+            self.SetAnchoredPosition(self.AnchoredPosition() + Vec2(0, lift - before));
+        },
+        poses);
+}
+
+ShineEffect& Shine(Node& node, float poses) {
+    auto& shine = node.Add<ShineEffect>();
+    shine.poses = poses;
+    return shine;
 }
 
 }  // namespace Game::Kit

@@ -3,17 +3,26 @@
 #pragma once
 
 #include "engine/scene/node.h"
+#include "engine/ui/shine_effect.h"
 
 namespace Game::Kit {
 
-// Poses a second of a hand that shows where to tap: enough for the tap to read as smooth. Every pose repaints all that
-// the hand covers, and a frame between two poses shows nothing new.
-inline constexpr float kTapPoses = 30;
+// How many times a second what moves by itself is posed: enough for the eye to read a spin, a bob, a twinkle or a
+// tapping hand as smooth. Every pose repaints all that the motion covers, and a frame between two poses shows nothing
+// new and costs nothing to show, so that a screen at rest pays for its poses rather than for its frames. The kit's
+// motions, shines and particles pose at this rate unless told otherwise; tweens that loop at rest take it through
+// SetSteps.
+inline constexpr float kEyePoses = 30;
+// For a motion that must move in every frame: one that follows something that does, or that flies too fast for its
+// poses to read as one movement.
+inline constexpr float kEveryFrame = 0;
 
 // These two own the node's angle and its scale.
-Engine::Component& Spin(Engine::Node& node, float degreesPerSecond = -20);
-Engine::Component& Pulse(Engine::Node& node, float amount = 0.04f, float period = 1.2f);
+Engine::Component& Spin(Engine::Node& node, float degreesPerSecond = -20, float poses = kEyePoses);
+Engine::Component& Pulse(Engine::Node& node, float amount = 0.04f, float period = 1.2f, float poses = kEyePoses);
 // Up and down about wherever the node is put.
-Engine::Component& Bob(Engine::Node& node, float distance = 8, float period = 2.4f);
+Engine::Component& Bob(Engine::Node& node, float distance = 8, float period = 2.4f, float poses = kEyePoses);
+// A band of light that sweeps over the node's graphic, again and again until its settings say otherwise.
+Engine::ShineEffect& Shine(Engine::Node& node, float poses = kEyePoses);
 
 }  // namespace Game::Kit

@@ -2,6 +2,7 @@
 
 #include "engine/particles/particle_graphic.h"
 #include "game/kit/arrange.h"
+#include "game/kit/motion.h"
 
 namespace Game::Kit {
 
@@ -23,11 +24,14 @@ ParticleSettings Effects::Confetti() {
             .gravity = 1300,
             .drag = 2.4f,
             .flutter = {0.8f, 2.2f},
-            .unscaledTime = true};
+            .unscaledTime = true,
+            .poses = kEveryFrame};
 }
 
 ParticleSettings Effects::ConfettiRain(float width) {
     ParticleSettings rain = Confetti();
+    // It falls for as long as it shows, far slower than a shower flies.
+    rain.poses = kEyePoses;
     rain.burst = 0;
     rain.rate = 26;
     rain.loop = true;
@@ -64,7 +68,8 @@ ParticleSettings Effects::StarBurst(Color color) {
             .color = {color, Lerp(color, Color::White(), 0.6f)},
             .drag = 4.5f,
             .sizeOverLife = {{0, 0.5f}, {0.2f, 1}, {1, 0.2f}},
-            .unscaledTime = true};
+            .unscaledTime = true,
+            .poses = kEveryFrame};
 }
 
 ParticleSettings Effects::Puff(float size) {
@@ -80,7 +85,8 @@ ParticleSettings Effects::Puff(float size) {
             .drag = 5,
             .sizeOverLife = {{0, 0.4f}, {0.35f, 1}, {1, 0.7f}},
             .alphaOverLife = {{0.35f, 1}, {1, 0}},
-            .unscaledTime = true};
+            .unscaledTime = true,
+            .poses = kEveryFrame};
 }
 
 ParticleSettings Effects::Trail(Color color) {
@@ -94,11 +100,13 @@ ParticleSettings Effects::Trail(Color color) {
             .color = {color, Color::White()},
             .sizeOverLife = {{0, 1}, {1, 0}},
             .worldSpace = true,
-            .unscaledTime = true};
+            .unscaledTime = true,
+            .poses = kEveryFrame};
 }
 
 ParticleSystem& Particles(Node& parent, std::string name, ParticleSettings settings, bool playOnEnable) {
     settings.playOnEnable = playOnEnable;
+    if (!settings.poses) settings.poses = kEyePoses;
     return AddCanvasParticles(Pin(Box(parent, std::move(name)), At::kCenter), std::move(settings));
 }
 

@@ -1,4 +1,6 @@
-// The shared particle effects, in canvas units and on unscaled time. Each plays whenever its node is switched on.
+// The shared particle effects, in canvas units and on unscaled time. Each plays whenever its node is switched on. What
+// lasts poses at the rate the eye needs (kEyePoses in motion.h); a brief burst that flies fast, and a trail behind a
+// node that moves, move in every frame.
 #pragma once
 
 #include <string>
@@ -23,7 +25,8 @@ Engine::ParticleSettings Puff(float size = 160);
 Engine::ParticleSettings Trail(Engine::Color color = Palette::kGold);
 }  // namespace Effects
 
-// At the parent's centre, outside its row or column. Without `playOnEnable` it waits for Play.
+// At the parent's centre, outside its row or column. Without `playOnEnable` it waits for Play. Settings that do not say
+// how often their particles pose take kEyePoses.
 Engine::ParticleSystem& Particles(Engine::Node& parent, std::string name, Engine::ParticleSettings settings,
                                   bool playOnEnable = true);
 

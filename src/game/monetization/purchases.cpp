@@ -39,6 +39,8 @@ struct Request {
 struct Pending {
     std::map<std::string, Request, std::less<>> requests;
     std::map<std::string, Rewards, std::less<>> unsaved;
+    // The tracked grants whose success the analytics hear of once a write holds them.
+    int untold = 0;
     int serials = 0;
 };
 
@@ -158,6 +160,8 @@ bool Fulfil(const Services::PurchaseRecord& purchase, bool asked) {
     const std::string key = IAPManager::PaymentKey(product);
     Rewards granted;
     std::optional<Grant> grant;
+    // What the grant reports waits for the save that holds it.
+    std::optional<Tracker::HeldReports> held(std::in_place);
     if (const auto unsaved = Unsaved().find(key); unsaved != Unsaved().end()) {
         // Granted when a save failed: only the save is tried again.
         granted = unsaved->second;
@@ -169,11 +173,7 @@ bool Fulfil(const Services::PurchaseRecord& purchase, bool asked) {
             return false;
         }
         Answered(product.id, asked);
-        if (grant->tracked) {
-            using Track = Feature_IAP_TRACK;
-            Tracker::LogEvent(Track{.action_type = Track::ACTION_TYPE::_action,
-                                    .action_name = Track::ACTION_NAME::_purchase_success});
-        }
+        if (grant->tracked) ++ThePending().untold;
         Remember(product);
         // Held as unsaved from here on, so that nothing that fails below leaves it counted as saved.
         Unsaved().insert_or_assign(key, Rewards());
@@ -181,6 +181,7 @@ bool Fulfil(const Services::PurchaseRecord& purchase, bool asked) {
         Unsaved().insert_or_assign(key, granted);
     }
     if (!local.SaveNow()) return false;
+    held.reset();
     // Whatever the display does, the store must hear that the goods are saved.
     Engine::Log::Guarded([&] {
         if (!request) return ShowArrived(grant.value_or(Grant()), granted);
@@ -204,12 +205,20 @@ void Install() {
     // A new run has asked for nothing yet, and its saves hold all that it granted.
     Requests().clear();
     Unsaved().clear();
+    ThePending().untold = 0;
     EarlierAsks().clear();
     IAPManager::Instance().SetFulfilment({.grant = Fulfil, .arrival = ArrivalOf, .reported = Reported});
     if (const auto local = LocalDataManager::Instance()) {
-        // A write holds every grant made before it.
+        // A write holds every grant made before it. Only then may anyone outside hear of them: a report of a grant
+        // that a kill or a power cut took would count a payment twice once the store hands it over again.
         local->onWritten.Add(&IAPManager::Instance(), [](bool written) {
-            if (written) Unsaved().clear();
+            if (!written) return;
+            Unsaved().clear();
+            for (; ThePending().untold > 0; --ThePending().untold) {
+                using Track = Feature_IAP_TRACK;
+                Tracker::LogEvent(Track{.action_type = Track::ACTION_TYPE::_action,
+                                        .action_name = Track::ACTION_NAME::_purchase_success});
+            }
         });
     }
 }
@@ -248,13 +257,16 @@ std::optional<Grant> GrantOf(std::string_view productId) {
     Grant grant{.shopItemId = item->id, .placement = "iap", .piggyBank = productId == Constants::IAP_PIGGY_BANK};
     // The piggy bank's screen sends no purchase record.
     grant.tracked = !grant.piggyBank;
-    // Sold by an offer that the player has been shown: the purchase counts against its limits, as from its screen.
+    // Sold by an offer that the player can be shown now, and so buy from its screen (inside its window, not ruled out,
+    // under its limit for the activation): the purchase counts against its limits, as from that screen. An offer that
+    // has ended or is sold out sells nothing, and the product is granted as the shop sells it.
     const auto offers = ABTestManager::Instance().SpecialOffersConfig().Value();
     const LocalDataManager& local = DataManager::Local();
     if (grant.piggyBank || offers == nullptr || !local.Initialzied()) return grant;
-    for (const OfferData& offer : local.StoreModel().Data().offers) {
+    const StoreModel& store = local.StoreModel();
+    for (const OfferData& offer : store.Data().offers) {
         const auto row = offers->GetOffer(offer.id);
-        if (!offer.available || !row || std::ranges::count(row->ShopItemIds(), item->id) == 0) continue;
+        if (!store.IsOfferAvailable(&offer) || !row || std::ranges::count(row->ShopItemIds(), item->id) == 0) continue;
         grant.offer = offer.id;
         grant.tracked = std::ranges::count(kUntrackedOffers, offer.id) == 0;
         break;

@@ -1,5 +1,10 @@
 #include "game/tracking/firebase_manager.h"
 
+#include <functional>
+#include <utility>
+#include <vector>
+
+#include "engine/core/immortal.h"
 #include "engine/core/log.h"
 #include "game/data/data_manager.h"
 #include "game/tracking/tracker.h"
@@ -89,8 +94,40 @@ void FirebaseManager::LogEvent(const AnalyticsEvent& record) {
     LogEvent(record.Name(), record.Parameters());
 }
 
+namespace {
+
+struct Holds {
+    int count = 0;
+    std::vector<std::function<void(FirebaseManager&)>> waiting;
+};
+
+Holds& TheHolds() {
+    return Engine::Immortal<Holds>();
+}
+
+}  // namespace
+
+void FirebaseManager::Hold() {
+    ++TheHolds().count;
+}
+
+void FirebaseManager::LetGo() {
+    Holds& holds = TheHolds();
+    if (--holds.count > 0) return;
+    // What is sent meanwhile goes straight on.
+    for (auto& send : std::exchange(holds.waiting, {})) {
+        if (const auto manager = Instance()) Engine::Log::Guarded([&] { send(*manager); });
+    }
+}
+
 void FirebaseManager::LogEvent(std::string_view eventName, std::span<const Services::EventParameter> parameters) {
     if (!firebaseIsReady) return;
+    if (TheHolds().count > 0) {
+        TheHolds().waiting.emplace_back(
+            [name = std::string(eventName), values = std::vector(parameters.begin(), parameters.end())](
+                FirebaseManager& manager) { manager.LogEvent(name, values); });
+        return;
+    }
     auto& service = Services::Get<AnalyticsService>();
     try {
         service.LogEvent(eventName, parameters);
@@ -106,10 +143,21 @@ void FirebaseManager::SetUserProperties(const USER_PROPERTIES& record) {
 }
 
 void FirebaseManager::SetUserProperty(std::string_view propertyName, std::string_view propertyValue) {
-    if (firebaseIsReady) Services::Get<AnalyticsService>().SetUserProperty(propertyName, propertyValue);
+    if (!firebaseIsReady) return;
+    if (TheHolds().count > 0) {
+        TheHolds().waiting.emplace_back([name = std::string(propertyName), value = std::string(propertyValue)](
+                                            FirebaseManager& manager) { manager.SetUserProperty(name, value); });
+        return;
+    }
+    Services::Get<AnalyticsService>().SetUserProperty(propertyName, propertyValue);
 }
 
 void FirebaseManager::LogEventML(std::string_view eventName) {
+    if (TheHolds().count > 0) {
+        TheHolds().waiting.emplace_back(
+            [name = std::string(eventName)](FirebaseManager& manager) { manager.LogEventML(name); });
+        return;
+    }
     Services::Get<AnalyticsService>().LogEvent(eventName, {});
 }
 

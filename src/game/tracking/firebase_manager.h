@@ -44,6 +44,10 @@ public:
     // Goes to the service whether it is ready or not.
     void LogEventML(std::string_view eventName);
 
+    // What is sent while held waits, in order, until the last hold is let go.
+    static void Hold();
+    static void LetGo();
+
 private:
     void OnCreate() override;
     Engine::Task<> StartRemoteConfig();

@@ -101,4 +101,12 @@ void TrackUserProperties() {
     SetUserProperties({device_dpi, device.dpi});
 }
 
+HeldReports::HeldReports() {
+    FirebaseManager::Hold();
+}
+
+HeldReports::~HeldReports() {
+    FirebaseManager::LetGo();
+}
+
 }  // namespace Game::Tracker

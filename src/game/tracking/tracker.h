@@ -39,4 +39,14 @@ void LogEventML(ML_EVENT_TYPE event);
 void SetUserProperties(const USER_PROPERTIES& record);
 void TrackUserProperties();
 
+// While one lives, what analytics would be told waits, in order, until the last one ends: for a grant and its save,
+// since nobody outside may hear of goods that a kill or a power cut could still take.
+class HeldReports {
+public:
+    HeldReports();
+    ~HeldReports();
+    HeldReports(const HeldReports&) = delete;
+    HeldReports& operator=(const HeldReports&) = delete;
+};
+
 }  // namespace Game::Tracker

@@ -108,7 +108,7 @@ int BackBuffer::Age() const {
     return _querySurface(_display, _surface, EGL_BUFFER_AGE_EXT, &age) != 0 ? _ages.InFrames(age) : 0;
 }
 
-void BackBuffer::WillPaint(std::optional<Engine::Rect> area, glm::ivec2 size) {
+void BackBuffer::WillPaint(const Engine::Region& area, glm::ivec2 size) {
     // A software driver looks at the window's size again only after a swap: one that has been shown by copies alone
     // would go on painting at its old size.
     if (std::exchange(_size, size) != size && _copiedLast) {
@@ -117,37 +117,44 @@ void BackBuffer::WillPaint(std::optional<Engine::Rect> area, glm::ivec2 size) {
         _ages.SwappedAgain();
     }
     if (_setDamage == nullptr) return;
-    Box box = area ? ToBox(*area) : Box{};
-    _setDamage(_display, _surface, &box.x, area ? 1 : 0);
+    std::vector<int32_t> boxes = Boxes(area);
+    _setDamage(_display, _surface, boxes.data(), int32_t(boxes.size() / 4));
 }
 
 // Whole frames are swapped where the back buffer's age is known after a swap. Where it is not, and a part can be
 // copied, they are copied whole too, so that the back buffer still holds them for the next frame.
-void BackBuffer::Present(std::optional<Engine::Rect> changed) {
-    if (changed && changed->width <= 0) changed = Engine::Rect{};
-    if (_copyPart != nullptr && (changed || !_queryAge)) {
-        if (!changed) {
+void BackBuffer::Present(const Engine::Region& changed) {
+    if (_copyPart != nullptr && (!changed.IsEverywhere() || !_queryAge)) {
+        Engine::Region copied = changed;
+        if (changed.IsEverywhere()) {
             int width = 0;
             int height = 0;
             SDL_GL_GetDrawableSize(_window, &width, &height);
-            changed = Engine::Rect{0, 0, float(width), float(height)};
+            copied = Engine::Region(Engine::Rect{0, 0, float(width), float(height)});
         }
-        const Box box = ToBox(*changed);
-        if (box.width > 0 && box.height > 0) _copyPart(_display, _drawable, box.x, box.y, box.width, box.height);
+        const std::vector<int32_t> boxes = Boxes(copied);
+        for (size_t box = 0; box < boxes.size(); box += 4) {
+            _copyPart(_display, _drawable, boxes[box], boxes[box + 1], boxes[box + 2], boxes[box + 3]);
+        }
         _copiedLast = true;
         return _ages.Shown(false);
     }
     _copiedLast = false;
     _ages.Shown(true);
-    if (_swapWithDamage != nullptr && changed && changed->width > 0) {
-        Box box = ToBox(*changed);
-        if (_swapWithDamage(_display, _surface, &box.x, 1) != 0) return;
+    if (_swapWithDamage != nullptr && !changed.IsEverywhere() && !changed.IsEmpty()) {
+        const std::vector<int32_t> boxes = Boxes(changed);
+        if (_swapWithDamage(_display, _surface, boxes.data(), int32_t(boxes.size() / 4)) != 0) return;
     }
     SDL_GL_SwapWindow(_window);
 }
 
-BackBuffer::Box BackBuffer::ToBox(Engine::Rect area) {
-    return {int32_t(area.x), int32_t(area.y), int32_t(area.width), int32_t(area.height)};
+// None for all of the surface.
+std::vector<int32_t> BackBuffer::Boxes(const Engine::Region& area) {
+    std::vector<int32_t> boxes;
+    for (const Engine::Rect& rect : area.Rects()) {
+        boxes.insert(boxes.end(), {int32_t(rect.x), int32_t(rect.y), int32_t(rect.width), int32_t(rect.height)});
+    }
+    return boxes;
 }
 
 }  // namespace Platform

@@ -4,9 +4,9 @@
 
 #include <cstdint>
 #include <deque>
-#include <optional>
+#include <vector>
 
-#include "engine/core/math.h"
+#include "engine/render/damage.h"
 #include "platform/graphics/gl_device.h"
 
 struct SDL_Window;
@@ -26,7 +26,7 @@ public:
     int InFrames(int swaps) const;
 
 private:
-    static constexpr size_t kSwapsKept = Damage::kFramesKept + 1;
+    static constexpr size_t kSwapsKept = Engine::Damage::kFramesKept + 1;
     uint64_t _frames = 0;
     // The frames that the last swaps showed, the last one first.
     std::deque<uint64_t> _swaps;
@@ -44,15 +44,14 @@ public:
     bool Lasts() const { return _queryAge || _copyPart != nullptr; }
 
     int Age() const override;
-    void WillPaint(std::optional<Engine::Rect> area, glm::ivec2 size) override;
-    // Shows what it holds: only `changed` when given, where the window system allows that; all of it otherwise.
-    void Present(std::optional<Engine::Rect> changed);
+    void WillPaint(const Engine::Region& area, glm::ivec2 size) override;
+    // Shows what it holds: only `changed`, each of its rectangles for itself, where the window system allows that;
+    // all of it otherwise.
+    void Present(const Engine::Region& changed);
 
 private:
-    struct Box {
-        int32_t x, y, width, height;
-    };
-    static Box ToBox(Engine::Rect area);
+    // The rectangles as the window system takes them: x, y, width and height after one another.
+    static std::vector<int32_t> Boxes(const Engine::Region& area);
 
     SDL_Window* _window = nullptr;
     void* _display = nullptr;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <ranges>
 #include <stdexcept>
 #include <string_view>
 #include <vector>
@@ -34,15 +35,10 @@ varying vec2 vUv;
 varying vec4 vColor;
 varying vec3 vEffect;
 void main() {
-#ifdef COPY
-    gl_Position = vec4(position, 0.0, 1.0);
-    vUv = uv;
-#else
     gl_Position = vec4((position - view.xy) * view.zw, 0.0, 1.0);
     vUv = vec2(uv.x, uv.y * rowScale);
     vColor = color;
     vEffect = effect;
-#endif
 }
 )";
 
@@ -58,9 +54,7 @@ varying vec4 vColor;
 varying vec3 vEffect;  // Gain, bias, grey.
 void main() {
     vec4 texel = texture2D(sheet, vUv);
-#if defined(COPY)
-    gl_FragColor = texel;
-#elif defined(PLAIN)
+#if defined(PLAIN)
     gl_FragColor = texel * vColor;
 #else
     vec4 color = clamp(texel * vEffect.x + vEffect.y, 0.0, 1.0) * vColor;
@@ -126,14 +120,18 @@ bool HasEffects(std::span<const Vertex> corners) {
 
 using FramebufferParameter = void (*)(GLenum, GLenum, GLint);
 
-// A driver that keeps the window's rows top first, and lets a texture of the device's own keep them so too, copies
-// between the two without drawing: a texture in the window's order and layout is put back on it by a blit, which a
-// software rasteriser does as a plain copy of memory instead of a pass of its threads. Unset where that is not offered.
-FramebufferParameter RowsTopFirst() {
+// Whether the context, whatever was asked for, is OpenGL ES 3 or later, which copies between framebuffers by a blit.
+bool Blits() {
     const std::string_view version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+    return version.starts_with("OpenGL ES ") && version.size() > 10 && version[10] >= '3';
+}
+
+// A driver that keeps the window's rows top first, and lets a texture of the device's own keep them so too, copies
+// between the two by a blit that a software rasteriser does as a plain copy of memory instead of a pass of its threads.
+// Unset where that is not offered.
+FramebufferParameter RowsTopFirst() {
     const char* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
-    const bool blits = version.starts_with("OpenGL ES ") && version.size() > 10 && version[10] >= '3';
-    if (!blits || !NamesExtension(extensions, "GL_MESA_framebuffer_flip_y") ||
+    if (!Blits() || !NamesExtension(extensions, "GL_MESA_framebuffer_flip_y") ||
         !NamesExtension(extensions, "GL_EXT_texture_format_BGRA8888")) {
         return nullptr;
     }
@@ -199,42 +197,30 @@ void ApplyStencil(Engine::StencilState stencil) {
     glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
 }
 
+// Draws a line two pixels wide just inside each rectangle, in a colour that the game's screens do not use.
+void Outline(const Engine::Region& outline) {
+    constexpr float kWidth = 2;
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    for (const Engine::Rect& rect : outline.Rects()) {
+        const float width = std::min({kWidth, rect.width, rect.height});
+        const Engine::Vec2 far = rect.Max() - width;
+        for (const Engine::Rect edge :
+             {Engine::Rect{rect.x, rect.y, rect.width, width}, Engine::Rect{rect.x, far.y, rect.width, width},
+              Engine::Rect{rect.x, rect.y, width, rect.height}, Engine::Rect{far.x, rect.y, width, rect.height}}) {
+            Scissor(edge);
+            ClearTo(Engine::Color::Magenta());
+        }
+    }
+}
+
 }  // namespace
-
-std::optional<Engine::Rect> Damage::ToPaint(int age, Engine::Rect changed) const {
-    // A frame painted since the last was shown is what the back buffer holds.
-    if (_painted) return changed;
-    if (age <= 0 || size_t(age - 1) > _shown.size()) return std::nullopt;
-    std::optional<Engine::Rect> area = changed;
-    for (size_t frame = 0; frame + 1 < size_t(age) && area; ++frame) {
-        area = _shown[frame] ? std::optional(area->Union(*_shown[frame])) : std::nullopt;
-    }
-    return area;
-}
-
-void Damage::Painted(std::optional<Engine::Rect> changed) {
-    if (!_painted) {
-        _painted = changed;
-    } else if (*_painted && changed) {
-        **_painted = (*_painted)->Union(*changed);
-    } else {
-        *_painted = std::nullopt;
-    }
-}
-
-std::optional<Engine::Rect> Damage::Shown() {
-    const std::optional<Engine::Rect> changed = _painted.value_or(Engine::Rect{});
-    _painted.reset();
-    _shown.push_front(changed);
-    if (_shown.size() > kFramesKept) _shown.pop_back();
-    return changed;
-}
 
 GlDevice::GlDevice(PaintTarget* backBuffer) : _backBuffer(backBuffer) {
     GLint largest = 0;
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largest);
     if (largest < kTextureWidth) throw std::runtime_error("the driver's textures are too small");
-    _programs = {Link("#define PLAIN\n"), Link(""), Link("#define MASK\n"), Link("#define COPY\n")};
+    _programs = {Link("#define PLAIN\n"), Link(""), Link("#define MASK\n")};
+    _blits = Blits();
     _rowsTopFirst = RowsTopFirst();
 
     glGenBuffers(1, &_vertexBuffer);
@@ -248,7 +234,6 @@ GlDevice::~GlDevice() {
     Release(_kept);
     Release(_picture);
     Release(_below.offscreen);
-    glDeleteBuffers(1, &_corners);
     std::ranges::for_each(_programs, glDeleteProgram);
     glDeleteTextures(1, &_texture);
     glDeleteBuffers(1, &_vertexBuffer);
@@ -290,56 +275,59 @@ void GlDevice::Upload(glm::ivec2 place, const Engine::Bitmap& bitmap) {
 void GlDevice::Draw(const Engine::RenderFrame& frame) {
     _surfaceSize = frame.surfaceSize;
     FollowBelow(frame);
-    // The back buffer is painted where it is not the new frame: where this frame changed, and where the frames shown
-    // since the one that it holds did.
     if (_backBuffer != nullptr) {
-        const std::optional<Engine::Rect> area =
-            frame.changedPixels ? _damage.ToPaint(_backBuffer->Age(), *frame.changedPixels) : std::nullopt;
-        _damage.Painted(frame.changedPixels);
-        if (area && (area->width <= 0 || area->height <= 0)) return;
-        _backBuffer->WillPaint(area, frame.surfaceSize);
-        return Paint(frame, area);
+        if (frame.paint.IsEmpty()) return;
+        _backBuffer->WillPaint(frame.paint, frame.surfaceSize);
+        return Paint(frame, frame.paint);
     }
-    _damage.Painted(frame.changedPixels);
     // Much of the surface changes, or it is not known where: painting straight onto it is then the cheapest. The kept
     // texture is stored as the window is where the driver allows it, so that what is painted into it comes out as a
     // whole frame painted onto the window would (a software rasteriser draws into some layouts by a path of its own,
     // which puts the edges of scaled pictures a few levels apart), and it is put back by a plain copy.
-    if (!frame.changedPixels || !Keep(_kept, frame.surfaceSize, true)) {
+    if (frame.paint.IsEverywhere() || !Keep(_kept, frame.surfaceSize, true)) {
         _kept.holds = false;
-        return Paint(frame, std::nullopt);
+        return Paint(frame, Engine::Region::Everywhere());
     }
     glBindFramebuffer(GL_FRAMEBUFFER, _kept.framebuffer);
-    const std::optional<Engine::Rect> area = _kept.holds ? frame.changedPixels : std::nullopt;
-    if (!area || (area->width > 0 && area->height > 0)) Paint(frame, area);
+    Paint(frame, _kept.holds ? frame.paint : Engine::Region::Everywhere());
     _kept.holds = true;
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    if (_kept.blits) {
-        Blit(_kept, {0, 0, float(_kept.size.x), float(_kept.size.y)});
-    } else {
-        Copy(_kept, std::nullopt);
-    }
+    Blit(_kept, {0, 0, float(_kept.size.x), float(_kept.size.y)});
 }
 
-void GlDevice::Paint(const Engine::RenderFrame& frame, std::optional<Engine::Rect> area) {
+int GlDevice::SurfaceAge() const {
+    if (_backBuffer != nullptr) return _backBuffer->Age();
+    // What is painted in part goes into the kept texture, which is painted whole when it does not hold the last frame.
+    return _offscreenUnavailable ? 0 : 1;
+}
+
+void GlDevice::Paint(const Engine::RenderFrame& frame, const Engine::Region& area) {
     if (!frame.batches.empty()) {
         glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
         glBufferData(GL_ARRAY_BUFFER, frame.vertices.size_bytes(), frame.vertices.data(), GL_STREAM_DRAW);
     }
-    const uint32_t below = area ? RestoreBelow(frame, *area) : 0;
-    if (below == 0) {
-        ClearSurface(frame, area);
-    } else {
-        const glm::ivec2 corner = frame.viewport.Min();
-        const glm::ivec2 size = frame.viewport.Size();
-        glViewport(corner.x, corner.y, size.x, size.y);
-        Scissor(area);
-        if (std::ranges::any_of(frame.batches,
-                                [](const auto& batch) { return batch.stencil != Engine::StencilState{}; })) {
-            ClearStencil(0xFF);
-        }
+    const uint32_t quads = uint32_t(frame.vertices.size() / 4);
+    if (area.IsEverywhere()) {
+        ClearSurface(frame, std::nullopt);
+        PaintQuads(frame, std::nullopt, 0, quads);
     }
-    PaintQuads(frame, area, below, uint32_t(frame.vertices.size() / 4));
+    for (const Engine::Rect& rect : area.Rects()) {
+        const uint32_t below = RestoreBelow(frame, rect);
+        if (below == 0) {
+            ClearSurface(frame, rect);
+        } else {
+            const glm::ivec2 corner = frame.viewport.Min();
+            const glm::ivec2 size = frame.viewport.Size();
+            glViewport(corner.x, corner.y, size.x, size.y);
+            Scissor(rect);
+            if (std::ranges::any_of(frame.batches,
+                                    [](const auto& batch) { return batch.stencil != Engine::StencilState{}; })) {
+                ClearStencil(0xFF);
+            }
+        }
+        PaintQuads(frame, rect, below, quads);
+    }
+    Outline(frame.outline);
     Scissor(std::nullopt);
 }
 
@@ -379,23 +367,30 @@ uint32_t GlDevice::RestoreBelow(const Engine::RenderFrame& frame, Engine::Rect a
     const bool same = below.offscreen.holds && below.quads == quads && below.surfaceSize == frame.surfaceSize &&
                       below.viewport == frame.viewport && below.view == frame.view &&
                       below.background == frame.background && below.barColor == frame.barColor;
-    if (!same || below.area.Intersection(area) != area) {
-        // An area that moves about a little is kept as one, up to a quarter of the surface.
-        Engine::Rect paint = area;
-        if (same) {
-            const Engine::Rect both = below.area.Union(area);
-            if (both.width * both.height * 4 <= float(frame.surfaceSize.x) * float(frame.surfaceSize.y)) paint = both;
+    if (!same || !below.area.Holds(area)) {
+        // What moves about a little is kept as one rectangle, as long as painting that takes a quarter of the surface
+        // at most; past that, this rectangle alone is kept.
+        const Engine::Region held = same ? below.area : Engine::Region();
+        Engine::Region kept = held;
+        kept.Add(area);
+        const auto fresh = [&held](const Engine::Rect& rect) { return !held.Holds(rect); };
+        float painted = 0;
+        for (const Engine::Rect& rect : kept.Rects() | std::views::filter(fresh)) {
+            painted += rect.width * rect.height;
         }
+        if (painted * 4 > float(frame.surfaceSize.x) * float(frame.surfaceSize.y)) kept = Engine::Region(area);
         GLint target = 0;
         glGetIntegerv(GL_FRAMEBUFFER_BINDING, &target);
         if (!Keep(below.offscreen, frame.surfaceSize, true)) return 0;
         glBindFramebuffer(GL_FRAMEBUFFER, below.offscreen.framebuffer);
-        ClearSurface(frame, paint);
-        PaintQuads(frame, paint, 0, quads);
+        for (const Engine::Rect& rect : kept.Rects() | std::views::filter(fresh)) {
+            ClearSurface(frame, rect);
+            PaintQuads(frame, rect, 0, quads);
+        }
         glBindFramebuffer(GL_FRAMEBUFFER, GLuint(target));
         below = {.offscreen = below.offscreen,
                  .quads = quads,
-                 .area = paint,
+                 .area = kept,
                  .surfaceSize = frame.surfaceSize,
                  .viewport = frame.viewport,
                  .view = frame.view,
@@ -403,25 +398,21 @@ uint32_t GlDevice::RestoreBelow(const Engine::RenderFrame& frame, Engine::Rect a
                  .barColor = frame.barColor};
         below.offscreen.holds = true;
     }
-    if (below.offscreen.blits) {
-        Blit(below.offscreen, area);
-    } else {
-        Copy(below.offscreen, area);
-    }
+    Blit(below.offscreen, area);
     return quads;
 }
 
 void GlDevice::FollowBelow(const Engine::RenderFrame& frame) {
-    if (!frame.changedPixels || frame.sameLeadingQuads < _below.quads) _below.offscreen.holds = false;
+    if (frame.paint.IsEverywhere() || frame.sameLeadingQuads < _below.quads) _below.offscreen.holds = false;
 }
 
 bool GlDevice::Keep(Offscreen& offscreen, glm::ivec2 size, bool toBlit) {
     if (offscreen.framebuffer != 0 && offscreen.size == size) return true;
-    if (_offscreenUnavailable || size.x <= 0 || size.y <= 0) return false;
+    if (_offscreenUnavailable || (toBlit && !_blits) || size.x <= 0 || size.y <= 0) return false;
     Release(offscreen);
     offscreen.size = size;
-    offscreen.blits = toBlit && _rowsTopFirst != nullptr;
-    const GLenum format = offscreen.blits ? GL_BGRA_EXT : GL_RGBA;
+    offscreen.rowsTopFirst = toBlit && _rowsTopFirst != nullptr;
+    const GLenum format = offscreen.rowsTopFirst ? GL_BGRA_EXT : GL_RGBA;
     glGenTextures(1, &offscreen.texture);
     glBindTexture(GL_TEXTURE_2D, offscreen.texture);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
@@ -438,30 +429,20 @@ bool GlDevice::Keep(Offscreen& offscreen, glm::ivec2 size, bool toBlit) {
     glBindFramebuffer(GL_FRAMEBUFFER, offscreen.framebuffer);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, offscreen.texture, 0);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, offscreen.stencil);
-    if (offscreen.blits) _rowsTopFirst(GL_FRAMEBUFFER, GL_FRAMEBUFFER_FLIP_Y_MESA, GL_TRUE);
+    if (offscreen.rowsTopFirst) _rowsTopFirst(GL_FRAMEBUFFER, GL_FRAMEBUFFER_FLIP_Y_MESA, GL_TRUE);
     const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
     glBindFramebuffer(GL_FRAMEBUFFER, GLuint(target));
-    // One that is only to be blitted is made again as any other; a driver that cannot draw into such a texture is not
+    // One in the window's order is made again in the usual one; a driver that cannot draw into such a texture is not
     // asked again.
-    if (!complete && offscreen.blits) {
+    if (!complete && offscreen.rowsTopFirst) {
         Release(offscreen);
         _rowsTopFirst = nullptr;
-        return Keep(offscreen, size);
+        return Keep(offscreen, size, toBlit);
     }
     if (!complete) {
         Release(offscreen);
         _offscreenUnavailable = true;
         return false;
-    }
-    if (_corners == 0) {
-        constexpr Engine::Pixel kOpaque{255, 255, 255, 255};
-        const std::array<Vertex, 4> corners{{{.position = {-1, -1}, .uv = {0, 0}, .color = kOpaque},
-                                             {.position = {-1, 1}, .uv = {0, 1}, .color = kOpaque},
-                                             {.position = {1, 1}, .uv = {1, 1}, .color = kOpaque},
-                                             {.position = {1, -1}, .uv = {1, 0}, .color = kOpaque}}};
-        glGenBuffers(1, &_corners);
-        glBindBuffer(GL_ARRAY_BUFFER, _corners);
-        glBufferData(GL_ARRAY_BUFFER, std::span(corners).size_bytes(), corners.data(), GL_STATIC_DRAW);
     }
     return true;
 }
@@ -486,19 +467,6 @@ void GlDevice::Blit(const Offscreen& offscreen, Engine::Rect area) {
     Scissor(std::nullopt);
     glBlitFramebuffer(left, bottom, right, top, left, bottom, right, top, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, GLuint(target));
-}
-
-void GlDevice::Copy(const Offscreen& offscreen, std::optional<Engine::Rect> area) {
-    glViewport(0, 0, offscreen.size.x, offscreen.size.y);
-    Scissor(area);
-    glDisable(GL_BLEND);
-    glUseProgram(_programs[kCopy]);
-    glBindTexture(GL_TEXTURE_2D, offscreen.texture);
-    glBindBuffer(GL_ARRAY_BUFFER, _corners);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indexBuffer);
-    PointAttributesAt(0);
-    glDrawElements(GL_TRIANGLES, 6, GL_UNSIGNED_SHORT, nullptr);
-    Scissor(std::nullopt);
 }
 
 void GlDevice::UseShader(Shader shader, Engine::Rect view) {
@@ -558,7 +526,7 @@ Engine::Bitmap GlDevice::PaintPicture(const Engine::PictureFrame& frame) {
     GLint drawing = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &drawing);
     if (_picture.size != target) Release(_picture);
-    if (!Keep(_picture, target, within)) return Engine::GraphicsDevice::PaintPicture(frame);
+    if (!Keep(_picture, target, within && _blits)) return Engine::GraphicsDevice::PaintPicture(frame);
     glBindFramebuffer(GL_FRAMEBUFFER, _picture.framebuffer);
     const Engine::Rect read{float(corner.x + shift.x), float(corner.y + shift.y), float(size.x), float(size.y)};
     Scissor(read);

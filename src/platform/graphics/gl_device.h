@@ -2,7 +2,6 @@
 #pragma once
 
 #include <array>
-#include <deque>
 #include <optional>
 
 #include "engine/render/graphics_device.h"
@@ -15,30 +14,8 @@ public:
     virtual ~PaintTarget() = default;
     // How many frames ago the frame that it holds was shown: 1 when it holds the last one, and 0 when not known.
     virtual int Age() const = 0;
-    // To be told before a frame of `size` is painted into it, only within `area` when given, in pixels from the bottom
-    // left.
-    virtual void WillPaint(std::optional<Engine::Rect> /*area*/, glm::ivec2 /*size*/) {}
-};
-
-// What the frames since the back buffer's frame changed on it, to tell where a frame must be painted into it and what
-// of it must be shown. A change that is not known is all of the surface.
-class Damage {
-public:
-    static constexpr size_t kFramesKept = 4;
-
-    // Where a frame that differs from the last one only within `changed` must be painted into a back buffer of `age`
-    // (as PaintTarget::Age gives it), so that all of it is the new frame. Unset when that is all of the surface.
-    std::optional<Engine::Rect> ToPaint(int age, Engine::Rect changed) const;
-    // The frame was painted into the back buffer, differing from the last one within `changed`.
-    void Painted(std::optional<Engine::Rect> changed);
-    // The back buffer is shown: returns where it differs from what was shown before, and starts a new frame.
-    std::optional<Engine::Rect> Shown();
-
-private:
-    // The frames that were shown, the last one first.
-    std::deque<std::optional<Engine::Rect>> _shown;
-    // What the frames painted since the last one was shown changed; empty when none was.
-    std::optional<std::optional<Engine::Rect>> _painted;
+    // To be told before a frame of `size` is painted into it, only within `area`, in pixels from the bottom left.
+    virtual void WillPaint(const Engine::Region& /*area*/, glm::ivec2 /*size*/) {}
 };
 
 class GlDevice final : public Engine::GraphicsDevice {
@@ -56,14 +33,11 @@ public:
     bool PaintsPictures() const override { return !_offscreenUnavailable; }
     Engine::Bitmap PaintPicture(const Engine::PictureFrame& frame) override;
     Engine::Bitmap ReadSurface() override;
-
-    // The surface is shown: where it differs from what was shown before, in pixels from the bottom left. Unset when
-    // that may be anywhere.
-    std::optional<Engine::Rect> Shown() { return _damage.Shown(); }
+    int SurfaceAge() const override;
 
 private:
     // The cheapest shader that will do is used for each batch, which a software rasteriser rewards.
-    enum Shader { kPlain, kEffects, kMask, kCopy, kShaderCount };
+    enum Shader { kPlain, kEffects, kMask, kShaderCount };
 
     // A texture of the device's own that it paints into, as big as the surface.
     struct Offscreen {
@@ -72,8 +46,8 @@ private:
         unsigned stencil = 0;
         glm::ivec2 size{};
         bool holds = false;  // Whether it holds what it is kept for.
-        // Whether it keeps its rows as the window does, to be put on it by Blit; such a texture is never sampled.
-        bool blits = false;
+        // Whether it keeps its rows top first as the window does; such a texture is only blitted, never sampled.
+        bool rowsTopFirst = false;
     };
     // What the first quads of a frame and its background paint within an area, so that a frame that changes only what
     // lies over them restores them there by a copy instead of painting each of them again. A software rasteriser pays
@@ -81,7 +55,7 @@ private:
     struct Below {
         Offscreen offscreen;
         uint32_t quads = 0;
-        Engine::Rect area;
+        Engine::Region area;
         // What else the quads' pixels depend on.
         glm::ivec2 surfaceSize{};
         Engine::Rect viewport;
@@ -96,8 +70,8 @@ private:
     void DrawBatch(const Engine::DrawBatch& batch, const Engine::RenderFrame& frame, std::optional<Engine::Rect> within,
                    uint32_t first, uint32_t end);
     void DrawQuads(Shader shader, uint32_t first, uint32_t count, Engine::Rect view);
-    // Paints the frame, within `area` when given.
-    void Paint(const Engine::RenderFrame& frame, std::optional<Engine::Rect> area);
+    // Paints the frame within `area`, each of its rectangles for itself, and outlines what the frame says.
+    void Paint(const Engine::RenderFrame& frame, const Engine::Region& area);
     // Paints the quads from `first` to `end`, within `area` when given.
     void PaintQuads(const Engine::RenderFrame& frame, std::optional<Engine::Rect> area, uint32_t first, uint32_t end);
     // Puts what the frame's first quads paint within `area` there by a copy, painting them into the kept texture first
@@ -106,14 +80,12 @@ private:
     // Forgets what is kept below when the frame's first quads are not those that it was kept for.
     void FollowBelow(const Engine::RenderFrame& frame);
     // Makes the texture the surface's size, in the window's order of rows when it is only to be blitted and the driver
-    // allows that; false when the driver cannot draw into it.
+    // allows that; false when the driver cannot draw into it, or cannot blit one that is to be blitted.
     bool Keep(Offscreen& offscreen, glm::ivec2 size, bool toBlit = false);
     static void Release(Offscreen& offscreen);
     // What the framebuffer that is drawn into holds within `area`, in pixels from its bottom left, top row first.
     static Engine::Bitmap ReadPixels(Engine::Rect area);
-    // Copies the texture texel for texel onto the surface that is drawn into, within `area` when given.
-    void Copy(const Offscreen& offscreen, std::optional<Engine::Rect> area);
-    // The same for one whose rows are kept as the window's, within `area`.
+    // Copies the texture texel for texel onto the surface that is drawn into, within `area`.
     void Blit(const Offscreen& offscreen, Engine::Rect area);
 
     std::array<unsigned, kShaderCount> _programs{};
@@ -123,7 +95,6 @@ private:
     unsigned _indexBuffer = 0;
     glm::ivec2 _surfaceSize{};
     PaintTarget* _backBuffer = nullptr;
-    Damage _damage;
     // Where the back buffer is not known to keep what it holds, what the surface shows is kept in a texture of the
     // device's own. A frame that changes a small part of the last one repaints only that part there, and copies all of
     // it to the surface.
@@ -131,7 +102,8 @@ private:
     Below _below;
     // What pictures are painted in before they are read back.
     Offscreen _picture;
-    unsigned _corners = 0;  // A quad over all of the surface, to copy a texture with.
+    // Whether a framebuffer can be copied onto another by a blit, as an offscreen texture is put back on the surface.
+    bool _blits = false;
     bool _offscreenUnavailable = false;
     // Where set, makes a framebuffer keep its rows top first, as the window's are.
     void (*_rowsTopFirst)(unsigned, unsigned, int) = nullptr;

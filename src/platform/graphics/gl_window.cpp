@@ -164,10 +164,9 @@ void GlWindow::SetIcon(Engine::Sprite icon) {
     SDL_FreeSurface(surface);
 }
 
-void GlWindow::Present(bool whole) {
-    const std::optional<Engine::Rect> changed = _device->Shown();
+void GlWindow::Present(const Engine::Region& changed) {
     if (!_backBuffer) return SDL_GL_SwapWindow(_window);
-    _backBuffer->Present(whole ? std::nullopt : changed);
+    _backBuffer->Present(changed);
 }
 
 }  // namespace Platform

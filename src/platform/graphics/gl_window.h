@@ -42,9 +42,9 @@ public:
     float PixelDensity() const;
 
     void SetIcon(Engine::Sprite icon);
-    // Shows what the device drew since the last time: where the window system allows it, only what changed, unless
-    // `whole`, as the window needs when it has lost what it showed.
-    void Present(bool whole = false);
+    // Shows what the device drew since the last time: where the window system allows it, only `changed`, which
+    // Engine::Renderer::Shown gives; all of it, as the window needs when it has lost what it showed, by default.
+    void Present(const Engine::Region& changed = Engine::Region::Everywhere());
 
 private:
     void Open(const Options& options);

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <optional>
 #include <stdexcept>
 
 #include <fcntl.h>
@@ -15,13 +16,34 @@ std::string FolderLine(const std::filesystem::path& folder, std::string_view cau
     return fmt::format("The data folder {} cannot be used ({}). {}", folder.string(), cause, remedy);
 }
 
+namespace {
+
+// A link whose target is gone, on the folder's path: nothing can be made through it, and the system would only say
+// "File exists".
+std::optional<std::string> DanglingLink(const std::filesystem::path& folder) {
+    std::error_code unknown;
+    for (std::filesystem::path path = folder; !path.empty(); path = path.parent_path()) {
+        if (std::filesystem::is_symlink(path, unknown) && !std::filesystem::exists(path, unknown) && !unknown) {
+            return fmt::format("{} a link to {}, which does not exist",
+                               path == folder ? "it is" : path.string() + " is",
+                               std::filesystem::read_symlink(path, unknown).string());
+        }
+        if (path == path.parent_path()) break;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
 // The folder itself is locked, so no file is left behind and a read-only disk is no obstacle.
 FolderLock::FolderLock(const std::filesystem::path& folder) {
     std::error_code notCreated;
     std::filesystem::create_directories(folder, notCreated);
     _descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (_descriptor < 0) {
-        const std::string reason = notCreated ? notCreated.message() : std::strerror(errno);
+        const int openError = errno;
+        const std::string reason =
+            DanglingLink(folder).value_or(notCreated ? notCreated.message() : std::strerror(openError));
         throw std::runtime_error(FolderLine(folder, reason, "Choose another with --data."));
     }
     // On a file system that has no locks, the game runs without one.

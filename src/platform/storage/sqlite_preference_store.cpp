@@ -3,12 +3,15 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <limits>
 #include <map>
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <fcntl.h>
 #include <sqlite3.h>
@@ -301,18 +304,44 @@ std::optional<FileId> IdentifyIn(int folder, std::string_view leaf) {
     return FileId{facts.st_dev, facts.st_ino};
 }
 
-Database OpenForCommits(const std::string& name) {
-    Database database = Open(name);
-    // A commit then only appends to the log beside the file, which the next start reads too, rather than waiting for
-    // the disk several times over: still one transaction that a kill cannot tear. The log is folded into the file from
-    // time to time and when the store closes.
-    Statement(database, "PRAGMA journal_mode = WAL").NextRow();
-    Statement(database, "PRAGMA synchronous = NORMAL").Run();
-    // The log's first write waits for the disk as well. Writing the version number that the file already has makes
-    // that write now, on the opening thread, rather than in the first commit.
+// A log's first write waits for the disk as well, so that its header is there before its frames. Writing the version
+// number that the file already has makes that write now, rather than in the next commit; the frames of the log's last
+// use then have another salt, and no start mistakes them for damaged commits.
+void StartLog(const Database& database) {
     Statement version(database, "PRAGMA user_version");
     version.NextRow();
     Statement(database, fmt::format("PRAGMA user_version = {}", std::get<int32_t>(version.Value(0)))).Run();
+}
+
+// Copies the log's commits into the file, syncing the log before and the file after, and starts the log anew, unless
+// another program still reads some of them: then SQLITE_BUSY, with what could be copied copied. It waits for no other
+// program, which would hold the game up. The log keeps its size, which costs less to write again than a log cut short.
+int Fold(const Database& database) {
+    int logged = 0;
+    int copied = 0;
+    int code = sqlite3_wal_checkpoint_v2(database.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, &logged, &copied);
+    if (code == SQLITE_OK && copied < logged) code = SQLITE_BUSY;
+    if (code == SQLITE_OK) {
+        try {
+            StartLog(database);
+        } catch (const Failure& failure) {
+            code = failure.code;
+        }
+    }
+    return code;
+}
+
+Database OpenForCommits(const std::string& name) {
+    Database database = Open(name);
+    // A commit then only appends to the log beside the file, which the next start reads too, rather than waiting for
+    // the disk several times over: still one transaction that a kill cannot tear. The log is folded into the file
+    // after each save that holds progress, and when the store closes.
+    Statement(database, "PRAGMA journal_mode = WAL").NextRow();
+    Statement(database, "PRAGMA synchronous = NORMAL").Run();
+    // What an earlier run left in the log, such as one that was killed, is on the disk for good before this one
+    // confirms anything that it loaded, and the log starts anew on this thread. Short of that, the next settle folds
+    // it in.
+    if (Fold(database) != SQLITE_OK) StartLog(database);
     return database;
 }
 
@@ -323,6 +352,95 @@ Connection Reopen(int folder, const std::string& name, std::optional<FileId> loa
     connection.file = IdentifyIn(folder, kFile);
     connection.log = IdentifyIn(folder, kLog);
     return connection;
+}
+
+// SQLite's write-ahead log: a header, then frames of a page each. A frame counts while its salt is the header's and
+// its checksum, which runs on from the frame before, holds; the log ends for SQLite at the first that does not, and so
+// does every commit after it.
+constexpr size_t kLogHeader = 32;
+constexpr size_t kFrameHeader = 24;
+constexpr uint32_t kLogMagic = 0x377f0682;
+
+uint32_t BigEndian(const unsigned char* bytes) {
+    return uint32_t(bytes[0]) << 24 | uint32_t(bytes[1]) << 16 | uint32_t(bytes[2]) << 8 | uint32_t(bytes[3]);
+}
+
+struct LogSum {
+    uint32_t first = 0;
+    uint32_t second = 0;
+    bool operator==(const LogSum&) const = default;
+};
+
+// Over 32-bit words in the order that the log's magic number names.
+LogSum Summed(const unsigned char* bytes, size_t size, bool bigEndian, LogSum sum) {
+    const auto word = [bigEndian](const unsigned char* at) {
+        return bigEndian ? BigEndian(at) : uint32_t(at[3]) << 24 | uint32_t(at[2]) << 16 | uint32_t(at[1]) << 8 | at[0];
+    };
+    for (size_t at = 0; at + 8 <= size; at += 8) {
+        sum.first += word(bytes + at) + sum.second;
+        sum.second += word(bytes + at + 4) + sum.first;
+    }
+    return sum;
+}
+
+// Whether the log holds a whole commit past the point where SQLite stops reading it: a frame that ends a transaction
+// and whose checksum holds on from the frame before, beyond a damaged frame or header. A transaction that a kill or a
+// power cut cut short ends no frame, and frames of an older use of the file have another salt, so neither counts.
+bool DropsCommits(int log) {
+    unsigned char header[kLogHeader];
+    if (pread(log, header, kLogHeader, 0) != static_cast<ssize_t>(kLogHeader)) return false;
+    const uint32_t magic = BigEndian(header);
+    uint32_t pageSize = BigEndian(header + 8);
+    if (pageSize == 1) pageSize = 65536;
+    if ((magic & ~1u) != kLogMagic || pageSize < 512 || pageSize > 65536 || (pageSize & (pageSize - 1)) != 0) {
+        return false;
+    }
+    const bool bigEndian = (magic & 1u) != 0;
+    LogSum stored{BigEndian(header + 24), BigEndian(header + 28)};
+    bool broken = Summed(header, 24, bigEndian, {}) != stored;
+    std::vector<unsigned char> frame(kFrameHeader + pageSize);
+    for (off_t at = kLogHeader;; at += static_cast<off_t>(frame.size())) {
+        if (pread(log, frame.data(), frame.size(), at) != static_cast<ssize_t>(frame.size())) return false;
+        const LogSum sum =
+            Summed(frame.data() + kFrameHeader, pageSize, bigEndian, Summed(frame.data(), 8, bigEndian, stored));
+        stored = {BigEndian(frame.data() + 16), BigEndian(frame.data() + 20)};
+        const bool holds =
+            BigEndian(frame.data()) != 0 && std::memcmp(frame.data() + 8, header + 16, 8) == 0 && sum == stored;
+        if (!broken) {
+            broken = !holds;
+        } else if (holds && BigEndian(frame.data() + 4) != 0) {
+            return true;
+        }
+    }
+}
+
+// Copies a file of the folder to a name that is free, synced, so that the copy is there whoever writes the original.
+void CopyIn(int folder, const std::string& from, const std::string& to) {
+    const int source = openat(folder, from.c_str(), O_RDONLY | O_CLOEXEC);
+    if (source < 0) throw Failure{0, errno};
+    struct stat facts{};
+    fstat(source, &facts);
+    const int target = openat(folder, to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, facts.st_mode & 0777);
+    if (target < 0) {
+        const int error = errno;
+        close(source);
+        throw Failure{0, error};
+    }
+    char buffer[65536];
+    int error = 0;
+    for (ssize_t read = 0; (read = ::read(source, buffer, sizeof buffer)) != 0;) {
+        if (read < 0 || write(target, buffer, static_cast<size_t>(read)) != read) {
+            error = errno != 0 ? errno : EIO;
+            break;
+        }
+    }
+    if (error == 0 && fsync(target) != 0) error = errno;
+    close(source);
+    close(target);
+    if (error != 0) {
+        unlinkat(folder, to.c_str(), 0);
+        throw Failure{0, error};
+    }
 }
 
 }  // namespace
@@ -343,6 +461,7 @@ std::optional<FileId> SqlitePreferenceStore::Identify(std::string_view leaf) con
 
 Engine::PreferenceValues SqlitePreferenceStore::Load() {
     // What it reads starts afresh, as at a restart.
+    _folding = {};
     _opening = {};
     _connection = {};
     _cannotSave.reset();
@@ -362,6 +481,7 @@ Engine::PreferenceValues SqlitePreferenceStore::Read() {
             if (errno == ENOENT) return {};
             throw Failure{0, errno};
         }
+        KeepDamagedLogAside();
         // SQLite gives the log's index the file's permissions. One made while the file was read-only would keep every
         // later connection from writing once the file is writable again; it is rebuilt from the log.
         const std::string index = fmt::format("{}{}", kFile, kIndex);
@@ -441,15 +561,48 @@ Engine::PreferenceValues SqlitePreferenceStore::Salvage() {
     }
 }
 
-std::string SqlitePreferenceStore::PutAside(std::string_view leaf, std::string_view kind, bool keep) {
+std::string SqlitePreferenceStore::FreeName(std::string_view leaf, std::string_view kind) const {
     const int folder = _lock.Descriptor();
     const auto taken = [folder](const std::string& name) {
         return faccessat(folder, name.c_str(), F_OK, AT_SYMLINK_NOFOLLOW) == 0;
     };
-    std::string target;
     for (int number = 1;; ++number) {
-        target = number == 1 ? fmt::format("{}.{}", leaf, kind) : fmt::format("{}.{}-{}", leaf, kind, number);
-        if (taken(target) || taken(target + std::string(kLogs[0])) || taken(target + std::string(kLogs[1]))) continue;
+        std::string name = number == 1 ? fmt::format("{}.{}", leaf, kind) : fmt::format("{}.{}-{}", leaf, kind, number);
+        if (!taken(name) && !taken(name + std::string(kLogs[0])) && !taken(name + std::string(kLogs[1]))) return name;
+    }
+}
+
+void SqlitePreferenceStore::KeepDamagedLogAside() {
+    const int folder = _lock.Descriptor();
+    const int log = openat(folder, kLog.data(), O_RDONLY | O_CLOEXEC);
+    if (log < 0) return;
+    const bool damaged = DropsCommits(log);
+    close(log);
+    if (!damaged) return;
+    // SQLite goes on from the file and what it can read of the log, and the next commits overwrite the log: a copy of
+    // both keeps what it drops.
+    const std::string target = FreeName(kFile, "unreadable");
+    try {
+        CopyIn(folder, std::string(kFile), target);
+        CopyIn(folder, std::string(kLog), target + std::string(kLogs[0]));
+    } catch (const Failure& failure) {
+        unlinkat(folder, target.c_str(), 0);
+        Engine::Log::Error("The preferences' log is damaged, and could not be kept aside ({}).",
+                           Classify(failure).reason);
+        return;
+    }
+    _keptAside.push_back(target);
+    Engine::Log::Error(
+        "The preferences' log was damaged: the saves written after the damage could not be read. The file and its log "
+        "were copied to {}.",
+        (_folder / target).string());
+}
+
+std::string SqlitePreferenceStore::PutAside(std::string_view leaf, std::string_view kind, bool keep) {
+    const int folder = _lock.Descriptor();
+    std::string target;
+    for (;;) {
+        target = FreeName(leaf, kind);
         // A link never replaces a file that is there.
         if (linkat(folder, std::string(leaf).c_str(), folder, target.c_str(), 0) == 0) break;
         if (errno == EEXIST) continue;
@@ -472,6 +625,7 @@ std::string SqlitePreferenceStore::PutAside(std::string_view leaf, std::string_v
 
 void SqlitePreferenceStore::Connect() {
     if (_opening.valid()) _connection = _opening.get();
+    TakeBack();
     // A file deleted or replaced under the game. Its number may already be another file's, so a file once found
     // moved is known to be new by that alone.
     const bool moved = _connection.database && Identify(kFile) != _connection.file;
@@ -528,6 +682,7 @@ void SqlitePreferenceStore::Write(const Engine::PreferenceChanges& changes) {
     }
     _savedIn = _connection.file;
     _whole = false;
+    _unsettled = true;
 }
 
 // A failure closes the connection, so that it leaves no state behind for the next attempt.
@@ -558,12 +713,65 @@ void SqlitePreferenceStore::Commit(const Engine::PreferenceChanges& changes) {
     }
 }
 
+void SqlitePreferenceStore::Settle(Engine::Durability durability) {
+    if (durability == Engine::Durability::Kill) return;
+    TakeBack();
+    if (!_unsettled || !_connection.database) return;
+    if (durability == Engine::Durability::PowerCut) {
+        // Folding waits for the disk several times over, so it goes on on a thread of its own, which has the
+        // connection until the next call that needs it.
+        _folding = std::async(std::launch::async, [database = std::move(_connection.database)]() mutable {
+            const int code = Fold(database);
+            const int systemError = code == SQLITE_OK ? 0 : sqlite3_system_errno(database.get());
+            return Folded{std::move(database), code, systemError};
+        });
+        return;
+    }
+    const Database& database = _connection.database;
+    const int folded = Fold(database);
+    if (Note(folded, sqlite3_system_errno(database.get()))) return;
+    // The log holds what the file lacks: synced where it is, it outlasts a power cut all the same.
+    sqlite3_file* log = nullptr;
+    int synced = sqlite3_file_control(database.get(), "main", SQLITE_FCNTL_JOURNAL_POINTER, &log);
+    if (synced == SQLITE_OK) {
+        synced = log != nullptr && log->pMethods != nullptr ? log->pMethods->xSync(log, SQLITE_SYNC_NORMAL)
+                                                            : SQLITE_IOERR_FSYNC;
+    }
+    if (synced != SQLITE_OK) {
+        const Cause unsynced = Classify(Failure{synced, errno});
+        throw Engine::StoreError(unsynced.fault, unsynced.reason);
+    }
+}
+
+void SqlitePreferenceStore::TakeBack() {
+    if (!_folding.valid()) return;
+    Folded folded = _folding.get();
+    _connection.database = std::move(folded.database);
+    Note(folded.code, folded.systemError);
+}
+
+bool SqlitePreferenceStore::Note(int folded, int systemError) {
+    if (folded == SQLITE_OK) {
+        _unsettled = false;
+        if (!std::exchange(_settleShort, {}).empty()) Engine::Log::Info("The preferences' log is folded in again.");
+        return true;
+    }
+    const Cause cause = Classify(Failure{folded, systemError});
+    if (_settleShort != cause.reason) {
+        _settleShort = cause.reason;
+        Engine::Log::Warning("The preferences' log could not be folded into the file ({}); the next save tries again.",
+                             cause.reason);
+    }
+    return false;
+}
+
 bool SqlitePreferenceStore::Lost() const {
     // Once the file has been found deleted or replaced, a new file (whose number may be the deleted one's) lacks what
     // was saved until a write goes through.
     if (_saved.empty()) return false;
     if (_whole || Identify(kFile) != _savedIn) return true;
-    return _connection.database && _connection.log && _connection.file == _savedIn && Identify(kLog) != _connection.log;
+    const bool connected = _connection.database || _folding.valid();
+    return connected && _connection.log && _connection.file == _savedIn && Identify(kLog) != _connection.log;
 }
 
 std::vector<std::string> SqlitePreferenceStore::KeptAside() const {

@@ -1,5 +1,6 @@
 // Keeps the preferences in "preferences.db" in the data folder. A commit is one transaction, so a kill cannot tear it.
-// It is appended to the database's write-ahead log, so it does not wait for the disk.
+// It is appended to the database's write-ahead log, so it does not wait for the disk; settling it folds the log into
+// the file, both synced, so that a power cut or a damaged log costs no more than what was committed since.
 #pragma once
 
 #include <filesystem>
@@ -35,6 +36,10 @@ public:
     // Notices a file deleted or replaced since the last commit, and then writes every value into a new one (keeping a
     // replacement aside); a file that turns out damaged is kept aside in the same way. Throws Engine::StoreError.
     void Commit(const Engine::PreferenceChanges& changes) override;
+    // Folds the log into the file, without waiting for another program that reads it: for PowerCut on a thread of its
+    // own, which the next call that needs the file waits for; for Confirmed before it returns, and a log that could
+    // not be folded whole is then synced where it is.
+    void Settle(Engine::Durability durability) override;
     std::vector<std::string> KeptAside() const override;
     const Engine::StoreError* CannotSave() const override { return _cannotSave ? &*_cannotSave : nullptr; }
     // The file last written is deleted or replaced, or the log that the commits since went into is deleted.
@@ -67,17 +72,36 @@ private:
     // Moves the file and its log to the first free name of the kind ("preferences.db.unreadable", then "-2"...), or
     // with KEEP leaves the file under its own name as well, for a rename to replace it. Gives the new name.
     std::string PutAside(std::string_view leaf, std::string_view kind, bool keep);
+    // Waits for a fold under way, and takes its connection back.
+    void TakeBack();
+    // Logs a fold that fell short, once for each cause, and when they go through again. True when it went through.
+    bool Note(int folded, int systemError);
+    // The first name of the kind that neither a file nor its logs have.
+    std::string FreeName(std::string_view leaf, std::string_view kind) const;
+    // A log that holds commits which SQLite will drop, past a damaged frame, is copied aside with its file.
+    void KeepDamagedLogAside();
 
     FolderLock _lock;
     std::filesystem::path _folder;
     Connection _connection;
     // Made on a thread of its own after a load.
     std::future<Connection> _opening;
+    // The connection, while a thread of its own folds the log into the file with it.
+    struct Folded {
+        Database database{nullptr, nullptr};
+        int code = 0;
+        int systemError = 0;
+    };
+    std::future<Folded> _folding;
     // What the file last written holds, so that a new file can be given all of it.
     Engine::PreferenceValues _saved;
     std::optional<FileId> _savedIn;
     // Whether the next write goes to a file that lacks some of it.
     bool _whole = false;
+    // Something was committed since the log was last folded into the file.
+    bool _unsettled = false;
+    // A settle fell short for this reason, already logged.
+    std::string _settleShort;
     std::vector<std::string> _keptAside;
     // Set when the last load could only read the file as it is.
     std::optional<Engine::StoreError> _cannotSave;

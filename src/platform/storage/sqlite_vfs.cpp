@@ -6,8 +6,12 @@
 #include <mutex>
 #include <stdexcept>
 
+#include <fcntl.h>
 #include <fmt/core.h>
 #include <sqlite3.h>
+#include <unistd.h>
+
+#include "engine/storage/power_cut.h"
 
 namespace Platform::SqliteVfs {
 namespace {
@@ -60,13 +64,27 @@ sqlite3_vfs* System() {
 struct File {
     sqlite3_file base;
     sqlite3_file* real;
+    // Its name, which SQLite keeps until it closes the file, for a descriptor of its own that a power cut follows.
+    const char* name;
+    int descriptor;
 };
 
 sqlite3_file* Real(sqlite3_file* file) {
     return reinterpret_cast<File*>(file)->real;
 }
 
+// The file's descriptor for the power cut, opened on its first change once a cut is followed; -1 for a file without
+// a name, which SQLite deletes as it closes it.
+int Followed(sqlite3_file* file) {
+    auto* wrapped = reinterpret_cast<File*>(file);
+    if (wrapped->descriptor < 0 && wrapped->name != nullptr) {
+        wrapped->descriptor = open(wrapped->name, O_RDWR | O_CLOEXEC);
+    }
+    return wrapped->descriptor;
+}
+
 int Close(sqlite3_file* file) {
+    if (const int descriptor = reinterpret_cast<File*>(file)->descriptor; descriptor >= 0) close(descriptor);
     return Real(file)->pMethods->xClose(Real(file));
 }
 
@@ -77,17 +95,27 @@ int Read(sqlite3_file* file, void* buffer, int amount, sqlite3_int64 offset) {
 
 int Write(sqlite3_file* file, const void* buffer, int amount, sqlite3_int64 offset) {
     if (FaultKind kind{}; Failing(FaultStep::Write, kind)) return Failure(kind, SQLITE_IOERR_WRITE);
-    return Real(file)->pMethods->xWrite(Real(file), buffer, amount, offset);
+    const auto write = [&] { return Real(file)->pMethods->xWrite(Real(file), buffer, amount, offset); };
+    if (Engine::PowerCut::Following() && Followed(file) >= 0) {
+        return Engine::PowerCut::Write(Followed(file), offset, amount, write);
+    }
+    return write();
 }
 
 int Truncate(sqlite3_file* file, sqlite3_int64 size) {
     if (FaultKind kind{}; Failing(FaultStep::Write, kind)) return Failure(kind, SQLITE_IOERR_TRUNCATE);
-    return Real(file)->pMethods->xTruncate(Real(file), size);
+    const auto truncate = [&] { return Real(file)->pMethods->xTruncate(Real(file), size); };
+    if (Engine::PowerCut::Following() && Followed(file) >= 0) {
+        return Engine::PowerCut::Truncate(Followed(file), size, truncate);
+    }
+    return truncate();
 }
 
 int Sync(sqlite3_file* file, int flags) {
     if (FaultKind kind{}; Failing(FaultStep::Write, kind)) return Failure(kind, SQLITE_IOERR_FSYNC);
-    return Real(file)->pMethods->xSync(Real(file), flags);
+    const auto sync = [&] { return Real(file)->pMethods->xSync(Real(file), flags); };
+    if (Engine::PowerCut::Following() && Followed(file) >= 0) return Engine::PowerCut::Sync(Followed(file), sync);
+    return sync();
 }
 
 int FileSize(sqlite3_file* file, sqlite3_int64* size) {
@@ -168,6 +196,8 @@ int Open(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flags, int
     auto* wrapped = reinterpret_cast<File*>(file);
     wrapped->base.pMethods = nullptr;
     wrapped->real = reinterpret_cast<sqlite3_file*>(wrapped + 1);
+    wrapped->name = name;
+    wrapped->descriptor = -1;
     if (FaultKind kind{}; (flags & SQLITE_OPEN_MAIN_DB) != 0 && Failing(FaultStep::Open, kind)) {
         if (kind != FaultKind::ReadOnly) {
             Failure(kind, SQLITE_CANTOPEN);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <csignal>
 #include <cstdlib>
+#include <iterator>
 #include <string_view>
 #include <thread>
 
@@ -29,7 +30,8 @@ void NoteQuitSignal(int) {
     quitSignal = 1;
 }
 
-// Turns SIGINT and SIGTERM into an orderly quit for as long as it lives, and puts back what was there before.
+// Turns SIGINT, SIGTERM and SIGHUP (the terminal that started the game was closed) into an orderly quit for as long
+// as it lives, and puts back what was there before.
 class QuitSignals {
 public:
     QuitSignals() {
@@ -37,19 +39,24 @@ public:
         struct sigaction action{};
         action.sa_handler = NoteQuitSignal;
         sigemptyset(&action.sa_mask);
-        sigaction(SIGINT, &action, &_interrupt);
-        sigaction(SIGTERM, &action, &_terminate);
+        for (size_t i = 0; i < std::size(kSignals); ++i) {
+            sigaction(kSignals[i], nullptr, &_before[i]);
+            // Started under nohup, the game is to outlive its terminal.
+            if (kSignals[i] == SIGHUP && _before[i].sa_handler == SIG_IGN) continue;
+            sigaction(kSignals[i], &action, nullptr);
+        }
     }
     ~QuitSignals() {
-        sigaction(SIGINT, &_interrupt, nullptr);
-        sigaction(SIGTERM, &_terminate, nullptr);
+        for (size_t i = 0; i < std::size(kSignals); ++i) {
+            sigaction(kSignals[i], &_before[i], nullptr);
+        }
     }
     QuitSignals(const QuitSignals&) = delete;
     QuitSignals& operator=(const QuitSignals&) = delete;
 
 private:
-    struct sigaction _interrupt{};
-    struct sigaction _terminate{};
+    static constexpr int kSignals[] = {SIGINT, SIGTERM, SIGHUP};
+    struct sigaction _before[std::size(kSignals)]{};
 };
 
 // Ctrl+Q, as on any desktop, and with a text field in use too.
@@ -61,9 +68,13 @@ bool IsQuitKey(const SDL_Event& event) {
 
 WindowHost::WindowHost(GlWindow& window) : _window(window), _input(window) {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-    // For checking what the window shows against frames drawn whole.
-    const char* whole = std::getenv("PANTRY_WHOLE_FRAMES");
-    if (whole != nullptr && std::string_view(whole) == "1") Engine::Renderer::SetDrawWhole(true);
+    // For checking what the window shows against frames drawn whole, and for seeing what each frame paints.
+    const auto set = [](const char* name) {
+        const char* value = std::getenv(name);
+        return value != nullptr && std::string_view(value) == "1";
+    };
+    if (set("PANTRY_WHOLE_FRAMES")) Engine::Renderer::SetDrawWhole(true);
+    if (set("PANTRY_SHOW_PAINTED")) Engine::Renderer::SetShowPainted(true);
     Engine::Screen::SetWindowSize(_window.PixelSize());
 }
 
@@ -133,7 +144,8 @@ void WindowHost::Draw() {
     const bool mustShow = std::exchange(_mustShow, false);
     if (!mustShow && Engine::Renderer::RepeatsLastSubmit(_window.Device())) return;
     Engine::Renderer::Submit(_window.Device());
-    _window.Present(mustShow);
+    const Engine::Region changed = Engine::Renderer::Shown();
+    _window.Present(mustShow ? Engine::Region::Everywhere() : changed);
 }
 
 void WindowHost::SleepUntilNextFrame() {

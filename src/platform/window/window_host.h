@@ -14,7 +14,8 @@ public:
     // Tells the engine the window's size, so make the host before the first scene.
     explicit WindowHost(GlWindow& window);
 
-    // Returns when the window is closed, Ctrl+Q is pressed or SIGINT or SIGTERM arrives, after quitting the engine.
+    // Returns when the window is closed, Ctrl+Q is pressed or SIGINT, SIGTERM or SIGHUP arrives, after quitting the
+    // engine.
     void Run();
 
 private:

@@ -11,7 +11,6 @@
 #include "sdk/core/ad_debugger.h"
 #include "sdk/core/ad_gates.h"
 #include "sdk/core/ad_static.h"
-#include "sdk/core/event_bus/event_bus.h"
 #include "services/registry.h"
 
 namespace Nobrin::Advertisement::Max {
@@ -20,7 +19,6 @@ namespace {
 
 constexpr float kAutoLoadSeconds = 60;
 constexpr float kBidfloorDelaySeconds = 2;
-constexpr int kLongestRetryExponent = 6;
 
 Services::AdMediationService& Mediation() {
     return Services::Get<Services::AdMediationService>();
@@ -118,8 +116,7 @@ void AdUnitProviderBase<T>::LoadDefaultSuccess() {
 
 template <class T>
 void AdUnitProviderBase<T>::LoadDefaultFail() {
-    _retryAttempt = std::min(_retryAttempt + 1, kLongestRetryExponent);
-    CallLater(std::exp2(float(_retryAttempt)), [this] { CheckLoadDefault(); });
+    CallLater(RetryWaitSeconds(++_retryAttempt), [this] { CheckLoadDefault(); });
 }
 
 template <class T>
@@ -166,18 +163,12 @@ T* AdUnitProviderBase<T>::Show(std::function<void()> onClose) {
         if (onClose) onClose();
         return nullptr;
     }
-    _onClose = std::move(onClose);
-    chosen->SetOnClose(Engine::WhileAlive(this, [this] { OnAdClosed(); }));
-    chosen->SetOnShowSuccess(
-        Engine::WhileAlive(this, [this](const Services::AdInfo* info) { OpportunityShowSuccess(info); }));
-    chosen->SetOnShowFail(
-        Engine::WhileAlive(this, [this](const Services::AdError* error) { OpportunityShowFail(error); }));
+    PrepareShow(*chosen, std::move(onClose));
     return chosen->Show() ? chosen : nullptr;
 }
 
 template <class T>
 void AdUnitProviderBase<T>::OnAdClosed() {
-    if (auto onClose = std::exchange(_onClose, nullptr)) onClose();
     _bidfloorPermission = true;
     if (_default->IsReady()) {
         CheckLoadBidfloor();
@@ -212,10 +203,6 @@ bool RewardedBIdfloorSuper::Show(std::function<void()> onRecive, std::function<v
     return unit != nullptr;
 }
 
-bool AdMaxBidfloorSuper::IsRemoveAds() const {
-    return RemoveAdsStatus::IsRemoveAds();
-}
-
 void AdMaxBidfloorSuper::Init() {
     AdDebugger::Log("Initializing MAX Bidfloor Super");
     if (_initialized) {
@@ -228,48 +215,30 @@ void AdMaxBidfloorSuper::Init() {
     }
     _initialized = true;
     AdStatic::SetAdProvider(EAdProvider::MaxBidfloorSuper);
-    IDebuggerInterstitialProvider::Register(*this);
-    IDebuggerRewardProvider::Register(*this);
+    RegisterForDebugging();
 
     _ecpmDictionary = std::make_shared<AdUnitEcpmDictionary>();
     _ecpmDictionary->Build();
     IAdEcpmProvider::Register(_ecpmDictionary);
 
-    _revenueTracking = std::make_unique<AdRevenueTracking>();
+    CreateListeners();
     _biddingIds = std::make_shared<AdmobBiddingIdsProvider>();
     IAdmobBiddingIdsProvider::Register(_biddingIds);
-    _eventBusRaiser = std::make_unique<AdEventBusRaiser>();
 
     AdDebugger::Log("Initializing MAX SDK");
-    Services::AdMediationService& mediation = Mediation();
-    mediation.Initialized().Add(this, [this] { OnSdkInitialized(); });
     std::vector<std::string> ids = Config->Interstitial.AllIds();
     const std::vector<std::string> rewardedIds = Config->Rewarded.AllIds();
     ids.insert(ids.end(), rewardedIds.begin(), rewardedIds.end());
-    mediation.SetExtraParameter("disable_b2b_ad_unit_ids", Engine::Strings::Join(ids, ","));
-    const std::vector<std::string> testDevices = AdsTestDevicesProvider::TestDevices();
-    mediation.SetTestDevices(testDevices);
-    mediation.Initialize();
+    Mediation().SetExtraParameter("disable_b2b_ad_unit_ids", Engine::Strings::Join(ids, ","));
+    StartMediation();
 }
 
-void AdMaxBidfloorSuper::OnSdkInitialized() {
-    AdDebugger::Log("MAX SDK Initialized");
-    AdDebugger::Log("Initializing Interstitial");
+void AdMaxBidfloorSuper::CreateFormats() {
     _interstitial = std::make_unique<InterstitialBidfloorSuper>();
     _interstitial->Init(Config->Interstitial);
     AdDebugger::Log("Initializing Rewarded Video");
     _rewardedVideo = std::make_unique<RewardedBIdfloorSuper>();
     _rewardedVideo->Init(Config->Rewarded);
-    SetUpBanner();
-    EventBus<MaxInitializedEvent>::Raise({});
-}
-
-bool AdMaxBidfloorSuper::IsInterstitialReady() const {
-    return _interstitial && _interstitial->IsReady();
-}
-
-bool AdMaxBidfloorSuper::IsRewardedVideoReady() const {
-    return _rewardedVideo && _rewardedVideo->IsReady();
 }
 
 bool AdMaxBidfloorSuper::ShowInterstitial(std::function<void()> onClose) {
@@ -299,47 +268,22 @@ void AdMaxBidfloorSuper::ShowRewardedVideo(std::function<void()> onReceive, std:
     if (onEnd) onEnd();
 }
 
-void AdMaxBidfloorSuper::SetUpBanner() {
-    AdDebugger::Log("Initializing Banner");
-    if (IsRemoveAds()) {
-        AdDebugger::Log("Dont init banner: Remove ads");
-        return;
-    }
-    Services::AdMediationService& mediation = Mediation();
-    mediation.CreateBanner(BannerId());
-    mediation.SetUnitParameter(Services::AdKind::Banner, BannerId(), "adaptive_banner", "true");
-    HideBanner();
-}
-
 void AdMaxBidfloorSuper::ShowBanner() {
     if (IsRemoveAds()) {
         AdDebugger::Log("Dont show banner: Remove ads");
     } else if (!_initialized) {
         AdDebugger::LogError("MAX SDK is not initialized");
-    } else if (_bannerState != BannerState::Showing) {
-        Mediation().ShowBanner(BannerId());
-        _bannerState = BannerState::Showing;
+    } else {
+        ShowBannerNow();
     }
 }
 
 void AdMaxBidfloorSuper::HideBanner() {
-    if (_bannerState == BannerState::Hidden || !Config) return;
-    Mediation().HideBanner(BannerId());
-    _bannerState = BannerState::Hidden;
+    if (Config) HideBannerNow();
 }
 
 void AdMaxBidfloorSuper::DestroyBanner() {
-    if (!Config) return;
-    Mediation().DestroyBanner(BannerId());
-    _bannerState = BannerState::Hidden;
-}
-
-std::vector<AdUnit*> AdMaxBidfloorSuper::InterstitialIds() const {
-    return _interstitial ? _interstitial->AllIds() : std::vector<AdUnit*>();
-}
-
-std::vector<AdUnit*> AdMaxBidfloorSuper::RewardIds() const {
-    return _rewardedVideo ? _rewardedVideo->AllIds() : std::vector<AdUnit*>();
+    if (Config) DestroyBannerNow();
 }
 
 }  // namespace Nobrin::Advertisement::Max

@@ -5,17 +5,16 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/task/task.h"
 #include "sdk/ad_providers/ad_data.h"
-#include "sdk/ad_providers/ad_event_bus_raiser.h"
-#include "sdk/ad_providers/ad_max_default.h"
+#include "sdk/ad_providers/ad_max_provider.h"
 #include "sdk/ad_providers/ad_provider_base.h"
-#include "sdk/ad_providers/ad_revenue_tracking.h"
 #include "sdk/ad_providers/ad_unit_ecpm_dictionary.h"
 #include "sdk/ad_units/ad_unit.h"
-#include "sdk/core/ad_provider.h"
 #include "sdk/core/ad_services.h"
 
 namespace Nobrin::Advertisement::Max {
@@ -45,13 +44,15 @@ public:
     void CheckLoadBidfloor();
     double GetDefaultAdRevenue() const;
 
+protected:
+    void OnAdClosed() override;
+
 private:
     T& CreateUnit(std::string identifier, const std::string& adId, double bidfloor);
     void LoadDefaultSuccess();
     void LoadDefaultFail();
     void LoadBidfloor(int64_t top, int64_t bottom);
     void LoadBidfloorId(int64_t index);
-    void OnAdClosed();
     Engine::Task<> AutoLoad();
 
     std::vector<std::unique_ptr<T>> _units;
@@ -60,7 +61,6 @@ private:
     bool _bidfloorPermission = true;
     int _retryAttempt = 0;
     int64_t _bottom = 0;
-    std::function<void()> _onClose;
 };
 
 class InterstitialBidfloorSuper final : public AdUnitProviderBase<AdUnitInterstitial> {
@@ -80,47 +80,29 @@ public:
     bool Show(std::function<void()> onRecive, std::function<void()> onEnd);
 };
 
-class AdMaxBidfloorSuper final : public Engine::Object,
-                                 public IAdProvider,
-                                 public IDebuggerInterstitialProvider,
-                                 public IDebuggerRewardProvider {
+class AdMaxBidfloorSuper final : public AdMaxProvider<InterstitialBidfloorSuper, RewardedBIdfloorSuper> {
 public:
     std::optional<BFSuperConfig> Config;
 
     void Configure(BFSuperConfig config) { Config = std::move(config); }
-    const std::string& BannerId() const { return Config->Banner; }
-    bool IsRemoveAds() const;
+    const std::string& BannerId() const override { return Config->Banner; }
     bool IsInitialized() const { return _initialized; }
 
     void Init() override;
-    bool IsInterstitialReady() const override;
     bool ShowInterstitial(std::function<void()> onClose) override;
-    bool IsRewardedVideoReady() const override;
     void ShowRewardedVideo(std::function<void()> onReceive, std::function<void()> onEnd) override;
-    bool IsBannerShowing() const override { return _bannerState == BannerState::Showing; }
     void ShowBanner() override;
     void HideBanner() override;
     void DestroyBanner() override;
 
-    std::vector<AdUnit*> InterstitialIds() const override;
-    std::vector<AdUnit*> RewardIds() const override;
-
-    InterstitialBidfloorSuper* Interstitial() const { return _interstitial.get(); }
-    RewardedBIdfloorSuper* RewardedVideo() const { return _rewardedVideo.get(); }
     const AdUnitEcpmDictionary* EcpmPrizeDictionary() const { return _ecpmDictionary.get(); }
 
 private:
-    void OnSdkInitialized();
-    void SetUpBanner();
+    void CreateFormats() override;
 
     bool _initialized = false;
     std::shared_ptr<AdUnitEcpmDictionary> _ecpmDictionary;
     std::shared_ptr<AdmobBiddingIdsProvider> _biddingIds;
-    std::unique_ptr<AdRevenueTracking> _revenueTracking;
-    std::unique_ptr<AdEventBusRaiser> _eventBusRaiser;
-    std::unique_ptr<InterstitialBidfloorSuper> _interstitial;
-    std::unique_ptr<RewardedBIdfloorSuper> _rewardedVideo;
-    BannerState _bannerState = BannerState::Undetermined;
 };
 
 }  // namespace Nobrin::Advertisement::Max

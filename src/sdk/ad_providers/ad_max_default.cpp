@@ -1,27 +1,18 @@
 #include "sdk/ad_providers/ad_max_default.h"
 
-#include <algorithm>
-#include <cmath>
 #include <limits>
 
 #include "sdk/ad_units/ad_fullscreen_showing_state.h"
 #include "sdk/core/ad_debugger.h"
 #include "sdk/core/ad_gates.h"
 #include "sdk/core/ad_static.h"
-#include "sdk/core/event_bus/event_bus.h"
 #include "sdk/remote_config/remote_config.h"
-#include "services/registry.h"
 
 namespace Nobrin::Advertisement::Max {
 
 namespace {
 
 constexpr float kReloadSeconds = 60;
-constexpr int kLongestRetryExponent = 6;
-
-Services::AdMediationService& Mediation() {
-    return Services::Get<Services::AdMediationService>();
-}
 
 }  // namespace
 
@@ -59,9 +50,7 @@ void DefaultFormatProvider<Unit>::OnLoaded() {
 
 template <class Unit>
 void DefaultFormatProvider<Unit>::OnLoadFailed() {
-    ++_retryCount;
-    const float wait = std::exp2(float(std::min(kLongestRetryExponent, _retryCount)));
-    CallLater(wait, [this] { Load(); });
+    CallLater(RetryWaitSeconds(++_retryCount), [this] { Load(); });
 }
 
 template <class Unit>
@@ -73,86 +62,39 @@ Engine::Task<> DefaultFormatProvider<Unit>::ReloadEvery60Seconds() {
 }
 
 template <class Unit>
-void DefaultFormatProvider<Unit>::GiveShowCallbacks() {
-    _unit->SetOnShowSuccess(
-        Engine::WhileAlive(this, [this](const Services::AdInfo* info) { OpportunityShowSuccess(info); }));
-    _unit->SetOnShowFail(
-        Engine::WhileAlive(this, [this](const Services::AdError* error) { OpportunityShowFail(error); }));
+bool DefaultFormatProvider<Unit>::ShowUnit(std::function<void()> onClose) {
+    if (!IsReady()) {
+        if (onClose) onClose();
+        return false;
+    }
+    PrepareShow(GetUnit(), std::move(onClose));
+    return GetUnit().Show();
 }
 
 template class DefaultFormatProvider<AdUnitInterstitial>;
 template class DefaultFormatProvider<AdUnitRewarded>;
 
-bool InterstitialDefault::Show(std::function<void()> onClose) {
-    if (!IsReady()) {
-        if (onClose) onClose();
-        return false;
-    }
-    _onClose = std::move(onClose);
-    GetUnit().SetOnClose(Engine::WhileAlive(this, [this] { OnClosed(); }));
-    GiveShowCallbacks();
-    return GetUnit().Show();
-}
-
-void InterstitialDefault::OnClosed() {
-    if (auto onClose = std::exchange(_onClose, nullptr)) onClose();
-    Load();
-}
-
 bool RewardVideoDefault::Show(std::function<void()> onReceive, std::function<void()> onEnd) {
-    if (!IsReady()) {
-        if (onEnd) onEnd();
-        return false;
-    }
-    _onClose = std::move(onEnd);
-    GetUnit().SetOnClose(Engine::WhileAlive(this, [this] { OnClosed(); }));
+    if (!ShowUnit(std::move(onEnd))) return false;
+    // The show itself starts in a later frame, so the reward callback is in place before any reward.
     GetUnit().SetOnReceived(std::move(onReceive));
-    GiveShowCallbacks();
-    return GetUnit().Show();
-}
-
-void RewardVideoDefault::OnClosed() {
-    if (auto onClose = std::exchange(_onClose, nullptr)) onClose();
-    Load();
-}
-
-bool AdMaxDefault::IsRemoveAds() const {
-    return RemoveAdsStatus::IsRemoveAds();
+    return true;
 }
 
 void AdMaxDefault::Init() {
     AdStatic::SetAdProvider(EAdProvider::MaxDefault);
-    IDebuggerInterstitialProvider::Register(*this);
-    IDebuggerRewardProvider::Register(*this);
+    RegisterForDebugging();
     IAdFullScreenShowingState::Register(std::make_shared<AdFullscreenShowingState>());
-    _revenueTracking = std::make_unique<AdRevenueTracking>();
-    _eventBusRaiser = std::make_unique<AdEventBusRaiser>();
+    CreateListeners();
     IAdmobBiddingIdsProvider::Register(std::make_shared<AdmobBiddingIdsProvider>());
     _comparison = std::make_unique<CompareWithInterWhenShowRewardedPermission>();
     _comparison->Start();
-
-    Services::AdMediationService& mediation = Mediation();
-    mediation.Initialized().Add(this, [this] { OnSdkInitialized(); });
-    const std::vector<std::string> testDevices = AdsTestDevicesProvider::TestDevices();
-    mediation.SetTestDevices(testDevices);
-    mediation.Initialize();
+    StartMediation();
 }
 
-void AdMaxDefault::OnSdkInitialized() {
-    AdDebugger::Log("MAX SDK Initialized");
-    AdDebugger::Log("Initializing Interstitial");
+void AdMaxDefault::CreateFormats() {
     _interstitial = std::make_unique<InterstitialDefault>(ADUnitData.interstitialId);
     _rewardedVideo = std::make_unique<RewardVideoDefault>(ADUnitData.rewardedVideoId);
-    SetUpBanner();
-    EventBus<MaxInitializedEvent>::Raise({});
-}
-
-bool AdMaxDefault::IsInterstitialReady() const {
-    return _interstitial && _interstitial->IsReady();
-}
-
-bool AdMaxDefault::IsRewardedVideoReady() const {
-    return _rewardedVideo && _rewardedVideo->IsReady();
 }
 
 bool AdMaxDefault::ShowInterstitial(std::function<void()> onClose) {
@@ -205,48 +147,23 @@ void AdMaxDefault::ShowRewardedVideo(std::function<void()> onReceive, std::funct
     }
 }
 
-void AdMaxDefault::SetUpBanner() {
-    AdDebugger::Log("Initializing Banner");
-    if (IsRemoveAds()) {
-        AdDebugger::Log("Dont init banner: Remove ads");
-        return;
-    }
-    Services::AdMediationService& mediation = Mediation();
-    mediation.CreateBanner(BannerId());
-    mediation.SetUnitParameter(Services::AdKind::Banner, BannerId(), "adaptive_banner", "true");
-    HideBanner();
-}
-
 void AdMaxDefault::ShowBanner() {
     if (IsRemoveAds()) {
         AdDebugger::Log("Dont show banner: Remove ads");
         return;
     }
     AdDebugger::Log("Showing Banner");
-    if (_bannerState == BannerState::Showing) return;
-    Mediation().ShowBanner(BannerId());
-    _bannerState = BannerState::Showing;
+    ShowBannerNow();
 }
 
 void AdMaxDefault::HideBanner() {
     AdDebugger::Log("Hiding Banner");
-    if (_bannerState == BannerState::Hidden) return;
-    Mediation().HideBanner(BannerId());
-    _bannerState = BannerState::Hidden;
+    HideBannerNow();
 }
 
 void AdMaxDefault::DestroyBanner() {
     AdDebugger::Log("Destroying Banner");
-    Mediation().DestroyBanner(BannerId());
-    _bannerState = BannerState::Hidden;
-}
-
-std::vector<AdUnit*> AdMaxDefault::InterstitialIds() const {
-    return _interstitial ? _interstitial->AllIds() : std::vector<AdUnit*>();
-}
-
-std::vector<AdUnit*> AdMaxDefault::RewardIds() const {
-    return _rewardedVideo ? _rewardedVideo->AllIds() : std::vector<AdUnit*>();
+    DestroyBannerNow();
 }
 
 }  // namespace Nobrin::Advertisement::Max

@@ -9,12 +9,9 @@
 #include <string_view>
 
 #include "engine/task/task.h"
-#include "sdk/ad_providers/ad_event_bus_raiser.h"
+#include "sdk/ad_providers/ad_max_provider.h"
 #include "sdk/ad_providers/ad_provider_base.h"
-#include "sdk/ad_providers/ad_revenue_tracking.h"
 #include "sdk/ad_units/ad_unit.h"
-#include "sdk/core/ad_provider.h"
-#include "sdk/core/ad_services.h"
 #include "sdk/core/ad_unit_data.h"
 
 namespace Nobrin::Advertisement::Max {
@@ -49,7 +46,10 @@ public:
     void Load();
 
 protected:
-    void GiveShowCallbacks();
+    // Not ready: `onClose` runs at once and this answers false. Otherwise it runs when the ad has closed or failed to
+    // display.
+    bool ShowUnit(std::function<void()> onClose);
+    void OnAdClosed() override { Load(); }
 
 private:
     void OnLoaded();
@@ -65,72 +65,39 @@ class InterstitialDefault final : public DefaultFormatProvider<AdUnitInterstitia
 public:
     explicit InterstitialDefault(std::string adId) : DefaultFormatProvider(std::move(adId), EAdFormat::Interstitial) {}
 
-    // Not ready: `onClose` runs at once and this answers false.
-    bool Show(std::function<void()> onClose);
-
-private:
-    void OnClosed();
-
-    std::function<void()> _onClose;
+    bool Show(std::function<void()> onClose) { return ShowUnit(std::move(onClose)); }
 };
 
 class RewardVideoDefault final : public DefaultFormatProvider<AdUnitRewarded> {
 public:
     explicit RewardVideoDefault(std::string adId) : DefaultFormatProvider(std::move(adId), EAdFormat::RewardedVideo) {}
 
-    // Not ready: `onEnd` runs at once and this answers false. Otherwise `onEnd` runs when the ad has closed or failed
-    // to display.
+    // As an interstitial's, with `onEnd` for its close.
     bool Show(std::function<void()> onReceive, std::function<void()> onEnd);
-
-private:
-    void OnClosed();
-
-    std::function<void()> _onClose;
 };
 
-enum class BannerState { Undetermined, Showing, Hidden };
-
-class AdMaxDefault final : public Engine::Object,
-                           public IAdProvider,
-                           public IDebuggerInterstitialProvider,
-                           public IDebuggerRewardProvider {
+class AdMaxDefault final : public AdMaxProvider<InterstitialDefault, RewardVideoDefault> {
 public:
     explicit AdMaxDefault(AdUnitData data = {}) : ADUnitData(std::move(data)) {}
 
     AdUnitData ADUnitData;
 
     void Configure(AdUnitData data) { ADUnitData = std::move(data); }
-    const std::string& BannerId() const { return ADUnitData.bannerId; }
-    bool IsRemoveAds() const;
+    const std::string& BannerId() const override { return ADUnitData.bannerId; }
 
     void Init() override;
-    bool IsInterstitialReady() const override;
     bool ShowInterstitial(std::function<void()> onClose) override;
-    bool IsRewardedVideoReady() const override;
     void ShowRewardedVideo(std::function<void()> onReceive, std::function<void()> onEnd) override;
-    bool IsBannerShowing() const override { return _bannerState == BannerState::Showing; }
     void ShowBanner() override;
     void HideBanner() override;
     void DestroyBanner() override;
 
-    std::vector<AdUnit*> InterstitialIds() const override;
-    std::vector<AdUnit*> RewardIds() const override;
-
-    // Null until the mediation service has started.
-    InterstitialDefault* Interstitial() const { return _interstitial.get(); }
-    RewardVideoDefault* RewardedVideo() const { return _rewardedVideo.get(); }
     CompareWithInterWhenShowRewardedPermission* Comparison() const { return _comparison.get(); }
 
 private:
-    void OnSdkInitialized();
-    void SetUpBanner();
+    void CreateFormats() override;
 
     std::unique_ptr<CompareWithInterWhenShowRewardedPermission> _comparison;
-    std::unique_ptr<AdRevenueTracking> _revenueTracking;
-    std::unique_ptr<AdEventBusRaiser> _eventBusRaiser;
-    std::unique_ptr<InterstitialDefault> _interstitial;
-    std::unique_ptr<RewardVideoDefault> _rewardedVideo;
-    BannerState _bannerState = BannerState::Undetermined;
 };
 
 }  // namespace Nobrin::Advertisement::Max

@@ -1,5 +1,10 @@
 #include "sdk/ad_providers/ad_provider_base.h"
 
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "sdk/ad_units/ad_unit.h"
 #include "sdk/tracking/ad_track.h"
 
 namespace Nobrin::Advertisement::Max {
@@ -26,6 +31,25 @@ void AdProviderBase::OpportunityShowFail(const Services::AdError* errorRecord) {
 
 void AdProviderBase::CheckOpportunitySuccess() {
     if (IsOpportunitySuccess()) OpportunitySuccess();
+}
+
+float AdProviderBase::RetryWaitSeconds(int failures) {
+    constexpr int kLongestRetryExponent = 6;
+    return std::exp2(float(std::min(kLongestRetryExponent, failures)));
+}
+
+void AdProviderBase::PrepareShow(AdUnit& unit, std::function<void()> onClose) {
+    _onClose = std::move(onClose);
+    unit.SetOnClose(Engine::WhileAlive(this, [this] { OnClosed(); }));
+    unit.SetOnShowSuccess(
+        Engine::WhileAlive(this, [this](const Services::AdInfo* info) { OpportunityShowSuccess(info); }));
+    unit.SetOnShowFail(
+        Engine::WhileAlive(this, [this](const Services::AdError* error) { OpportunityShowFail(error); }));
+}
+
+void AdProviderBase::OnClosed() {
+    if (auto onClose = std::exchange(_onClose, nullptr)) onClose();
+    OnAdClosed();
 }
 
 }  // namespace Nobrin::Advertisement::Max

@@ -1,11 +1,16 @@
-// The base of every format provider: it drives the format's chain of ad opportunities.
+// The base of every format provider: it drives the format's chain of ad opportunities, and shows a unit with the
+// callbacks that every show needs.
 #pragma once
+
+#include <functional>
 
 #include "engine/core/object.h"
 #include "sdk/core/ad_format.h"
 #include "services/ad_mediation_service.h"
 
 namespace Nobrin::Advertisement::Max {
+
+class AdUnit;
 
 class AdProviderBase : public Engine::Object {
 public:
@@ -19,6 +24,19 @@ public:
     // Without an error record the opportunity stays open.
     void OpportunityShowFail(const Services::AdError* errorRecord);
     void CheckOpportunitySuccess();
+
+protected:
+    // The wait before the next try after that many failed loads in a row: 2, 4, 8, 16, 32, then 64 s.
+    static float RetryWaitSeconds(int failures);
+    // Keeps `onClose` for the unit's close and hands the show's outcome to the chain of opportunities; then the unit
+    // can be shown. The close runs `onClose` once, and then OnAdClosed.
+    void PrepareShow(AdUnit& unit, std::function<void()> onClose);
+    virtual void OnAdClosed() = 0;
+
+private:
+    void OnClosed();
+
+    std::function<void()> _onClose;
 };
 
 }  // namespace Nobrin::Advertisement::Max

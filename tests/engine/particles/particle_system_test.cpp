@@ -1,5 +1,7 @@
 #include "engine/particles/particle_system.h"
 
+#include <optional>
+
 #include <gmock/gmock.h>
 
 #include "engine/scene/node.h"
@@ -36,6 +38,29 @@ TEST(ParticleSystem, WrittenParticlesReplaceTheLiveOnesAndLiveOnFromWhereTheyWer
     EXPECT_EQ(system.Particles().size(), 4U) << "no more than the system may hold";
     system.SetParticles({});
     EXPECT_TRUE(system.Particles().empty());
+}
+
+TEST(ParticleSystem, PosedAFewTimesASecondParticlesMoveOnlyThenAndKeepTime) {
+    const auto flight = [](std::optional<float> poses) {
+        ParticleSettings settings{.burst = 1, .lifetime = 10, .speed = 60, .direction = 0, .poses = poses};
+        auto& system = Node::Create("Spark").Add<ParticleSystem>(settings);
+        RunFrames();
+        EXPECT_EQ(system.Particles().size(), 1U) << "the burst waits for no pose";
+        int moves = 0;
+        float x = 0;
+        for (int frame = 0; frame < 60; ++frame) {
+            RunFrames();
+            const float now = system.Particles()[0].position.x;
+            moves += now != x;
+            x = now;
+        }
+        // A second at 60 units a second, whether it came in 60 steps or fewer.
+        EXPECT_NEAR(x, 60, 1e-3);
+        return moves;
+    };
+    EXPECT_EQ(flight(20), 20);
+    EXPECT_EQ(flight(std::nullopt), 60);
+    EXPECT_EQ(flight(0), 60);
 }
 
 }  // namespace

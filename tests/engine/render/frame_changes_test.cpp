@@ -100,13 +100,10 @@ TEST(FrameChangesTest, AnythingAQuadIsDrawnWithShowsWhereItWasAndIsAndNothingEls
         Frame before = Scene();
         Frame after = Scene();
         c.change(after);
-        EXPECT_EQ(ChangedPixels(before.Get(), after.Get()), c.changed);
-        EXPECT_EQ(ChangedPixels(after.Get(), before.Get()), c.changed);
-        EXPECT_EQ(SameLeadingQuads(before.Get(), after.Get()), c.sameLeading);
-        // The one walk that the renderer takes finds both.
-        const FrameChanges both = CompareFrames(before.Get(), after.Get());
-        EXPECT_EQ(both.changedPixels, c.changed);
-        EXPECT_EQ(both.sameLeadingQuads, c.sameLeading);
+        const FrameChanges changes = CompareFrames(before.Get(), after.Get());
+        EXPECT_EQ(changes.changed, Region(c.changed));
+        EXPECT_EQ(changes.sameLeadingQuads, c.sameLeading);
+        EXPECT_EQ(CompareFrames(after.Get(), before.Get()).changed, Region(c.changed));
     }
 }
 
@@ -125,9 +122,8 @@ TEST(FrameChangesTest, OneQuadChangedAnywhereInALongFrameIsFound) {
         Frame after = grid();
         after.vertices[quad * 4 + 2].color.b = 0;
         const FrameChanges changes = CompareFrames(before.Get(), after.Get());
-        EXPECT_EQ(changes.changedPixels, Around({float(quad % 20 * 4), float(quad / 20 * 6), 2, 2}));
+        EXPECT_EQ(changes.changed, Region(Around({float(quad % 20 * 4), float(quad / 20 * 6), 2, 2})));
         EXPECT_EQ(changes.sameLeadingQuads, quad);
-        EXPECT_EQ(SameLeadingQuads(before.Get(), after.Get()), quad);
     }
 }
 
@@ -143,19 +139,39 @@ TEST(FrameChangesTest, ChangesToTheWholeFrameOrToHowItIsBatchedOrToMostOfItAreEv
         [](Frame& f) { f.batches[0].usesEffects = true; },
         [](Frame& f) { f.batches.pop_back(); },
         [](Frame& f) { f.Add({0, 0, 80, 60}); },
-        // Two small changes far apart take in all between them.
-        [](Frame& f) {
-            f.vertices[0].color.r = 0;
-            f.vertices[44].position = {79, 99};
-        },
     };
     for (size_t i = 0; i < std::size(changes); ++i) {
         SCOPED_TRACE(i);
         Frame before = Scene();
         Frame after = Scene();
         changes[i](after);
-        EXPECT_EQ(ChangedPixels(before.Get(), after.Get()), std::nullopt);
+        EXPECT_TRUE(CompareFrames(before.Get(), after.Get()).changed.IsEverywhere());
     }
+}
+
+TEST(FrameChangesTest, ChangesFarApartAreRectanglesOfTheirOwnAndNearOnesOne) {
+    // Squares in three corners of a larger surface, and two side by side in the middle.
+    const auto scene = [] {
+        Frame frame;
+        frame.frame.surfaceSize = {1000, 1000};
+        frame.frame.viewport = frame.frame.view = {0, 0, 1000, 1000};
+        for (const Vec2 place : {Vec2(0, 0), Vec2(900, 0), Vec2(0, 900), Vec2(500, 500), Vec2(520, 500)}) {
+            frame.Add({place.x, place.y, 10, 10});
+        }
+        return frame;
+    };
+    Frame before = scene();
+    Frame after = scene();
+    for (Vertex& corner : after.vertices) {
+        corner.color.g = 0;
+    }
+    const Region changed = CompareFrames(before.Get(), after.Get()).changed;
+    Region expected;
+    for (const Rect rect : {Rect{0, 0, 11, 11}, Rect{899, 0, 12, 11}, Rect{0, 899, 11, 12}, Rect{499, 499, 32, 12}}) {
+        expected.Add(rect);
+    }
+    EXPECT_EQ(changed, expected);
+    EXPECT_EQ(changed.Rects().size(), 4u);
 }
 
 }  // namespace

@@ -34,15 +34,19 @@ struct RecordingDevice : GraphicsDevice {
     }
     void Draw(const RenderFrame& frame) override {
         vertices.assign(frame.vertices.begin(), frame.vertices.end());
-        changed = frame.changedPixels;
+        painted = frame.paint;
+        outlined = frame.outline;
     }
+    // Its surface keeps what it was given last.
+    int SurfaceAge() const override { return 1; }
     Bitmap ReadSurface() override { return {}; }
 
     int uploads = 0;
     int reservedRows = 0;
     int roomyRows = GraphicsDevice::kTextureHeight;
     std::vector<Vertex> vertices;
-    std::optional<Rect> changed;
+    Region painted;
+    Region outlined;
 };
 
 class RendererTest : public testing::Test {
@@ -250,9 +254,9 @@ TEST_F(RendererTest, AFrameRepeatsTheLastUntilItsQuadsOrArtChangeOrAShotIsAskedF
     Renderer::BuildFrame();
     EXPECT_FALSE(Renderer::RepeatsLastSubmit(device));
     Painted();
-    ASSERT_TRUE(device.changed.has_value());
-    EXPECT_GT(device.changed->width, 0);
-    EXPECT_LT(device.changed->width, float(Screen::WindowSize().x) / 2);
+    ASSERT_EQ(device.painted.Rects().size(), 1u);
+    EXPECT_GT(device.painted.Rects()[0].width, 0);
+    EXPECT_LT(device.painted.Rects()[0].width, float(Screen::WindowSize().x) / 2);
 
     // Art still to be sent may change what quads that have not changed show.
     square.SetSprite(Sprite::Create("new", Bitmap(10, 10)));
@@ -260,7 +264,7 @@ TEST_F(RendererTest, AFrameRepeatsTheLastUntilItsQuadsOrArtChangeOrAShotIsAskedF
     EXPECT_FALSE(Renderer::RepeatsLastSubmit(device));
     Painted();
     Painted();
-    EXPECT_EQ(device.changed, Rect{});
+    EXPECT_TRUE(device.painted.IsEmpty());
 
     // A frame that repeats the last is not submitted, and the one built after it is still held against the last one
     // that was.
@@ -269,6 +273,32 @@ TEST_F(RendererTest, AFrameRepeatsTheLastUntilItsQuadsOrArtChangeOrAShotIsAskedF
     square.SetColor(Color::Hex(5 << 16));
     Renderer::BuildFrame();
     EXPECT_FALSE(Renderer::RepeatsLastSubmit(device));
+}
+
+TEST_F(RendererTest, ChangesFarApartArePaintedApartAndOutlinedWhenThatIsAskedFor) {
+    SpriteRenderer& low = Square(root, 1);
+    low.GetNode().SetLocalPosition(-400, -400);
+    SpriteRenderer& high = Square(root, 2);
+    high.GetNode().SetLocalPosition(400, 1000);
+    Painted();
+    low.SetColor(Color::Hex(3 << 16));
+    high.SetColor(Color::Hex(4 << 16));
+    Painted();
+    ASSERT_EQ(device.painted.Rects().size(), 2u);
+    EXPECT_TRUE(device.outlined.IsEmpty());
+    const Region changed = device.painted;
+
+    Renderer::SetShowPainted(true);
+    low.SetColor(Color::Hex(5 << 16));
+    high.SetColor(Color::Hex(6 << 16));
+    Painted();
+    EXPECT_EQ(device.outlined, changed);
+    EXPECT_EQ(device.painted, changed);
+    // The outlines are painted over once they are no longer asked for.
+    Renderer::SetShowPainted(false);
+    Painted();
+    EXPECT_TRUE(device.outlined.IsEmpty());
+    EXPECT_EQ(device.painted, changed);
 }
 
 TEST_F(RendererTest, ArtSentAgainIsPaintedAgainWhereItIsDrawnAndNowhereElse) {
@@ -284,7 +314,7 @@ TEST_F(RendererTest, ArtSentAgainIsPaintedAgainWhereItIsDrawnAndNowhereElse) {
     });
     Painted();
     Painted();
-    ASSERT_EQ(device.changed, Rect{});
+    ASSERT_TRUE(device.painted.IsEmpty());
 
     // A picture painted again in the same room, under the very same quad.
     const glm::ivec2 corner = replaced.corner;
@@ -296,11 +326,13 @@ TEST_F(RendererTest, ArtSentAgainIsPaintedAgainWhereItIsDrawnAndNowhereElse) {
     const int uploads = device.uploads;
     Painted();
     EXPECT_EQ(device.uploads, uploads + 1);
-    ASSERT_TRUE(device.changed.has_value());
-    EXPECT_EQ(device.changed->Intersection({200, 300, 20, 20}), (Rect{200, 300, 20, 20}));
-    EXPECT_FALSE(device.changed->Overlaps({10, 10, 20, 20}));
+    EXPECT_TRUE(device.painted.Holds({200, 300, 20, 20}));
+    EXPECT_FALSE(device.painted.IsEverywhere());
+    for (const Rect& rect : device.painted.Rects()) {
+        EXPECT_FALSE(rect.Overlaps({10, 10, 20, 20}));
+    }
     Painted();
-    EXPECT_EQ(device.changed, Rect{});
+    EXPECT_TRUE(device.painted.IsEmpty());
     Renderer::SetOverlay({});
 }
 

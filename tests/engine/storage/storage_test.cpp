@@ -87,6 +87,46 @@ TEST(Prefs, AStoreThatCannotSaveFromTheStartSaysSoAtOnce) {
     EXPECT_FALSE(Prefs::LastFailure());
 }
 
+// Progress is settled to outlast a power cut, what a saver keeps for itself only a kill; a confirmed save is settled
+// even with nothing new, since an earlier one may hold what is confirmed, and counts as saved only once it is.
+TEST(Prefs, SettlesEachSaveAsFarAsWhatItHoldsNeeds) {
+    const auto store = std::make_shared<MemoryPreferenceStore>();
+    Prefs::Install(store);
+    Prefs::SetInt("coins", 1);
+    ASSERT_TRUE(Prefs::Save());
+    {
+        const Prefs::NotProgress notProgress;
+        Prefs::SetFloat("playTime", 2);
+        ASSERT_TRUE(Prefs::Save());
+    }
+    {
+        const Prefs::ConfirmedSave confirmed;
+        ASSERT_TRUE(Prefs::Save());
+    }
+    EXPECT_EQ(store->commitCount, 2);
+    EXPECT_EQ(store->settled, (std::vector<Durability>{Durability::PowerCut, Durability::Confirmed}));
+
+    struct Unsyncable final : PreferenceStore {
+        PreferenceValues Load() override { return {}; }
+        void Commit(const PreferenceChanges&) override {}
+        void Settle(Durability durability) override {
+            if (durability == Durability::Confirmed)
+                throw StoreError(StoreFault::InputOutput, "the disk reports an error");
+        }
+    };
+    Prefs::Install(std::make_shared<Unsyncable>());
+    Prefs::SetInt("coins", 2);
+    const Testing::LogCapture log;
+    {
+        const Prefs::ConfirmedSave confirmed;
+        EXPECT_FALSE(Prefs::Save());
+    }
+    ASSERT_TRUE(Prefs::LastFailure());
+    EXPECT_EQ(Prefs::LastFailure()->fault, StoreFault::InputOutput);
+    EXPECT_TRUE(Prefs::ProgressUnsaved());
+    EXPECT_TRUE(Prefs::Save());
+}
+
 TEST(Files, AFailedWriteLeavesTheOldBytes) {
     ASSERT_TRUE(Files::Write("saves/a.bin", std::string("x\0", 2)));
     ASSERT_TRUE(Files::Append("saves/a.bin", "y"));

@@ -74,6 +74,40 @@ TEST(QVectors, MixWithVectorsOfOtherLengths) {
     EXPECT_TRUE((QVector3Int::zero + QVector3Int(1, 2, 3)).Equals({1, 2, 3}));
 }
 
+TEST(TransformExtension, EachAxisHelperChangesOneAxisOfItsPropertyAndChains) {
+    using namespace TransformExtension;
+    Node& node = Node::Create("Node");
+    const Vec3 start(1, 2, 3);
+    const struct {
+        std::function<Node&(Node&)> change;
+        std::function<Vec3(const Node&)> property;
+        Vec3 expected;
+    } cases[] = {
+        {[](Node& n) -> Node& { return SetPosY(n, 9); }, &Node::Position, {1, 9, 3}},
+        {[](Node& n) -> Node& { return AddPosZ(AddPosZ(n, 2), 2); }, &Node::Position, {1, 2, 7}},
+        {[](Node& n) -> Node& { return SetLocalPosX(n, -4); }, &Node::LocalPosition, {-4, 2, 3}},
+        {[](Node& n) -> Node& { return SetScaleZ(n, 0); }, &Node::LocalScale, {1, 2, 0}},
+        {[](Node& n) -> Node& { return FlipX(n, 0); }, &Node::LocalScale, {-1, 2, 3}},
+        {[](Node& n) -> Node& { return FlipY(FlipY(n)); }, &Node::LocalScale, {1, 2, 3}},
+        {[](Node& n) -> Node& { return SetAnchoredPosX(n, 5); },
+         [](const Node& n) { return Vec3(n.AnchoredPosition(), n.LocalPosition().z); },
+         {5, 2, 3}},
+        {[](Node& n) -> Node& {
+             SetY(n, 6);
+             return n;
+         },
+         [](const Node& n) { return Vec3(n.AnchoredPosition(), n.LocalPosition().z); },
+         {1, 6, 3}},
+    };
+    for (const auto& [change, property, expected] : cases) {
+        node.SetLocalPosition(start);
+        node.SetLocalScale(start);
+        node.SetAnchoredPosition(Vec2(start));
+        EXPECT_EQ(&change(node), &node);
+        EXPECT_THAT(property(node), IsNear(expected));
+    }
+}
+
 TEST(TransformExtension, ChangingPivotOrAnchorsLeavesTheRectangleInPlace) {
     using namespace TransformExtension;
     Node& page = Node::Create("Page");

@@ -198,6 +198,9 @@ TEST_F(IAPManagerTest, ASecondTapDuringAPurchaseDoesNotTakeOverItsGrant) {
 TEST_F(IAPManagerTest, PricesComeFromTheStoreAndFromTheCacheUntilItIsReady) {
     EXPECT_EQ(manager->GetProductLocalizedPrice("coins_1"), "$1.99");
     EXPECT_EQ(manager->GetProductLocalizedPrice("unlisted"), std::nullopt);
+    // Kept at once, but not as progress: a quit that cannot save it loses nothing that the player would miss.
+    EXPECT_TRUE(Engine::Prefs::HasKey("m_cacheLocalizedPrices"));
+    EXPECT_FALSE(Engine::Prefs::ProgressUnsaved());
     Engine::Prefs::Save();
 
     Start(false);

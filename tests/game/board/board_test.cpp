@@ -5,6 +5,7 @@
 #include "engine/scene/node.h"
 #include "engine/text/world_text.h"
 #include "engine/ui/pointer/box_collider_2d.h"
+#include "game/board/board_layout.h"
 #include "game/board/boxes/box.h"
 #include "game/board/boxes/box_animation.h"
 #include "game/board/boxes/box_slot.h"
@@ -78,6 +79,28 @@ protected:
         for (auto& items : layers)
             cell.itemsLayer.push_back({std::move(items)});
         return cell;
+    }
+
+    // The boxes that stand in the row once the next box has run out stand around the middle, with no place kept
+    // beside them for it.
+    void PlayUntilThePreviewHasGoneAndExpectTheRowCentred() {
+        const PreviewBox& preview = *FindNamed(Row().GetNode(), "Preview")->Get<PreviewBox>();
+        const float middle = preview.GetNode().Position().x - BoardLayout::kPreviewBoxX;
+        ASSERT_TRUE(LetBotPlay([&] {
+            return !preview.CurrentBox() && !preview.IsAnimating() &&
+                   GameDirector::GameDifficultyManager().GetHoleNeed() < 1;
+        }));
+        Play(1);
+        ASSERT_TRUE(results.empty());
+        float sum = 0;
+        int shown = 0;
+        for (const auto& slot : Row().Slots()) {
+            if (!slot->GetNode().IsActiveInHierarchy()) continue;
+            sum += slot->GetNode().Position().x;
+            ++shown;
+        }
+        ASSERT_GT(shown, 0);
+        EXPECT_NEAR(sum / float(shown), middle, 0.01f);
     }
 
     // Three shelves of each of three kinds: more front items of a kind than its boxes can take.
@@ -190,6 +213,19 @@ TEST_F(Board, ANextBoxHandedToAHiddenPlaceBringsThePlaceBack) {
     ASSERT_TRUE(Settle());
     ASSERT_NE(slot.Box(), nullptr);
     EXPECT_TRUE(slot.Box()->GetNode().IsActiveInHierarchy());
+}
+
+TEST_F(Board, TheRowCentresItselfOnceTheNextBoxHasGone) {
+    Start(ThreeOfEachKind());
+    PlayUntilThePreviewHasGoneAndExpectTheRowCentred();
+}
+
+TEST_F(Board, TheRowCentresItselfOnceTheNextBoxHasGoneAfterAPlaceWasBought) {
+    Start(ThreeOfEachKind());
+    ASSERT_TRUE(Row().AddMoreBox({}));
+    ASSERT_TRUE(Settle());
+    ASSERT_EQ(Row().Slots().size(), 3u);
+    PlayUntilThePreviewHasGoneAndExpectTheRowCentred();
 }
 
 TEST_F(Board, APlaceHiddenWhenTheNextBoxIsBoughtGoesWithTheLevel) {

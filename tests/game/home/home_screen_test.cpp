@@ -2,6 +2,7 @@
 #include <cmath>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/core/format.h"
@@ -11,6 +12,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/label.h"
 #include "engine/ui/visible_texts.h"
+#include "framework/ui/bars/progress_bar.h"
 #include "framework/ui/panel_root.h"
 #include "framework/ui/scroll/horizontal_snap_scroll_view.h"
 #include "framework/ui/toggles/just_toggle.h"
@@ -21,6 +23,7 @@
 #include "game/home/home_ui_root.h"
 #include "game/home/main/daily_reward_button.h"
 #include "game/home/main/level_chest_button.h"
+#include "game/home/main/online_reward_button.h"
 #include "game/home/main/page_main.h"
 #include "game/home/main/star_chest_button.h"
 #include "game/home/panel_home.h"
@@ -148,6 +151,26 @@ TEST_F(HomeScreen, TheChestsHintAndTheTimesOnTheMainPageKeepClearOfWhatStandsBes
     waiting.GetInChildren<Engine::Label>()->SetText("23:59:59");
     Engine::Layout::Update();
     EXPECT_GE(BoundsOf(*waiting.FindChild("Clock")).Min().x, BoundsOf(Root().GetNode()).Min().x);
+}
+
+// A reward that comes round shows its dot and ready group while it is there, else its countdown; the online reward's
+// button turns ready by itself when its countdown runs out.
+TEST_F(HomeScreen, TheTimedRewardButtonsShowTheirDotOrTheirCountdown) {
+    Boot(8);
+    ASSERT_TRUE(Settle());
+    PageMain& page = *Root().PageMain();
+    const auto shows = [](const TimedRewardButton& button) {
+        return std::tuple(button.m_notif->IsActive(), button.m_readyGroup->IsActive(),
+                          button.m_waitingGroup->IsActive());
+    };
+    EXPECT_EQ(shows(*page.dailyRewardButton), std::tuple(true, true, false));
+    Local().RewardModel().Data().onlineRw.SetCountdownFree(3);
+    page.onlineRewardButton->Refresh();
+    EXPECT_EQ(shows(*page.onlineRewardButton), std::tuple(false, false, true));
+    Play(1.5);
+    EXPECT_THAT(page.onlineRewardButton->m_txtTime->Text(), testing::HasSubstr("0"));
+    Play(3);
+    EXPECT_EQ(shows(*page.onlineRewardButton), std::tuple(true, true, false));
 }
 
 TEST_F(HomeScreen, TheMainPagesPictureCoversThePageAtEveryShape) {
@@ -312,6 +335,21 @@ TEST_F(HomeScreen, TheChestButtonsCountFromBeforeTheLevelAndTheFlyInAddsIt) {
     ASSERT_TRUE(PlayUntil(Idle));
     EXPECT_EQ(label(*page.BtnLevelChest()), "3/5");
     EXPECT_EQ(label(*page.BtnStarChest()), "40/250");
+}
+
+// Home opens on a chest that is due, and claims it while the bar is still filling up to it.
+TEST_F(HomeScreen, AStarChestClaimedAtTheStartReadsAsFillingAgainOnceItsBarHasSettled) {
+    LaunchAt(5, [] { Player().currentStars = 640; });
+    ASSERT_TRUE(Settle());
+    const StarChestButton& chest = *Root().PageMain()->BtnStarChest();
+    ASSERT_EQ(Local().RewardModel().Data().starChestsClaimed.size(), 1u);
+    Play(5);
+    EXPECT_EQ(chest.m_txtLabel->Text(), Engine::Format("{0}/{1}", chest.Value(), chest.MaxValue()));
+    ASSERT_LT(chest.Value(), chest.MaxValue());
+    EXPECT_FALSE(chest.m_readyGroup->IsActive());
+    EXPECT_TRUE(chest.m_waitingGroup->IsActive());
+    EXPECT_FALSE(chest.m_notif->IsActive());
+    EXPECT_FLOAT_EQ(chest.m_progressBar->FillAmount(), float(chest.Value()) / float(chest.MaxValue()));
 }
 
 TEST_F(HomeScreen, TheBackKeyClosesTheTopPanelAndDoesNothingWithoutOne) {

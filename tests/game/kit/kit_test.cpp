@@ -4,6 +4,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/time.h"
+#include "engine/render/renderer.h"
 #include "game/kit/animated_panel_controller.h"
 #include "game/kit/even_text_size.h"
 #include "game/kit/toast_manager.h"
@@ -156,23 +157,70 @@ TEST_F(KitTest, TheStandardButtonActsLateAndIgnoresAQuickSecondTap) {
     EXPECT_EQ(clicks, 2);
 }
 
-TEST_F(KitTest, APulseTakesTwentyPosesASecondReachesItsFullSizeAndRestsWhenSwitchedOff) {
+TEST_F(KitTest, APulseReachesItsFullSizeAndRestsWhenSwitchedOff) {
     Node& node = Kit::Layer(canvas, "Breathing");
     Component& pulse = Kit::Pulse(node, 0.03f, 1.6f);
-    int poses = 0;
     float largest = 1;
-    float scale = node.LocalScale().x;
     for (int frame = 0; frame < 96; ++frame) {
         RunFrames();
-        poses += node.LocalScale().x != scale;
-        scale = node.LocalScale().x;
-        largest = std::max(largest, scale);
+        largest = std::max(largest, node.LocalScale().x);
     }
-    // 1.6 s at sixty frames a second: 32 poses, each frame between them leaves the node as it was.
-    EXPECT_NEAR(poses, 32, 1);
     EXPECT_FLOAT_EQ(largest, 1.03f);
     pulse.SetEnabled(false);
     EXPECT_FLOAT_EQ(node.LocalScale().x, 1);
+}
+
+// Takes frames and keeps nothing, so that the renderer can tell whether the next one would show anything new.
+struct NullDevice : GraphicsDevice {
+    void Upload(glm::ivec2 /*place*/, const Bitmap& /*bitmap*/) override {}
+    void Draw(const RenderFrame& /*frame*/) override {}
+    Bitmap ReadSurface() override { return {}; }
+};
+
+// How many of a second's frames show something that the frame before did not.
+int NewFramesInASecond() {
+    NullDevice device;
+    Renderer::BuildFrame();
+    Renderer::Submit(device);
+    int fresh = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+        RunFrames();
+        Renderer::BuildFrame();
+        if (Renderer::RepeatsLastSubmit(device)) continue;
+        ++fresh;
+        Renderer::Submit(device);
+    }
+    return fresh;
+}
+
+TEST_F(KitTest, WhatMovesByItselfPosesAsOftenAsTheEyeNeedsUnlessItMustMoveInEveryFrame) {
+    const auto star = [](Node& parent) -> Node& { return Kit::Icon(parent, "Star", "icons/coin", 120).GetNode(); };
+    const int posed = int(Kit::kEyePoses);
+    const struct {
+        const char* motion;
+        std::function<void(Node&)> start;
+        int fresh;
+    } cases[] = {
+        {"rays, which spin backwards", [](Node& parent) { Kit::Rays(parent, 220); }, posed},
+        {"a spin forwards", [&](Node& parent) { Kit::Spin(star(parent), 45); }, posed},
+        {"a pulse", [&](Node& parent) { Kit::Pulse(star(parent)); }, posed},
+        {"a bob", [&](Node& parent) { Kit::Bob(star(parent)); }, posed},
+        {"a shine", [&](Node& parent) { Kit::Shine(star(parent)).interval = 0; }, posed},
+        {"a twinkle", [](Node& parent) { Kit::Particles(parent, "Twinkle", Kit::Effects::Sparkle(50)); }, posed},
+        {"a spin told to move in every frame", [&](Node& parent) { Kit::Spin(star(parent), -20, Kit::kEveryFrame); },
+         60},
+        {"a trail, which follows what moves",
+         [](Node& parent) { Kit::Particles(parent, "Trail", Kit::Effects::Trail()); }, 60},
+    };
+    for (const auto& test : cases) {
+        Node& stage = Kit::Layer(canvas, "Stage");
+        test.start(stage);
+        // Past its start, with particles born and living.
+        RunSeconds(1);
+        EXPECT_NEAR(NewFramesInASecond(), test.fresh, 1) << test.motion;
+        stage.Destroy();
+        RunFrames();
+    }
 }
 
 TEST_F(KitTest, OnlyTheLastToastShowsAndItsObjectIsUsedAgain) {

@@ -1,5 +1,7 @@
 // What a player has made of every feature outlives a quit, a kill after a save, and days and weeks away, on the
 // player's own calendar in any zone.
+#include <limits>
+
 #include <gmock/gmock.h>
 
 #include "game/liveops/collection/quests_model.h"
@@ -144,6 +146,60 @@ TEST_P(SavedProgress, OutlivesAQuitAKillAfterASaveAndTimeAway) {
     Local().StoreModel().AutoActiveOffers();
     EXPECT_EQ(Now().weeklyStartAt, 1772755200 + 28 * kDay);
     EXPECT_TRUE(Now().offerShows);
+}
+
+// A clock set to the year 9999 by mistake, then put right: the times that it gave could not be held in a timestamp.
+using ClockFarAhead = SavedProgress;
+
+TEST_F(ClockFarAhead, LeavesNoWindowStuckOnceItIsBack) {
+    constexpr int kPastRange = std::numeric_limits<int32_t>::max();
+    const auto load = [this] {
+        Launch();
+        Local().CompetitionModel().LoadRace();
+        Local().CompetitionModel().LoadWinStreakRace();
+        Local().StoreModel().AutoActiveOffers();
+    };
+    load();
+    PlayALittleOfEverything();
+    Close();
+    const std::string offers = Stored("Store");
+
+    clock->SetUtcNow({9999, 12, 31, 12});
+    load();
+    Local().AddCollectionPoints(3);
+    Local().CompetitionModel().StartNewWinStreakRace();
+    Local().AddWinStreakRacePoints(true);
+    // While the clock stays that far ahead, the week and the day run on rather than starting again at each load, and
+    // no offer window is opened that could never show.
+    Restart();
+    EXPECT_EQ(Local().QuestData().collection.itemCount, 3);
+    EXPECT_EQ(Local().CompetitionData().winStreakRace.score, 1);
+    Close();
+    EXPECT_EQ(Stored("Store"), offers);
+
+    // Back on Monday 9 March 2026. A save from before these ends were scheduled anew holds them too: a sale's window
+    // of that time is over, so the pair takes its turns again.
+    clock->SetUtcNow({2026, 3, 9, 12});
+    Launch();
+    OfferData* starter = Local().StoreModel().GetOffer(OFFER_BEGINNER);
+    ASSERT_NE(starter, nullptr);
+    starter->endAt = 1773057600 - 1;
+    OfferData& sale = Local().StoreModel().Data().offers.emplace_back();
+    sale.id = OFFER_BEGINNER_SALE_1;
+    sale.startAt = sale.endAt = kPastRange;
+    Close();
+    load();
+    EXPECT_EQ(Local().QuestData().collection.itemCount, 0);
+    EXPECT_EQ(Local().QuestData().collection.endTime, 1773619200);
+    EXPECT_EQ(Local().CompetitionData().race.endAt, 1773619200);
+    EXPECT_EQ(Local().CompetitionData().winStreakRace.startAt, 1773014400);
+    EXPECT_EQ(Local().CompetitionData().winStreakRace.score, 0);
+    EXPECT_EQ(Local().StoreModel().GetOffer(OFFER_BEGINNER_SALE_1)->startAt, 1773057600);
+    EXPECT_TRUE(Local().StoreModel().IsOfferAvailable(OFFER_BEGINNER_SALE_1));
+    Close();
+    for (const char* record : {"Quests", "Competition", "Store"}) {
+        EXPECT_THAT(Stored(record), testing::Not(testing::HasSubstr(std::to_string(kPastRange)))) << record;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Zones, SavedProgress,

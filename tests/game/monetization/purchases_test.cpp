@@ -15,6 +15,7 @@
 #include "game/home/home_ui_root.h"
 #include "game/home/reward/popup_reward.h"
 #include "game/home/shop/shop_item_currency.h"
+#include "game/liveops/local_time.h"
 #include "game/liveops/rewards/reward_model.h"
 #include "game/liveops/store/store_model.h"
 #include "services/local/event_log.h"
@@ -262,6 +263,10 @@ TEST_F(PaymentsTest, APaymentThatNoPurchaseOnRecordAskedForGoesThroughTheOfferTh
         ASSERT_TRUE(Local().Save(true));
         const OfferData* before = offer ? Local().StoreModel().GetOffer(*offer) : nullptr;
         const int bought = before == nullptr ? 0 : before->totalBuy;
+        const auto grant = Purchases::GrantOf(productId);
+        ASSERT_TRUE(grant);
+        EXPECT_EQ(grant->offer, offer);
+        EXPECT_EQ(grant->tracked, tracked);
         Engine::Files::Write(LocalStore::kPendingFile, std::string(R"({")") + productId +
                                                            R"(": {"transaction": "held-)" + std::to_string(++number) +
                                                            R"(", "receipt": "{}"}})");
@@ -269,10 +274,31 @@ TEST_F(PaymentsTest, APaymentThatNoPurchaseOnRecordAskedForGoesThroughTheOfferTh
 
         EXPECT_THAT(services.store->UnconfirmedIds(), IsEmpty());
         if (offer) EXPECT_EQ(Local().StoreModel().GetOffer(*offer)->totalBuy, bought + 1);
-        const auto grant = Purchases::GrantOf(productId);
+    }
+}
+
+// Only an offer that the player could buy from now takes a payment that no purchase on record asked for.
+TEST_F(PaymentsTest, APaymentGoesThroughAnOfferOnlyWhileItsScreenCouldSellIt) {
+    OfferData* offer = Local().StoreModel().CheatActiveOffer(IDs::Offer::OFFER_BEGINNER);
+    ASSERT_NE(offer, nullptr);
+    const OfferData opened = *offer;
+    const struct {
+        const char* name;
+        std::function<void(OfferData&)> change;
+        bool throughOffer;
+    } cases[] = {
+        {"open", [](OfferData&) {}, true},
+        {"its window over", [](OfferData& data) { data.endAt = LocalTime::Timestamp(); }, false},
+        {"sold out for this activation", [](OfferData& data) { data.boughtItemsInSession = {9}; }, false},
+        {"ruled out", [](OfferData& data) { data.available = false; }, false},
+    };
+    for (const auto& [name, change, throughOffer] : cases) {
+        SCOPED_TRACE(name);
+        *offer = opened;
+        change(*offer);
+        const auto grant = Purchases::GrantOf("starter_pack");
         ASSERT_TRUE(grant);
-        EXPECT_EQ(grant->offer, offer);
-        EXPECT_EQ(grant->tracked, tracked);
+        EXPECT_EQ(grant->offer.has_value(), throughOffer);
     }
 }
 
@@ -301,6 +327,22 @@ TEST_F(PaymentsAtHome, AShopCardThatIsGoneBeforeThePaymentLandsLeavesOnlyItsShow
     EXPECT_THAT(services.store->UnconfirmedIds(), IsEmpty());
     EXPECT_THAT(Sent("iap_track", "action_name"), testing::Contains("_purchase_success"));
     EXPECT_EQ(Services::EventLog::Read("attribution_event").size(), 1u);
+}
+
+// Nobody outside hears of a grant that no write holds: the analytics hear of the purchase once a save holds it.
+TEST_F(PaymentsAtHome, APurchaseIsReportedOnlyOnceASaveHoldsItsGoods) {
+    Boot(5);
+    const auto successes = [] { return std::ranges::count(Sent("iap_track", "action_name"), "_purchase_success"); };
+    disk->failCommits = true;
+    Purchases::Buy("coins_1", {.shopItemId = 1}, {});
+    ASSERT_TRUE(PlayUntil([&] { return Local().IsFailing(); }, 5));
+    PlayUntil([] { return false; }, 1);
+    EXPECT_EQ(successes(), 0);
+
+    disk->failCommits = false;
+    ASSERT_TRUE(PlayUntil([&] { return !Local().IsFailing(); }, 5));
+    EXPECT_EQ(successes(), 1);
+    EXPECT_THAT(Stored("Player"), testing::HasSubstr(R"("grantedTransactions":["local-)"));
 }
 
 TEST_F(PaymentsAtHome, WhatTheStoreHeldAtStartIsGrantedBeforeTheHomeScreenOpensAndShownThere) {

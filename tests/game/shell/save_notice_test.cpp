@@ -138,7 +138,7 @@ TEST_F(SaveNoticeTest, AQuitThatCannotSaveEndsWithALineThatSaysSo) {
     Engine::Prefs::Install(disk);
     disk->failCommits = true;
     {
-        const Engine::Prefs::RoutineSave routine;
+        const Engine::Prefs::NotProgress routine;
         Engine::Prefs::SetFloat("playTime", 12);
         EXPECT_FALSE(Engine::Prefs::Save());
     }

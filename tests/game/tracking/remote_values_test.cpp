@@ -1,3 +1,4 @@
+#include "engine/core/json_binding.h"
 #include "engine/storage/preferences.h"
 #include "game/config/remote_cache.h"
 #include "sdk/remote_config/remote_config.h"
@@ -95,34 +96,89 @@ TEST_F(RemoteValues, ASegmentOverridesTheAdsInterval) {
     EXPECT_EQ(analytics->AdsInterval(), 20);
 }
 
-TEST_F(RemoteValues, PricesAndRewardsBelowZeroAreRefusedAndHugeValuesAreNotCached) {
-    const std::string huge(kMaxCachedRemoteBytes + 1, 'x');
-    LaunchAndFetch(R"({"ab_coin_in_out": {"revivePrice": 7, "consumablePrices": {"hammer": -1}},
-                       "ab_free_rewards": {"configs": [{"weight": 1, "rwTypes": ["r_Currency"], "rwIds": [1],
-                                                        "rwValues": [-500]}]},
-                       "ab_collection_milestones": {"configs": [{"milestone": 1, "type": "r_Currency", "value": -3}]},
-                       "ab_lava_quest_rewards": -3000,
-                       "ab_iap_packs_test_version": ")" +
-                   huge + R"(", "ID_Admob_Bidding": ")" + huge + R"("})");
-    for (int run = 0; run < 2; ++run) {
-        EXPECT_NE(Tests().CoinInOutConfig().Value()->revivePrice, 7);
-        EXPECT_GT(Tests().CoinInOutConfig().Value()->consumablePrices.hammer, 0);
-        EXPECT_GT(Tests().FreeRewards().Value()->configs.at(0).rwValues.at(0), 0);
-        EXPECT_GT(Tests().CollectionMilestones().Value()->configs.at(0).value, 0);
-        EXPECT_EQ(Tests().LavaQuestRewards().Value(), 3000);
-        for (const char* refused :
-             {R"("ab_coin_in_out" has consumablePrices.hammer below zero)",
-              R"("ab_free_rewards" has rwValues below zero)", R"("ab_collection_milestones" has value below zero)",
-              R"("ab_lava_quest_rewards" has the value below zero)"}) {
-            EXPECT_EQ(log.Count(refused), run + 1) << refused;
-        }
+// A number that a value out of bounds breaks refuses the whole value for the built-in one, at the fetch and again from
+// the cache at the next start; a value in bounds, negative coordinates on the coin bar included, is taken.
+TEST_F(RemoteValues, NumbersOutOfBoundsAreRefusedForTheBuiltInValue) {
+    using Engine::ToJsonText;
+    const auto coins = [] { return ToJsonText(*Tests().CoinInOutConfig().Value()); };
+    const auto segments = [] { return ToJsonText(*Tests().UserSegment().Value()); };
+    const auto balancing = [] { return ToJsonText(*Tests().BalancingConfig().Value()); };
+    const struct {
+        const char* remote;
+        std::function<std::string()> value;
+        // What the log says; none for a value in bounds.
+        const char* refused;
+    } cases[] = {
+        {R"("ab_coin_in_out": {"revivePrice": 7, "consumablePrices": {"hammer": -1}})", coins,
+         "consumablePrices.hammer below zero"},
+        {R"("ab_coin_in_out": {"watchAdCoinMultiplierRanges": [{"multiplierAmount": -2}]})", coins,
+         "watchAdCoinMultiplierRanges.multiplierAmount below zero"},
+        {R"("ab_free_rewards": {"configs": [{"weight": 1, "rwTypes": ["r_Currency"], "rwIds": [1], "rwValues": [-5]}]})",
+         [] { return ToJsonText(*Tests().FreeRewards().Value()); }, "rwValues below zero"},
+        {R"("ab_collection_milestones": {"configs": [{"milestone": 1, "type": "r_Currency", "value": -3}]})",
+         [] { return ToJsonText(*Tests().CollectionMilestones().Value()); }, "value below zero"},
+        {R"("ab_lava_quest_rewards": -3000)", [] { return std::to_string(Tests().LavaQuestRewards().Value()); },
+         "the value below zero"},
+        {R"("ab_user_segments": {"configs": [{"id": 1, "start_coin": -100}]})", segments, "start_coin below zero"},
+        {R"("ab_user_segments": {"configs": [{"id": 1, "booster_price_rate": -2}]})", segments,
+         "booster_price_rate below zero"},
+        {R"("ab_user_segments": {"configs": [{"id": 1, "booster_purchase_amount": -3}]})", segments,
+         "booster_purchase_amount below zero"},
+        {R"("ab_user_segments": {"configs": [{"id": 1, "coin_bar_endgame_reward": [2, -3, 5]}]})", segments,
+         "coin_bar_endgame_reward below zero"},
+        {R"("ab_balancing": {"unlockPowerUpFreeAmount": -1, "liveCooldownTime": 900})", balancing,
+         "unlockPowerUpFreeAmount below zero"},
+        {R"("ab_balancing": {"liveCooldownTime": 0})", balancing, "liveCooldownTime below 1"},
+        {R"("ab_balancing": {"liveCooldownTime": -5})", balancing, "liveCooldownTime below 1"},
+        {R"("ab_balancing": {"liveCooldownTime": 900})", balancing, nullptr},
+        {R"("ab_coin_in_out": {"revivePrice": 7, "watchAdCoinMultiplierRanges": [{"multiplierAmount": 2,
+                                                                                "ranges": [{"x": -310, "y": -186}]}]})",
+         coins, nullptr},
+    };
+    for (const auto& [remote, value, refused] : cases) {
+        SCOPED_TRACE(remote);
+        // Each case starts from the built-in values.
+        Engine::Prefs::DeleteAll();
         Launch();
+        const std::string builtIn = value();
+        log.Clear();
+        LaunchAndFetch(std::string("{") + remote + "}");
+        for (int run = 0; run < 2; ++run) {
+            EXPECT_EQ(value() == builtIn, refused != nullptr);
+            if (refused) EXPECT_EQ(log.Count(refused), run + 1) << refused;
+            Launch();
+        }
+        if (!refused) EXPECT_EQ(log.Count("; the built-in value is used."), 0);
     }
+}
+
+TEST_F(RemoteValues, HugeValuesAreNotCached) {
+    const std::string huge(kMaxCachedRemoteBytes + 1, 'x');
+    LaunchAndFetch(R"({"ab_coin_in_out": {"revivePrice": 7}, "ab_iap_packs_test_version": ")" + huge +
+                   R"(", "ID_Admob_Bidding": ")" + huge + R"("})");
     // What the server sent in bounds was cached, unlike the two that are too long to read at every start.
     EXPECT_TRUE(Engine::Prefs::HasKey("ab_coin_in_out"));
     EXPECT_FALSE(Engine::Prefs::HasKey("ab_iap_packs_test_version"));
     EXPECT_NE(Engine::Prefs::GetString("ID_Admob_Bidding").size(), huge.size());
     EXPECT_EQ(log.Count("more than the 1048576 that are kept"), 2);
+}
+
+// The quit tells of lost progress when a save fails; what the server sent comes again with the next fetch, so keeping
+// it is no progress, unlike the player's own data.
+TEST_F(RemoteValues, WhatTheServerSentIsCachedButIsNoProgress) {
+    LaunchAndFetch();
+    ASSERT_TRUE(Engine::Prefs::Save());
+    disk->failCommits = true;
+    LaunchAndFetch(R"({"ads_interval": 45, "ID_Admob_Bidding": "a|b", "ab_coin_in_out": {"revivePrice": 7}})");
+    EXPECT_EQ(Engine::Prefs::GetInt("ads_interval"), 45);
+    EXPECT_EQ(Engine::Prefs::GetString("ID_Admob_Bidding"), "a|b");
+    EXPECT_THAT(Engine::Prefs::GetString("ab_coin_in_out"), testing::HasSubstr("7"));
+    EXPECT_FALSE(Engine::Prefs::Save());
+    EXPECT_FALSE(Engine::Prefs::ProgressUnsaved());
+
+    Local().AddCurrentCoins(5, "test", "test");
+    Local().SaveNow();
+    EXPECT_TRUE(Engine::Prefs::ProgressUnsaved());
 }
 
 TEST_F(RemoteValues, AFailedDependencyCheckStopsEverything) {

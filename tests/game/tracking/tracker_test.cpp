@@ -45,6 +45,29 @@ TEST_F(Tracking, ARecordSendsWhatIsSetInOrderAndThenTheUserProperties) {
     EXPECT_EQ(properties["status_internet"], "ReachableViaLocalAreaNetwork");
 }
 
+// A grant's reports wait, in their order, until the save that holds it is through; nested holds let go at the last.
+TEST_F(Tracking, HeldReportsGoOutInOrderWhenTheLastHoldEnds) {
+    using Level = Feature_LEVEL_TRACK;
+    Launch();
+    Testing::RunSeconds(1);
+    // How many events and user properties have gone out.
+    const auto kinds = [] {
+        return std::pair(Services::EventLog::Read("event").size(), Services::EventLog::Read("user_property").size());
+    };
+    const auto before = kinds();
+    {
+        const Tracker::HeldReports outer;
+        {
+            const Tracker::HeldReports inner;
+            Tracker::LogEvent(Level{.level = 1});
+        }
+        Tracker::LogEvent(Level{.level = 2});
+        EXPECT_EQ(kinds(), before);
+    }
+    EXPECT_THAT(Sent("level_track", "level"), ElementsAre("1", "2"));
+    EXPECT_NE(kinds(), before);
+}
+
 TEST_F(Tracking, AScreenIsSentOncePerPlayerUpToLevelTwenty) {
     LaunchAndFetch();
     Player().CurrentLevel = 21;

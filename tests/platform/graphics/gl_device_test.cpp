@@ -164,7 +164,7 @@ TEST_F(GlDeviceTest, AFrameThatChangesALittleLooksJustAsIfPaintedWhole) {
     Renderer::SetDrawWhole(false);
 }
 
-TEST_F(GlDeviceTest, OnlyTheChangedPixelsArePaintedOverTheLastFrame) {
+TEST_F(GlDeviceTest, OnlyTheRectanglesToPaintArePaintedOverTheLastFrame) {
     for (const bool bars : {true, false}) {
         SCOPED_TRACE(bars ? "with bars" : "without bars");
         RenderFrame frame{.surfaceSize = {100, 100},
@@ -173,11 +173,13 @@ TEST_F(GlDeviceTest, OnlyTheChangedPixelsArePaintedOverTheLastFrame) {
                           .background = Color::Black(),
                           .barColor = Color::Blue()};
         window.Device().Draw(frame);
-        frame.changedPixels = Rect{};
+        frame.paint = Region();
         window.Device().Draw(frame);
         frame.background = Color::White();
         frame.barColor = Color::Red();
-        frame.changedPixels = Rect{5, 40, 20, 10};
+        frame.paint = Region(Rect{5, 40, 20, 10});
+        frame.paint.Add(Rect{75, 88, 10, 10});
+        ASSERT_EQ(frame.paint.Rects().size(), 2u);
         window.Device().Draw(frame);
         surface = window.Device().ReadSurface();
         EXPECT_EQ(At(-3, 45), bars ? kRed : kWhite);
@@ -185,68 +187,56 @@ TEST_F(GlDeviceTest, OnlyTheChangedPixelsArePaintedOverTheLastFrame) {
         EXPECT_EQ(At(-3, 80), bars ? kBlue : kBlack);
         EXPECT_EQ(At(20, 45), kBlack);
         EXPECT_EQ(At(5, 55), kBlack);
+        EXPECT_EQ(At(67, 92), kWhite);
+        EXPECT_EQ(At(40, 60), kBlack) << "nothing between the two is painted";
     }
 }
 
-// A window's back buffer that is as old as it is said to be. The test's surface keeps what it holds, so that only what
-// the device paints again changes on it.
+// A window's back buffer of a given age. The test's surface keeps what it holds, so that only what the device paints
+// again changes on it.
 struct BackBufferOfAge final : PaintTarget {
     int age = 0;
+    Region willPaint;
     int Age() const override { return age; }
+    void WillPaint(const Region& area, glm::ivec2 /*size*/) override { willPaint = area; }
 };
 
-TEST_F(GlDeviceTest, StraightIntoABackBufferWhatChangedSinceTheFrameItHoldsIsPainted) {
+TEST_F(GlDeviceTest, StraightIntoABackBufferEachRectangleIsPaintedAndWhatIsAskedIsOutlined) {
     BackBufferOfAge backBuffer;
     GlDevice device(&backBuffer);
-    RenderFrame frame{.surfaceSize = {100, 100}, .viewport = {0, 0, 100, 100}, .view = {0, 0, 100, 100}};
-    // Each frame has a new background, but says that it changed only `changed`: what is painted takes its colour.
-    const auto draw = [&](int age, Color background, std::optional<Rect> changed) {
-        backBuffer.age = age;
-        frame.background = background;
-        frame.changedPixels = changed;
-        device.Draw(frame);
-        surface = device.ReadSurface();
-    };
+    backBuffer.age = 3;
+    EXPECT_EQ(device.SurfaceAge(), 3);
+    RenderFrame frame{.surfaceSize = {100, 100},
+                      .viewport = {0, 0, 100, 100},
+                      .view = {0, 0, 100, 100},
+                      .background = Color::Black()};
+    device.Draw(frame);
     const auto colorAt = [&](int x, int y) { return surface.At(x, 99 - y); };
-    draw(0, Color::Black(), Rect{0, 0, 10, 10});
-    EXPECT_EQ(colorAt(50, 50), kBlack) << "of unknown age, it is painted whole";
-    EXPECT_EQ(device.Shown(), (Rect{0, 0, 10, 10}));
-
-    draw(1, Color::White(), Rect{0, 0, 10, 10});
+    // Each frame has a new background, but says where it is to be painted: what is painted takes its colour.
+    frame.background = Color::White();
+    frame.paint = Region(Rect{0, 0, 10, 10});
+    frame.paint.Add(Rect{60, 60, 20, 20});
+    frame.outline = Region(Rect{60, 60, 20, 20});
+    device.Draw(frame);
+    surface = device.ReadSurface();
+    EXPECT_EQ(backBuffer.willPaint, frame.paint);
     EXPECT_EQ(colorAt(5, 5), kWhite);
-    EXPECT_EQ(colorAt(50, 50), kBlack);
-    EXPECT_EQ(device.Shown(), (Rect{0, 0, 10, 10}));
+    EXPECT_EQ(colorAt(30, 30), kBlack);
+    EXPECT_EQ(colorAt(70, 70), kWhite);
+    constexpr Pixel kMagenta{255, 0, 255, 255};
+    EXPECT_EQ(colorAt(60, 70), kMagenta);
+    EXPECT_EQ(colorAt(79, 79), kMagenta);
+    EXPECT_EQ(colorAt(62, 70), kWhite);
+    EXPECT_EQ(colorAt(9, 9), kWhite) << "only what is asked is outlined";
 
-    // Holding the frame before the last one, it lacks the last one's change too.
-    draw(2, Color::Red(), Rect{20, 20, 10, 10});
-    EXPECT_EQ(colorAt(5, 5), kRed);
-    EXPECT_EQ(colorAt(25, 25), kRed);
-    EXPECT_EQ(colorAt(15, 15), kRed) << "the two are painted as one rectangle";
-    EXPECT_EQ(colorAt(50, 50), kBlack);
-    EXPECT_EQ(device.Shown(), (Rect{20, 20, 10, 10}));
-
-    // A frame drawn and not yet shown is what it holds, whatever its age; both are shown at once.
-    draw(1, Color::Blue(), Rect{40, 40, 10, 10});
-    draw(3, Color::White(), Rect{60, 60, 10, 10});
-    EXPECT_EQ(colorAt(45, 45), kBlue);
-    EXPECT_EQ(colorAt(65, 65), kWhite);
-    EXPECT_EQ(colorAt(25, 25), kRed);
-    EXPECT_EQ(device.Shown(), (Rect{40, 40, 30, 30}));
-
-    // Older than the frames that are remembered, or after a frame that changed everywhere, it is painted whole.
-    draw(int(Damage::kFramesKept) + 2, Color::Blue(), Rect{0, 0, 1, 1});
-    EXPECT_EQ(colorAt(50, 50), kBlue);
-    device.Shown();
-    draw(1, Color::Black(), std::nullopt);
-    EXPECT_EQ(device.Shown(), std::nullopt);
-    draw(2, Color::White(), Rect{0, 0, 1, 1});
-    EXPECT_EQ(colorAt(50, 50), kWhite);
-
-    // Nothing changed: nothing is painted, and nothing needs showing.
-    device.Shown();
-    draw(1, Color::Red(), Rect{});
-    EXPECT_EQ(colorAt(50, 50), kWhite);
-    EXPECT_EQ(device.Shown(), Rect{});
+    // Nothing to paint: nothing is painted.
+    frame.background = Color::Red();
+    frame.paint = Region();
+    frame.outline = Region();
+    device.Draw(frame);
+    surface = device.ReadSurface();
+    EXPECT_EQ(colorAt(5, 5), kWhite);
+    EXPECT_EQ(colorAt(60, 70), kMagenta);
 }
 
 // A plate with a mark on it that moves a whole pixel a frame, so that its picture lands on the surface texel for texel,

@@ -94,8 +94,8 @@ TEST_F(PicturedPlayButton, OnceItHasHeldStillEachPoseOfAPulseIsShownAsPaintedInI
     Node& play = PlayButton();
     Game::Kit::Pulse(play, 0.03f, 1.6f);
     const PictureCache& cache = *play.Get<PictureCache>();
-    // Settled, and one beat for its poses to be painted.
-    for (int frame = 0; frame < 120 + 100; ++frame) {
+    // Settled, and two beats for each of its poses to come back and be painted.
+    for (int frame = 0; frame < 120 + 2 * 96 + 4; ++frame) {
         Testing::RunFrames();
         Frame();
     }

@@ -3,6 +3,7 @@
 #include <csignal>
 #include <fstream>
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -12,6 +13,7 @@
 #include <unistd.h>
 
 #include "engine/storage/files.h"
+#include "engine/storage/power_cut.h"
 #include "engine/storage/preferences.h"
 #include "platform/storage/sqlite_vfs.h"
 #include "support/log_capture.h"
@@ -89,6 +91,29 @@ void Overwrite(const fs::path& file, int64_t offset, const std::string& bytes) {
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
+// A run that commits saves 1 to SAVES, each a page of its own in the log, settling those up to SETTLED, and is then
+// killed, so that no close folds the log into the file.
+void KilledAfterSaves(const fs::path& folder, int saves, int settled = 0) {
+    const pid_t child = fork();
+    if (child == 0) {
+        SqlitePreferenceStore store(folder);
+        store.Load();
+        for (int save = 1; save <= saves; ++save) {
+            store.Commit({{"level", save}, {"Player", std::string(3000, static_cast<char>('a' + save % 26))}});
+            if (save <= settled) store.Settle(Engine::Durability::PowerCut);
+        }
+        std::raise(SIGKILL);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status));
+}
+
+int32_t LevelIn(const PreferenceValues& values) {
+    const auto found = values.find("level");
+    return found == values.end() ? 0 : std::get<int32_t>(found->second);
+}
+
 TEST_F(SqlitePreferenceStoreTest, KeepsValuesAndTheirTypesOverARestart) {
     const std::string odd("'; é\0x", 7);
     SqlitePreferenceStore(folder).Commit(
@@ -110,6 +135,36 @@ TEST_F(SqlitePreferenceStoreTest, AKillKeepsWhatWasCommitted) {
     ASSERT_EQ(waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFSIGNALED(status));
     EXPECT_EQ(Restart(), (PreferenceValues{{"coins", 2}, {"lives", 5}}));
+}
+
+// The store's file layer hands its writes to the power cut: whatever the cut leaves of the commits that were not
+// synced, the next start reads what was saved before them and perhaps some of them, and sets nothing aside.
+TEST_F(SqlitePreferenceStoreTest, APowerCutLeavesWhatWasSavedBeforeAndSetsNothingAside) {
+    const std::vector<PreferenceValues> allowed = {
+        {{"level", 3}}, {{"level", 3}, {"coins", 1}}, {{"level", 4}, {"coins", 2}, {"lives", 5}}};
+    for (uint64_t seed = 1; seed <= 6; ++seed) {
+        SCOPED_TRACE(seed);
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        SqlitePreferenceStore(folder).Commit({{"level", 3}});
+        const fs::path said = folder / "said";
+        const pid_t child = fork();
+        if (child == 0) {
+            dup2(open(said.c_str(), O_WRONLY | O_CREAT, 0644), STDERR_FILENO);
+            Engine::PowerCut::Follow(seed);
+            SqlitePreferenceStore store(folder);
+            store.Load();
+            store.Commit({{"coins", 1}});
+            store.Commit({{"level", 4}, {"coins", 2}, {"lives", 5}});
+            Engine::PowerCut::Cut();
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_THAT(Bytes(said), testing::HasSubstr("; preferences.db-wal: "));
+        EXPECT_THAT(allowed, testing::Contains(Restart()));
+        EXPECT_EQ(SetAside(), std::vector<std::string>{});
+    }
 }
 
 TEST_F(SqlitePreferenceStoreTest, MovesEachUnreadableFileAsideUnderANameOfItsOwn) {
@@ -488,6 +543,133 @@ TEST_F(SqlitePreferenceStoreTest, AnUnwritableFolderAtTheStartLoadsTheSaveAndRef
         EXPECT_EQ(store.Load(), saved);
         EXPECT_EQ(store.CannotSave(), nullptr);
     }
+}
+
+}  // namespace
+}  // namespace Platform
+
+namespace Platform {
+namespace {
+
+// A bad sector in the log: SQLite reads the log up to it and drops every commit after it, so that without a copy the
+// next commits overwrite the saves it held. A commit that a kill or a power cut cut short is dropped as well, but is
+// no damage: the save before it is whole.
+TEST_F(SqlitePreferenceStoreTest, ALogThatWouldDropCommitsIsKeptAsideAndTheRestLoads) {
+    const fs::path log = folder / "preferences.db-wal";
+    struct Case {
+        const char* harm;
+        std::function<void()> apply;
+        bool keptAside;
+    };
+    const Case cases[] = {
+        {"16 bytes a quarter in",
+         [&] { Overwrite(log, static_cast<int64_t>(fs::file_size(log) / 4), std::string(16, '\x5a')); }, true},
+        {"16 bytes half way",
+         [&] { Overwrite(log, static_cast<int64_t>(fs::file_size(log) / 2), std::string(16, '\x5a')); }, true},
+        {"the last commit torn",
+         [&] { Overwrite(log, static_cast<int64_t>(fs::file_size(log)) - 2000, std::string(2000, '\0')); }, false},
+        {"the last commit cut short", [&] { fs::resize_file(log, fs::file_size(log) - 100); }, false},
+    };
+    std::vector<std::string> keptAside;
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.harm);
+        fs::remove(File());
+        KilledAfterSaves(folder, 24);
+        ASSERT_GT(fs::file_size(log), 90000u);
+        each.apply();
+        const std::string damaged = Bytes(log);
+        const Testing::LogCapture capture;
+        SqlitePreferenceStore store(folder);
+        const int32_t level = LevelIn(store.Load());
+        if (!each.keptAside) {
+            EXPECT_EQ(level, 23);
+            EXPECT_THAT(store.KeptAside(), testing::IsEmpty());
+            continue;
+        }
+        EXPECT_GT(level, 1);
+        EXPECT_LT(level, 20);
+        const std::string name = keptAside.empty() ? "preferences.db.unreadable" : "preferences.db.unreadable-2";
+        keptAside.push_back(name);
+        EXPECT_EQ(store.KeptAside(), std::vector<std::string>{name});
+        EXPECT_EQ(capture.Count(name), 1);
+        // What SQLite drops is still there, to be read past the damage by hand.
+        EXPECT_EQ(Bytes(folder / (name + "-wal")), damaged);
+    }
+    EXPECT_EQ(SetAside(),
+              (std::vector<std::string>{"preferences.db.unreadable", "preferences.db.unreadable-2",
+                                        "preferences.db.unreadable-2-wal", "preferences.db.unreadable-wal"}));
+}
+
+// Settled saves are in the file, synced, so that a log lost whole (a bad sector, a power cut) costs only what came
+// after the last of them; a later start does not mistake the log's earlier use for damage.
+TEST_F(SqlitePreferenceStoreTest, ASettledSaveOutlivesItsLog) {
+    KilledAfterSaves(folder, 6, 5);
+    const std::string log = Bytes(folder / "preferences.db-wal");
+    EXPECT_EQ(LevelIn(Restart()), 6);
+    EXPECT_THAT(SetAside(), testing::IsEmpty());
+
+    KilledAfterSaves(folder, 6, 5);
+    std::ofstream(folder / "preferences.db-wal", std::ios::binary) << std::string(log.size(), '\x5a');
+    EXPECT_EQ(LevelIn(Restart()), 5);
+}
+
+// A confirmed save outlasts a power cut right after it, and one that holds progress once its fold is over, whatever
+// the cut does with what was not synced.
+TEST_F(SqlitePreferenceStoreTest, AConfirmedOrFoldedSaveOutlastsAPowerCut) {
+    for (uint64_t seed = 1; seed <= 6; ++seed) {
+        for (const Engine::Durability durability : {Engine::Durability::Confirmed, Engine::Durability::PowerCut}) {
+            SCOPED_TRACE(fmt::format("seed {}, durability {}", seed, static_cast<int>(durability)));
+            fs::remove_all(folder);
+            fs::create_directories(folder);
+            SqlitePreferenceStore(folder).Commit({{"level", 3}});
+            const pid_t child = fork();
+            if (child == 0) {
+                dup2(open("/dev/null", O_WRONLY), STDERR_FILENO);
+                Engine::PowerCut::Follow(seed);
+                SqlitePreferenceStore store(folder);
+                store.Load();
+                store.Commit({{"level", 4}, {"Player", std::string(6000, 'p')}});
+                store.Settle(durability);
+                // Waits for a fold on its own thread.
+                if (durability == Engine::Durability::PowerCut) store.Commit({});
+                Engine::PowerCut::Cut();
+            }
+            int status = 0;
+            ASSERT_EQ(waitpid(child, &status, 0), child);
+            ASSERT_TRUE(WIFEXITED(status));
+            EXPECT_EQ(LevelIn(Restart()), 4);
+            EXPECT_THAT(SetAside(), testing::IsEmpty());
+        }
+    }
+}
+
+// Another program reading the file keeps the log from being folded in; waiting for it would hold the game up, so a
+// confirmed save is synced in the log instead, and one that cannot be synced is not reported as saved.
+TEST_F(SqlitePreferenceStoreTest, AConfirmedSaveIsSyncedWhereverItIsOrFails) {
+    SqlitePreferenceStore store(folder);
+    store.Load();
+    store.Commit({{"coins", 1}});
+    {
+        const Raw reader(File());
+        reader.Run("BEGIN");
+        reader.Column("SELECT value FROM preferences");
+        store.Commit({{"coins", 2}});
+        const Testing::LogCapture log;
+        store.Settle(Engine::Durability::PowerCut);
+        store.Settle(Engine::Durability::Confirmed);
+        EXPECT_EQ(log.Count("could not be folded"), 1);
+    }
+    store.Commit({{"coins", 3}});
+    Vfs::Inject(Vfs::ParseFault("io"));
+    try {
+        store.Settle(Engine::Durability::Confirmed);
+        ADD_FAILURE() << "confirmed";
+    } catch (const StoreError& error) {
+        EXPECT_EQ(error.fault, StoreFault::InputOutput);
+    }
+    Vfs::Inject(std::nullopt);
+    store.Settle(Engine::Durability::Confirmed);
+    EXPECT_EQ(Raw(File()).Column("PRAGMA wal_checkpoint"), std::vector<std::string>{"0"});
 }
 
 }  // namespace

@@ -40,6 +40,8 @@ bool SaveManager::Save(bool now, float saveDelayCustom) {
 bool SaveManager::SaveNow() {
     if (!m_initialized || !CanSave()) return false;
     m_asked = true;
+    // Its callers tell someone outside the game about what it holds once it is written.
+    const Engine::Prefs::ConfirmedSave confirmed;
     return Write();
 }
 
@@ -50,8 +52,8 @@ bool SaveManager::WriteUnlessJustWritten() {
 bool SaveManager::Write() {
     if (!m_initialized || !CanSave()) return false;
     // With nothing asked for since the last good write, this one holds only what the data keeps for itself: its
-    // records are written as changes of a routine save.
-    std::optional<Engine::Prefs::RoutineSave> routine;
+    // records are written as changes that are not progress.
+    std::optional<Engine::Prefs::NotProgress> routine;
     if (!m_asked) routine.emplace();
     const bool written = WriteData();
     m_lastSave = Engine::Time::Unscaled();

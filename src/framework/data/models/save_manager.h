@@ -22,8 +22,9 @@ public:
     // after another save. The saves of the manager's own (pause, focus loss, quit) keep what was asked for, and also
     // what the data keeps for itself, such as play time; only what was asked for is progress the player would miss.
     virtual bool Save(bool now = false, float saveDelayCustom = 0);
-    // Writes at once, however recent the last save: for what must not be lost, such as a purchase. True when written;
-    // a write that fails keeps the save pending, and it is tried again one save delay later.
+    // Writes at once, however recent the last save: for what must not be lost, such as a purchase. True when written
+    // so that it outlasts a power cut; a write that fails keeps the save pending, and it is tried again one save delay
+    // later.
     bool SaveNow();
     // The last write failed, and what it held is in memory only until a write goes through.
     bool IsFailing() const { return m_failing; }

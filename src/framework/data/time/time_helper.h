@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <span>
 #include <string>
@@ -20,6 +21,18 @@ Engine::DateTime Epoch();
 std::optional<Engine::DateTime> GetServerTimeUtc();
 Engine::DateTime GetNow(bool utcTime);
 int32_t GetNowTimestamp(bool utcTime);
+
+// A timestamp that saturated: the clock read a time past 2038, which 32 bits of seconds cannot hold. Kept as the end of
+// a window, it stands for an end that is not known.
+inline bool IsPastRange(int32_t timestamp) {
+    return timestamp == std::numeric_limits<int32_t>::max();
+}
+// Whether the clock has come to END. An end past the range is reached as soon as the clock is back within it, so that
+// a window set while the clock was far ahead is scheduled anew on its return; while the clock stays that far ahead, it
+// is not reached, and the window runs on.
+inline bool HasReached(int32_t now, int32_t end) {
+    return IsPastRange(end) ? !IsPastRange(now) : now >= end;
+}
 
 // No zone is applied either way, so local seconds stand for a local reading. Fractions are cut towards zero.
 Engine::DateTime UnixTimestampToDateTime(double unixTimestamp);

@@ -6,67 +6,17 @@ namespace {
 using Engine::Node;
 using Engine::Vec3;
 
-Node& With(Node& node, void (Node::*set)(Vec3), Vec3 value) {
-    (node.*set)(value);
-    return node;
-}
-
 float Facing(float scale, int direction) {
     return direction >= 1 ? std::abs(scale) : -std::abs(scale);
 }
 
 }  // namespace
 
-Node& SetPosX(Node& node, float x) {
-    return With(node, &Node::SetPosition, SetX(node.Position(), x));
-}
-Node& SetPosY(Node& node, float y) {
-    return With(node, &Node::SetPosition, SetY(node.Position(), y));
-}
-Node& SetPosZ(Node& node, float z) {
-    return With(node, &Node::SetPosition, SetZ(node.Position(), z));
-}
-
-Node& AddPosX(Node& node, float amount) {
-    return SetPosX(node, node.Position().x + amount);
-}
-Node& AddPosY(Node& node, float amount) {
-    return SetPosY(node, node.Position().y + amount);
-}
-Node& AddPosZ(Node& node, float amount) {
-    return SetPosZ(node, node.Position().z + amount);
-}
-
-Node& SetLocalPosX(Node& node, float x) {
-    return With(node, &Node::SetLocalPosition, SetX(node.LocalPosition(), x));
-}
-Node& SetLocalPosY(Node& node, float y) {
-    return With(node, &Node::SetLocalPosition, SetY(node.LocalPosition(), y));
-}
-Node& SetLocalPosZ(Node& node, float z) {
-    return With(node, &Node::SetLocalPosition, SetZ(node.LocalPosition(), z));
-}
-
-Node& SetScaleX(Node& node, float x) {
-    return With(node, &Node::SetLocalScale, SetX(node.LocalScale(), x));
-}
-Node& SetScaleY(Node& node, float y) {
-    return With(node, &Node::SetLocalScale, SetY(node.LocalScale(), y));
-}
-Node& SetScaleZ(Node& node, float z) {
-    return With(node, &Node::SetLocalScale, SetZ(node.LocalScale(), z));
-}
-
 void SetX(Node& node, float x) {
-    node.SetAnchoredPosition({x, node.AnchoredPosition().y});
+    SetAnchoredPosX(node, x);
 }
 void SetY(Node& node, float y) {
-    node.SetAnchoredPosition({node.AnchoredPosition().x, y});
-}
-
-Node& SetAnchoredPosX(Node& node, float x) {
-    SetX(node, x);
-    return node;
+    Setter<Of::AnchoredPosition, Mode::Replace, TransformAxes::Y>{}(node, y);
 }
 
 Node& FlipX(Node& node) {

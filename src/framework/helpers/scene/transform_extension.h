@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/scene/node.h"
+#include "framework/helpers/scene/transform_axes.h"
 
 namespace Quendel::TransformExtension {
 
@@ -41,23 +42,26 @@ inline Engine::Vec2 ToVector2(Engine::Vec3 vector) {
     return vector;
 }
 
-Engine::Node& SetPosX(Engine::Node& node, float x);
-Engine::Node& SetPosY(Engine::Node& node, float y);
-Engine::Node& SetPosZ(Engine::Node& node, float z);
-Engine::Node& AddPosX(Engine::Node& node, float amount);
-Engine::Node& AddPosY(Engine::Node& node, float amount);
-Engine::Node& AddPosZ(Engine::Node& node, float amount);
-Engine::Node& SetLocalPosX(Engine::Node& node, float x);
-Engine::Node& SetLocalPosY(Engine::Node& node, float y);
-Engine::Node& SetLocalPosZ(Engine::Node& node, float z);
-Engine::Node& SetScaleX(Engine::Node& node, float x);
-Engine::Node& SetScaleY(Engine::Node& node, float y);
-Engine::Node& SetScaleZ(Engine::Node& node, float z);
-
+// Called as functions, `SetPosX(node, 3)`, each returns the node.
+using TransformAxes::Mode;
+using TransformAxes::Of;
+using TransformAxes::Setter;
+inline constexpr Setter<Of::Position, Mode::Replace, TransformAxes::X> SetPosX;
+inline constexpr Setter<Of::Position, Mode::Replace, TransformAxes::Y> SetPosY;
+inline constexpr Setter<Of::Position, Mode::Replace, TransformAxes::Z> SetPosZ;
+inline constexpr Setter<Of::Position, Mode::Add, TransformAxes::X> AddPosX;
+inline constexpr Setter<Of::Position, Mode::Add, TransformAxes::Y> AddPosY;
+inline constexpr Setter<Of::Position, Mode::Add, TransformAxes::Z> AddPosZ;
+inline constexpr Setter<Of::LocalPosition, Mode::Replace, TransformAxes::X> SetLocalPosX;
+inline constexpr Setter<Of::LocalPosition, Mode::Replace, TransformAxes::Y> SetLocalPosY;
+inline constexpr Setter<Of::LocalPosition, Mode::Replace, TransformAxes::Z> SetLocalPosZ;
+inline constexpr Setter<Of::Scale, Mode::Replace, TransformAxes::X> SetScaleX;
+inline constexpr Setter<Of::Scale, Mode::Replace, TransformAxes::Y> SetScaleY;
+inline constexpr Setter<Of::Scale, Mode::Replace, TransformAxes::Z> SetScaleZ;
 // Of the anchored position.
+inline constexpr Setter<Of::AnchoredPosition, Mode::Replace, TransformAxes::X> SetAnchoredPosX;
 void SetX(Engine::Node& node, float x);
 void SetY(Engine::Node& node, float y);
-Engine::Node& SetAnchoredPosX(Engine::Node& node, float x);
 
 // With a direction, the scale becomes positive for 1 and above and negative otherwise.
 Engine::Node& FlipX(Engine::Node& node);

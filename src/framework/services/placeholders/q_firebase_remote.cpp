@@ -74,6 +74,8 @@ bool GetBoolValue(const Key& key) {
 void BackUp(const Key& key, Json value) {
     Json& backUp = Engine::Immortal<State>().m_BackUpValues;
     backUp.Set(key.ToString(), std::move(value));
+    // What the server sent, which it sends again: not the player's progress.
+    const Engine::Prefs::NotProgress cache;
     Engine::Prefs::SetString(kBackUpKey, backUp.Dump());
 }
 

@@ -9,6 +9,7 @@
 #include "engine/core/strings.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
+#include "engine/storage/preferences.h"
 #include "framework/common/debug.h"
 #include "framework/common/prefs/q_player_pref_dict.h"
 #include "framework/common/timers/timer_events_global.h"
@@ -123,6 +124,10 @@ std::optional<std::string> IAPManager::GetProductLocalizedPrice(const std::strin
     const std::string& text = product->metadata.priceText;
     if (!m_cacheLocalizedPrices->Contain(productId) || (*m_cacheLocalizedPrices)[productId] != text) {
         m_cacheLocalizedPrices->Add(productId, text);
+        // Written at once, so that no later flush of the typed preferences counts it: the store tells the prices again
+        // at every start, and the player would not miss them.
+        const Engine::Prefs::NotProgress cache;
+        m_cacheLocalizedPrices->SaveChange();
     }
     return text;
 }

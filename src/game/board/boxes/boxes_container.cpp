@@ -173,10 +173,17 @@ void BoxesContainer::InstantiateSlots(int count, bool isSlotAds) {
         _slots.push_back(BoxSlot::Create(_grid->GetNode(), int(_slots.size()), isSlotAds));
 }
 
-void BoxesContainer::ApplyOffset() {
+// The row stands aside for the next box only while it shows one or is making one: once the preview has handed on a
+// box and found none to follow it, it stays empty, and a row still shifted for it would leave an empty place at its
+// side.
+bool BoxesContainer::KeepsRoomForPreview() const {
+    return EnablePreviewBox() && (_previewBox->HasBoxToGive() || _previewBox->IsAnimating());
+}
+
+void BoxesContainer::ApplyOffset(bool roomForPreview) {
     // At once, since the grid reads the row's position. The slots stay put until it moves them.
     const float oldX = _grid->GetNode().Position().x;
-    _followCanvasBounder->SetOffset(GetBoxOffSet(_slots.size()));
+    _followCanvasBounder->SetOffset(roomForPreview ? GetBoxOffSet(_slots.size()) : Vec2{});
     _followCanvasBounder->UpdatePosition();
     const Vec3 shift{_grid->GetNode().Position().x - oldX, 0, 0};
     for (const auto& slot : _slots)
@@ -187,8 +194,14 @@ Sequence BoxesContainer::SlideSlotsIntoPlace() {
     return _grid->SetSpaceAndRepositionSmooth(GetBoxSpacing(_slots.size()));
 }
 
+void BoxesContainer::CentreOnceThePreviewHasGone() {
+    if (KeepsRoomForPreview() || _followCanvasBounder->Offset() == Vec2{}) return;
+    ApplyOffset(false);
+    SlideSlotsIntoPlace();
+}
+
 void BoxesContainer::HandleLevelStarted() {
-    ApplyOffset();
+    ApplyOffset(KeepsRoomForPreview());
     Run(PlayStartLevelAnimation());
 }
 
@@ -238,13 +251,16 @@ void BoxesContainer::CheckRepositionSlot() {
     for (const auto& slot : _slots) {
         if (slot->IsUnlocked()) slot->GetNode().SetActive(!slot->IsFree());
     }
-    if (!IsAnyBoxAnimating()) SlideSlotsIntoPlace();
+    if (IsAnyBoxAnimating()) return;
+    ApplyOffset(KeepsRoomForPreview());
+    SlideSlotsIntoPlace();
 }
 
 void BoxesContainer::CheckEmptySlots() {
     const auto free =
         std::ranges::find_if(_slots, [](const auto& slot) { return slot->IsUnlocked() && slot->IsFree(); });
-    if (free == _slots.end() || !CanTakePreviewBox()) return;
+    if (!CanTakePreviewBox()) return CentreOnceThePreviewHasGone();
+    if (free == _slots.end()) return;
     BoxSlot& slot = **free;
     // A slot hidden once every item had its place comes back for the box: hidden, it would take goods out of sight.
     if (!slot.GetNode().IsActive()) {
@@ -279,7 +295,8 @@ Task<> BoxesContainer::AdoptPreviewSlot(std::function<bool()> waitUntilFunc) {
     // out, a hidden place would never take a box again, nor go with the level.
     for (size_t i = 0; i < _slots.size(); ++i)
         _slots[i]->SetID(int(i));
-    ApplyOffset();
+    // A new preview comes unless no box is needed any more.
+    ApplyOffset(EnablePreviewBox() && GameDirector::GameDifficultyManager().GetHoleNeed() > 0);
 
     co_await Delay(kRespaceDelay);
     co_await SlideSlotsIntoPlace();
@@ -287,6 +304,7 @@ Task<> BoxesContainer::AdoptPreviewSlot(std::function<bool()> waitUntilFunc) {
     if (_slots.size() >= kMostSlots) co_return;
     if (waitUntilFunc) co_await Until(waitUntilFunc);
     _previewBox->CreateSlot();
+    CentreOnceThePreviewHasGone();
 }
 
 void BoxesContainer::HandleMagnetBoosterTriggered() {

@@ -65,7 +65,9 @@ private:
     BoxSlot* FirstLockedSlot() const;
 
     void InstantiateSlots(int count, bool isSlotAds);
-    void ApplyOffset();
+    bool KeepsRoomForPreview() const;
+    void ApplyOffset(bool roomForPreview);
+    void CentreOnceThePreviewHasGone();
     Engine::Sequence SlideSlotsIntoPlace();
     Engine::Task<> PlayStartLevelAnimation();
     Engine::Task<> FillSlots(bool isStart, bool isAddingMoreBox);

@@ -7,6 +7,7 @@
 #include "game/board/cache/cache_holes.h"
 #include "game/board/shelves/shelf.h"
 #include "game/data/data_manager.h"
+#include "game/kit/motion.h"
 #include "game/level/game_director.h"
 
 namespace Game {
@@ -26,7 +27,8 @@ ParticleSettings Twinkle() {
             .size = {0.6f, 1.1f},
             .spin = {-60, 60},
             .color = Color::Hex(0xFFF6C8),
-            .sizeOverLife = {{0, 0}, {0.4f, 1}, {1, 0}}};
+            .sizeOverLife = {{0, 0}, {0.4f, 1}, {1, 0}},
+            .poses = Kit::kEyePoses};
 }
 
 }  // namespace

@@ -90,7 +90,7 @@ void BackLineViewHandler::OnStart() {
     Tweens::Scale(*_handObj, 0.84f, 0.5f)
         .SetEase(Ease::InOutSine)
         .SetLoops(Tween::kEndless, LoopType::Yoyo)
-        .SetSteps(Kit::kTapPoses);
+        .SetSteps(Kit::kEyePoses);
 }
 
 void BackLineViewHandler::OnGameActionProceeded(GameActionType gameActionType) {

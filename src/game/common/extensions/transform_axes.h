@@ -2,64 +2,18 @@
 // "Relative" always means adding, also for a scale.
 #pragma once
 
-#include "engine/scene/node.h"
+#include "framework/helpers/scene/transform_axes.h"
 
 namespace Game::TransformExtensions {
 inline namespace Axes {
 
-enum class Of {
-    Position,
-    LocalPosition,
-    Rotation,
-    LocalRotation,
-    Scale,
-    AnchoredPosition,
-    OffsetMin,
-    OffsetMax,
-    SizeDelta
-};
-enum class Mode { Replace, Add };
-enum Index { X, Y, Z };
-
-// Rotations are Euler angles in degrees.
-Engine::Vec3 Read(const Engine::Node& node, Of property);
-void Write(Engine::Node& node, Of property, Engine::Vec3 value);
-
-template <Of Property, Mode How, Index... Axis>
-struct Setter {
-    // The same amount for each axis.
-    void operator()(Engine::Node& node, float amount) const { Apply(node, Engine::Vec3(amount)); }
-    // The same axes of the same property of another node.
-    void operator()(Engine::Node& node, const Engine::Node& target) const { Apply(node, Read(target, Property)); }
-    void operator()(Engine::Node& node, Engine::Vec2 amounts) const
-        requires(sizeof...(Axis) == 2)
-    {
-        Engine::Vec3 spread{};
-        int next = 0;
-        ((spread[Axis] = amounts[next++]), ...);
-        Apply(node, spread);
-    }
-    void operator()(Engine::Node& node, float first, float second) const
-        requires(sizeof...(Axis) == 2)
-    {
-        (*this)(node, Engine::Vec2(first, second));
-    }
-
-private:
-    static void Apply(Engine::Node& node, Engine::Vec3 amounts) {
-        Engine::Vec3 value = Read(node, Property);
-        ((value[Axis] = How == Mode::Add ? value[Axis] + amounts[Axis] : amounts[Axis]), ...);
-        Write(node, Property, value);
-    }
-};
-
-template <Of Property, Index First, Index Second>
-struct Getter {
-    Engine::Vec2 operator()(const Engine::Node& node) const {
-        const Engine::Vec3 value = Read(node, Property);
-        return {value[First], value[Second]};
-    }
-};
+using Quendel::TransformAxes::Getter;
+using Quendel::TransformAxes::Mode;
+using Quendel::TransformAxes::Of;
+using Quendel::TransformAxes::Read;
+using Quendel::TransformAxes::Setter;
+using Quendel::TransformAxes::Write;
+using enum Quendel::TransformAxes::Index;
 
 }  // namespace Axes
 

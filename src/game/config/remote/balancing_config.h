@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "game/config/constants.h"
 #include "game/config/ids.h"
 
 namespace Game {
@@ -20,16 +21,14 @@ struct BalancingConfig {
     std::vector<EnumTypedObject<IDs::PowerUp, int32_t>> powerUpUnlockLevels;
     int32_t unlockPowerUpFreeAmount = 0;
     bool isFirstReviveFree = false;
-    // Seconds for one life to come back. Always above 0 once read from JSON.
-    int32_t liveCooldownTime = 0;
+    // Seconds for one life to come back.
+    int32_t liveCooldownTime = Constants::ENERGY_REGEN;
     bool enableBacklineViewTutorial = false;
     int32_t startShowPopupRatingStartLevel = 0;
 
     // 0 for one that has no entry.
     int32_t GetBoosterUnlockLevel(IDs::Booster type) const;
     int32_t GetPowerUpUnlockLevel(IDs::PowerUp type) const;
-
-    void OnAfterDeserialize();
 };
 BOOST_DESCRIBE_STRUCT(BalancingConfig, (),
                       (boosterUnlockLevels, powerUpUnlockLevels, unlockPowerUpFreeAmount, isFirstReviveFree,

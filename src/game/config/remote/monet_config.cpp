@@ -26,24 +26,4 @@ int32_t MonetConfig::GetPowerUpPrice(IDs::PowerUp type) const {
     return kUnknownItemPrice;
 }
 
-std::optional<std::string> MonetConfig::NegativeAmount() const {
-    const std::pair<const char*, int32_t> amounts[] = {
-        {"baseLevelRewardCoin", baseLevelRewardCoin},
-        {"revivePrice", revivePrice},
-        {"refillLivePrice", refillLivePrice},
-        {"consumablePrices.hammer", consumablePrices.hammer},
-        {"consumablePrices.magicWand", consumablePrices.magicWand},
-        {"consumablePrices.tray", consumablePrices.tray},
-        {"consumablePrices.magnet", consumablePrices.magnet},
-        {"consumablePrices.shuffle", consumablePrices.shuffle},
-        {"consumablePrices.shoppingCart", consumablePrices.shoppingCart}};
-    for (const auto& [name, amount] : amounts) {
-        if (amount < 0) return name;
-    }
-    for (const MultiplierRange& range : watchAdCoinMultiplierRanges) {
-        if (range.multiplierAmount < 0) return "watchAdCoinMultiplierRanges.multiplierAmount";
-    }
-    return std::nullopt;
-}
-
 }  // namespace Game

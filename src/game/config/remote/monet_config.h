@@ -38,8 +38,6 @@ struct MonetConfig {
     int32_t GetPowerUpPrice(IDs::PowerUp type) const;
     // What one second of a timed grant is worth in analytics; it is not sold for coins.
     float GetInfDurationPrice() const { return 0.5f; }
-    // The first price, reward or multiplier below zero, by name; none when all are in bounds.
-    std::optional<std::string> NegativeAmount() const;
 };
 BOOST_DESCRIBE_STRUCT(MonetConfig, (),
                       (baseLevelRewardCoin, consumablePrices, revivePrice, refillLivePrice,

@@ -15,18 +15,6 @@ template <class Row>
 struct RewardRemoteConfig {
     std::vector<Row> configs;
 
-    // Names the first reward below zero; none when all are in bounds.
-    std::optional<std::string> NegativeAmount() const {
-        for (const Row& row : configs) {
-            if constexpr (std::derived_from<Row, RewardsConfig>) {
-                if (std::ranges::any_of(row.rwValues, [](int32_t value) { return value < 0; })) return "rwValues";
-            } else if (row.value < 0) {
-                return "value";
-            }
-        }
-        return std::nullopt;
-    }
-
     BOOST_DESCRIBE_CLASS(RewardRemoteConfig, (), (configs), (), ())
 };
 

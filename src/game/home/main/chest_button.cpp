@@ -43,10 +43,13 @@ void ChestButton::SetFillAmount(float fillAmount) {
         if (m_readyGroup) m_readyGroup->SetActive(fill >= 1);
         if (m_waitingGroup) m_waitingGroup->SetActive(fill < 1);
     };
+    // A fill still on its way would end where it was going, after this one: a chest claimed while its bar rose
+    // would read as ready again once the rise was over.
+    const Engine::TweenId id(this, "fill");
+    const bool wasFilling = Engine::Tweens::IsTweening(id);
+    Engine::Tweens::Kill(id);
     if (current < fillAmount) {
         EnableVFX(true, fillAmount >= 1);
-        const Engine::TweenId id(this, "fill");
-        Engine::Tweens::Kill(id);
         Engine::Tweens::Float(*this, current, fillAmount, std::max(fillAmount - current, 0.1f),
                               [this](float fill) { m_progressBar->SetFillAmount(fill); })
             .SetEase(Engine::Ease::OutSine)
@@ -55,7 +58,7 @@ void ChestButton::SetFillAmount(float fillAmount) {
                 if (m_notif) m_notif->SetActive(fillAmount >= 1);
                 showGroups(fillAmount);
             });
-    } else if (current > fillAmount || fillAmount == 0) {
+    } else if (current > fillAmount || fillAmount == 0 || wasFilling) {
         EnableVFX(false, false);
         bar.SetFillAmount(fillAmount);
         showGroups(fillAmount);

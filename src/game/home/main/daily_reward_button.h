@@ -1,33 +1,22 @@
 // Opens the daily rewards; shows a dot when one can be claimed, else the time to the next day.
 #pragma once
 
-#include "engine/task/task.h"
-#include "game/home/main/teaseable_feature_button.h"
-
-namespace Engine {
-class Label;
-}
+#include "game/home/main/timed_reward_button.h"
 
 namespace Game {
 
-class DailyRewardButton final : public TeaseableFeatureButton {
+class DailyRewardButton final : public TimedRewardButton {
 public:
-    Engine::Ref<Engine::Node> m_waitingGroup;
-    Engine::Ref<Engine::Label> m_txtTime;
-    Engine::Ref<Engine::Node> m_readyGroup;
-    Engine::Ref<Engine::Node> m_notif;
-
     bool IsEnabled() const override;
     int UnlockLevel() const override;
-    void Refresh();
     void TrackTutorialStart();
 
 protected:
-    void OnStart() override;
-    void OnEnable() override;
-
-private:
-    Engine::Task<> CountDown();
+    bool IsEventActive() const override;
+    bool IsRewardReady() const override;
+    double SecondsLeft() const override;
+    void ListenForChanges() override;
+    void OpenPopup() const override;
 };
 
 }  // namespace Game

@@ -108,7 +108,7 @@ Button& BuildChest(Node& column, std::string name, Kit::Art icon, Kit::Hue hue) 
     button.m_fxPosition = parts.node;
     button.m_notif = parts.notif;
     button.m_Icon = parts.icon;
-    auto& shine = parts.icon.GetNode().Add<Engine::ShineEffect>();
+    auto& shine = Kit::Shine(parts.icon.GetNode());
     shine.playOnEnable = false;
     button.m_effect = shine;
     auto& bar = Kit::Pin(Kit::ProgressBar(parts.foot, "Progress", {.hue = hue, .size = {200, 58}}), At::kCenter);

@@ -22,7 +22,9 @@ Engine::ParticleSettings Flash() {
             .lifetime = kHoldSeconds,
             .size = 1000,
             .spin = 60,
-            .sizeOverLife = {{0, 0.3f, 0, 4}, {0.5f, 1}}};
+            .sizeOverLife = {{0, 0.3f, 0, 4}, {0.5f, 1}},
+            // It bursts open in a moment.
+            .poses = Kit::kEveryFrame};
 }
 
 }  // namespace

@@ -1,11 +1,13 @@
 #include "game/hud/scenery/touch_effect.h"
 
 #include "engine/task/wait.h"
+#include "game/kit/motion.h"
 #include "game/kit/particles.h"
 
 namespace Game {
 namespace {
 
+// A touch is answered at once and is over in a moment: both move in every frame.
 Engine::ParticleSettings Ripple() {
     return {.sprites = {Engine::Sprite::Find("fx/ring")},
             .burst = 1,
@@ -14,7 +16,8 @@ Engine::ParticleSettings Ripple() {
             .color = Engine::Color::White().WithAlpha(0.7f),
             .sizeOverLife = {{0, 0.2f, 0, 2}, {1, 1}},
             .alphaOverLife = {{0.2f, 1}, {1, 0}},
-            .unscaledTime = true};
+            .unscaledTime = true,
+            .poses = Kit::kEveryFrame};
 }
 
 Engine::ParticleSettings Sparks() {
@@ -24,7 +27,8 @@ Engine::ParticleSettings Sparks() {
             .speed = {260, 420},
             .size = {22, 38},
             .drag = 5,
-            .unscaledTime = true};
+            .unscaledTime = true,
+            .poses = Kit::kEveryFrame};
 }
 
 }  // namespace

@@ -13,10 +13,12 @@ constexpr float kSlashDelay = 0.2f;
 
 }  // namespace
 
+// Shown only when leaving costs something: striking through what is not lost would tell the player a falsehood.
 bool CurrencyWarning::CanShow() const {
     return CanShowLife() || CanShowStars() || CanShowGoldenItem();
 }
 
+// Giving up takes no life while lives are unlimited (DeductLife does nothing then), so the life is not struck through.
 bool CurrencyWarning::CanShowLife() {
     return !DataManager::Local().HasInfLives();
 }

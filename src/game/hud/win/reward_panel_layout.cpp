@@ -79,7 +79,7 @@ void RewardPanel::BuildRewardGroup(Node& stage) {
     _rwBaseText = claim.label;
 
     const auto ad = Kit::AdButton(buttons, "ClaimAdButton", "", kButtonSize);
-    ad.face.GetNode().Add<Engine::ShineEffect>();
+    Kit::Shine(ad.face.GetNode());
     _claimAdButton = ad;
     const auto gain = Kit::Pin(Kit::CounterPill(ad.node, "Gain", "icons/coin", 240), At::kBottom, {0, -12});
 

@@ -43,7 +43,7 @@ TutorialHand& TutorialHand::Build(Node& root) {
         .Append(Tweens::AnchoredMove(finger, kLifted, kTapSeconds))
         .Join(Tweens::Float(ring, 0, 1, kTapSeconds, ripple))
         .SetLoops(Tween::kEndless)
-        .SetSteps(Kit::kTapPoses)
+        .SetSteps(Kit::kEyePoses)
         .Unscaled();
     return hand;
 }

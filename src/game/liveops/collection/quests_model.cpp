@@ -74,7 +74,7 @@ std::optional<std::vector<RewardConfig>> QuestsModel::ClaimCollectionReward() {
 }
 
 void QuestsModel::ValidateCollection() {
-    if (TimeHelper::GetNowTimestamp(true) < data->collection.endTime) return;
+    if (!TimeHelper::HasReached(TimeHelper::GetNowTimestamp(true), data->collection.endTime)) return;
     ResetCollection();
     data->collection.endTime = TimeHelper::DateTimeToUnixTimestampInt(
         TimeHelper::GetStartTimeOfNextWeekDay(TimeHelper::GetNow(true), Engine::DayOfWeek::Monday));

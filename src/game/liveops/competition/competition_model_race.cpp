@@ -42,7 +42,7 @@ int SecondsRaced(const RaceRoundData& round) {
 }
 
 bool HasEnded(const RaceData& race) {
-    return LocalTime::Timestamp() >= race.endAt;
+    return Quendel::TimeHelper::HasReached(LocalTime::Timestamp(), race.endAt);
 }
 
 }  // namespace

@@ -34,7 +34,7 @@ void CompetitionModel::LoadWinStreakRace() {
     if (!DataManager::Local().IsWinStreakRaceActive()) return;
     WinStreakRaceData& race = data->winStreakRace;
     const int now = LocalTime::Timestamp();
-    if (now >= race.endAt) {
+    if (Quendel::TimeHelper::HasReached(now, race.endAt)) {
         race = {};
         race.startAt = now - Engine::FloorMod(now, TimeConstant::SECOND_OF_DAY);
         race.endAt = SaturatingAdd(race.startAt, WIN_STREAK_RACE_DURATION);
@@ -47,7 +47,7 @@ void CompetitionModel::LoadWinStreakRace() {
 
 void CompetitionModel::StartNewWinStreakRace() {
     WinStreakRaceData& race = data->winStreakRace;
-    if (LocalTime::Timestamp() >= race.endAt) LoadWinStreakRace();
+    if (Quendel::TimeHelper::HasReached(LocalTime::Timestamp(), race.endAt)) LoadWinStreakRace();
 
     race.SetState(State::Competing);
     race.score = 0;

@@ -72,9 +72,12 @@ bool StoreModel::CanActiveOffer(const OfferConfig& row) const {
     LocalDataManager& local = DataManager::Local();
     if (!row.enabled || local.RealCurrentLevel() < row.levelUnlock) return false;
     if (local.SessionModel().Data().days < row.startShowingDay) return false;
-    if (const auto days = row.DaysOfWeek(); days && std::ranges::count(*days, LocalTime::Now().DayOfWeek()) == 0) {
-        return false;
-    }
+    const auto days = row.DaysOfWeek();
+    if (days && std::ranges::count(*days, LocalTime::Now().DayOfWeek()) == 0) return false;
+    // A window opened now would lie past what a timestamp holds, and would never show; the offer waits for the clock
+    // to come back. One kept from such a time has passed by then, so the offer comes back on its schedule.
+    const bool hasWindow = row.duration > 0 || (days && !days->empty());
+    if (hasWindow && Quendel::TimeHelper::IsPastRange(LocalTime::Timestamp())) return false;
 
     const OfferData* offer = GetOffer(row.id);
     if (!offer) return true;

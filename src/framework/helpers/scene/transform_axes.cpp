@@ -1,6 +1,6 @@
-#include "game/common/extensions/transform_axes.h"
+#include "framework/helpers/scene/transform_axes.h"
 
-namespace Game::TransformExtensions::inline Axes {
+namespace Quendel::TransformAxes {
 
 Engine::Vec3 Read(const Engine::Node& node, Of property) {
     switch (property) {
@@ -33,4 +33,4 @@ void Write(Engine::Node& node, Of property, Engine::Vec3 value) {
     }
 }
 
-}  // namespace Game::TransformExtensions::inline Axes
+}  // namespace Quendel::TransformAxes

@@ -1,0 +1,108 @@
+#include "engine/render/region.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace Engine {
+namespace {
+
+float AreaOf(Rect rect) {
+    return rect.width * rect.height;
+}
+
+bool IsNothing(Rect rect) {
+    return !(rect.width > 0 && rect.height > 0);
+}
+
+// What painting the two as one costs beyond painting them apart, where pixels that both hold are painted twice.
+float CostOfMerging(Rect a, Rect b) {
+    return AreaOf(a.Union(b)) - AreaOf(a) - AreaOf(b) - Region::kRectCost;
+}
+
+}  // namespace
+
+Region Region::Everywhere() {
+    Region region;
+    region._everywhere = true;
+    return region;
+}
+
+float Region::Area() const {
+    float area = 0;
+    for (const Rect& rect : Rects()) {
+        area += AreaOf(rect);
+    }
+    return area;
+}
+
+bool Region::Holds(Rect rect) const {
+    return _everywhere || std::ranges::any_of(Rects(), [&](const Rect& own) { return own.Union(rect) == own; });
+}
+
+void Region::Add(Rect rect) {
+    if (_everywhere || IsNothing(rect)) return;
+    // A merged rectangle may now be worth merging with another one.
+    for (size_t i = 0; i < _count;) {
+        if (CostOfMerging(_rects[i], rect) <= 0) {
+            rect = rect.Union(_rects[i]);
+            RemoveAt(i);
+            i = 0;
+        } else {
+            ++i;
+        }
+    }
+    Append(rect);
+}
+
+void Region::Add(const Region& other) {
+    if (other._everywhere) {
+        *this = Everywhere();
+        return;
+    }
+    for (const Rect& rect : other.Rects()) {
+        Add(rect);
+    }
+}
+
+Region Region::Within(Rect bounds) const {
+    if (_everywhere) return Region(bounds);
+    Region within;
+    for (const Rect& rect : Rects()) {
+        within.Add(rect.Intersection(bounds));
+    }
+    return within;
+}
+
+bool Region::operator==(const Region& other) const {
+    return _everywhere == other._everywhere && std::ranges::equal(Rects(), other.Rects());
+}
+
+void Region::Append(Rect rect) {
+    _rects[_count++] = rect;
+    if (_count <= kMostRects) return;
+    // One too many: the two that cost least as one become one, which is then taken in again.
+    size_t first = 0;
+    size_t second = 1;
+    float least = std::numeric_limits<float>::infinity();
+    for (size_t i = 0; i < _count; ++i) {
+        for (size_t j = i + 1; j < _count; ++j) {
+            if (const float cost = CostOfMerging(_rects[i], _rects[j]); cost < least) {
+                least = cost;
+                first = i;
+                second = j;
+            }
+        }
+    }
+    const Rect merged = _rects[first].Union(_rects[second]);
+    RemoveAt(second);
+    RemoveAt(first);
+    Add(merged);
+}
+
+void Region::RemoveAt(size_t index) {
+    std::copy(_rects.begin() + std::ptrdiff_t(index) + 1, _rects.begin() + std::ptrdiff_t(_count),
+              _rects.begin() + std::ptrdiff_t(index));
+    --_count;
+}
+
+}  // namespace Engine

@@ -1,0 +1,265 @@
+#include "engine/storage/power_cut.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <map>
+#include <mutex>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <fcntl.h>
+#include <fmt/core.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "engine/core/immortal.h"
+#include "engine/core/random.h"
+
+namespace Engine::PowerCut {
+namespace {
+
+// The smallest part of a disk that is written at once: a write is torn at one of its sectors.
+constexpr int64_t kSector = 512;
+
+// One change to a file since its last sync, with what it replaced.
+struct Change {
+    bool write = true;
+    // A write's bytes; for a truncation, the bytes it cut off.
+    int64_t offset = 0;
+    int64_t length = 0;
+    int64_t sizeBefore = 0;
+    // What [offset, offset + length) held of the file as it was before.
+    std::string before;
+};
+
+// A file with changes since its last sync.
+struct Followed {
+    // A descriptor of its own, so that the file can be put back after the layer has closed it, renamed or deleted;
+    // while it is open, no other file can take the file's number.
+    int descriptor = -1;
+    std::string name;
+    std::vector<Change> unsynced;
+};
+
+struct State {
+    std::mutex mutex;
+    std::atomic<bool> following{false};
+    RandomGenerator chance;
+    int64_t steps = 0;
+    // The step that the power goes at; 0 for none.
+    int64_t cutAt = 0;
+    std::map<std::pair<dev_t, ino_t>, Followed> files;
+};
+
+State& TheState() {
+    return Immortal<State>();
+}
+
+int64_t SizeOf(int descriptor) {
+    struct stat facts{};
+    return fstat(descriptor, &facts) == 0 ? facts.st_size : 0;
+}
+
+std::string ReadAt(int descriptor, int64_t offset, int64_t length) {
+    std::string bytes(static_cast<size_t>(std::max<int64_t>(length, 0)), '\0');
+    int64_t done = 0;
+    while (done < length) {
+        const ssize_t read = pread(descriptor, bytes.data() + done, length - done, offset + done);
+        if (read < 0 && errno == EINTR) continue;
+        if (read <= 0) break;
+        done += read;
+    }
+    bytes.resize(done);
+    return bytes;
+}
+
+// What is written back at the cut; a failure there leaves the file as the layer left it, which the line says.
+bool WriteAt(int descriptor, int64_t offset, std::string_view bytes) {
+    for (size_t done = 0; done < bytes.size();) {
+        const ssize_t written = pwrite(descriptor, bytes.data() + done, bytes.size() - done, offset + done);
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) return false;
+        done += written;
+    }
+    return true;
+}
+
+Followed& Find(State& state, int descriptor) {
+    struct stat facts{};
+    fstat(descriptor, &facts);
+    auto [found, added] = state.files.try_emplace({facts.st_dev, facts.st_ino});
+    if (added) {
+        found->second.descriptor = fcntl(descriptor, F_DUPFD_CLOEXEC, 0);
+        std::error_code unknown;
+        const auto path = std::filesystem::read_symlink(fmt::format("/proc/self/fd/{}", descriptor), unknown);
+        found->second.name = unknown ? fmt::format("file {}", facts.st_ino) : path.filename().string();
+    }
+    return found->second;
+}
+
+// Puts back what CHANGE replaced.
+bool Undo(int descriptor, const Change& change) {
+    bool done = true;
+    if (!change.write) done &= ftruncate(descriptor, change.sizeBefore) == 0;
+    done &= WriteAt(descriptor, change.offset, change.before);
+    if (change.write && change.offset + change.length > change.sizeBefore) {
+        done &= ftruncate(descriptor, change.sizeBefore) == 0;
+    }
+    return done;
+}
+
+std::string Changes(size_t count) {
+    return fmt::format("{} change{}", count, count == 1 ? "" : "s");
+}
+
+// What the cut leaves of one file, and the words for it.
+std::string Settle(Followed& file, RandomGenerator& chance) {
+    std::vector<Change>& changes = file.unsynced;
+    int64_t sectors = 0;
+    for (const Change& change : changes) {
+        if (change.write && change.length > 0) {
+            sectors += (change.offset + change.length - 1) / kSector - change.offset / kSector + 1;
+        }
+    }
+    bool done = true;
+    std::string what;
+    if (sectors == 0 || chance.NextBits() % 2 == 0) {
+        for (auto change = changes.rbegin(); change != changes.rend(); ++change)
+            done &= Undo(file.descriptor, *change);
+        what = fmt::format("{}: {} since its last sync dropped", file.name, Changes(changes.size()));
+    } else {
+        // The changes reached the disk in their order up to one sector, which holds garbage from a random byte on.
+        int64_t sector = static_cast<int64_t>(chance.NextBits() % static_cast<uint64_t>(sectors));
+        size_t torn = 0;
+        for (;; ++torn) {
+            const Change& change = changes[torn];
+            if (!change.write || change.length == 0) continue;
+            const int64_t count = (change.offset + change.length - 1) / kSector - change.offset / kSector + 1;
+            if (sector < count) break;
+            sector -= count;
+        }
+        for (size_t later = changes.size(); later-- > torn + 1;)
+            done &= Undo(file.descriptor, changes[later]);
+        const Change& change = changes[torn];
+        const int64_t end = change.offset + change.length;
+        const int64_t from = std::max(change.offset, (change.offset / kSector + sector) * kSector);
+        const int64_t to = std::min(end, (change.offset / kSector + sector + 1) * kSector);
+        const int64_t garbageFrom = from + static_cast<int64_t>(chance.NextBits() % static_cast<uint64_t>(to - from));
+        std::string garbage(static_cast<size_t>(to - garbageFrom), '\0');
+        for (char& byte : garbage)
+            byte = static_cast<char>(chance.NextBits());
+        done &= WriteAt(file.descriptor, garbageFrom, garbage);
+        // The rest of that write never arrived.
+        if (to - change.offset < static_cast<int64_t>(change.before.size())) {
+            done &= WriteAt(file.descriptor, to, std::string_view(change.before).substr(to - change.offset));
+        }
+        if (end > change.sizeBefore) done &= ftruncate(file.descriptor, std::max(change.sizeBefore, to)) == 0;
+        what = fmt::format("{}: of {} since its last sync, {} kept and the next torn at byte {}", file.name,
+                           Changes(changes.size()), torn, garbageFrom);
+    }
+    changes.clear();
+    return done ? what : what + " (putting it back failed: " + std::strerror(errno) + ")";
+}
+
+[[noreturn]] void CutLocked(State& state) {
+    std::string line = fmt::format("The power was cut at step {}", state.steps);
+    for (auto& [identity, file] : state.files) {
+        if (!file.unsynced.empty()) line += "; " + Settle(file, state.chance);
+    }
+    line += ".\n";
+    std::fputs(line.c_str(), stderr);
+    std::fflush(stderr);
+    std::_Exit(0);
+}
+
+// Counts a step of a followed file; cuts when the power goes at it.
+State& Step() {
+    State& state = TheState();
+    ++state.steps;
+    if (state.cutAt != 0 && state.steps >= state.cutAt) CutLocked(state);
+    return state;
+}
+
+}  // namespace
+
+void Follow(uint64_t seed) {
+    State& state = TheState();
+    const std::scoped_lock lock(state.mutex);
+    state.chance.Seed(static_cast<int64_t>(seed));
+    state.following = true;
+}
+
+bool Following() {
+    return TheState().following.load(std::memory_order_relaxed);
+}
+
+void CutAt(int64_t steps) {
+    State& state = TheState();
+    const std::scoped_lock lock(state.mutex);
+    state.cutAt = state.steps + std::max<int64_t>(steps, 1);
+}
+
+int64_t Steps() {
+    State& state = TheState();
+    const std::scoped_lock lock(state.mutex);
+    return state.steps;
+}
+
+void Cut() {
+    State& state = TheState();
+    state.mutex.lock();
+    ++state.steps;
+    CutLocked(state);
+}
+
+int Write(int descriptor, int64_t offset, int64_t length, const std::function<int()>& write) {
+    State& state = TheState();
+    const std::scoped_lock lock(state.mutex);
+    Step();
+    Followed& file = Find(state, descriptor);
+    const int64_t size = SizeOf(file.descriptor);
+    file.unsynced.push_back(Change{.write = true,
+                                   .offset = offset,
+                                   .length = length,
+                                   .sizeBefore = size,
+                                   .before = ReadAt(file.descriptor, offset, std::min(length, size - offset))});
+    return write();
+}
+
+int Truncate(int descriptor, int64_t size, const std::function<int()>& truncate) {
+    State& state = TheState();
+    const std::scoped_lock lock(state.mutex);
+    Step();
+    Followed& file = Find(state, descriptor);
+    const int64_t before = SizeOf(file.descriptor);
+    file.unsynced.push_back(Change{.write = false,
+                                   .offset = std::min(size, before),
+                                   .length = std::max<int64_t>(before - size, 0),
+                                   .sizeBefore = before,
+                                   .before = ReadAt(file.descriptor, size, before - size)});
+    return truncate();
+}
+
+int Sync(int descriptor, const std::function<int()>& sync) {
+    State& state = TheState();
+    const std::scoped_lock lock(state.mutex);
+    Step();
+    const int result = sync();
+    // What it holds now is on the disk for good, which the file's next change starts from.
+    struct stat facts{};
+    if (result == 0 && fstat(descriptor, &facts) == 0) {
+        if (const auto found = state.files.find({facts.st_dev, facts.st_ino}); found != state.files.end()) {
+            close(found->second.descriptor);
+            state.files.erase(found);
+        }
+    }
+    return result;
+}
+
+}  // namespace Engine::PowerCut

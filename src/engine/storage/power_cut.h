@@ -1,0 +1,31 @@
+// Test equipment: a power cut, as SQLite's own crash tests make one. Once it follows the files, the file layers hand it
+// each write, truncation and sync of the files whose lasting matters (the preferences' database and its log, and the
+// files written whole by Engine::Files::Write); at the cut, what each file was given since its last sync is dropped,
+// or torn at a random sector, and the process ends. Off, it costs the file layers one check.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+namespace Engine::PowerCut {
+
+// From now on the file layers report to it: what a file held when it was first written counts as on the disk for
+// good. SEED makes the cut's choices.
+void Follow(uint64_t seed);
+bool Following();
+
+// The power goes in place of the STEPS-th write, truncation or sync from now (1: the next one). Needs Follow.
+void CutAt(int64_t steps);
+// The steps taken since Follow.
+int64_t Steps();
+// Drops or tears what each file has not synced, says so on standard error, and ends the process with status 0.
+[[noreturn]] void Cut();
+
+// Each runs the call, which does what it says to the file open as DESCRIPTOR and gives the file layer's result; or,
+// when the power goes at this step, cuts instead. The writes of other threads wait meanwhile.
+int Write(int descriptor, int64_t offset, int64_t length, const std::function<int()>& write);
+int Truncate(int descriptor, int64_t size, const std::function<int()>& truncate);
+// A result of 0 counts as synced.
+int Sync(int descriptor, const std::function<int()>& sync);
+
+}  // namespace Engine::PowerCut

@@ -1,0 +1,90 @@
+#include "game/config/remote/remote_bounds.h"
+
+#include <concepts>
+#include <vector>
+
+#include "engine/core/format.h"
+
+namespace Game::RemoteBounds {
+namespace {
+
+struct Bound {
+    const char* name;
+    double value;
+    // Zero for what counts coins, goods or rates.
+    double least = 0;
+};
+
+std::optional<std::string> FirstOutOfBounds(const std::vector<Bound>& bounds) {
+    for (const Bound& bound : bounds) {
+        if (bound.value >= bound.least) continue;
+        return bound.least == 0 ? Engine::Format("{0} below zero", bound.name)
+                                : Engine::Format("{0} below {1}", bound.name, bound.least);
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::string> OutOfBounds(const MonetConfig& config) {
+    const ConsumablePriceConfig& prices = config.consumablePrices;
+    std::vector<Bound> bounds = {{"baseLevelRewardCoin", double(config.baseLevelRewardCoin)},
+                                 {"revivePrice", double(config.revivePrice)},
+                                 {"refillLivePrice", double(config.refillLivePrice)},
+                                 {"consumablePrices.hammer", double(prices.hammer)},
+                                 {"consumablePrices.magicWand", double(prices.magicWand)},
+                                 {"consumablePrices.tray", double(prices.tray)},
+                                 {"consumablePrices.magnet", double(prices.magnet)},
+                                 {"consumablePrices.shuffle", double(prices.shuffle)},
+                                 {"consumablePrices.shoppingCart", double(prices.shoppingCart)}};
+    for (const MultiplierRange& range : config.watchAdCoinMultiplierRanges) {
+        bounds.push_back({"watchAdCoinMultiplierRanges.multiplierAmount", range.multiplierAmount});
+    }
+    return FirstOutOfBounds(bounds);
+}
+
+std::optional<std::string> OutOfBounds(const UserSegmentRemoteConfig& config) {
+    std::vector<Bound> bounds;
+    for (const UserSegmentConfig& row : config.configs) {
+        bounds.push_back({"start_coin", double(row.start_coin)});
+        bounds.push_back({"booster_price_rate", double(row.booster_price_rate)});
+        bounds.push_back({"booster_purchase_amount", double(row.booster_purchase_amount)});
+        // They take the place of the coin bar's multipliers.
+        for (const float multiplier : row.coin_bar_endgame_reward) {
+            bounds.push_back({"coin_bar_endgame_reward", multiplier});
+        }
+    }
+    return FirstOutOfBounds(bounds);
+}
+
+std::optional<std::string> OutOfBounds(const BalancingConfig& config) {
+    return FirstOutOfBounds({{"unlockPowerUpFreeAmount", double(config.unlockPowerUpFreeAmount)},
+                             {"liveCooldownTime", double(config.liveCooldownTime), 1}});
+}
+
+template <class Row>
+std::optional<std::string> OutOfBounds(const RewardRemoteConfig<Row>& config) {
+    std::vector<Bound> bounds;
+    for (const Row& row : config.configs) {
+        if constexpr (std::derived_from<Row, RewardsConfig>) {
+            for (const int32_t value : row.rwValues) {
+                bounds.push_back({"rwValues", double(value)});
+            }
+        } else {
+            bounds.push_back({"value", double(row.value)});
+        }
+    }
+    return FirstOutOfBounds(bounds);
+}
+
+template std::optional<std::string> OutOfBounds(const RewardRemoteConfig<DailyRewardConfig>&);
+template std::optional<std::string> OutOfBounds(const RewardRemoteConfig<RandomRewardConfig>&);
+template std::optional<std::string> OutOfBounds(const RewardRemoteConfig<OnlineRewardConfig>&);
+template std::optional<std::string> OutOfBounds(const RewardRemoteConfig<CollectionMilestoneConfig>&);
+template std::optional<std::string> OutOfBounds(const RewardRemoteConfig<RaceRewardConfig>&);
+
+std::optional<std::string> AmountOutOfBounds(double amount) {
+    return FirstOutOfBounds({{"the value", amount}});
+}
+
+}  // namespace Game::RemoteBounds

@@ -1,0 +1,78 @@
+#include "engine/render/region.h"
+
+#include <vector>
+
+#include <gtest/gtest.h>
+
+namespace Engine {
+namespace {
+
+std::vector<Rect> RectsOf(const Region& region) {
+    return {region.Rects().begin(), region.Rects().end()};
+}
+
+TEST(RegionTest, RectanglesAreMergedOnlyWherePaintingThemAsOneCostsLess) {
+    struct Case {
+        const char* name;
+        std::vector<Rect> added;
+        std::vector<Rect> rects;
+    };
+    const Case cases[] = {
+        {"nothing", {{5, 5, 0, 10}, {5, 5, 10, -1}}, {}},
+        {"far apart",
+         {{0, 0, 50, 50}, {500, 0, 50, 50}, {0, 900, 50, 50}},
+         {{0, 0, 50, 50}, {500, 0, 50, 50}, {0, 900, 50, 50}}},
+        {"overlapping", {{0, 0, 100, 100}, {50, 50, 100, 100}}, {{0, 0, 150, 150}}},
+        {"held by another", {{0, 0, 100, 100}, {10, 10, 5, 5}}, {{0, 0, 100, 100}}},
+        // Two small ones side by side cost less as one than as two passes.
+        {"near", {{0, 0, 20, 20}, {30, 0, 20, 20}}, {{0, 0, 50, 20}}},
+        // A long thin one beside a far corner would take in much that neither holds.
+        {"apart at a corner", {{0, 0, 1000, 10}, {990, 10, 10, 1000}}, {{0, 0, 1000, 10}, {990, 10, 10, 1000}}},
+        // The one that bridges two makes all three one.
+        {"bridged", {{0, 0, 100, 100}, {300, 0, 100, 100}, {90, 0, 220, 100}}, {{0, 0, 400, 100}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Region region;
+        for (const Rect& rect : c.added) {
+            region.Add(rect);
+        }
+        EXPECT_EQ(RectsOf(region), c.rects);
+        EXPECT_EQ(region.IsEmpty(), c.rects.empty());
+        for (const Rect& rect : c.added) {
+            if (rect.width > 0 && rect.height > 0) EXPECT_TRUE(region.Holds(rect));
+        }
+    }
+}
+
+TEST(RegionTest, PastTheMostRectanglesTheTwoThatCostLeastAsOneAreMerged) {
+    Region region;
+    for (int i = 0; i < int(Region::kMostRects); ++i) {
+        region.Add(Rect{float(i) * 300, 0, 100, 100});
+    }
+    ASSERT_EQ(region.Rects().size(), Region::kMostRects);
+    // Too far from the first to be worth merging on its own account, but nearer to it than any two others are.
+    region.Add(Rect{0, 250, 100, 100});
+    EXPECT_EQ(region.Rects().size(), Region::kMostRects);
+    EXPECT_TRUE(region.Holds({0, 0, 100, 350}));
+    for (int i = 1; i < int(Region::kMostRects); ++i) {
+        EXPECT_TRUE(region.Holds({float(i) * 300, 0, 100, 100})) << i;
+    }
+    EXPECT_EQ(region.Area(), 100 * 350 + (Region::kMostRects - 1) * 100 * 100);
+}
+
+TEST(RegionTest, AllOfTheSurfaceTakesInAnythingAndIsCutToBoundsAsOneRectangle) {
+    Region region(Rect{0, 0, 10, 10});
+    region.Add(Region::Everywhere());
+    EXPECT_TRUE(region.IsEverywhere());
+    region.Add(Rect{5, 5, 10, 10});
+    EXPECT_TRUE(region.IsEverywhere());
+    EXPECT_TRUE(region.Holds({-1e6f, -1e6f, 2e6f, 2e6f}));
+    EXPECT_TRUE(region.Rects().empty());
+    EXPECT_EQ(region.Within({0, 0, 100, 200}), Region(Rect{0, 0, 100, 200}));
+    EXPECT_EQ((Region(Rect{90, 190, 20, 20}).Within({0, 0, 100, 200})), Region(Rect{90, 190, 10, 10}));
+    EXPECT_TRUE(Region(Rect{200, 0, 5, 5}).Within({0, 0, 100, 200}).IsEmpty());
+}
+
+}  // namespace
+}  // namespace Engine
