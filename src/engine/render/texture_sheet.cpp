@@ -11,7 +11,7 @@ namespace Engine {
 namespace {
 
 // How far down the sheet a spare picture may reach.
-constexpr int kSpareRows = GraphicsDevice::kTextureHeight * 7 / 8;
+constexpr int kSpareRows = GraphicsDevice::kTextureHeight * 15 / 16;
 
 }  // namespace
 

@@ -142,13 +142,13 @@ bool PictureCache::Show(DrawList& list, const std::function<void(DrawList&)>& dr
         return pose.IsLike(picture.pose, std::max(picture.pixels.width, picture.pixels.height));
     };
     auto shown = std::ranges::find_if(_pictures, painted);
-    // A pose that comes back, as a pulse's do, or that holds for a few draws, is worth a picture of its own; one that
-    // passes at once, as in a drag or a long spin, is not. Nor is one tried again soon after the last found no room.
+    // A pose that holds for more than one draw, as the kit's motions do, or that comes back, is worth a picture of its
+    // own; one that passes at once, as in a drag, is not. Nor is one tried again soon after the last found no room.
     if (shown == _pictures.end() && now - _paintedAt >= kDrawsToSettle && _pictures.size() < kMostPoses &&
         now - _refusedAt >= kDrawsToSettle) {
         const float across = std::max(_pictures.front().pixels.width, _pictures.front().pixels.height);
         const bool cameBack = std::ranges::any_of(_seen, [&](const Pose& seen) { return pose.IsLike(seen, across); });
-        if (cameBack || now - _poseHeldSince >= kDrawsToHold - 1) {
+        if (cameBack || now - _poseHeldSince >= 1) {
             if (Paint(list, draw, pose)) {
                 shown = std::prev(_pictures.end());
             } else {
