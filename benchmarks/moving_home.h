@@ -10,7 +10,8 @@
 
 #include <fmt/core.h>
 
-#include "engine/core/time.h"
+#include "engine/task/task.h"
+#include "engine/task/wait.h"
 #include "engine/ui/label.h"
 #include "game/home/home_ui_root.h"
 #include "game/home/main/page_main.h"
@@ -21,24 +22,13 @@ namespace Bench {
 // The names that MovingHome takes.
 inline const std::set<std::string, std::less<>> kMovingThings{"sun", "twinkle", "sign"};
 
-// Counts the whole seconds since it woke on its label, as a clock would.
-class TickingSign final : public Engine::Component {
-public:
-    void SetLabel(Engine::Label& label) { _label = label; }
-
-private:
-    void OnUpdate() override {
-        _seconds += Engine::Time::UnscaledDelta();
-        const int shown = int(_seconds);
-        if (shown == _shown || !_label) return;
-        _shown = shown;
-        _label->SetText(fmt::format("Open {}:{:02}", 9 + shown / 60 % 12, shown % 60));
+// Counts the seconds in the label.
+inline Engine::Task<> CountSeconds(Engine::Ref<Engine::Label> label) {
+    for (int second = 0;; ++second) {
+        label->SetText(fmt::format("{}:{:02}", second / 60, second % 60));
+        co_await Engine::DelayUnscaled(1);
     }
-
-    Engine::Ref<Engine::Label> _label;
-    double _seconds = 0;
-    int _shown = -1;
-};
+}
 
 inline Engine::Node* FindNamed(Engine::Node& node, std::string_view name) {
     if (node.Name() == name) return &node;
@@ -62,9 +52,8 @@ inline void MovingHome(const std::set<std::string, std::less<>>& which) {
         Kit::Pin(Kit::Particles(*scenery, "Twinkle", Kit::Effects::Sparkle(50)), At::kCenter, {150, 450});
     }
     if (which.contains("sign")) {
-        const Kit::IndicatorParts sign =
-            Kit::Pin(Kit::Tag(*scenery, "Sign", "Open 9:00", 200), At::kCenter, {330, -330});
-        sign.node.Add<TickingSign>().SetLabel(sign.label);
+        const Kit::IndicatorParts sign = Kit::Pin(Kit::Tag(*scenery, "Sign", "0:00", 200), At::kCenter, {330, -330});
+        sign.node.StartFlow(CountSeconds(Engine::Ref<Engine::Label>(&sign.label)));
     }
 }
 

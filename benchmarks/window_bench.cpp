@@ -171,20 +171,12 @@ Engine::Task<bool> Reach(const char* what, std::function<bool()> condition) {
     co_return false;
 }
 
-// Counts the seconds in the label.
-Engine::Task<> Tick(Engine::Ref<Engine::Label> label) {
-    for (int second = 0;; ++second) {
-        label->SetText(fmt::format("{}:{:02}", second / 60, second % 60));
-        co_await Engine::DelayUnscaled(1);
-    }
-}
-
 // A label that changes every second inside each pictured subtree at home: the play button's.
 void AddTickingLabels() {
     for (Engine::PictureCache* cache : Engine::Scenes::FindAll<Engine::PictureCache>()) {
         Engine::Label& label = Game::Kit::Text(cache->GetNode(), "Tick", "0:00", Game::Kit::Type::kSmall);
         Game::Kit::Pin(label, Game::Kit::At::kTop, {0, -24});
-        label.GetNode().StartFlow(Tick(Engine::Ref<Engine::Label>(&label)));
+        label.GetNode().StartFlow(Bench::CountSeconds(Engine::Ref<Engine::Label>(&label)));
     }
 }
 

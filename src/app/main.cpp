@@ -58,8 +58,8 @@ int main(int argc, char** argv) {
         return options.exit(error) == 0 ? EXIT_SUCCESS : kBadUsage;
     }
     if (!defaultFolder && options.count("--data") == 0) {
-        std::cerr << "No home folder was found to keep the saved game in: HOME is not set, and the user database "
-                     "names none. Choose a folder with --data.\n";
+        std::cerr << "No home folder was found to keep the saved game in: HOME is not set to a full path, and the user "
+                     "database names none. Choose a folder with --data.\n";
         return EXIT_FAILURE;
     }
     // The log asks nothing of the player, so it goes to its file only. What stops the game still prints its one line.

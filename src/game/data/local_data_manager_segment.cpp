@@ -83,7 +83,10 @@ void LocalDataManager::StartUserSegment() {
 
     const int now = Quendel::TimeHelper::GetNowTimestamp(true);
     int& lastPurchase = PlayerData().lastIAPTimestamp;
-    if (lastPurchase == 0) lastPurchase = now;
+    // A purchase time that a clock far ahead left at the last second a timestamp holds is not known either, and the
+    // days without a purchase count from now, once the clock is back.
+    using Quendel::TimeHelper::IsPastRange;
+    if (lastPurchase == 0 || (IsPastRange(lastPurchase) && !IsPastRange(now))) lastPurchase = now;
     if (CurrentUserSegmentConfigID() != UserSegment::kBlended) return;
     if (!ABTestManager::Instance().UserSegment().Value()->enableUserSegmentSwitchLogicNumber2) return;
 

@@ -155,20 +155,22 @@ void Scissor(std::optional<Engine::Rect> box) {
     glEnable(GL_SCISSOR_TEST);
 }
 
-// Leaves the scissor at `area`.
-void ClearSurface(const Engine::RenderFrame& frame, std::optional<Engine::Rect> area) {
+// Clears the stencil within `area`, and the colours too unless what lies below is there already. Leaves the scissor
+// at `area`.
+void ClearSurface(const Engine::RenderFrame& frame, std::optional<Engine::Rect> area, bool colours = true) {
     const glm::ivec2 corner = frame.viewport.Min();
     const glm::ivec2 size = frame.viewport.Size();
     glViewport(corner.x, corner.y, size.x, size.y);
     const Engine::Rect viewport{float(corner.x), float(corner.y), float(size.x), float(size.y)};
-    if (size != frame.surfaceSize) {
+    if (colours && size != frame.surfaceSize) {
         Scissor(area);
         ClearTo(frame.barColor);
         Scissor(area ? area->Intersection(viewport) : viewport);
-    } else {
+        ClearTo(frame.background);
+    } else if (colours) {
         Scissor(area);
+        ClearTo(frame.background);
     }
-    ClearTo(frame.background);
     Scissor(area);
     if (std::ranges::any_of(frame.batches, [](const auto& batch) { return batch.stencil != Engine::StencilState{}; })) {
         ClearStencil(0xFF);
@@ -298,7 +300,7 @@ void GlDevice::Draw(const Engine::RenderFrame& frame) {
 int GlDevice::SurfaceAge() const {
     if (_backBuffer != nullptr) return _backBuffer->Age();
     // What is painted in part goes into the kept texture, which is painted whole when it does not hold the last frame.
-    return _offscreenUnavailable ? 0 : 1;
+    return _offscreenUnavailable || !_blits ? 0 : 1;
 }
 
 void GlDevice::Paint(const Engine::RenderFrame& frame, const Engine::Region& area) {
@@ -313,18 +315,7 @@ void GlDevice::Paint(const Engine::RenderFrame& frame, const Engine::Region& are
     }
     for (const Engine::Rect& rect : area.Rects()) {
         const uint32_t below = RestoreBelow(frame, rect);
-        if (below == 0) {
-            ClearSurface(frame, rect);
-        } else {
-            const glm::ivec2 corner = frame.viewport.Min();
-            const glm::ivec2 size = frame.viewport.Size();
-            glViewport(corner.x, corner.y, size.x, size.y);
-            Scissor(rect);
-            if (std::ranges::any_of(frame.batches,
-                                    [](const auto& batch) { return batch.stencil != Engine::StencilState{}; })) {
-                ClearStencil(0xFF);
-            }
-        }
+        ClearSurface(frame, rect, below == 0);
         PaintQuads(frame, rect, below, quads);
     }
     Outline(frame.outline);

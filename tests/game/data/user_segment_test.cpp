@@ -1,5 +1,7 @@
 #include "game/data/user_segment.h"
 
+#include <limits>
+
 #include <gtest/gtest.h>
 
 #include "engine/scene/node.h"
@@ -73,6 +75,23 @@ TEST_F(UserSegments, ABlendedPlayerWhoStopsBuyingIsMovedOn) {
     attribution->campaign = "bld";
     Launch();
     Restart(10 * kDay);
+    Restart(4 * kDay - 1);
+    EXPECT_EQ(Local().CurrentUserSegmentConfigID(), UserSegment::kBlended);
+    Restart(1);
+    EXPECT_EQ(Local().CurrentUserSegmentConfigID(), UserSegment::kBlendedAds);
+}
+
+// A clock set to the year 9999 by mistake left the last purchase at the last second a timestamp holds; once the clock
+// is put right, the days without a purchase count from there.
+TEST_F(UserSegments, APurchaseTimeFromAClockFarAheadCountsFromItsReturn) {
+    attribution->campaign = "bld";
+    clock->SetUtcNow({9999, 12, 31, 12});
+    Launch();
+    Restart();
+    EXPECT_EQ(Player().lastIAPTimestamp, std::numeric_limits<int32_t>::max());
+    Close();
+    clock->SetUtcNow({2026, 3, 9, 12});
+    Launch();
     Restart(4 * kDay - 1);
     EXPECT_EQ(Local().CurrentUserSegmentConfigID(), UserSegment::kBlended);
     Restart(1);
