@@ -16,10 +16,13 @@ inline constexpr float kEyePoses = 30;
 // For a motion that must move in every frame: one that follows something that does, or that flies too fast for its
 // poses to read as one movement.
 inline constexpr float kEveryFrame = 0;
+// A pulse grows and shrinks slowly: at twenty poses a second an edge moves about a pixel a pose, and each pose repaints
+// all that pulses, often a large button, so it takes fewer.
+inline constexpr float kPulsePoses = 20;
 
 // These two own the node's angle and its scale.
 Engine::Component& Spin(Engine::Node& node, float degreesPerSecond = -20, float poses = kEyePoses);
-Engine::Component& Pulse(Engine::Node& node, float amount = 0.04f, float period = 1.2f, float poses = kEyePoses);
+Engine::Component& Pulse(Engine::Node& node, float amount = 0.04f, float period = 1.2f, float poses = kPulsePoses);
 // Up and down about wherever the node is put.
 Engine::Component& Bob(Engine::Node& node, float distance = 8, float period = 2.4f, float poses = kEyePoses);
 // A band of light that sweeps over the node's graphic, again and again until its settings say otherwise.

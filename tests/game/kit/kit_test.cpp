@@ -203,7 +203,7 @@ TEST_F(KitTest, WhatMovesByItselfPosesAsOftenAsTheEyeNeedsUnlessItMustMoveInEver
     } cases[] = {
         {"rays, which spin backwards", [](Node& parent) { Kit::Rays(parent, 220); }, posed},
         {"a spin forwards", [&](Node& parent) { Kit::Spin(star(parent), 45); }, posed},
-        {"a pulse", [&](Node& parent) { Kit::Pulse(star(parent)); }, posed},
+        {"a pulse", [&](Node& parent) { Kit::Pulse(star(parent)); }, int(Kit::kPulsePoses)},
         {"a bob", [&](Node& parent) { Kit::Bob(star(parent)); }, posed},
         {"a shine", [&](Node& parent) { Kit::Shine(star(parent)).interval = 0; }, posed},
         {"a twinkle", [](Node& parent) { Kit::Particles(parent, "Twinkle", Kit::Effects::Sparkle(50)); }, posed},
