@@ -159,4 +159,35 @@ FrameChanges CompareFrames(const RenderFrame& before, const RenderFrame& after) 
     return {.changed = changed, .sameLeadingQuads = leading.value_or(std::min(beforeCount, afterCount))};
 }
 
+FrameChanges DrawnFrom(const RenderFrame& frame, std::span<const Rect> sheetParts) {
+    if (sheetParts.empty()) return {.sameLeadingQuads = QuadCount(frame)};
+    // A texel more all round, which filtering reaches.
+    const auto reaches = [](Rect texels, Rect part) {
+        return Rect::FromMinMax(part.Min() - 1.0f, part.Max() + 1.0f).Overlaps(texels);
+    };
+    Rect all = sheetParts.front();
+    for (const Rect& part : sheetParts) {
+        all = all.Union(part);
+    }
+    constexpr Vec2 kSheet{GraphicsDevice::kTextureWidth, GraphicsDevice::kTextureHeight};
+    Region drawn;
+    std::optional<size_t> first;
+    for (size_t quad = 0; quad < QuadCount(frame); ++quad) {
+        Vec2 min{INFINITY};
+        Vec2 max{-INFINITY};
+        for (const Vertex& corner : frame.vertices.subspan(quad * kCorners, kCorners)) {
+            min = glm::min(min, corner.uv * kSheet);
+            max = glm::max(max, corner.uv * kSheet);
+        }
+        const Rect texels = Rect::FromMinMax(min, max);
+        if (!reaches(texels, all) ||
+            std::ranges::none_of(sheetParts, [&](const Rect& part) { return reaches(texels, part); })) {
+            continue;
+        }
+        AddQuads(drawn, frame, quad, 1, frame);
+        if (!first) first = quad;
+    }
+    return {.changed = drawn, .sameLeadingQuads = first.value_or(QuadCount(frame))};
+}
+
 }  // namespace Engine

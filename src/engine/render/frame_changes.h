@@ -1,6 +1,8 @@
 // Where two frames can look different, so that a device that keeps what it drew last need paint only that part again.
 #pragma once
 
+#include <span>
+
 #include "engine/render/graphics_device.h"
 #include "engine/render/region.h"
 
@@ -19,5 +21,10 @@ struct FrameChanges {
     size_t sameLeadingQuads = 0;
 };
 FrameChanges CompareFrames(const RenderFrame& before, const RenderFrame& after);
+
+// Where a frame may look different from the last one though its quads are the same, once some parts of the texture,
+// given in pixels from its top left, were sent again: the pixels that its quads paint from them, and how many of its
+// first quads paint from none of them.
+FrameChanges DrawnFrom(const RenderFrame& frame, std::span<const Rect> sheetParts);
 
 }  // namespace Engine

@@ -68,17 +68,20 @@ struct RenderFrame {
     // Where the surface is painted: elsewhere it holds this frame already. Each rectangle is painted for itself.
     Region paint = Region::Everywhere();
     // Where paint is not everywhere: how many of the first quads are those of the frame drawn before it, in the same
-    // batches, so that what they paint below the rest is as it was.
+    // batches and from art that has not been sent again since, so that what they paint below the rest is as it was.
     uint32_t sameLeadingQuads = 0;
     // Rectangles to outline over the frame once it is painted, to show what it paints.
     Region outline;
 };
 
-// Quads to be painted into a picture of their own, over transparent black: the picture is `size` pixels and shows the
-// part `view` of their world.
+// Quads to be painted into a picture of their own, over transparent black, just as a frame of that surface, viewport
+// and view would paint them: the picture is the part `area` of it, in whole pixels from the bottom left of the surface,
+// which may reach beyond it.
 struct PictureFrame {
-    glm::ivec2 size{};
+    glm::ivec2 surfaceSize{};
+    Rect viewport;
     Rect view;
+    Rect area;
     std::span<const Vertex> vertices;
     std::span<const DrawBatch> batches;
 };
@@ -102,7 +105,9 @@ public:
     // Whether PaintPicture paints: a device that cannot gives a transparent picture.
     virtual bool PaintsPictures() const { return false; }
     // Paints quads that sample the texture into a picture, top row first, leaving the surface as it is.
-    virtual Bitmap PaintPicture(const PictureFrame& frame) { return Bitmap(frame.size.x, frame.size.y); }
+    virtual Bitmap PaintPicture(const PictureFrame& frame) {
+        return Bitmap(int(frame.area.width), int(frame.area.height));
+    }
     // What the last Draw left on the surface; call it before the frame is presented.
     virtual Bitmap ReadSurface() = 0;
 };

@@ -1,5 +1,6 @@
 #include "engine/render/renderer.h"
 
+#include <algorithm>
 #include <array>
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -56,11 +57,9 @@ void FillList(State& state) {
     }
 }
 
-// Where the frame that was built last differs from what the device was given before.
+// Where the frame that was built last differs from what the device was given before, by its quads.
 FrameChanges ChangesOnDevice(State& state, const GraphicsDevice& device) {
     if (state.drawWhole || state.submittedTo != &device) return {.changed = Region::Everywhere()};
-    // New art may be put where old art was, so after an upload the whole surface may have changed.
-    if (!TextureSheet::Shared().IsUploadedTo(device)) return {.changed = Region::Everywhere()};
     if (!state.comparison) state.comparison = CompareFrames(state.submitted, state.frame);
     return *state.comparison;
 }
@@ -101,14 +100,20 @@ int BuildFrame() {
 
 void Submit(GraphicsDevice& device) {
     auto& state = Immortal<State>();
-    const FrameChanges changes = ChangesOnDevice(state, device);
+    // New art may be put where other art was, so what is drawn from there changes too.
+    const std::optional<std::span<const Rect>> sent = TextureSheet::Shared().Upload(device);
+    FrameChanges changes = sent ? ChangesOnDevice(state, device) : FrameChanges{.changed = Region::Everywhere()};
+    if (!changes.changed.IsEverywhere() && !sent->empty()) {
+        const FrameChanges drawnFrom = DrawnFrom(state.frame, *sent);
+        changes.changed.Add(drawnFrom.changed);
+        changes.sameLeadingQuads = std::min(changes.sameLeadingQuads, drawnFrom.sameLeadingQuads);
+    }
     if (state.submittedTo != &device) state.damage = {};
     const Damage::Plan plan =
         state.damage.Draw(changes.changed, device.SurfaceAge(), state.showPainted, state.frame.surfaceSize);
     state.frame.paint = plan.paint;
     state.frame.outline = plan.outline;
     state.frame.sameLeadingQuads = plan.paint.IsEverywhere() ? 0 : uint32_t(changes.sameLeadingQuads);
-    TextureSheet::Shared().Upload(device);
     device.Draw(state.frame);
     state.submitted = state.frame;
     state.submittedTo = &device;
@@ -126,7 +131,8 @@ Region Shown() {
 
 bool RepeatsLastSubmit(const GraphicsDevice& device) {
     auto& state = Immortal<State>();
-    return state.captures.empty() && ChangesOnDevice(state, device).changed.IsEmpty();
+    return state.captures.empty() && TextureSheet::Shared().IsUploadedTo(device) &&
+           ChangesOnDevice(state, device).changed.IsEmpty();
 }
 
 void SetDrawWhole(bool whole) {

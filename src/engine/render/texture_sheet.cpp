@@ -8,6 +8,12 @@
 #include "engine/core/immortal.h"
 
 namespace Engine {
+namespace {
+
+// How far down the sheet a spare picture may reach.
+constexpr int kSpareRows = GraphicsDevice::kTextureHeight * 15 / 16;
+
+}  // namespace
 
 struct TextureSheet::Packer {
     stbrp_context context;
@@ -28,17 +34,87 @@ bool TextureSheet::Place(SheetSlot& slot, glm::ivec2 size, std::function<Bitmap(
     return Place(slot, size, [paint = std::move(paint)](GraphicsDevice& /*device*/) { return paint(); });
 }
 
-bool TextureSheet::Place(SheetSlot& slot, glm::ivec2 size, std::function<Bitmap(GraphicsDevice&)> paint) {
-    stbrp_rect cell{.w = stbrp_coord(size.x), .h = stbrp_coord(size.y)};
-    stbrp_pack_rects(&_packer->context, &cell, 1);
-    if (!cell.was_packed) {
-        _overflowed = true;
-        return false;
+bool TextureSheet::Place(SheetSlot& slot, glm::ivec2 size, std::function<Bitmap(GraphicsDevice&)> paint, bool spare) {
+    // A spare one leaves the last rows to what is needed.
+    const int reach = spare ? kSpareRows : GraphicsDevice::kTextureHeight;
+    std::optional<glm::ivec2> corner = TakeFreeRoom(size, reach);
+    if (!corner) {
+        stbrp_rect cell{.w = stbrp_coord(size.x), .h = stbrp_coord(size.y)};
+        stbrp_pack_rects(&_packer->context, &cell, 1);
+        if (!cell.was_packed) {
+            _overflowed = _overflowed || !spare;
+            return false;
+        }
+        // What it was given beyond its reach stays free for others.
+        if (cell.y + size.y > reach) {
+            GiveBack({{cell.x, cell.y}, size});
+            return false;
+        }
+        corner = {cell.x, cell.y};
     }
-    slot = {_generation, {cell.x, cell.y}};
-    _rows = std::max(_rows, cell.y + size.y);
-    _pictures.push_back({slot.corner, std::move(paint)});
+    _rows = std::max(_rows, corner->y + size.y);
+    slot = {_generation, *corner};
+    _pictures.push_back({{*corner, size}, std::move(paint)});
+    _pixelsInUse += int64_t(size.x) * size.y;
     return true;
+}
+
+void TextureSheet::Free(SheetSlot& slot) {
+    if (!Holds(slot)) return;
+    const auto picture =
+        std::ranges::find(_pictures, slot.corner, [](const Picture& each) { return each.room.corner; });
+    slot = {};
+    if (picture == _pictures.end()) return;
+    const Room room = picture->room;
+    // Those sent before it stay sent.
+    if (picture - _pictures.begin() < std::ptrdiff_t(_uploaded)) --_uploaded;
+    _pictures.erase(picture);
+    _pixelsInUse -= int64_t(room.size.x) * room.size.y;
+    GiveBack(room);
+}
+
+std::optional<glm::ivec2> TextureSheet::TakeFreeRoom(glm::ivec2 size, int reach) {
+    const auto area = [](const Room& room) { return int64_t(room.size.x) * room.size.y; };
+    auto best = _free.end();
+    for (auto room = _free.begin(); room != _free.end(); ++room) {
+        const bool fits = room->size.x >= size.x && room->size.y >= size.y && room->corner.y + size.y <= reach;
+        if (fits && (best == _free.end() || area(*room) < area(*best))) {
+            best = room;
+        }
+    }
+    if (best == _free.end()) return std::nullopt;
+    const Room room = *best;
+    _free.erase(best);
+    // What is left over is cut along the longer side, which keeps the larger of the two pieces as big as can be.
+    const glm::ivec2 left = room.size - size;
+    const bool acrossFirst = left.x >= left.y;
+    const Room beside{{room.corner.x + size.x, room.corner.y}, {left.x, acrossFirst ? room.size.y : size.y}};
+    const Room below{{room.corner.x, room.corner.y + size.y}, {acrossFirst ? size.x : room.size.x, left.y}};
+    if (beside.size.x > 0 && beside.size.y > 0) _free.push_back(beside);
+    if (below.size.x > 0 && below.size.y > 0) _free.push_back(below);
+    return room.corner;
+}
+
+void TextureSheet::GiveBack(Room room) {
+    // Merged with any piece that it makes a rectangle with, again and again.
+    for (bool merged = true; merged;) {
+        merged = false;
+        for (auto other = _free.begin(); other != _free.end(); ++other) {
+            const bool sideBySide =
+                other->corner.y == room.corner.y && other->size.y == room.size.y &&
+                (other->corner.x + other->size.x == room.corner.x || room.corner.x + room.size.x == other->corner.x);
+            const bool aboveAndBelow =
+                other->corner.x == room.corner.x && other->size.x == room.size.x &&
+                (other->corner.y + other->size.y == room.corner.y || room.corner.y + room.size.y == other->corner.y);
+            if (!sideBySide && !aboveAndBelow) continue;
+            const glm::ivec2 corner = glm::min(room.corner, other->corner);
+            room = {corner, glm::max(room.corner + room.size, other->corner + other->size) - corner};
+            _free.erase(other);
+            merged = true;
+            break;
+        }
+    }
+    _free.push_back(room);
 }
 
 void TextureSheet::Clear() {
@@ -47,18 +123,28 @@ void TextureSheet::Clear() {
     // Best fit tucks the glyphs into the gaps between pages.
     stbrp_setup_heuristic(&_packer->context, STBRP_HEURISTIC_Skyline_BF_sortHeight);
     _pictures.clear();
+    _free.clear();
+    _pixelsInUse = 0;
     _uploaded = 0;
     _rows = 0;
     _overflowed = false;
     ++_generation;
 }
 
-void TextureSheet::Upload(GraphicsDevice& device) {
+std::optional<std::span<const Rect>> TextureSheet::Upload(GraphicsDevice& device) {
     if (std::exchange(_device, &device) != &device) _uploaded = 0;
     if (device.Reserve(_rows)) _uploaded = 0;
+    const bool afresh = _uploaded == 0 && !_pictures.empty();
+    _sent.clear();
     for (; _uploaded < _pictures.size(); ++_uploaded) {
-        device.Upload(_pictures[_uploaded].corner, _pictures[_uploaded].paint(device));
+        const Picture& picture = _pictures[_uploaded];
+        device.Upload(picture.room.corner, picture.paint(device));
+        if (!afresh)
+            _sent.push_back({float(picture.room.corner.x), float(picture.room.corner.y), float(picture.room.size.x),
+                             float(picture.room.size.y)});
     }
+    if (afresh) return std::nullopt;
+    return _sent;
 }
 
 }  // namespace Engine

@@ -4,22 +4,36 @@
 #include <cmath>
 #include <memory>
 
+#include <glm/gtc/matrix_transform.hpp>
+
 #include "engine/render/renderer.h"
+#include "engine/scene/screen.h"
 
 namespace Engine {
 namespace {
 
-// How long what the subtree draws must hold still before it is painted into a picture: each picture takes new room on
-// the sheet, which is only given back when the sheet is cleared.
-constexpr int kFramesToHold = 3;
+// How many draws what the subtree draws must hold still before it is painted into a picture, unless it changed in one
+// step from what had held still.
+constexpr int kDrawsToHold = 3;
+// How many more before the poses that it holds get pictures of their own: painting one costs about as much as drawing
+// the subtree as it is, so a subtree whose content changes every second or so is left with one picture.
+constexpr int kDrawsToSettle = 120;
+// The most pictures of one subtree, each for a pose: enough for a pulse, which takes about as many scales as it poses
+// in half a beat.
+constexpr size_t kMostPoses = 32;
+// How many of the last poses shown from another's picture are remembered, to tell one that comes back.
+constexpr size_t kPosesRemembered = 64;
 // The most room that one picture may take on the sheet, in pixels.
 constexpr int kLargestSide = 2048;
 constexpr int kLargestArea = GraphicsDevice::kTextureWidth * GraphicsDevice::kTextureHeight / 16;
-// How far a corner may stray, in the picture's pixels, and its texture coordinates, for a quad to be taken as the same.
+// How far a corner may stray, in pixels, and its texture coordinates, for a quad to be taken as the same.
 constexpr float kPositionSlack = 1.0f / 64;
 constexpr float kUvSlack = 1.0f / (64 * GraphicsDevice::kTextureWidth);
 // The same for a glyph's edge, which follows the scale, as a share of its value.
 constexpr float kEdgeSlack = 1e-4f;
+// Nothing is left out for being off the screen: the node may yet move onto it.
+constexpr float kFar = 1e7f;
+constexpr Rect kEverywhere{-kFar, -kFar, 2 * kFar, 2 * kFar};
 
 bool Near(float a, float b, float slack) {
     return std::abs(a - b) <= slack;
@@ -32,7 +46,7 @@ bool AlikeCorners(const Vertex& a, const Vertex& b) {
            Near(a.uv.y, b.uv.y, kUvSlack) && Near(a.gain, b.gain, edge) && Near(a.bias, b.bias, edge);
 }
 
-// From the world to the node's local space, on the plane; none when the node is scaled to nothing.
+// The inverse of a transform on the plane; none when it squashes the plane to nothing.
 std::optional<Mat4> PlaneInverse(const Mat4& world) {
     const Vec2 x = world[0];
     const Vec2 y = world[1];
@@ -46,6 +60,10 @@ std::optional<Mat4> PlaneInverse(const Mat4& world) {
     return inverse;
 }
 
+float Area(Vec2 x, Vec2 y) {
+    return std::abs(x.x * y.y - x.y * y.x);
+}
+
 }  // namespace
 
 void PictureCache::Quads::Take(const DrawList& list) {
@@ -57,53 +75,154 @@ bool PictureCache::Quads::IsLike(const DrawList& list) const {
     return std::ranges::equal(batches, list.Batches()) && std::ranges::equal(vertices, list.Vertices(), AlikeCorners);
 }
 
+bool PictureCache::Pose::IsLike(const Pose& other, float across) const {
+    // An axis that differs moves the far side of the picture by that share of its width.
+    const float slack = kPositionSlack / std::max(across, 1.0f);
+    const auto alike = [slack](Vec2 a, Vec2 b) { return glm::length(a - b) <= slack * glm::length(b); };
+    const Vec2 shift = origin - other.origin;
+    return alike(x, other.x) && alike(y, other.y) &&
+           glm::all(glm::lessThanEqual(glm::abs(shift - glm::round(shift)), Vec2(kPositionSlack)));
+}
+
+Mat4 PictureCache::Pose::ToPixels() const {
+    Mat4 matrix(1);
+    matrix[0] = Vec4(x, 0, 0);
+    matrix[1] = Vec4(y, 0, 0);
+    matrix[3] = Vec4(origin, 0, 1);
+    return matrix;
+}
+
 bool PictureCache::Show(DrawList& list, const std::function<void(DrawList&)>& draw) {
-    _pictured = false;
+    _pictured = _shownAsPainted = false;
     if (!Renderer::ShowsPictures()) return false;
     const Node& node = GetNode();
     const std::optional<Mat4> worldToNode = PlaneInverse(node.WorldMatrix());
     if (!worldToNode) return false;
-    // The picture's pixels follow the node's parent and not the node, whose own scale may change every frame.
+    // What it holds is compared in the node's own space, at about the screen's pixels as the parent scales them, so
+    // that the node's own scale, which may change every frame, changes nothing in it.
     const Vec3 inherited = node.Parent() != nullptr ? glm::abs(node.Parent()->WorldScale()) : Vec3(1);
-    const float pixelsPerUnit = list.PixelsPerWorldUnit() * std::max(inherited.x, inherited.y) * _largestScale;
+    const float pixelsPerUnit = list.PixelsPerWorldUnit() * std::max(inherited.x, inherited.y);
     if (!(pixelsPerUnit > 0) || !std::isfinite(pixelsPerUnit)) return false;
+    const int64_t now = ++_draws;
 
-    // Nothing is left out for being off the screen: the node may yet move onto it.
-    constexpr float kFar = 1e7f;
-    _fresh.Begin({-kFar, -kFar, 2 * kFar, 2 * kFar}, 1);
+    _fresh.Begin(kEverywhere, 1);
     _fresh.SetWorldTo(glm::scale(Mat4(1), Vec3(pixelsPerUnit, pixelsPerUnit, 1)) * *worldToNode);
     draw(_fresh);
     _fresh.ResetState();
     if (_fresh.Vertices().empty()) return true;
 
+    const Mat4 worldToPixels =
+        glm::translate(glm::scale(Mat4(1), Vec3(list.PixelsPerWorldUnit(), list.PixelsPerWorldUnit(), 1)),
+                       Vec3(-list.View().Min(), 0));
+    const Mat4 nodeToPixels = worldToPixels * node.WorldMatrix();
+    const Pose pose{nodeToPixels[0], nodeToPixels[1], nodeToPixels[3]};
+
     TextureSheet& sheet = TextureSheet::Shared();
-    if (!sheet.Holds(_slot) || pixelsPerUnit != _pixelsPerUnit || !_painted.IsLike(_fresh)) {
-        _framesHeld = _last.IsLike(_fresh) ? _framesHeld + 1 : 0;
-        _last.Take(_fresh);
-        if (_framesHeld < kFramesToHold) return false;
-        // A clear pixel all round, and another outside it that is never sampled, keep its neighbours on the sheet out.
-        const Rect bounds = BoundsOf(_fresh.Vertices());
-        const Vec2 min = glm::floor(bounds.Min()) - 2.0f;
-        const glm::ivec2 size = glm::ivec2(glm::ceil(bounds.Max()) + 2.0f - min);
-        if (size.x > kLargestSide || size.y > kLargestSide || size.x * size.y > kLargestArea) return false;
-        auto painted = std::make_shared<Quads>();
-        painted->Take(_fresh);
-        const Rect pixels{min.x, min.y, float(size.x), float(size.y)};
-        const bool placed = sheet.Place(_slot, size, [painted, pixels, size](GraphicsDevice& device) {
-            return device.PaintPicture(
-                {.size = size, .view = pixels, .vertices = painted->vertices, .batches = painted->batches});
-        });
-        if (!placed) return false;
-        _painted = *painted;
-        _pixels = pixels;
+    std::erase_if(_pictures, [&sheet](const Picture& picture) { return !sheet.Holds(picture.slot); });
+    if (_pictures.empty() || pixelsPerUnit != _pixelsPerUnit || !_painted.IsLike(_fresh)) {
+        if (pixelsPerUnit != _lastPixelsPerUnit || !_last.IsLike(_fresh)) {
+            _steadyBefore = now - _changedAt >= kDrawsToHold;
+            _last.Take(_fresh);
+            _lastPixelsPerUnit = pixelsPerUnit;
+            _changedAt = now;
+        }
+        // A step after a while of holding still, as a label that ticks takes, is painted at once: drawing it as it is
+        // for a few frames would cost more.
+        if (!_steadyBefore && now - _changedAt < kDrawsToHold) return false;
+        FreePictures();
+        if (!Paint(list, draw, pose)) return false;
+        _painted = _last;
         _pixelsPerUnit = pixelsPerUnit;
+        _paintedAt = now;
     }
-    const Rect shown{_pixels.x + 1, _pixels.y + 1, _pixels.width - 2, _pixels.height - 2};
-    list.AddSheetPart({shown.x / _pixelsPerUnit, shown.y / _pixelsPerUnit, shown.width / _pixelsPerUnit,
-                       shown.height / _pixelsPerUnit},
-                      _slot.Uv({1, 1, shown.width, shown.height}));
+
+    if (!pose.IsLike(_lastPose, kLargestSide)) _poseHeldSince = now;
+    _lastPose = pose;
+    const auto painted = [&pose](const Picture& picture) {
+        return pose.IsLike(picture.pose, std::max(picture.pixels.width, picture.pixels.height));
+    };
+    auto shown = std::ranges::find_if(_pictures, painted);
+    // A pose that holds for more than one draw, as the kit's motions do, or that comes back, is worth a picture of its
+    // own; one that passes at once, as in a drag, is not. Nor is one tried again soon after the last found no room.
+    if (shown == _pictures.end() && now - _paintedAt >= kDrawsToSettle && _pictures.size() < kMostPoses &&
+        now - _refusedAt >= kDrawsToSettle) {
+        const float across = std::max(_pictures.front().pixels.width, _pictures.front().pixels.height);
+        const bool cameBack = std::ranges::any_of(_seen, [&](const Pose& seen) { return pose.IsLike(seen, across); });
+        if (cameBack || now - _poseHeldSince >= 1) {
+            if (Paint(list, draw, pose)) {
+                shown = std::prev(_pictures.end());
+            } else {
+                _refusedAt = now;
+            }
+        } else if (_poseHeldSince == now) {
+            if (_seen.size() == kPosesRemembered) _seen.erase(_seen.begin());
+            _seen.push_back(pose);
+        }
+    }
+    _shownAsPainted = shown != _pictures.end();
+    // Otherwise the one painted largest, which is then shown smaller where it can be.
+    if (!_shownAsPainted) {
+        shown =
+            std::ranges::max_element(_pictures, {}, [](const Picture& each) { return Area(each.pose.x, each.pose.y); });
+    }
+
+    // From the picture's pixels in its pose to the world: in the pose that it was painted in, moved by whole pixels.
+    const Mat4 pixelsToWorld = *PlaneInverse(worldToPixels);
+    const Pose& from = shown->pose;
+    const Mat4 toPose = _shownAsPainted ? glm::translate(Mat4(1), Vec3(glm::round(pose.origin - from.origin), 0))
+                                        : pose.ToPixels() * *PlaneInverse(from.ToPixels());
+    const Rect& pixels = shown->pixels;
+    list.SetTransform(pixelsToWorld * toPose);
+    list.AddSheetPart({pixels.x + 1, pixels.y + 1, pixels.width - 2, pixels.height - 2},
+                      shown->slot.Uv({1, 1, pixels.width - 2, pixels.height - 2}));
     _pictured = true;
     return true;
+}
+
+bool PictureCache::Paint(const DrawList& list, const std::function<void(DrawList&)>& draw, const Pose& pose) {
+    // Drawn just as into the frame, and painted with the frame's own surface, viewport and view, it comes out of the
+    // frame's own arithmetic: even a glyph's steep edge that lies on a pixel's centre comes out the same.
+    _posed.Begin(kEverywhere, list.PixelsPerWorldUnit());
+    draw(_posed);
+    _posed.ResetState();
+    if (_posed.Vertices().empty()) return false;
+    // A clear pixel all round, and another outside it that is never sampled, keep its neighbours on the sheet out.
+    const Rect bounds = BoundsOf(_posed.Vertices());
+    const Vec2 min = glm::floor((bounds.Min() - list.View().Min()) * list.PixelsPerWorldUnit()) - 2.0f;
+    const Vec2 max = glm::ceil((bounds.Max() - list.View().Min()) * list.PixelsPerWorldUnit()) + 2.0f;
+    const glm::ivec2 size = glm::ivec2(max - min);
+    if (size.x > kLargestSide || size.y > kLargestSide || size.x * size.y > kLargestArea) return false;
+    auto quads = std::make_shared<Quads>();
+    quads->Take(_posed);
+    const Rect viewport = Screen::Viewport();
+    const PictureFrame frame{.surfaceSize = Screen::WindowSize(),
+                             .viewport = viewport,
+                             .view = list.View(),
+                             .area = {viewport.x + min.x, viewport.y + min.y, float(size.x), float(size.y)}};
+    Picture picture{.pose = pose, .pixels = {min.x, min.y, float(size.x), float(size.y)}};
+    const auto paint = [quads, frame](GraphicsDevice& device) {
+        PictureFrame painted = frame;
+        painted.vertices = quads->vertices;
+        painted.batches = quads->batches;
+        return device.PaintPicture(painted);
+    };
+    // Only the first is needed: another is not worth clearing the sheet for.
+    const bool placed = TextureSheet::Shared().Place(picture.slot, size, paint, !_pictures.empty());
+    if (!placed) return false;
+    _pictures.push_back(picture);
+    return true;
+}
+
+void PictureCache::FreePictures() {
+    for (Picture& picture : _pictures) {
+        TextureSheet::Shared().Free(picture.slot);
+    }
+    _pictures.clear();
+    _seen.clear();
+}
+
+void PictureCache::OnDestroy() {
+    FreePictures();
 }
 
 }  // namespace Engine

@@ -1,10 +1,19 @@
 // Paints the graphics on and below its node into a picture of their own, and shows that one picture under the node's
 // transform for as long as they would draw just the same in the node's own space. Many layers that only move, turn or
 // scale together, as a pulsing button does, then cost one layer a frame: on a software rasteriser, which pays for every
-// layer of every pixel, that is most of what they cost. It suits what seldom changes within: while what it holds
-// changes, that is drawn as it is, and it is a picture again once it has held still for a few frames.
+// layer of every pixel, that is most of what they cost. It suits what seldom changes within: a step, as a label that
+// ticks takes, is painted into the picture again at once; while what it holds keeps changing, that is drawn as it is,
+// and it is a picture again once it has held still for a few frames.
+//
+// A picture is painted as the subtree lies on the screen's pixels at that moment, and shown there it is the subtree
+// drawn as it is, pixel for pixel. Under another pose (a scale, a turn, or a move by part of a pixel) a picture can
+// only be resampled, which softens its edges by up to half a pixel. So once what it holds has held still for a while,
+// each pose that comes back, as a pulse's do, or that the node holds for a few frames gets a picture of its own, up to
+// a few dozen of them; until then, and for poses that pass at once, as in a drag, the sharpest picture is shown
+// resampled.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -15,16 +24,18 @@ namespace Engine {
 
 class PictureCache final : public CanvasElement {
 public:
-    // The largest local scale that the node takes: the picture is made at that size, so that it is only ever shown
-    // smaller, which keeps it sharp.
-    float LargestScale() const { return _largestScale; }
-    void SetLargestScale(float scale) { _largestScale = scale; }
-
     // For the canvas: `draw` adds all that the node and its subtree draw to the list that it is given. Adds that to
-    // `list`, whose transform is the node's, as the picture; false when it must be drawn as it is instead.
+    // `list` as a picture; false when it must be drawn as it is instead.
     bool Show(DrawList& list, const std::function<void(DrawList&)>& draw);
-    // Whether it was shown as a picture when it was last drawn.
+    // Whether it was shown as a picture when it was last drawn, and whether that picture was painted in the pose that
+    // it was shown in.
     bool WasPictured() const { return _pictured; }
+    bool WasShownAsPainted() const { return _shownAsPainted; }
+    // How many pictures of what it holds it keeps, one for each pose.
+    size_t PictureCount() const { return _pictures.size(); }
+
+protected:
+    void OnDestroy() override;
 
 private:
     struct Quads {
@@ -35,18 +46,52 @@ private:
         // Within a small fraction of a pixel, which is all that the node's own transform changes in them.
         bool IsLike(const DrawList& list) const;
     };
+    // Where the node's own space lies on the screen's pixels: the pixels that each of its axes runs, and where its
+    // origin is.
+    struct Pose {
+        Vec2 x{};
+        Vec2 y{};
+        Vec2 origin{};
 
-    float _largestScale = 1;
-    // What the subtree draws in this frame, in the picture's pixels, and what it drew in the last.
+        // The same but for a move by whole pixels, over a picture that many pixels across.
+        bool IsLike(const Pose& other, float across) const;
+        Mat4 ToPixels() const;
+    };
+    struct Picture {
+        Pose pose;
+        // On the screen's pixels, from the bottom left of the view, in its pose.
+        Rect pixels;
+        SheetSlot slot;
+    };
+
+    // Paints a picture of the subtree as `list` would show it now, in that pose.
+    bool Paint(const DrawList& list, const std::function<void(DrawList&)>& draw, const Pose& pose);
+    void FreePictures();
+
+    // What the subtree draws in this draw, in the node's own space at about the size of the screen's pixels, and what
+    // it drew in the last.
     DrawList _fresh;
     Quads _last;
-    int _framesHeld = 0;
-    // What the picture on the sheet was painted from, where, and at how many of its pixels to one local unit.
+    float _lastPixelsPerUnit = 0;
+    // What the pictures were painted from, at how many of those units to one local unit.
     Quads _painted;
-    Rect _pixels;
     float _pixelsPerUnit = 0;
-    SheetSlot _slot;
+    DrawList _posed;
+    std::vector<Picture> _pictures;
+    // Poses that were shown from the picture of another, the last one last.
+    std::vector<Pose> _seen;
+    // Counted in draws: when what the subtree draws last changed, when it was painted, since when the node has held
+    // its pose, and when a picture for a pose last found no room.
+    int64_t _draws = 0;
+    int64_t _changedAt = 0;
+    int64_t _paintedAt = 0;
+    int64_t _poseHeldSince = 0;
+    int64_t _refusedAt = INT64_MIN / 2;
+    Pose _lastPose;
+    // Whether what it drew before its last change had held still.
+    bool _steadyBefore = false;
     bool _pictured = false;
+    bool _shownAsPainted = false;
 };
 
 }  // namespace Engine

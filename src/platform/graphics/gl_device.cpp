@@ -269,7 +269,6 @@ bool GlDevice::Reserve(int rows) {
 }
 
 void GlDevice::Upload(glm::ivec2 place, const Engine::Bitmap& bitmap) {
-    _below.offscreen.holds = false;
     BindTexture();
     glTexSubImage2D(GL_TEXTURE_2D, 0, place.x, place.y, bitmap.width, bitmap.height, GL_RGBA, GL_UNSIGNED_BYTE,
                     bitmap.pixels.data());
@@ -506,12 +505,22 @@ void GlDevice::DrawQuads(Shader shader, uint32_t first, uint32_t count, Engine::
 }
 
 Engine::Bitmap GlDevice::PaintPicture(const Engine::PictureFrame& frame) {
-    GLint target = 0;
-    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &target);
-    if (!Keep(_picture, frame.size)) return Engine::GraphicsDevice::PaintPicture(frame);
+    // Painted with the frame's own viewport, into the layout that the window has, a picture holds just what the frame
+    // would: a viewport moved by whole pixels rounds the corners a little otherwise, which shows where a steep edge
+    // lies on a pixel's centre. One that reaches off the surface is painted with the viewport moved.
+    const glm::ivec2 corner = frame.area.Min();
+    const glm::ivec2 size = frame.area.Size();
+    const bool within = glm::all(glm::greaterThanEqual(corner, glm::ivec2(0))) &&
+                        glm::all(glm::lessThanEqual(corner + size, frame.surfaceSize));
+    const glm::ivec2 target = within ? frame.surfaceSize : size;
+    const glm::ivec2 shift = within ? glm::ivec2(0) : -corner;
+    GLint drawing = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &drawing);
+    if (_picture.size != target) Release(_picture);
+    if (!Keep(_picture, target, within && _blits)) return Engine::GraphicsDevice::PaintPicture(frame);
     glBindFramebuffer(GL_FRAMEBUFFER, _picture.framebuffer);
-    glViewport(0, 0, frame.size.x, frame.size.y);
-    Scissor(std::nullopt);
+    const Engine::Rect read{float(corner.x + shift.x), float(corner.y + shift.y), float(size.x), float(size.y)};
+    Scissor(read);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glClearColor(0, 0, 0, 0);
     glStencilMask(0xFF);
@@ -520,24 +529,29 @@ Engine::Bitmap GlDevice::PaintPicture(const Engine::PictureFrame& frame) {
         glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
         glBufferData(GL_ARRAY_BUFFER, frame.vertices.size_bytes(), frame.vertices.data(), GL_STREAM_DRAW);
     }
-    const Engine::RenderFrame quads{.surfaceSize = frame.size,
-                                    .viewport = {0, 0, float(frame.size.x), float(frame.size.y)},
+    const Engine::Rect viewport{frame.viewport.x + float(shift.x), frame.viewport.y + float(shift.y),
+                                frame.viewport.width, frame.viewport.height};
+    const Engine::RenderFrame quads{.surfaceSize = target,
+                                    .viewport = viewport,
                                     .view = frame.view,
                                     .vertices = frame.vertices,
                                     .batches = frame.batches};
-    PaintQuads(quads, std::nullopt, 0, uint32_t(frame.vertices.size() / 4));
-    Engine::Bitmap picture = ReadPixels(frame.size);
-    glBindFramebuffer(GL_FRAMEBUFFER, GLuint(target));
+    glViewport(GLint(viewport.x), GLint(viewport.y), GLsizei(viewport.width), GLsizei(viewport.height));
+    PaintQuads(quads, read, 0, uint32_t(frame.vertices.size() / 4));
+    Scissor(std::nullopt);
+    Engine::Bitmap picture = ReadPixels(read);
+    glBindFramebuffer(GL_FRAMEBUFFER, GLuint(drawing));
     return picture;
 }
 
 Engine::Bitmap GlDevice::ReadSurface() {
-    return ReadPixels(_surfaceSize);
+    return ReadPixels({0, 0, float(_surfaceSize.x), float(_surfaceSize.y)});
 }
 
-Engine::Bitmap GlDevice::ReadPixels(glm::ivec2 size) {
-    Engine::Bitmap bitmap(size.x, size.y);
-    glReadPixels(0, 0, bitmap.width, bitmap.height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
+Engine::Bitmap GlDevice::ReadPixels(Engine::Rect area) {
+    Engine::Bitmap bitmap(int(area.width), int(area.height));
+    glReadPixels(GLint(area.x), GLint(area.y), bitmap.width, bitmap.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                 bitmap.pixels.data());
     // GL gives the bottom row first.
     for (int y = 0; y < bitmap.height / 2; ++y) {
         std::swap_ranges(&bitmap.At(0, y), &bitmap.At(0, y) + bitmap.width, &bitmap.At(0, bitmap.height - 1 - y));

@@ -83,8 +83,8 @@ private:
     // allows that; false when the driver cannot draw into it, or cannot blit one that is to be blitted.
     bool Keep(Offscreen& offscreen, glm::ivec2 size, bool toBlit = false);
     static void Release(Offscreen& offscreen);
-    // What the framebuffer that is drawn into holds from its bottom left, top row first.
-    static Engine::Bitmap ReadPixels(glm::ivec2 size);
+    // What the framebuffer that is drawn into holds within `area`, in pixels from its bottom left, top row first.
+    static Engine::Bitmap ReadPixels(Engine::Rect area);
     // Copies the texture texel for texel onto the surface that is drawn into, within `area`.
     void Blit(const Offscreen& offscreen, Engine::Rect area);
 

@@ -38,6 +38,9 @@ constexpr std::string_view kIndex = "-shm";
 
 // How long to wait for another program, such as a database browser, to let go of the file.
 constexpr int kBusyMilliseconds = 250;
+// A log that looks damaged at the start is read again once another program that writes it lets go, which is worth
+// waiting for a little longer.
+constexpr int kDamageCheckBusyMilliseconds = 2000;
 // Longer paths than this go through the folder's descriptor: SQLite opens none beyond 512 bytes, and adds "-journal".
 constexpr size_t kLongestPath = 500;
 
@@ -481,7 +484,6 @@ Engine::PreferenceValues SqlitePreferenceStore::Read() {
             if (errno == ENOENT) return {};
             throw Failure{0, errno};
         }
-        KeepDamagedLogAside();
         // SQLite gives the log's index the file's permissions. One made while the file was read-only would keep every
         // later connection from writing once the file is writable again; it is rebuilt from the log.
         const std::string index = fmt::format("{}{}", kFile, kIndex);
@@ -489,6 +491,7 @@ Engine::PreferenceValues SqlitePreferenceStore::Read() {
             faccessat(folder, kFile.data(), W_OK, 0) == 0) {
             RemoveIn(folder, index);
         }
+        KeepDamagedLogAside();
         Database database = Open(SqliteName(kFile));
         std::optional<std::string> problem;
         try {
@@ -576,7 +579,22 @@ void SqlitePreferenceStore::KeepDamagedLogAside() {
     const int folder = _lock.Descriptor();
     const int log = openat(folder, kLog.data(), O_RDONLY | O_CLOEXEC);
     if (log < 0) return;
-    const bool damaged = DropsCommits(log);
+    bool damaged = DropsCommits(log);
+    // Another program may be writing the log meanwhile, and a frame read half written looks damaged with whole commits
+    // after it: the log is read again while no program can write it, and copied while that holds.
+    Database writing(nullptr, nullptr);
+    if (damaged) {
+        try {
+            writing = Open(SqliteName(kFile));
+            // Closing it leaves the log as it is, whatever the copy comes to.
+            sqlite3_db_config(writing.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+            sqlite3_busy_timeout(writing.get(), kDamageCheckBusyMilliseconds);
+            Statement(writing, "BEGIN IMMEDIATE").Run();
+            damaged = DropsCommits(log);
+        } catch (const Failure&) {
+            // A folder that cannot be written, or a program that does not let go: the log is taken as it was read.
+        }
+    }
     close(log);
     if (!damaged) return;
     // SQLite goes on from the file and what it can read of the log, and the next commits overwrite the log: a copy of
@@ -586,10 +604,12 @@ void SqlitePreferenceStore::KeepDamagedLogAside() {
         CopyIn(folder, std::string(kFile), target);
         CopyIn(folder, std::string(kLog), target + std::string(kLogs[0]));
     } catch (const Failure& failure) {
+        // The game's next commits would write over what SQLite drops, so it does not go on without the copy, as it
+        // does not without a damaged file kept aside.
         unlinkat(folder, target.c_str(), 0);
-        Engine::Log::Error("The preferences' log is damaged, and could not be kept aside ({}).",
-                           Classify(failure).reason);
-        return;
+        const Cause cause = Classify(failure);
+        throw std::runtime_error(FolderLine(
+            _folder, "the saved game's log is damaged and cannot be kept aside: " + cause.reason, cause.remedy));
     }
     _keptAside.push_back(target);
     Engine::Log::Error(

@@ -8,6 +8,7 @@
 #include "engine/render/sorting_group.h"
 #include "engine/render/sprite_mask.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/render/texture_sheet.h"
 #include "engine/scene/camera.h"
 #include "engine/scene/graveyard.h"
 #include "engine/scene/node.h"
@@ -257,12 +258,11 @@ TEST_F(RendererTest, AFrameRepeatsTheLastUntilItsQuadsOrArtChangeOrAShotIsAskedF
     EXPECT_GT(device.painted.Rects()[0].width, 0);
     EXPECT_LT(device.painted.Rects()[0].width, float(Screen::WindowSize().x) / 2);
 
-    // New art may take the place of art that is gone, under quads that have not changed.
+    // Art still to be sent may change what quads that have not changed show.
     square.SetSprite(Sprite::Create("new", Bitmap(10, 10)));
     Renderer::BuildFrame();
     EXPECT_FALSE(Renderer::RepeatsLastSubmit(device));
     Painted();
-    EXPECT_TRUE(device.painted.IsEverywhere());
     Painted();
     EXPECT_TRUE(device.painted.IsEmpty());
 
@@ -299,6 +299,41 @@ TEST_F(RendererTest, ChangesFarApartArePaintedApartAndOutlinedWhenThatIsAskedFor
     Painted();
     EXPECT_TRUE(device.outlined.IsEmpty());
     EXPECT_EQ(device.painted, changed);
+}
+
+TEST_F(RendererTest, ArtSentAgainIsPaintedAgainWhereItIsDrawnAndNowhereElse) {
+    TextureSheet& sheet = TextureSheet::Shared();
+    SheetSlot kept;
+    SheetSlot replaced;
+    ASSERT_TRUE(sheet.Place(kept, {8, 8}, [] { return Bitmap(8, 8); }));
+    ASSERT_TRUE(sheet.Place(replaced, {8, 8}, [] { return Bitmap(8, 8); }));
+    // Each drawn within a rim of its own, which filtering reaches into, as art on the sheet is.
+    Renderer::SetOverlay([&](DrawList& list) {
+        list.AddSheetPart({10, 10, 20, 20}, kept.Uv({1, 1, 6, 6}));
+        list.AddSheetPart({200, 300, 20, 20}, replaced.Uv({1, 1, 6, 6}));
+    });
+    Painted();
+    Painted();
+    ASSERT_TRUE(device.painted.IsEmpty());
+
+    // A picture painted again in the same room, under the very same quad.
+    const glm::ivec2 corner = replaced.corner;
+    sheet.Free(replaced);
+    ASSERT_TRUE(sheet.Place(replaced, {8, 8}, [] { return Bitmap(8, 8, Pixel{255, 0, 0, 255}); }));
+    EXPECT_EQ(replaced.corner, corner);
+    Renderer::BuildFrame();
+    EXPECT_FALSE(Renderer::RepeatsLastSubmit(device));
+    const int uploads = device.uploads;
+    Painted();
+    EXPECT_EQ(device.uploads, uploads + 1);
+    EXPECT_TRUE(device.painted.Holds({200, 300, 20, 20}));
+    EXPECT_FALSE(device.painted.IsEverywhere());
+    for (const Rect& rect : device.painted.Rects()) {
+        EXPECT_FALSE(rect.Overlaps({10, 10, 20, 20}));
+    }
+    Painted();
+    EXPECT_TRUE(device.painted.IsEmpty());
+    Renderer::SetOverlay({});
 }
 
 TEST_F(RendererTest, AFrameWithMoreArtThanTheTextureHoldsIsStillDrawnWhole) {

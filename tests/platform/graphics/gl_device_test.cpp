@@ -240,8 +240,8 @@ TEST_F(GlDeviceTest, StraightIntoABackBufferEachRectangleIsPaintedAndWhatIsAsked
 }
 
 // A plate with a mark on it that moves a whole pixel a frame, so that its picture lands on the surface texel for texel,
-// while the mark changes colour, then size, then moves on the plate: every frame must look just as if the plate and
-// the mark were drawn as they are.
+// while the mark changes colour, then size, then moves on the plate, then grows for a few frames on end: every frame
+// must look just as if the plate and the mark were drawn as they are.
 TEST(PictureCacheTest, APictureIsPaintedAgainWheneverWhatItHoldsChanges) {
     GlWindow window{{.size = {270, 480}, .offscreen = true}};
     Screen::SetWindowSize(window.PixelSize());
@@ -267,6 +267,10 @@ TEST(PictureCacheTest, APictureIsPaintedAgainWheneverWhatItHoldsChanges) {
                              Step{Color::Green(), {80, 40}, {0, 0}}, Step{Color::Green(), {80, 40}, {-40, 20}}}) {
         steps.insert(steps.end(), 6, step);
     }
+    for (const float width : {88, 96, 104}) {
+        steps.push_back({Color::Green(), {width, 40}, {-40, 20}});
+    }
+    steps.insert(steps.end(), 4, steps.back());
     std::vector<Bitmap> drawn;
     std::vector<bool> pictured;
     const auto show = [&](size_t index) {
@@ -290,9 +294,18 @@ TEST(PictureCacheTest, APictureIsPaintedAgainWheneverWhatItHoldsChanges) {
         drawn.push_back(show(i));
         pictured.push_back(cache.WasPictured());
     }
-    // Each change is drawn as it is until it has held still, and then shown as a picture again.
+    // A step from what had held still is shown as a picture at once; what keeps changing is drawn as it is until it has
+    // held still again.
+    const std::string expected =
+        "---ppp"
+        "pppppp"
+        "pppppp"
+        "pppppp"
+        "p--"
+        "--pp";
+    ASSERT_EQ(expected.size(), steps.size());
     for (size_t i = 0; i < steps.size(); ++i) {
-        EXPECT_EQ(pictured[i], i % 6 >= 3) << i;
+        EXPECT_EQ(pictured[i], expected[i] == 'p') << i;
     }
 
     Renderer::SetDrawWhole(true);

@@ -1,5 +1,6 @@
 #include "platform/storage/sqlite_preference_store.h"
 
+#include <chrono>
 #include <csignal>
 #include <fstream>
 
@@ -598,6 +599,74 @@ TEST_F(SqlitePreferenceStoreTest, ALogThatWouldDropCommitsIsKeptAsideAndTheRestL
     EXPECT_EQ(SetAside(),
               (std::vector<std::string>{"preferences.db.unreadable", "preferences.db.unreadable-2",
                                         "preferences.db.unreadable-2-wal", "preferences.db.unreadable-wal"}));
+}
+
+// A damaged log that cannot be copied aside, for a full disk, is not dropped either: the start stops with the line,
+// and leaves the log as it is for a start with room.
+TEST_F(SqlitePreferenceStoreTest, ADamagedLogThatCannotBeKeptAsideStopsTheStart) {
+    if (mount("tmpfs", folder.c_str(), "tmpfs", 0, "size=512k") != 0) GTEST_SKIP() << "cannot mount a tmpfs";
+    const std::unique_ptr<const char, void (*)(const char*)> unmount(
+        folder.c_str(), [](const char* path) { umount2(path, MNT_DETACH); });
+    const fs::path log = folder / "preferences.db-wal";
+    KilledAfterSaves(folder, 24);
+    Overwrite(log, static_cast<int64_t>(fs::file_size(log) / 4), std::string(16, '\x5a'));
+    const std::string damaged = Bytes(log);
+    {
+        std::ofstream filler(folder / "filler");
+        while (filler << std::string(4096, 'f')) {
+        }
+    }
+    try {
+        SqlitePreferenceStore(folder).Load();
+        ADD_FAILURE() << "loaded";
+    } catch (const std::runtime_error& error) {
+        EXPECT_THAT(error.what(), testing::HasSubstr("the disk is full"));
+    }
+    EXPECT_TRUE(Bytes(log) == damaged);
+    EXPECT_THAT(SetAside(), testing::IsEmpty());
+    fs::remove(folder / "filler");
+    SqlitePreferenceStore store(folder);
+    const int32_t level = LevelIn(store.Load());
+    EXPECT_GT(level, 1);
+    EXPECT_LT(level, 20);
+    EXPECT_EQ(store.KeptAside(), std::vector<std::string>{"preferences.db.unreadable"});
+    EXPECT_TRUE(Bytes(folder / "preferences.db.unreadable-wal") == damaged);
+}
+
+// Another program that writes the file while the game starts can leave a frame half written under the check, with
+// whole commits after it by the time they are read: that log is healthy, and nothing may be set aside for it.
+TEST_F(SqlitePreferenceStoreTest, ALogThatAnotherProgramWritesAtTheStartIsNoDamage) {
+    SqlitePreferenceStore(folder).Commit({{"level", 1}});
+    const pid_t writer = fork();
+    if (writer == 0) {
+        const Raw other(File());
+        sqlite3_busy_timeout(other.handle, 1000);
+        sqlite3_exec(other.handle, "CREATE TABLE IF NOT EXISTS other(x)", nullptr, nullptr, nullptr);
+        for (;;) {
+            sqlite3_exec(other.handle, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+            for (int row = 0; row < 30; ++row) {
+                sqlite3_exec(other.handle, "INSERT INTO other VALUES(randomblob(3000))", nullptr, nullptr, nullptr);
+            }
+            sqlite3_exec(other.handle, "COMMIT", nullptr, nullptr, nullptr);
+        }
+    }
+    int starts = 0;
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+    while (std::chrono::steady_clock::now() < end) {
+        SqlitePreferenceStore store(folder);
+        try {
+            store.Load();
+        } catch (const std::runtime_error&) {
+            // The other program kept the file past the wait: a start that says so, not damage.
+            continue;
+        }
+        ++starts;
+        ASSERT_THAT(store.KeptAside(), testing::IsEmpty()) << "start " << starts;
+    }
+    kill(writer, SIGKILL);
+    waitpid(writer, nullptr, 0);
+    EXPECT_GT(starts, 10);
+    EXPECT_THAT(SetAside(), testing::IsEmpty());
 }
 
 // Settled saves are in the file, synced, so that a log lost whole (a bad sector, a power cut) costs only what came

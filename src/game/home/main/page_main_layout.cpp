@@ -154,7 +154,7 @@ PlayParts BuildPlay(Node& stage) {
     play.node.SetLocalScale(1);
     Kit::Pulse(play.node, kPlayPulse, 1.6f);
     // Its plates, lettering and tags pulse as one picture, rather than as each of their layers.
-    play.node.Add<Engine::PictureCache>().SetLargestScale(1 + kPlayPulse);
+    play.node.Add<Engine::PictureCache>();
     Node& face = play.face.GetNode();
     const auto look = [&](const char* name, Kit::Hue hue, const char* warning, int skulls) -> Node& {
         Node& group = Kit::Hidden(Kit::Layer(play.node, name));

@@ -1,0 +1,161 @@
+#include "engine/ui/picture_cache.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/render/renderer.h"
+#include "engine/render/texture_sheet.h"
+#include "game/kit/kit.h"
+#include "platform/graphics/gl_window.h"
+#include "support/frames.h"
+#include "support/panel_screen.h"
+
+namespace Platform {
+namespace {
+
+using namespace Engine;
+
+// The most that any channel of any pixel differs by.
+int LargestDifference(const Bitmap& a, const Bitmap& b) {
+    int largest = 0;
+    for (size_t i = 0; i < a.pixels.size(); ++i) {
+        const Pixel p = a.pixels[i];
+        const Pixel q = b.pixels[i];
+        largest =
+            std::max({largest, std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b), std::abs(p.a - q.a)});
+    }
+    return largest;
+}
+
+// Home's play button, on a screen of the reference size.
+class PicturedPlayButton : public testing::Test {
+protected:
+    PicturedPlayButton() { Renderer::SetOverlay({}); }
+
+    Node& PlayButton() {
+        const auto play = Game::Kit::Button(screen.GetNode(), "PlayButton", "Level 1",
+                                            {.hue = Game::Kit::Hue::Green, .size = {600, 184}});
+        play.node.Add<PictureCache>();
+        return play.node;
+    }
+
+    Bitmap Frame() {
+        Renderer::BuildFrame();
+        Renderer::Submit(window.Device());
+        return window.Device().ReadSurface();
+    }
+
+    // Runs a frame and draws it, then draws the same moment whole, with every subtree as it is.
+    int DifferenceFromWhole() {
+        Testing::RunFrames();
+        const Bitmap pictured = Frame();
+        Renderer::SetDrawWhole(true);
+        const Bitmap whole = Frame();
+        Renderer::SetDrawWhole(false);
+        return LargestDifference(pictured, whole);
+    }
+
+    GlWindow window{{.size = {1080, 1920}, .offscreen = true}};
+    Testing::PanelScreen& screen = Testing::PanelScreen::Create();
+};
+
+TEST_F(PicturedPlayButton, APictureShowsItsSubtreeJustAsItIsDrawnInThePoseThatItWasPaintedIn) {
+    struct Pose {
+        float scale;
+        float shift;  // In pixels, which are canvas units here.
+        float angle;
+    };
+    // Edges on pixels' centres, a pulse's largest and smallest scale, and a turn.
+    for (const Pose pose :
+         {Pose{1, 0, 0}, Pose{1, 0.5f, 0}, Pose{1.03f, 0.25f, 0}, Pose{0.97f, 0.5f, 0}, Pose{1, 0.25f, 8}}) {
+        SCOPED_TRACE(testing::Message() << pose.scale << " " << pose.shift << " " << pose.angle);
+        Node& play = PlayButton();
+        play.SetLocalScale(pose.scale);
+        play.SetAnchoredPosition(Vec2(pose.shift));
+        play.SetLocalAngle(pose.angle);
+        const PictureCache& cache = *play.Get<PictureCache>();
+        ASSERT_TRUE(Testing::RunUntil(
+            [&] {
+                Frame();
+                return cache.WasPictured();
+            },
+            1));
+        EXPECT_TRUE(cache.WasShownAsPainted());
+        EXPECT_LE(DifferenceFromWhole(), 1);
+        play.Destroy();
+        Testing::RunFrames();
+    }
+}
+
+TEST_F(PicturedPlayButton, OnceItHasHeldStillEachPoseOfAPulseIsShownAsPaintedInIt) {
+    Node& play = PlayButton();
+    Game::Kit::Pulse(play, 0.03f, 1.6f);
+    const PictureCache& cache = *play.Get<PictureCache>();
+    // Settled, and two beats for each of its poses to come back and be painted.
+    for (int frame = 0; frame < 120 + 2 * 96 + 4; ++frame) {
+        Testing::RunFrames();
+        Frame();
+    }
+    const size_t pictures = cache.PictureCount();
+    // Over the next beat every frame shows a picture painted in its pose, at most one for each scale that the beat
+    // takes, and none is painted again.
+    std::vector<float> scales;
+    for (int frame = 0; frame < 96; ++frame) {
+        SCOPED_TRACE(frame);
+        Testing::RunFrames();
+        Frame();
+        EXPECT_TRUE(cache.WasShownAsPainted());
+        if (std::ranges::find(scales, play.LocalScale().x) == scales.end()) scales.push_back(play.LocalScale().x);
+        if (frame % 8 == 0) {
+            Renderer::SetDrawWhole(true);
+            const Bitmap pictured = window.Device().ReadSurface();
+            EXPECT_LE(LargestDifference(pictured, Frame()), 1);
+            Renderer::SetDrawWhole(false);
+        }
+    }
+    EXPECT_LE(pictures, scales.size());
+    EXPECT_EQ(cache.PictureCount(), pictures);
+    EXPECT_EQ(cache.PictureCount(), pictures);
+}
+
+TEST_F(PicturedPlayButton, APictureThatIsPaintedAgainTakesNoNewRoomAndOneThatGoesGivesItsRoomBack) {
+    TextureSheet& sheet = TextureSheet::Shared();
+    Frame();
+    const int64_t before = sheet.PixelsInUse();
+    Node& play = PlayButton();
+    Label& clock = Game::Kit::Text(play, "Clock", "0:00", Game::Kit::Type::kSmall);
+    const PictureCache& cache = *play.Get<PictureCache>();
+    // A label that ticks inside it: each time the picture is painted again once the label has held still.
+    const auto tick = [&](int second) {
+        clock.SetText("0:0" + std::to_string(second % 10));
+        for (int frame = 0; frame < 4; ++frame) {
+            Testing::RunFrames();
+            Frame();
+        }
+        EXPECT_TRUE(cache.WasShownAsPainted());
+        EXPECT_EQ(cache.PictureCount(), 1u);
+    };
+    // Once every digit has been drawn, the sheet holds all that it will.
+    for (int second = 0; second < 10; ++second) {
+        tick(second);
+    }
+    const int64_t inUse = sheet.PixelsInUse();
+    const int rows = sheet.Rows();
+    for (int second = 10; second < 60; ++second) {
+        tick(second);
+        if (second % 10 == 9) ASSERT_EQ(sheet.PixelsInUse(), inUse) << second;
+    }
+    EXPECT_EQ(sheet.Rows(), rows);
+    EXPECT_FALSE(sheet.HasOverflowed());
+
+    play.Destroy();
+    Testing::RunFrames();
+    EXPECT_LT(sheet.PixelsInUse(), inUse);
+    EXPECT_GT(sheet.PixelsInUse(), before) << "its art and lettering stay";
+}
+
+}  // namespace
+}  // namespace Platform
