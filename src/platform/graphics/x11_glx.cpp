@@ -2,7 +2,6 @@
 
 #include <SDL.h>
 #include <SDL_syswm.h>
-#include <dlfcn.h>
 
 namespace Platform {
 namespace {
@@ -52,11 +51,8 @@ bool XErrorTrap::Refused(SDL_Window* window) const {
 }
 
 bool GlxContextIsCurrent() {
-    void* gl = dlopen("libGL.so.1", RTLD_NOW | RTLD_LOCAL | RTLD_NOLOAD);
-    const auto current = gl != nullptr ? reinterpret_cast<void* (*)()>(dlsym(gl, "glXGetCurrentContext")) : nullptr;
-    const bool glx = current != nullptr && current() != nullptr;
-    if (gl != nullptr) dlclose(gl);
-    return glx;
+    const auto current = Loaded<void* (*)()>("libGL.so.1", "glXGetCurrentContext");
+    return current != nullptr && current() != nullptr;
 }
 
 }  // namespace Platform
