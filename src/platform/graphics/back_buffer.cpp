@@ -47,14 +47,10 @@ int SwapAges::InFrames(int swaps) const {
 
 BackBuffer::BackBuffer(SDL_Window* window, bool glx) : _window(window) {
     if (glx) {
-        using CurrentDisplay = void* (*)();
-        using CurrentDrawable = unsigned long (*)();
-        using QueryExtensions = const char* (*)(void*, int);
-        using DefaultScreen = int (*)(void*);
-        const auto display = Loaded<CurrentDisplay>("libGL.so.1", "glXGetCurrentDisplay");
-        const auto drawable = Loaded<CurrentDrawable>("libGL.so.1", "glXGetCurrentDrawable");
-        const auto query = Loaded<QueryExtensions>("libGL.so.1", "glXQueryExtensionsString");
-        const auto screen = Loaded<DefaultScreen>("libX11.so.6", "XDefaultScreen");
+        const auto display = Loaded<void* (*)()>("libGL.so.1", "glXGetCurrentDisplay");
+        const auto drawable = Loaded<unsigned long (*)()>("libGL.so.1", "glXGetCurrentDrawable");
+        const auto query = Loaded<const char* (*)(void*, int)>("libGL.so.1", "glXQueryExtensionsString");
+        const auto screen = Loaded<int (*)(void*)>("libX11.so.6", "XDefaultScreen");
         if (display == nullptr || drawable == nullptr || query == nullptr || screen == nullptr) return;
         _display = display();
         _drawable = drawable();
