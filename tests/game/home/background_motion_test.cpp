@@ -3,7 +3,6 @@
 #include "engine/core/time.h"
 #include "engine/scene/node.h"
 #include "game/home/effects/move_ui_background.h"
-#include "game/home/effects/rotate_2d.h"
 #include "support/frames.h"
 #include "support/log_capture.h"
 
@@ -17,7 +16,6 @@ TEST(BackgroundMotion, DriftsTowardItsTargetAtItsSpeedAndStopsWithTime) {
     Engine::Node& picture = root.AddChild("Picture");
     auto& drift = root.Add<MoveUIBackground>();
     drift.background = picture;
-    auto& spin = picture.Add<Rotate2D>();
     RunFrames(1);
     const Engine::Vec2 target = drift.TargetPosition();
     EXPECT_LE(std::abs(target.x), 500);
@@ -26,16 +24,36 @@ TEST(BackgroundMotion, DriftsTowardItsTargetAtItsSpeedAndStopsWithTime) {
     RunSeconds(1);
     const float moved = glm::length(picture.AnchoredPosition());
     EXPECT_NEAR(moved, 25, 1);
-    EXPECT_NEAR(std::abs(picture.LocalEulerAngles().z), 100, 2);
 
     Engine::Time::SetScale(0);
     const Engine::Vec2 stopped = picture.AnchoredPosition();
-    const float angle = picture.LocalEulerAngles().z;
     RunSeconds(1);
     EXPECT_EQ(picture.AnchoredPosition(), stopped);
-    EXPECT_FLOAT_EQ(picture.LocalEulerAngles().z, angle);
     Engine::Time::SetScale(1);
-    (void)spin;
+}
+
+// Each move repaints all that the picture covers: between its poses, frames show nothing new.
+TEST(BackgroundMotion, MovesOnlyAsOftenAsItPosesAndNeverPastItsTarget) {
+    Engine::Node& root = Engine::Node::Create("Root");
+    Engine::Node& picture = root.AddChild("Picture");
+    auto& drift = root.Add<MoveUIBackground>();
+    drift.background = picture;
+    drift.poses = 12;
+    drift.moveSpeed = 12;
+    drift.moveRange = 0.5f;
+    RunFrames(1);
+    int moves = 0;
+    Engine::Vec2 last = picture.AnchoredPosition();
+    for (int frame = 0; frame < 60; ++frame) {
+        RunFrames(1);
+        if (picture.AnchoredPosition() != last) ++moves;
+        last = picture.AnchoredPosition();
+        // A pose that would go a pixel stops at a target closer than that.
+        EXPECT_LE(std::abs(last.x), 0.5f + 1e-4f);
+        EXPECT_LE(std::abs(last.y), 0.5f + 1e-4f);
+    }
+    EXPECT_GE(moves, 10);
+    EXPECT_LE(moves, 12);
 }
 
 TEST(BackgroundMotion, WithoutABackgroundItSaysSoOnceAndMovesNothing) {

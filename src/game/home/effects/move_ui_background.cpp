@@ -1,5 +1,8 @@
 #include "game/home/effects/move_ui_background.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/scene/node.h"
@@ -21,11 +24,14 @@ void MoveUIBackground::SetNewRandomTarget() {
 
 void MoveUIBackground::OnUpdate() {
     if (!m_started || !background) return;
+    m_unmoved += Engine::Time::Delta();
+    if (poses > 0 && m_unmoved < 1 / poses) return;
+    const float elapsed = std::exchange(m_unmoved, 0.0f);
     const Engine::Vec2 position = background->AnchoredPosition();
     const Engine::Vec2 toTarget = m_targetPosition - position;
     const float distance = glm::length(toTarget);
     const Engine::Vec2 direction = distance > 1e-5f ? toTarget / distance : Engine::Vec2(0);
-    const Engine::Vec2 moved = position + direction * moveSpeed * Engine::Time::Delta();
+    const Engine::Vec2 moved = position + direction * std::min(distance, moveSpeed * elapsed);
     background->SetAnchoredPosition(moved);
     if (glm::length(m_targetPosition - moved) < 1) SetNewRandomTarget();
 }

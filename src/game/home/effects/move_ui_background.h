@@ -5,6 +5,7 @@
 #include "engine/core/math.h"
 #include "engine/core/random.h"
 #include "engine/scene/component.h"
+#include "game/kit/motion.h"
 
 namespace Game {
 
@@ -16,6 +17,9 @@ public:
     float moveSpeed = 25;
     // Half the side of the square in which targets are drawn.
     float moveRange = 500;
+    // How many times a second it moves on, when above 0; 0 is every frame. Each move repaints all that the picture
+    // covers, often the whole screen, and a frame between two moves shows nothing new and costs nothing.
+    float poses = Kit::kEyePoses;
 
     Engine::Vec2 TargetPosition() const { return m_targetPosition; }
     void SetNewRandomTarget();
@@ -25,6 +29,8 @@ private:
     void OnUpdate() override;
 
     Engine::Vec2 m_targetPosition{0};
+    // Game time since it last moved.
+    float m_unmoved = 0;
     bool m_started = false;
 };
 

@@ -2,7 +2,6 @@
 #include "engine/ui/rect_clip.h"
 #include "framework/ui/buttons/just_button.h"
 #include "game/home/effects/move_ui_background.h"
-#include "game/home/effects/rotate_2d.h"
 #include "game/home/popups/popup_introduction.h"
 #include "game/home/top/avatar_view.h"
 #include "game/home/win_streak/panel_win_streak_race.h"
@@ -97,6 +96,8 @@ PanelWinStreakRace& PanelWinStreakRace::Build(Node& root) {
     drift.background = lava.GetNode();
     drift.moveSpeed = 12;
     drift.moveRange = 60;
+    // It covers the screen, which each of its moves repaints: it moves on when it has gone about a pixel.
+    drift.poses = drift.moveSpeed;
     Node& safeArea = Kit::SafeArea(root);
 
     Node& board =
@@ -140,7 +141,7 @@ void PanelWinStreakRace::BuildBoard(Node& board) {
     // The treasure waits behind the goal row, in a slowly turning glow.
     Engine::Image& glow = Kit::Pin(Kit::Icon(board, "Glow", "fx/glow", 460), At::kTop, {0, 30});
     glow.SetColor(Kit::Palette::kGold.WithAlpha(0.7f));
-    glow.GetNode().Add<Rotate2D>().rotationSpeed = 20;
+    Kit::Spin(glow.GetNode(), 20);
     Kit::Pin(Kit::Plate(board, "Treasure", "lava/treasure", {300, 250}), At::kTop, {0, 20});
     for (int gap = 0; gap + 1 < kRows; ++gap) {
         const Vec2 point{0.5f, float(gap + 1) / float(kRows)};
