@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "game/kit/motion.h"
 namespace Game::BoardArt {
 
 using namespace Engine;
@@ -48,7 +49,8 @@ ParticleSettings Puff(float reach) {
             .angle = {0, 360},
             .spin = {-90, 90},
             .drag = 6,
-            .sizeOverLife = {{0, 0.5f}, {0.3f, 1}, {1, 0.6f}}};
+            .sizeOverLife = {{0, 0.5f}, {0.3f, 1}, {1, 0.6f}},
+            .poses = Kit::kEveryFrame};
 }
 
 ParticleSettings Sparkle(float reach) {
@@ -64,7 +66,8 @@ ParticleSettings Sparkle(float reach) {
             .spin = {-200, 200},
             .color = {Color::Hex(0xFFD23C), Color::Hex(0xFFFBE0)},
             .drag = 5,
-            .sizeOverLife = {{0, 0.4f}, {0.2f, 1}, {1, 0.2f}}};
+            .sizeOverLife = {{0, 0.4f}, {0.2f, 1}, {1, 0.2f}},
+            .poses = Kit::kEveryFrame};
 }
 
 }  // namespace Game::BoardArt

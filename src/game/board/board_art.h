@@ -39,7 +39,8 @@ void SetAlpha(Engine::SpriteRenderer& sprite, float alpha);
 Engine::WorldText& AddText(Engine::Node& parent, std::string name, const Engine::TextStyle& style,
                            Engine::SortKey sorting, Engine::Vec2 position = {});
 
-// Bursts that wait for Play. `reach` is about how far the particles get.
+// Bursts that wait for Play, and move in every frame: they fly fast and are over in a moment. `reach` is about how far
+// the particles get.
 Engine::ParticleSettings Puff(float reach);
 Engine::ParticleSettings Sparkle(float reach);
 

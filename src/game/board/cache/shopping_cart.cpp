@@ -53,6 +53,7 @@ void ShoppingCart::BuildDrivingPicture(Node& root) {
     AddSprite(root, "Back", "board/cart_back", overItems);
     AddSprite(root, "Basket", "board/cart", overItems);
 
+    // Behind the cart as it drives, in every frame, as the puff it is made from.
     ParticleSettings dust = Puff(1.2f);
     dust.burst = 0;
     dust.rate = 40;

@@ -4,6 +4,7 @@
 #include "engine/tween/tweens.h"
 #include "engine/ui/image.h"
 #include "game/common/pool/pool_manager.h"
+#include "game/kit/motion.h"
 
 namespace Game {
 
@@ -21,7 +22,8 @@ StarAttraction& StarAttraction::Build(Node& root) {
                                                             .size = {22, 44},
                                                             .color = {Color::Hex(0xFFD23C), Color::Hex(0xFFFBE0)},
                                                             .sizeOverLife = {{0, 1}, {1, 0.1f}},
-                                                            .worldSpace = true});
+                                                            .worldSpace = true,
+                                                            .poses = Kit::kEveryFrame});
     Node& picture = root.AddChild("Star");
     picture.SetSize(Vec2(78));
     picture.Add<Image>(Sprite::Find("icons/star")).SetRaycastTarget(false);

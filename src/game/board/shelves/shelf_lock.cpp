@@ -6,6 +6,7 @@
 #include "engine/animation/animator.h"
 #include "engine/particles/particle_renderer.h"
 #include "game/board/board_art.h"
+#include "game/kit/motion.h"
 
 namespace Game {
 namespace {
@@ -33,7 +34,8 @@ ParticleSettings Debris(std::vector<Sprite> sprites, int count, Spread size) {
             .size = size,
             .angle = {0, 360},
             .spin = {-420, 420},
-            .gravity = 34};
+            .gravity = 34,
+            .poses = Kit::kEveryFrame};
 }
 
 void AddPiece(Node& wreckage, const char* key, float y, Spread direction, float spin) {

@@ -48,6 +48,8 @@ void CoinBar::Init() {
     }
 }
 
+// The arrow moves in every frame, unlike what moves by itself at rest: the player stops it by eye on the multiplier it
+// points at, so it shows where it is in each frame; it is small, and repaints little.
 void CoinBar::PlayArrow() {
     tweenArrow.Kill();
     tweenArrow = Engine::Tweens::LocalMoveX(*coinArrow, -_startingLocalX, kSweepSeconds)
