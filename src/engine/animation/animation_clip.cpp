@@ -1,5 +1,7 @@
 #include "engine/animation/animation_clip.h"
 
+#include <cmath>
+
 namespace Engine {
 namespace {
 
@@ -38,6 +40,16 @@ AnimationClip& AnimationClip::Signal(float time, std::string text) {
 AnimationClip& AnimationClip::Looping() {
     _loops = true;
     return *this;
+}
+
+AnimationClip& AnimationClip::Posed(float perSecond) {
+    _poses = std::max(0.0f, perSecond);
+    return *this;
+}
+
+float AnimationClip::PoseTime(float time) const {
+    if (_poses <= 0 || time >= _length) return std::min(time, _length);
+    return std::floor(time * _poses) / _poses;
 }
 
 AnimationClip& AnimationClip::Then(std::string next) {

@@ -42,12 +42,17 @@ public:
     }
     AnimationClip& Signal(float time, std::string text);
     AnimationClip& Looping();
+    // Poses its targets only this many times a second of its own, as one that loops at rest wants: the frames between
+    // two poses show nothing new. Its end is posed on time. Without it, every frame.
+    AnimationClip& Posed(float perSecond);
     // The clip that follows by itself when nothing is queued.
     AnimationClip& Then(std::string next);
 
     const std::string& Name() const { return _name; }
     float Length() const { return _length; }
     bool Loops() const { return _loops; }
+    // The time that its targets are posed for at `time`.
+    float PoseTime(float time) const;
     const std::string& Next() const { return _next; }
     const std::vector<Cue>& Cues() const { return _cues; }
 
@@ -65,6 +70,7 @@ private:
     std::string _next;
     float _length;
     bool _loops = false;
+    float _poses = 0;
     std::vector<Track> _tracks;
     std::vector<Cue> _cues;
 };

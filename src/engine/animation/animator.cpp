@@ -101,7 +101,7 @@ void Animator::Advance(Layer& layer, float seconds) {
     const unsigned run = layer.run;
     const float before = layer.time;
     layer.time = std::max(before, 0.0f) + seconds;
-    clip.Sample(std::min(layer.time, clip.Length()));
+    clip.Sample(clip.PoseTime(layer.time));
 
     for (const AnimationClip::Cue& cue : clip.Cues()) {
         if (cue.time > before && cue.time <= layer.time && layer.run == run) signalled.Raise(cue.text);

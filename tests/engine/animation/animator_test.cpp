@@ -32,6 +32,23 @@ TEST(Animator, PlaysQueuesAndReportsEveryClipOnceEvenWhenReplaced) {
     EXPECT_THAT(heard, ElementsAre("creak", "open completed", "open ended", "idle completed", "idle ended", "creak"));
 }
 
+// A clip that loops at rest changes its targets only when a pose is due, and still reaches its end.
+TEST(Animator, PosesAsOftenAsItIsToldAndEndsWhereItsClipEnds) {
+    Node& lid = Node::Create("Lid");
+    auto& animator = lid.Add<Animator>();
+    animator.AddClip(AnimationClip("rise").Drive(lid, Channel::Y, {{0, 0}, {0.45f, 45}}).Posed(10));
+    animator.Play("rise");
+    int changes = 0;
+    float last = lid.LocalPosition().y;
+    for (int frame = 0; frame < 30; ++frame) {
+        Testing::RunFrames(1);
+        if (lid.LocalPosition().y != last) ++changes;
+        last = lid.LocalPosition().y;
+    }
+    EXPECT_EQ(last, 45) << "its end, between two poses, is posed";
+    EXPECT_EQ(changes, 5);
+}
+
 TEST(ParticleSystem, EmitsItsBurstAndRateAndThenDiesOut) {
     auto& system = Node::Create("Sparks").Add<ParticleSystem>(
         ParticleSettings{.burst = 5, .rate = 20, .duration = 0.5f, .lifetime = 1, .gravity = 10});

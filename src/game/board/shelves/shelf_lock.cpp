@@ -85,7 +85,8 @@ void ShelfLock::BuildClips() {
         AnimationClip("Idle", 3)
             .Drive(*_padlock, Channel::Angle, {{2.2f, 0}, {2.35f, 5}, {2.55f, -4}, {2.75f, 2}, {2.9f, 0}})
             .Drive(*_padlock, Channel::Scale, {{0, 1}})
-            .Looping());
+            .Looping()
+            .Posed(Kit::kEyePoses));
     _animator->AddClip(
         AnimationClip("Blow")
             .Drive(*_padlock, Channel::Angle, {{0, 0}, {0.06f, -15}, {0.16f, 11}, {0.27f, -5}, {0.38f, 0}})
