@@ -68,6 +68,8 @@ bool MovingShelf::WrapAround(Vec3& position) const {
            Wrap(position.y, direction.y, BoundsLimit().verticalLimits);
 }
 
+// It moves in every step, unlike what moves by itself at rest: the player taps the goods on it as they pass, and it
+// repaints its row across the screen each time.
 void MovingShelf::OnFixedUpdate() {
     Vec3 position = GetNode().LocalPosition();
     if (!WrapAround(position) && !GameDirector::IsBoosterBeingUsed) position += _velocity * Time::kFixedDelta;
