@@ -50,6 +50,7 @@ Image& Backdrop(Node& parent, std::string name, Color color) {
 Image& Rays(Node& parent, float size, Color color) {
     Image& rays = Pin(Icon(parent, "Rays", "fx/rays", size), At::kCenter);
     rays.SetColor(color);
+    rays.SetRound(true);
     Spin(rays.GetNode(), -20, kRaysPoses);
     return rays;
 }
