@@ -16,9 +16,9 @@ using namespace Engine;
 namespace {
 
 // Goes round and round, and poses its node for the share of the round that has passed. With `steps` poses a second,
-// it poses the node when the next of them is due on a clock that all such motions share, so that two at the same rate
-// pose in the same frame, however far apart they started, and the frames between show nothing new; with none, in
-// every frame.
+// it poses the node when the next of them is due on the clock that all that poses shares (Time::PoseCount), so that two
+// at the same rate pose in the same frame, however far apart they started, and the frames between show nothing new;
+// with none, in every frame.
 class Cycle final : public Component {
 public:
     using Pose = std::function<void(Node& node, float phase)>;
@@ -38,7 +38,7 @@ private:
         // The poses that the shared clock has passed since the last, but no more than the time that this motion saw
         // pass, which leaves out a pause.
         _unposed += Time::UnscaledDelta();
-        const auto tick = int64_t(std::floor(Time::Unscaled() * double(_steps)));
+        const int64_t tick = Time::PoseCount(_steps);
         if (_tick && tick == *_tick) return;
         const int64_t passed =
             _tick ? std::min(tick - *_tick, std::max<int64_t>(1, std::llround(_unposed * _steps))) : 0;

@@ -209,6 +209,22 @@ TEST_F(KitTest, WhatMovesByItselfPosesAsOftenAsTheEyeNeedsUnlessItMustMoveInEver
              Kit::Pulse(star(parent));
          },
          int(Kit::kPulsePoses)},
+        {"a twinkle started after a pulse, at its rate",
+         [&](Node& parent) {
+             Kit::Pulse(star(parent));
+             RunFrames(8);
+             auto twinkle = Kit::Effects::Sparkle(50);
+             twinkle.poses = Kit::kPulsePoses;
+             Kit::Particles(parent, "Twinkle", twinkle);
+         },
+         int(Kit::kPulsePoses)},
+        {"a shine started after a pulse, at its rate",
+         [&](Node& parent) {
+             Kit::Pulse(star(parent));
+             RunFrames(7);
+             Kit::Shine(star(parent), Kit::kPulsePoses).interval = 0;
+         },
+         int(Kit::kPulsePoses)},
         {"a spin forwards", [&](Node& parent) { Kit::Spin(star(parent), 45); }, posed},
         {"a pulse", [&](Node& parent) { Kit::Pulse(star(parent)); }, int(Kit::kPulsePoses)},
         {"a bob", [&](Node& parent) { Kit::Bob(star(parent)); }, posed},
