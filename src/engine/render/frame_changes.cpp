@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <cstring>
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace Engine {
 namespace {
@@ -98,11 +100,22 @@ Rect ToPixels(const RenderFrame& frame, Rect world) {
     return Rect::FromMinMax(glm::floor(shown.Min()), glm::ceil(shown.Max()));
 }
 
-// The pixels of each of `count` quads from `first` on, on the surface of `shown`.
-void AddQuads(Region& region, const RenderFrame& frame, size_t first, size_t count, const RenderFrame& shown) {
+// The rectangle that holds both, either of which may be nothing.
+Rect Joined(Rect a, Rect b) {
+    const auto nothing = [](Rect rect) { return !(rect.width > 0 && rect.height > 0); };
+    if (nothing(a)) return b;
+    return nothing(b) ? a : a.Union(b);
+}
+
+// The pixels of each of `count` quads from `first` on, on the surface of `shown`; returns what they reach together.
+Rect AddQuads(Region& region, const RenderFrame& frame, size_t first, size_t count, const RenderFrame& shown) {
+    Rect reached;
     for (size_t quad = first; quad < first + count; ++quad) {
-        region.Add(ToPixels(shown, BoundsOf(frame.vertices.subspan(quad * kCorners, kCorners))));
+        const Rect pixels = ToPixels(shown, BoundsOf(frame.vertices.subspan(quad * kCorners, kCorners)));
+        region.Add(pixels);
+        reached = Joined(reached, pixels);
     }
+    return reached;
 }
 
 }  // namespace
@@ -120,6 +133,7 @@ FrameChanges CompareFrames(const RenderFrame& before, const RenderFrame& after) 
     // so that one quad put in or taken out does not make all that follows it differ.
     QuadMatcher same(before, after);
     Region changed;
+    std::vector<QuadEdit> edits;
     std::optional<size_t> leading;
     const size_t beforeCount = QuadCount(before);
     const size_t afterCount = QuadCount(after);
@@ -128,6 +142,7 @@ FrameChanges CompareFrames(const RenderFrame& before, const RenderFrame& after) 
             const size_t alike = same.AlikeFrom(i);
             i += alike;
             j += alike;
+            if (i >= beforeCount && j >= afterCount) break;
         }
         if (same.Same(i, j)) {
             ++i;
@@ -150,13 +165,16 @@ FrameChanges CompareFrames(const RenderFrame& before, const RenderFrame& after) 
                 break;
             }
         }
-        AddQuads(changed, before, i, gone, after);
-        AddQuads(changed, after, j, added, after);
+        const Rect pixels =
+            Joined(AddQuads(changed, before, i, gone, after), AddQuads(changed, after, j, added, after));
+        edits.push_back({.beforeQuad = i, .gone = gone, .afterQuad = j, .added = added, .pixels = pixels});
         i += gone;
         j += added;
         if (changed.Area() >= halfViewport) return {.changed = Region::Everywhere()};
     }
-    return {.changed = changed, .sameLeadingQuads = leading.value_or(std::min(beforeCount, afterCount))};
+    return {.changed = changed,
+            .sameLeadingQuads = leading.value_or(std::min(beforeCount, afterCount)),
+            .edits = std::move(edits)};
 }
 
 FrameChanges DrawnFrom(const RenderFrame& frame, std::span<const Rect> sheetParts) {
@@ -171,6 +189,7 @@ FrameChanges DrawnFrom(const RenderFrame& frame, std::span<const Rect> sheetPart
     }
     constexpr Vec2 kSheet{GraphicsDevice::kTextureWidth, GraphicsDevice::kTextureHeight};
     Region drawn;
+    std::vector<QuadEdit> edits;
     std::optional<size_t> first;
     for (size_t quad = 0; quad < QuadCount(frame); ++quad) {
         Vec2 min{INFINITY};
@@ -184,10 +203,11 @@ FrameChanges DrawnFrom(const RenderFrame& frame, std::span<const Rect> sheetPart
             std::ranges::none_of(sheetParts, [&](const Rect& part) { return reaches(texels, part); })) {
             continue;
         }
-        AddQuads(drawn, frame, quad, 1, frame);
+        const Rect pixels = AddQuads(drawn, frame, quad, 1, frame);
+        edits.push_back({.beforeQuad = quad, .gone = 1, .afterQuad = quad, .added = 1, .pixels = pixels});
         if (!first) first = quad;
     }
-    return {.changed = drawn, .sameLeadingQuads = first.value_or(QuadCount(frame))};
+    return {.changed = drawn, .sameLeadingQuads = first.value_or(QuadCount(frame)), .edits = std::move(edits)};
 }
 
 }  // namespace Engine

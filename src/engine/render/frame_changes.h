@@ -2,6 +2,7 @@
 #pragma once
 
 #include <span>
+#include <vector>
 
 #include "engine/render/graphics_device.h"
 #include "engine/render/region.h"
@@ -16,15 +17,29 @@ namespace Engine {
 // And how many of the first quads of `after` are those of `before`, in the same batches: what they paint is the same
 // in both wherever the two frames' surface, viewport, view and colours are. It counts only where the change is not
 // everywhere.
+//
+// And each run of quads where the two part: what a change below something painted over it does there.
+struct QuadEdit {
+    // `gone` quads of `before` from `beforeQuad` on gave way to `added` quads of `after` from `afterQuad` on.
+    size_t beforeQuad = 0;
+    size_t gone = 0;
+    size_t afterQuad = 0;
+    size_t added = 0;
+    // What the quads of both reach, in pixels; nothing when they are off the viewport.
+    Rect pixels;
+
+    bool operator==(const QuadEdit&) const = default;
+};
 struct FrameChanges {
     Region changed;
     size_t sameLeadingQuads = 0;
+    std::vector<QuadEdit> edits;
 };
 FrameChanges CompareFrames(const RenderFrame& before, const RenderFrame& after);
 
 // Where a frame may look different from the last one though its quads are the same, once some parts of the texture,
-// given in pixels from its top left, were sent again: the pixels that its quads paint from them, and how many of its
-// first quads paint from none of them.
+// given in pixels from its top left, were sent again: the pixels that its quads paint from them, how many of its first
+// quads paint from none of them, and each quad that does as an edit of itself.
 FrameChanges DrawnFrom(const RenderFrame& frame, std::span<const Rect> sheetParts);
 
 }  // namespace Engine

@@ -1,6 +1,7 @@
 // The port through which the engine draws: one texture, and batches of quads that sample it.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <span>
 
@@ -57,6 +58,15 @@ struct DrawBatch {
     bool operator==(const DrawBatch&) const = default;
 };
 
+// A part of the device's copy of what lies below the changes: what a frame's first `quads` quads paint over `rect`, in
+// pixels from the bottom left, over the frame's background and bars.
+struct BelowPiece {
+    Rect rect;
+    uint32_t quads = 0;
+
+    bool operator==(const BelowPiece&) const = default;
+};
+
 struct RenderFrame {
     glm::ivec2 surfaceSize{};
     Rect viewport;  // In pixels from the bottom left. The rest of the surface is the bars.
@@ -67,9 +77,11 @@ struct RenderFrame {
     std::span<const DrawBatch> batches;
     // Where the surface is painted: elsewhere it holds this frame already. Each rectangle is painted for itself.
     Region paint = Region::Everywhere();
-    // Where paint is not everywhere: how many of the first quads are those of the frame drawn before it, in the same
-    // batches and from art that has not been sent again since, so that what they paint below the rest is as it was.
-    uint32_t sameLeadingQuads = 0;
+    // Where paint is not everywhere, on a device that keeps a copy of what lies below: the pieces to paint into that
+    // copy first, and for each rectangle of paint how many of the first quads are put back there from it (0: none), so
+    // that only those after them are painted.
+    std::span<const BelowPiece> refill;
+    std::array<uint32_t, Region::kMostRects> below{};
     // Rectangles to outline over the frame once it is painted, to show what it paints.
     Region outline;
 };
@@ -102,6 +114,8 @@ public:
     // How many frames ago the frame that the surface holds was shown: 1 when it holds the last one, as it does where
     // the device keeps a copy of its own, and 0 when that is not known, so that the next frame is painted whole.
     virtual int SurfaceAge() const { return 0; }
+    // Whether it keeps the copy of what lies below that a frame's `refill` and `below` speak of.
+    virtual bool KeepsBelow() const { return false; }
     // Whether PaintPicture paints: a device that cannot gives a transparent picture.
     virtual bool PaintsPictures() const { return false; }
     // Paints quads that sample the texture into a picture, top row first, leaving the surface as it is.

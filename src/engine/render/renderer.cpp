@@ -12,6 +12,7 @@
 #include "engine/render/frame_changes.h"
 #include "engine/render/scene_painter.h"
 #include "engine/render/texture_sheet.h"
+#include "engine/render/underlay.h"
 #include "engine/scene/camera.h"
 
 namespace Engine::Renderer {
@@ -33,8 +34,10 @@ struct State {
     // How the frame built last compares with the one submitted last, once worked out: asking whether it repeats that
     // frame and then submitting it walk the quads only once.
     std::optional<FrameChanges> comparison;
-    // What the frames submitted to that device changed on its surface.
+    // What the frames submitted to that device changed on its surface, and what it keeps of what lies below.
     Damage damage;
+    Underlay underlay;
+    Underlay::Plan below;
     std::function<void(DrawList&)> overlay;
     std::vector<std::filesystem::path> captures;
     int crampedFramesLeft = 0;
@@ -103,17 +106,33 @@ void Submit(GraphicsDevice& device) {
     // New art may be put where other art was, so what is drawn from there changes too.
     const std::optional<std::span<const Rect>> sent = TextureSheet::Shared().Upload(device);
     FrameChanges changes = sent ? ChangesOnDevice(state, device) : FrameChanges{.changed = Region::Everywhere()};
+    if (state.submittedTo != &device) {
+        state.damage = {};
+        state.underlay.Clear();
+    }
+    if (changes.changed.IsEverywhere() || !device.KeepsBelow()) {
+        state.underlay.Clear();
+    } else {
+        state.underlay.Follow(changes.edits);
+    }
     if (!changes.changed.IsEverywhere() && !sent->empty()) {
+        // Art sent again changes what its quads paint where they are.
         const FrameChanges drawnFrom = DrawnFrom(state.frame, *sent);
         changes.changed.Add(drawnFrom.changed);
         changes.sameLeadingQuads = std::min(changes.sameLeadingQuads, drawnFrom.sameLeadingQuads);
+        state.underlay.Follow(drawnFrom.edits);
+        changes.edits.insert(changes.edits.end(), drawnFrom.edits.begin(), drawnFrom.edits.end());
     }
-    if (state.submittedTo != &device) state.damage = {};
     const Damage::Plan plan =
         state.damage.Draw(changes.changed, device.SurfaceAge(), state.showPainted, state.frame.surfaceSize);
     state.frame.paint = plan.paint;
     state.frame.outline = plan.outline;
-    state.frame.sameLeadingQuads = plan.paint.IsEverywhere() ? 0 : uint32_t(changes.sameLeadingQuads);
+    state.below = plan.paint.IsEverywhere() || !device.KeepsBelow()
+                      ? Underlay::Plan{}
+                      : state.underlay.Use(plan.paint, changes.edits, state.frame.batches, changes.sameLeadingQuads,
+                                           state.frame.surfaceSize);
+    state.frame.refill = state.below.refill;
+    state.frame.below = state.below.below;
     device.Draw(state.frame);
     state.submitted = state.frame;
     state.submittedTo = &device;

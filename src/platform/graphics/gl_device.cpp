@@ -177,18 +177,6 @@ void ClearSurface(const Engine::RenderFrame& frame, std::optional<Engine::Rect> 
     }
 }
 
-// A frame's quads may be cut in two where those after the cut test no stencil bit that those before it set, so that
-// they may be drawn over a stencil that is cleared.
-bool MeetsNoMaskFromBefore(std::span<const Engine::DrawBatch> batches, uint32_t cut) {
-    uint8_t set = 0;
-    for (const Engine::DrawBatch& batch : batches) {
-        set &= uint8_t(~batch.clearBits);
-        if (batch.firstQuad + batch.quadCount > cut && (batch.stencil.testBits & set) != 0) return false;
-        if (batch.firstQuad < cut) set |= batch.stencil.writeBit;
-    }
-    return true;
-}
-
 void ApplyStencil(Engine::StencilState stencil) {
     const bool paints = stencil.writeBit == 0;
     glColorMask(paints, paints, paints, paints);
@@ -235,7 +223,7 @@ GlDevice::GlDevice(PaintTarget* backBuffer) : _backBuffer(backBuffer) {
 GlDevice::~GlDevice() {
     Release(_kept);
     Release(_picture);
-    Release(_below.offscreen);
+    Release(_below);
     std::ranges::for_each(_programs, glDeleteProgram);
     glDeleteTextures(1, &_texture);
     glDeleteBuffers(1, &_vertexBuffer);
@@ -260,7 +248,6 @@ void GlDevice::BindTexture() {
 bool GlDevice::Reserve(int rows) {
     if (rows <= _rows) return false;
     const bool lost = _texture != 0;
-    _below.offscreen.holds = false;
     glDeleteTextures(1, &_texture);
     _texture = 0;
     _rows = rows <= kFirstRows ? kFirstRows : kTextureHeight;
@@ -276,11 +263,15 @@ void GlDevice::Upload(glm::ivec2 place, const Engine::Bitmap& bitmap) {
 
 void GlDevice::Draw(const Engine::RenderFrame& frame) {
     _surfaceSize = frame.surfaceSize;
-    FollowBelow(frame);
+    if (!frame.batches.empty()) {
+        glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
+        glBufferData(GL_ARRAY_BUFFER, frame.vertices.size_bytes(), frame.vertices.data(), GL_STREAM_DRAW);
+    }
+    const bool keptBelow = Refill(frame);
     if (_backBuffer != nullptr) {
         if (frame.paint.IsEmpty()) return;
         _backBuffer->WillPaint(frame.paint, frame.surfaceSize);
-        return Paint(frame, frame.paint);
+        return Paint(frame, keptBelow);
     }
     // Much of the surface changes, or it is not known where: painting straight onto it is then the cheapest. The kept
     // texture is stored as the window is where the driver allows it, so that what is painted into it comes out as a
@@ -288,10 +279,10 @@ void GlDevice::Draw(const Engine::RenderFrame& frame) {
     // which puts the edges of scaled pictures a few levels apart), and it is put back by a plain copy.
     if (frame.paint.IsEverywhere() || !Keep(_kept, frame.surfaceSize, true)) {
         _kept.holds = false;
-        return Paint(frame, Engine::Region::Everywhere());
+        return Paint(frame, false, true);
     }
     glBindFramebuffer(GL_FRAMEBUFFER, _kept.framebuffer);
-    Paint(frame, _kept.holds ? frame.paint : Engine::Region::Everywhere());
+    Paint(frame, keptBelow, !_kept.holds);
     _kept.holds = true;
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     Blit(_kept, {0, 0, float(_kept.size.x), float(_kept.size.y)});
@@ -303,20 +294,33 @@ int GlDevice::SurfaceAge() const {
     return _offscreenUnavailable || !_blits ? 0 : 1;
 }
 
-void GlDevice::Paint(const Engine::RenderFrame& frame, const Engine::Region& area) {
-    if (!frame.batches.empty()) {
-        glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
-        glBufferData(GL_ARRAY_BUFFER, frame.vertices.size_bytes(), frame.vertices.data(), GL_STREAM_DRAW);
+bool GlDevice::Refill(const Engine::RenderFrame& frame) {
+    if (frame.refill.empty()) return true;
+    if (!Keep(_below, frame.surfaceSize, true)) return false;
+    GLint target = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &target);
+    glBindFramebuffer(GL_FRAMEBUFFER, _below.framebuffer);
+    for (const Engine::BelowPiece& piece : frame.refill) {
+        ClearSurface(frame, piece.rect);
+        PaintQuads(frame, piece.rect, 0, piece.quads);
     }
+    glBindFramebuffer(GL_FRAMEBUFFER, GLuint(target));
+    return true;
+}
+
+void GlDevice::Paint(const Engine::RenderFrame& frame, bool keptBelow, bool whole) {
     const uint32_t quads = uint32_t(frame.vertices.size() / 4);
-    if (area.IsEverywhere()) {
+    if (whole || frame.paint.IsEverywhere()) {
         ClearSurface(frame, std::nullopt);
         PaintQuads(frame, std::nullopt, 0, quads);
-    }
-    for (const Engine::Rect& rect : area.Rects()) {
-        const uint32_t below = RestoreBelow(frame, rect);
-        ClearSurface(frame, rect, below == 0);
-        PaintQuads(frame, rect, below, quads);
+    } else {
+        const std::span<const Engine::Rect> rects = frame.paint.Rects();
+        for (size_t r = 0; r < rects.size(); ++r) {
+            const uint32_t below = keptBelow ? frame.below[r] : 0;
+            if (below > 0) Blit(_below, rects[r]);
+            ClearSurface(frame, rects[r], below == 0);
+            PaintQuads(frame, rects[r], below, quads);
+        }
     }
     Outline(frame.outline);
     Scissor(std::nullopt);
@@ -342,59 +346,6 @@ void GlDevice::PaintQuads(const Engine::RenderFrame& frame, std::optional<Engine
         if (batch.firstQuad + batch.quadCount > first) DrawBatch(batch, frame, within, first, end);
     }
     ApplyStencil({});
-}
-
-uint32_t GlDevice::RestoreBelow(const Engine::RenderFrame& frame, Engine::Rect area) {
-    // As many as may be kept, at the start of a batch or where the frame's own change starts.
-    uint32_t quads = frame.sameLeadingQuads;
-    auto batch = frame.batches.rbegin();
-    while (quads > 0 && !MeetsNoMaskFromBefore(frame.batches, quads)) {
-        while (batch != frame.batches.rend() && batch->firstQuad >= quads)
-            ++batch;
-        quads = batch != frame.batches.rend() ? batch->firstQuad : 0;
-    }
-    if (quads == 0) return 0;
-    Below& below = _below;
-    const bool same = below.offscreen.holds && below.quads == quads && below.surfaceSize == frame.surfaceSize &&
-                      below.viewport == frame.viewport && below.view == frame.view &&
-                      below.background == frame.background && below.barColor == frame.barColor;
-    if (!same || !below.area.Holds(area)) {
-        // What moves about a little is kept as one rectangle, as long as painting that takes a quarter of the surface
-        // at most; past that, this rectangle alone is kept.
-        const Engine::Region held = same ? below.area : Engine::Region();
-        Engine::Region kept = held;
-        kept.Add(area);
-        const auto fresh = [&held](const Engine::Rect& rect) { return !held.Holds(rect); };
-        float painted = 0;
-        for (const Engine::Rect& rect : kept.Rects() | std::views::filter(fresh)) {
-            painted += rect.width * rect.height;
-        }
-        if (painted * 4 > float(frame.surfaceSize.x) * float(frame.surfaceSize.y)) kept = Engine::Region(area);
-        GLint target = 0;
-        glGetIntegerv(GL_FRAMEBUFFER_BINDING, &target);
-        if (!Keep(below.offscreen, frame.surfaceSize, true)) return 0;
-        glBindFramebuffer(GL_FRAMEBUFFER, below.offscreen.framebuffer);
-        for (const Engine::Rect& rect : kept.Rects() | std::views::filter(fresh)) {
-            ClearSurface(frame, rect);
-            PaintQuads(frame, rect, 0, quads);
-        }
-        glBindFramebuffer(GL_FRAMEBUFFER, GLuint(target));
-        below = {.offscreen = below.offscreen,
-                 .quads = quads,
-                 .area = kept,
-                 .surfaceSize = frame.surfaceSize,
-                 .viewport = frame.viewport,
-                 .view = frame.view,
-                 .background = frame.background,
-                 .barColor = frame.barColor};
-        below.offscreen.holds = true;
-    }
-    Blit(below.offscreen, area);
-    return quads;
-}
-
-void GlDevice::FollowBelow(const Engine::RenderFrame& frame) {
-    if (frame.paint.IsEverywhere() || frame.sameLeadingQuads < _below.quads) _below.offscreen.holds = false;
 }
 
 bool GlDevice::Keep(Offscreen& offscreen, glm::ivec2 size, bool toBlit) {

@@ -30,6 +30,7 @@ public:
     bool Reserve(int rows) override;
     void Upload(glm::ivec2 place, const Engine::Bitmap& bitmap) override;
     void Draw(const Engine::RenderFrame& frame) override;
+    bool KeepsBelow() const override { return _blits && !_offscreenUnavailable; }
     bool PaintsPictures() const override { return !_offscreenUnavailable; }
     Engine::Bitmap PaintPicture(const Engine::PictureFrame& frame) override;
     Engine::Bitmap ReadSurface() override;
@@ -49,36 +50,19 @@ private:
         // Whether it keeps its rows top first as the window does; such a texture is only blitted, never sampled.
         bool rowsTopFirst = false;
     };
-    // What the first quads of a frame and its background paint within an area, so that a frame that changes only what
-    // lies over them restores them there by a copy instead of painting each of them again. A software rasteriser pays
-    // for every layer of every pixel painted; a copy is one plain pass.
-    struct Below {
-        Offscreen offscreen;
-        uint32_t quads = 0;
-        Engine::Region area;
-        // What else the quads' pixels depend on.
-        glm::ivec2 surfaceSize{};
-        Engine::Rect viewport;
-        Engine::Rect view;
-        Engine::Color background;
-        Engine::Color barColor;
-    };
-
     void BindTexture();
     void UseShader(Shader shader, Engine::Rect view);
     // Draws only the quads from `first` to `end` that reach into `within`, in world units, when given.
     void DrawBatch(const Engine::DrawBatch& batch, const Engine::RenderFrame& frame, std::optional<Engine::Rect> within,
                    uint32_t first, uint32_t end);
     void DrawQuads(Shader shader, uint32_t first, uint32_t count, Engine::Rect view);
-    // Paints the frame within `area`, each of its rectangles for itself, and outlines what the frame says.
-    void Paint(const Engine::RenderFrame& frame, const Engine::Region& area);
+    // Paints the frame where it says, each of its rectangles for itself, or `whole`; puts back what lies below first
+    // where it says so and that is `keptBelow`. Outlines what the frame says.
+    void Paint(const Engine::RenderFrame& frame, bool keptBelow, bool whole = false);
     // Paints the quads from `first` to `end`, within `area` when given.
     void PaintQuads(const Engine::RenderFrame& frame, std::optional<Engine::Rect> area, uint32_t first, uint32_t end);
-    // Puts what the frame's first quads paint within `area` there by a copy, painting them into the kept texture first
-    // when it does not hold them; returns how many were put, 0 when none.
-    uint32_t RestoreBelow(const Engine::RenderFrame& frame, Engine::Rect area);
-    // Forgets what is kept below when the frame's first quads are not those that it was kept for.
-    void FollowBelow(const Engine::RenderFrame& frame);
+    // Paints into the copy of what lies below what the frame says; false when that copy cannot be kept.
+    bool Refill(const Engine::RenderFrame& frame);
     // Makes the texture the surface's size, in the window's order of rows when it is only to be blitted and the driver
     // allows that; false when the driver cannot draw into it, or cannot blit one that is to be blitted.
     bool Keep(Offscreen& offscreen, glm::ivec2 size, bool toBlit = false);
@@ -99,7 +83,8 @@ private:
     // device's own. A frame that changes a small part of the last one repaints only that part there, and copies all of
     // it to the surface.
     Offscreen _kept;
-    Below _below;
+    // What lies below the changes of the last frames, as the engine keeps track of it.
+    Offscreen _below;
     // What pictures are painted in before they are read back.
     Offscreen _picture;
     // Whether a framebuffer can be copied onto another by a blit, as an offscreen texture is put back on the surface.

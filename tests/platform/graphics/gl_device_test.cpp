@@ -201,6 +201,42 @@ TEST_F(GlDeviceTest, AFrameThatChangesALittleLooksJustAsIfPaintedWhole) {
     Renderer::SetDrawWhole(false);
 }
 
+TEST(GlDeviceWideTest, WhatIsKeptBelowAChangeFollowsChangesFarBelowItAndGoesWithOnesWhereItLies) {
+    // On a surface wide enough for changes far apart to be painted apart: a square at the top changes colour while,
+    // low down, a square far from it comes and goes, which changes how many quads lie below the top, and then the
+    // layer under the top changes where the top lies.
+    GlWindow window{{.size = {400, 400}, .offscreen = true}};
+    Screen::SetWindowSize(window.PixelSize());
+    struct Step {
+        bool far;
+        float grey;
+        float under;
+    };
+    const std::vector<Step> steps{{false, 0.5f, 0.3f}, {false, 0.2f, 0.3f}, {true, 0.7f, 0.3f},  {true, 0.4f, 0.3f},
+                                  {false, 0.1f, 0.3f}, {false, 0.6f, 0.3f}, {false, 0.6f, 0.9f}, {false, 0.3f, 0.9f}};
+    const auto show = [&](Step step) {
+        Renderer::SetOverlay([step](DrawList& list) {
+            list.AddSprite(Sprite::White(), {0, 0, 400, 400}, {.tint = Color::Blue()});
+            if (step.far) list.AddSprite(Sprite::White(), {180, 360, 20, 20}, {.tint = Color::Red()});
+            list.AddSprite(Sprite::White(), {30, 30, 60, 60}, {.tint = Color::White().WithAlpha(step.under)});
+            list.AddSprite(Sprite::White(), {40, 40, 20, 20}, {.tint = Color::Red(), .grey = step.grey});
+        });
+        Renderer::BuildFrame();
+        Renderer::Submit(window.Device());
+        return window.Device().ReadSurface();
+    };
+    std::vector<Bitmap> painted;
+    for (const Step& step : steps) {
+        painted.push_back(show(step));
+    }
+    Renderer::SetDrawWhole(true);
+    for (size_t i = 0; i < steps.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(painted[i].pixels, show(steps[i]).pixels);
+    }
+    Renderer::SetDrawWhole(false);
+}
+
 TEST_F(GlDeviceTest, OnlyTheRectanglesToPaintArePaintedOverTheLastFrame) {
     for (const bool bars : {true, false}) {
         SCOPED_TRACE(bars ? "with bars" : "without bars");

@@ -1,0 +1,139 @@
+#include "engine/render/underlay.h"
+
+#include <algorithm>
+#include <optional>
+
+namespace Engine {
+namespace {
+
+float AreaOf(Rect rect) {
+    return rect.width * rect.height;
+}
+
+bool Holds(Rect outer, Rect inner) {
+    return outer.Union(inner) == outer;
+}
+
+// What `box` holds beyond `hole`, which it holds: the bands below and above it, and those on either side between them.
+std::vector<Rect> Around(Rect box, Rect hole) {
+    const float holeTop = hole.y + hole.height;
+    const float boxTop = box.y + box.height;
+    std::vector<Rect> bands{{box.x, box.y, box.width, hole.y - box.y},
+                            {box.x, holeTop, box.width, boxTop - holeTop},
+                            {box.x, hole.y, hole.x - box.x, hole.height},
+                            {hole.x + hole.width, hole.y, box.x + box.width - hole.x - hole.width, hole.height}};
+    std::erase_if(bands, [](Rect band) { return !(band.width > 0 && band.height > 0); });
+    return bands;
+}
+
+// The first quad that a change reaches within `rect`: what lies below it there is likely to stay as it is.
+size_t FirstChangeWithin(Rect rect, std::span<const QuadEdit> edits, size_t sameLeading) {
+    std::optional<size_t> first;
+    for (const QuadEdit& edit : edits) {
+        if (edit.pixels.Overlaps(rect)) first = std::min(first.value_or(edit.afterQuad), edit.afterQuad);
+    }
+    return first.value_or(sameLeading);
+}
+
+// As many quads as `quads` at most that a frame may be cut before: at the start of a batch where masks need that.
+uint32_t CutAtMost(std::span<const DrawBatch> batches, uint32_t quads) {
+    auto batch = batches.rbegin();
+    while (quads > 0 && !MeetsNoMaskFromBefore(batches, quads)) {
+        while (batch != batches.rend() && batch->firstQuad >= quads)
+            ++batch;
+        quads = batch != batches.rend() ? batch->firstQuad : 0;
+    }
+    return quads;
+}
+
+}  // namespace
+
+bool MeetsNoMaskFromBefore(std::span<const DrawBatch> batches, uint32_t cut) {
+    uint8_t set = 0;
+    for (const DrawBatch& batch : batches) {
+        set &= uint8_t(~batch.clearBits);
+        if (batch.firstQuad + batch.quadCount > cut && (batch.stencil.testBits & set) != 0) return false;
+        if (batch.firstQuad < cut) set |= batch.stencil.writeBit;
+    }
+    return true;
+}
+
+void Underlay::Follow(std::span<const QuadEdit> edits) {
+    std::erase_if(_pieces, [&](BelowPiece& piece) {
+        std::ptrdiff_t shift = 0;
+        for (const QuadEdit& edit : edits) {
+            if (edit.beforeQuad >= piece.quads) break;
+            if (edit.pixels.Overlaps(piece.rect)) return true;
+            // The piece's last quads went, and quads that reach elsewhere came: it holds those as well.
+            if (edit.beforeQuad + edit.gone > piece.quads) {
+                piece.quads = uint32_t(edit.afterQuad + edit.added);
+                return false;
+            }
+            shift += std::ptrdiff_t(edit.added) - std::ptrdiff_t(edit.gone);
+        }
+        piece.quads = uint32_t(std::ptrdiff_t(piece.quads) + shift);
+        return false;
+    });
+}
+
+Underlay::Plan Underlay::Use(const Region& paint, std::span<const QuadEdit> edits, std::span<const DrawBatch> batches,
+                             size_t sameLeading, glm::ivec2 surfaceSize) {
+    Plan plan;
+    // The pieces that this frame puts back, which nothing may be painted over.
+    std::vector<BelowPiece> used;
+    const auto overlapsUsed = [&](Rect rect, uint32_t quads) {
+        return std::ranges::any_of(
+            used, [&](const BelowPiece& piece) { return piece.quads != quads && piece.rect.Overlaps(rect); });
+    };
+    const auto use = [&](size_t index) {
+        std::rotate(_pieces.begin(), _pieces.begin() + std::ptrdiff_t(index),
+                    _pieces.begin() + std::ptrdiff_t(index) + 1);
+        used.push_back(_pieces.front());
+        return _pieces.front().quads;
+    };
+    const std::span<const Rect> rects = paint.Rects();
+    for (size_t r = 0; r < rects.size(); ++r) {
+        const Rect rect = rects[r];
+        // A piece that holds it, of the most quads.
+        std::optional<size_t> holding;
+        for (size_t p = 0; p < _pieces.size(); ++p) {
+            const BelowPiece& piece = _pieces[p];
+            if (Holds(piece.rect, rect) && MeetsNoMaskFromBefore(batches, piece.quads) &&
+                (!holding || piece.quads > _pieces[*holding].quads)) {
+                holding = p;
+            }
+        }
+        if (holding) {
+            plan.below[r] = use(*holding);
+            continue;
+        }
+        const uint32_t quads = CutAtMost(batches, uint32_t(FirstChangeWithin(rect, edits, sameLeading)));
+        if (quads == 0) continue;
+        // One of those quads that it overlaps grows to hold it, by what it lacks, as long as that stays small: so
+        // does one that pulses.
+        const auto grows = std::ranges::find_if(_pieces, [&](const BelowPiece& piece) {
+            return piece.quads == quads && piece.rect.Overlaps(rect) &&
+                   AreaOf(piece.rect.Union(rect)) * 4 <= float(surfaceSize.x) * float(surfaceSize.y);
+        });
+        BelowPiece made{rect, quads};
+        std::vector<Rect> painted{rect};
+        if (grows != _pieces.end()) {
+            made.rect = grows->rect.Union(rect);
+            painted = Around(made.rect, grows->rect);
+        }
+        if (std::ranges::any_of(painted, [&](Rect part) { return overlapsUsed(part, quads); })) continue;
+        if (grows != _pieces.end()) _pieces.erase(grows);
+        for (const Rect part : painted) {
+            plan.refill.push_back({part, quads});
+            // What other quads left there is painted over.
+            std::erase_if(_pieces,
+                          [&](const BelowPiece& piece) { return piece.quads != quads && piece.rect.Overlaps(part); });
+        }
+        _pieces.insert(_pieces.begin(), made);
+        if (_pieces.size() > kMostPieces) _pieces.pop_back();
+        plan.below[r] = use(0);
+    }
+    return plan;
+}
+
+}  // namespace Engine

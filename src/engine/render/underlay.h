@@ -1,0 +1,51 @@
+// What lies below the changes of the last frames, kept painted apart by the device: a rectangle to paint is put back
+// from that copy and only what lies over it is painted again. A software rasteriser pays for every layer of every pixel
+// it paints; a copy is one plain pass. Things that move at different depths in different places each keep a piece of
+// their own, and a piece lasts for as long as nothing below it changes where it lies.
+#pragma once
+
+#include <array>
+#include <span>
+#include <vector>
+
+#include "engine/render/frame_changes.h"
+#include "engine/render/graphics_device.h"
+
+namespace Engine {
+
+class Underlay {
+public:
+    static constexpr size_t kMostPieces = 8;
+
+    struct Plan {
+        // To be painted into the copy before the frame is painted.
+        std::vector<BelowPiece> refill;
+        // For each rectangle painted, how many of the frame's first quads the copy puts back there; 0 for none.
+        std::array<uint32_t, Region::kMostRects> below{};
+    };
+
+    // Follows the frame's quads from the last one's: a piece that a change below its quads reaches is forgotten, and
+    // the others count the quads put in or taken out below them.
+    void Follow(std::span<const QuadEdit> edits);
+    // Forgets every piece, as when the frame was not compared with the last or the copy is not kept.
+    void Clear() { _pieces.clear(); }
+
+    // How each rectangle of `paint` is painted over the frame of `batches`, which differs from the last one by
+    // `edits` (by the quads of this frame) and whose first `sameLeading` quads are the last one's. Each takes the
+    // piece that holds it, or one is made for it of the quads below the first change in it, or an overlapping one of
+    // those quads grows to take it in.
+    Plan Use(const Region& paint, std::span<const QuadEdit> edits, std::span<const DrawBatch> batches,
+             size_t sameLeading, glm::ivec2 surfaceSize);
+
+    std::span<const BelowPiece> Pieces() const { return _pieces; }
+
+private:
+    // The most recently used first.
+    std::vector<BelowPiece> _pieces;
+};
+
+// Whether a frame's quads may be cut in two before quad `cut`: those after it test no stencil bit that those before it
+// set, so that they may be drawn over a stencil that is cleared.
+bool MeetsNoMaskFromBefore(std::span<const DrawBatch> batches, uint32_t cut);
+
+}  // namespace Engine
