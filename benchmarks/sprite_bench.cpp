@@ -18,6 +18,7 @@
 #include "engine/scene/screen.h"
 #include "engine/tween/tweens.h"
 #include "platform/graphics/gl_window.h"
+#include "platform/graphics/x11_glx.h"
 
 namespace {
 
@@ -158,7 +159,7 @@ void Run(int count, int frames) {
             SDL_GL_SwapWindow(window.Handle());
         });
     }
-    const bool glx = window.ContextInterface() == Platform::GlWindow::Interface::Glx;
+    const bool glx = Platform::GlxContextIsCurrent();
     fmt::print("context {}\nms_per_frame {:.3f}\nbare_ms_per_frame {:.3f}\n", glx ? "glx" : "egl", engineTotal / frames,
                bareTotal / frames);
     Runtime::Quit();

@@ -13,6 +13,10 @@ namespace {
 // How far down the sheet a spare picture may reach.
 constexpr int kSpareRows = GraphicsDevice::kTextureHeight * 15 / 16;
 
+int64_t Area(glm::ivec2 size) {
+    return int64_t(size.x) * size.y;
+}
+
 }  // namespace
 
 struct TextureSheet::Packer {
@@ -55,7 +59,7 @@ bool TextureSheet::Place(SheetSlot& slot, glm::ivec2 size, std::function<Bitmap(
     _rows = std::max(_rows, corner->y + size.y);
     slot = {_generation, *corner};
     _pictures.push_back({{*corner, size}, std::move(paint)});
-    _pixelsInUse += int64_t(size.x) * size.y;
+    _pixelsInUse += Area(size);
     return true;
 }
 
@@ -69,16 +73,15 @@ void TextureSheet::Free(SheetSlot& slot) {
     // Those sent before it stay sent.
     if (picture - _pictures.begin() < std::ptrdiff_t(_uploaded)) --_uploaded;
     _pictures.erase(picture);
-    _pixelsInUse -= int64_t(room.size.x) * room.size.y;
+    _pixelsInUse -= Area(room.size);
     GiveBack(room);
 }
 
 std::optional<glm::ivec2> TextureSheet::TakeFreeRoom(glm::ivec2 size, int reach) {
-    const auto area = [](const Room& room) { return int64_t(room.size.x) * room.size.y; };
     auto best = _free.end();
     for (auto room = _free.begin(); room != _free.end(); ++room) {
         const bool fits = room->size.x >= size.x && room->size.y >= size.y && room->corner.y + size.y <= reach;
-        if (fits && (best == _free.end() || area(*room) < area(*best))) {
+        if (fits && (best == _free.end() || Area(room->size) < Area(best->size))) {
             best = room;
         }
     }
@@ -96,23 +99,18 @@ std::optional<glm::ivec2> TextureSheet::TakeFreeRoom(glm::ivec2 size, int reach)
 }
 
 void TextureSheet::GiveBack(Room room) {
-    // Merged with any piece that it makes a rectangle with, again and again.
-    for (bool merged = true; merged;) {
-        merged = false;
-        for (auto other = _free.begin(); other != _free.end(); ++other) {
-            const bool sideBySide =
-                other->corner.y == room.corner.y && other->size.y == room.size.y &&
-                (other->corner.x + other->size.x == room.corner.x || room.corner.x + room.size.x == other->corner.x);
-            const bool aboveAndBelow =
-                other->corner.x == room.corner.x && other->size.x == room.size.x &&
-                (other->corner.y + other->size.y == room.corner.y || room.corner.y + room.size.y == other->corner.y);
-            if (!sideBySide && !aboveAndBelow) continue;
-            const glm::ivec2 corner = glm::min(room.corner, other->corner);
-            room = {corner, glm::max(room.corner + room.size, other->corner + other->size) - corner};
-            _free.erase(other);
-            merged = true;
-            break;
+    // Merged with any piece that it makes a rectangle with, again and again. No two pieces overlap, so two make one
+    // where the rectangle around them is no larger than they are.
+    for (auto other = _free.begin(); other != _free.end();) {
+        const glm::ivec2 corner = glm::min(room.corner, other->corner);
+        const glm::ivec2 size = glm::max(room.corner + room.size, other->corner + other->size) - corner;
+        if (Area(size) != Area(room.size) + Area(other->size)) {
+            ++other;
+            continue;
         }
+        room = {corner, size};
+        _free.erase(other);
+        other = _free.begin();
     }
     _free.push_back(room);
 }

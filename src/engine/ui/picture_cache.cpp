@@ -66,13 +66,15 @@ float Area(Vec2 x, Vec2 y) {
 
 }  // namespace
 
-void PictureCache::Quads::Take(const DrawList& list) {
+void PictureCache::Quads::Take(const DrawList& list, float scale) {
     vertices.assign(list.Vertices().begin(), list.Vertices().end());
     batches.assign(list.Batches().begin(), list.Batches().end());
+    pixelsPerUnit = scale;
 }
 
-bool PictureCache::Quads::IsLike(const DrawList& list) const {
-    return std::ranges::equal(batches, list.Batches()) && std::ranges::equal(vertices, list.Vertices(), AlikeCorners);
+bool PictureCache::Quads::IsLike(const DrawList& list, float scale) const {
+    return scale == pixelsPerUnit && std::ranges::equal(batches, list.Batches()) &&
+           std::ranges::equal(vertices, list.Vertices(), AlikeCorners);
 }
 
 bool PictureCache::Pose::IsLike(const Pose& other, float across) const {
@@ -137,11 +139,10 @@ bool PictureCache::Show(DrawList& list, const std::function<void(DrawList&)>& dr
         _fresh.SetWorldTo(glm::scale(Mat4(1), Vec3(pixelsPerUnit, pixelsPerUnit, 1)) * *worldToNode);
         draw(_fresh);
         _fresh.ResetState();
-        if (_pictures.empty() || pixelsPerUnit != _pixelsPerUnit || !_painted.IsLike(_fresh)) {
-            if (pixelsPerUnit != _lastPixelsPerUnit || !_last.IsLike(_fresh)) {
+        if (_pictures.empty() || !_painted.IsLike(_fresh, pixelsPerUnit)) {
+            if (!_last.IsLike(_fresh, pixelsPerUnit)) {
                 _steadyBefore = now - _changedAt >= kDrawsToHold;
-                _last.Take(_fresh);
-                _lastPixelsPerUnit = pixelsPerUnit;
+                _last.Take(_fresh, pixelsPerUnit);
                 _changedAt = now;
             }
             // A step after a while of holding still, as a label that ticks takes, is painted at once: drawing it as
@@ -150,7 +151,6 @@ bool PictureCache::Show(DrawList& list, const std::function<void(DrawList&)>& dr
             FreePictures();
             if (!Paint(list, frame, pose)) return false;
             _painted = _last;
-            _pixelsPerUnit = pixelsPerUnit;
             _paintedAt = now;
             shown = std::prev(_pictures.end());
         }

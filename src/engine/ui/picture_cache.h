@@ -49,13 +49,15 @@ protected:
     void OnDestroy() override;
 
 private:
+    // What the subtree draws, and at about how many of the screen's pixels to one of the node's own units.
     struct Quads {
         std::vector<Vertex> vertices;
         std::vector<DrawBatch> batches;
+        float pixelsPerUnit = 0;
 
-        void Take(const DrawList& list);
-        // Within a small fraction of a pixel, which is all that the node's own transform changes in them.
-        bool IsLike(const DrawList& list) const;
+        void Take(const DrawList& list, float scale = 0);
+        // The same scale, and within a small fraction of a pixel, which is all that the node's own transform changes.
+        bool IsLike(const DrawList& list, float scale) const;
     };
     // Where the node's own space lies on the screen's pixels: the pixels that each of its axes runs, and where its
     // origin is.
@@ -94,14 +96,11 @@ private:
     bool Paint(const DrawList& list, const Frame& frame, const Pose& pose);
     void FreePictures();
 
-    // What the subtree draws in this draw, in the node's own space at about the size of the screen's pixels, and what
-    // it drew in the last.
+    // What the subtree draws in this draw, in the node's own space at about the size of the screen's pixels, what it
+    // drew in the last, and what the pictures were painted from.
     DrawList _fresh;
     Quads _last;
-    float _lastPixelsPerUnit = 0;
-    // What the pictures were painted from, at how many of those units to one local unit.
     Quads _painted;
-    float _pixelsPerUnit = 0;
     // What it draws in this draw, in the world, just as into the frame.
     DrawList _posed;
     std::vector<Picture> _pictures;

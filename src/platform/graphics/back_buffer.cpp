@@ -1,35 +1,31 @@
 #include "platform/graphics/back_buffer.h"
 
-#include <algorithm>
-#include <cstring>
-#include <string_view>
 #include <utility>
 
 #include <EGL/egl.h>
 #include <EGL/eglext.h>
 #include <SDL.h>
-#include <dlfcn.h>
 
 #include "platform/graphics/extensions.h"
+#include "platform/graphics/x11_glx.h"
 
 namespace Platform {
 namespace {
 
 constexpr int kGlxBackBufferAge = 0x20F4;
 
-// From a library that SDL has already loaded, without loading it.
-template <class Function>
-Function Loaded(const char* library, const char* name) {
-    void* handle = dlopen(library, RTLD_NOW | RTLD_LOCAL | RTLD_NOLOAD);
-    if (handle == nullptr) return nullptr;
-    const auto function = reinterpret_cast<Function>(dlsym(handle, name));
-    dlclose(handle);
-    return function;
-}
-
 template <class Function>
 Function Extension(const char* name) {
     return reinterpret_cast<Function>(SDL_GL_GetProcAddress(name));
+}
+
+// The rectangles as the window system takes them, x, y, width and height after one another: none for all of it.
+std::vector<int32_t> Boxes(const Engine::Region& area) {
+    std::vector<int32_t> boxes;
+    for (const Engine::Rect& rect : area.Rects()) {
+        boxes.insert(boxes.end(), {int32_t(rect.x), int32_t(rect.y), int32_t(rect.width), int32_t(rect.height)});
+    }
+    return boxes;
 }
 
 }  // namespace
@@ -51,14 +47,10 @@ int SwapAges::InFrames(int swaps) const {
 
 BackBuffer::BackBuffer(SDL_Window* window, bool glx) : _window(window) {
     if (glx) {
-        using CurrentDisplay = void* (*)();
-        using CurrentDrawable = unsigned long (*)();
-        using QueryExtensions = const char* (*)(void*, int);
-        using DefaultScreen = int (*)(void*);
-        const auto display = Loaded<CurrentDisplay>("libGL.so.1", "glXGetCurrentDisplay");
-        const auto drawable = Loaded<CurrentDrawable>("libGL.so.1", "glXGetCurrentDrawable");
-        const auto query = Loaded<QueryExtensions>("libGL.so.1", "glXQueryExtensionsString");
-        const auto screen = Loaded<DefaultScreen>("libX11.so.6", "XDefaultScreen");
+        const auto display = Loaded<void* (*)()>("libGL.so.1", "glXGetCurrentDisplay");
+        const auto drawable = Loaded<unsigned long (*)()>("libGL.so.1", "glXGetCurrentDrawable");
+        const auto query = Loaded<const char* (*)(void*, int)>("libGL.so.1", "glXQueryExtensionsString");
+        const auto screen = Loaded<int (*)(void*)>("libX11.so.6", "XDefaultScreen");
         if (display == nullptr || drawable == nullptr || query == nullptr || screen == nullptr) return;
         _display = display();
         _drawable = drawable();
@@ -82,8 +74,7 @@ BackBuffer::BackBuffer(SDL_Window* window, bool glx) : _window(window) {
     if (_display == EGL_NO_DISPLAY || _surface == EGL_NO_SURFACE) return;
     const char* extensions = query(_display, EGL_EXTENSIONS);
     if (NamesExtension(extensions, "EGL_EXT_buffer_age") || NamesExtension(extensions, "EGL_KHR_partial_update")) {
-        _querySurface = reinterpret_cast<decltype(_querySurface)>(
-            Loaded<decltype(&eglQuerySurface)>("libEGL.so.1", "eglQuerySurface"));
+        _querySurface = Loaded<decltype(_querySurface)>("libEGL.so.1", "eglQuerySurface");
         _queryAge = _querySurface != nullptr;
     }
     if (_queryAge && NamesExtension(extensions, "EGL_KHR_partial_update")) {
@@ -125,16 +116,10 @@ void BackBuffer::WillPaint(const Engine::Region& area, glm::ivec2 size) {
 // copied, they are copied whole too, so that the back buffer still holds them for the next frame.
 void BackBuffer::Present(const Engine::Region& changed) {
     if (_copyPart != nullptr && (!changed.IsEverywhere() || !_queryAge)) {
-        Engine::Region copied = changed;
-        if (changed.IsEverywhere()) {
-            int width = 0;
-            int height = 0;
-            SDL_GL_GetDrawableSize(_window, &width, &height);
-            copied = Engine::Region(Engine::Rect{0, 0, float(width), float(height)});
-        }
-        const std::vector<int32_t> boxes = Boxes(copied);
-        for (size_t box = 0; box < boxes.size(); box += 4) {
-            _copyPart(_display, _drawable, boxes[box], boxes[box + 1], boxes[box + 2], boxes[box + 3]);
+        glm::ivec2 size{};
+        SDL_GL_GetDrawableSize(_window, &size.x, &size.y);
+        for (const Engine::Rect& rect : changed.Within({0, 0, float(size.x), float(size.y)}).Rects()) {
+            _copyPart(_display, _drawable, int(rect.x), int(rect.y), int(rect.width), int(rect.height));
         }
         _copiedLast = true;
         return _ages.Shown(false);
@@ -146,15 +131,6 @@ void BackBuffer::Present(const Engine::Region& changed) {
         if (_swapWithDamage(_display, _surface, boxes.data(), int32_t(boxes.size() / 4)) != 0) return;
     }
     SDL_GL_SwapWindow(_window);
-}
-
-// None for all of the surface.
-std::vector<int32_t> BackBuffer::Boxes(const Engine::Region& area) {
-    std::vector<int32_t> boxes;
-    for (const Engine::Rect& rect : area.Rects()) {
-        boxes.insert(boxes.end(), {int32_t(rect.x), int32_t(rect.y), int32_t(rect.width), int32_t(rect.height)});
-    }
-    return boxes;
 }
 
 }  // namespace Platform

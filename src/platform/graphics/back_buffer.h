@@ -4,7 +4,6 @@
 
 #include <cstdint>
 #include <deque>
-#include <vector>
 
 #include "engine/render/damage.h"
 #include "platform/graphics/gl_device.h"
@@ -50,9 +49,6 @@ public:
     void Present(const Engine::Region& changed);
 
 private:
-    // The rectangles as the window system takes them: x, y, width and height after one another.
-    static std::vector<int32_t> Boxes(const Engine::Region& area);
-
     SDL_Window* _window = nullptr;
     void* _display = nullptr;
     void* _surface = nullptr;

@@ -78,10 +78,7 @@ GlWindow::GlWindow(const Options& options) {
         const XErrorTrap trap;
         try {
             Open(options);
-            if (!trap.Refused(_window)) {
-                _interface = GlxContextIsCurrent() ? Interface::Glx : Interface::Egl;
-                return;
-            }
+            if (!trap.Refused(_window)) return;
         } catch (const std::runtime_error&) {
         }
         // Closing the display hands it the refusals still on their way, so the trap stays until then.

@@ -23,9 +23,6 @@ public:
         bool vsync = true;
     };
 
-    // How the context was made: through GLX on X11 where that is safe, and through EGL everywhere else.
-    enum class Interface { Glx, Egl };
-
     // Starts SDL's video and events. Throws std::runtime_error, with one line that tells the player what to do, when
     // there is no display or no GL.
     explicit GlWindow(const Options& options);
@@ -35,7 +32,6 @@ public:
 
     Engine::GraphicsDevice& Device();
     SDL_Window* Handle() const { return _window; }
-    Interface ContextInterface() const { return _interface; }
 
     // The surface in pixels, and how many of them make one unit of SDL's pointer positions.
     glm::ivec2 PixelSize() const;
@@ -52,7 +48,6 @@ private:
 
     SDL_Window* _window = nullptr;
     void* _context = nullptr;
-    Interface _interface = Interface::Egl;
     std::unique_ptr<BackBuffer> _backBuffer;
     std::unique_ptr<GlDevice> _device;
 };

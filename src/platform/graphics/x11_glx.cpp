@@ -2,7 +2,6 @@
 
 #include <SDL.h>
 #include <SDL_syswm.h>
-#include <dlfcn.h>
 
 namespace Platform {
 namespace {
@@ -14,12 +13,8 @@ int CountError(Display*, XErrorEvent*) {
     return 0;
 }
 
-// The library that SDL loads, by the same name, so that the handler is set in the copy that SDL's display uses.
-void* Xlib() {
-    static void* library = dlopen("libX11.so.6", RTLD_NOW | RTLD_LOCAL);
-    return library;
-}
-
+// The library that SDL has loaded, by the same name, so that the handler is set in the copy that SDL's display uses.
+constexpr const char* kXlib = "libX11.so.6";
 using SetHandler = XErrorHandler (*)(XErrorHandler);
 using Sync = int (*)(Display*, Bool);
 
@@ -27,8 +22,7 @@ using Sync = int (*)(Display*, Bool);
 
 XErrorTrap::XErrorTrap() {
     errorsSeen = 0;
-    if (Xlib() == nullptr) return;
-    _setHandler = dlsym(Xlib(), "XSetErrorHandler");
+    _setHandler = Loaded<void*>(kXlib, "XSetErrorHandler");
     if (_setHandler != nullptr) {
         _previous = reinterpret_cast<void*>(reinterpret_cast<SetHandler>(_setHandler)(CountError));
     }
@@ -45,18 +39,15 @@ bool XErrorTrap::Refused(SDL_Window* window) const {
         info.subsystem != SDL_SYSWM_X11) {
         return true;
     }
-    const auto sync = reinterpret_cast<Sync>(dlsym(Xlib(), "XSync"));
+    const auto sync = Loaded<Sync>(kXlib, "XSync");
     if (sync == nullptr) return true;
     sync(info.info.x11.display, False);
     return errorsSeen != 0;
 }
 
 bool GlxContextIsCurrent() {
-    void* gl = dlopen("libGL.so.1", RTLD_NOW | RTLD_LOCAL | RTLD_NOLOAD);
-    const auto current = gl != nullptr ? reinterpret_cast<void* (*)()>(dlsym(gl, "glXGetCurrentContext")) : nullptr;
-    const bool glx = current != nullptr && current() != nullptr;
-    if (gl != nullptr) dlclose(gl);
-    return glx;
+    const auto current = Loaded<void* (*)()>("libGL.so.1", "glXGetCurrentContext");
+    return current != nullptr && current() != nullptr;
 }
 
 }  // namespace Platform

@@ -1,9 +1,21 @@
 // What the window needs to know of X11 and GLX, asked of the libraries that SDL has loaded.
 #pragma once
 
+#include <dlfcn.h>
+
 struct SDL_Window;
 
 namespace Platform {
+
+// A function of a library that SDL has already loaded, found without loading it; null when there is none.
+template <class Function>
+Function Loaded(const char* library, const char* name) {
+    void* handle = dlopen(library, RTLD_NOW | RTLD_LOCAL | RTLD_NOLOAD);
+    if (handle == nullptr) return nullptr;
+    const auto function = reinterpret_cast<Function>(dlsym(handle, name));
+    dlclose(handle);
+    return function;
+}
 
 // While one lives, an X error that nobody else handles is counted, where Xlib would print it and end the process. That
 // is what becomes of a GLX context that the driver cannot make: the display refuses to make it on the driver's behalf.
