@@ -1,6 +1,7 @@
 #include "engine/core/time.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/immortal.h"
 
@@ -45,6 +46,10 @@ double Scaled() {
 
 double Unscaled() {
     return TheState().unscaled;
+}
+
+int64_t PoseCount(float perSecond) {
+    return int64_t(std::floor(TheState().unscaled * double(perSecond)));
 }
 
 int64_t FrameCount() {

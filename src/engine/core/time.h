@@ -17,6 +17,10 @@ float SmoothDelta();
 double Scaled();
 double Unscaled();
 int64_t FrameCount();
+// How many poses at `perSecond` have fallen due since the start. What poses at a rate of its own, not in every frame,
+// poses when this changes, so that all that pose at one rate, or at rates that are multiples of one another, change
+// in the same frames and a screen shows them together rather than one after the other.
+int64_t PoseCount(float perSecond);
 
 float Scale();
 void SetScale(float scale);

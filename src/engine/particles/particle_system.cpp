@@ -106,11 +106,11 @@ void ParticleSystem::OnUpdate() {
     float seconds = (settings.unscaledTime ? Time::UnscaledDelta() : Time::Delta()) * settings.simulationSpeed;
     const float poses = settings.poses.value_or(0);
     if (poses > 0) {
-        // A frame may come a little early, so a pose is due once most of its time has passed; a run's burst is due at
-        // once.
-        constexpr float kEarly = 0.25f;
+        // On the clock that all that poses shares; a run's burst is due at once.
         _unposed += seconds;
-        if (_unposed * poses < 1 - kEarly && !_burstDue) return;
+        const int64_t pose = Time::PoseCount(poses);
+        if (pose == _pose && !_burstDue) return;
+        _pose = pose;
         seconds = std::exchange(_unposed, 0.0f);
     }
     const float fall = settings.gravity * UnitLength() * seconds;

@@ -2,6 +2,7 @@
 // shows them; AddWorldParticles and AddCanvasParticles make both at once.
 #pragma once
 
+#include <cstdint>
 #include <span>
 #include <vector>
 
@@ -68,6 +69,7 @@ private:
     float _owed = 0;
     // The seconds that have passed since the particles last moved.
     float _unposed = 0;
+    int64_t _pose = -1;
 };
 
 }  // namespace Engine

@@ -33,7 +33,9 @@ void Image::Emit(DrawList& list, const Paint& paint) {
     const Rect fitted = _preserveAspect ? FitInside(sprite, rect) : rect;
     const float artScale = 1 / _pixelsPerUnitMultiplier;
     switch (_type) {
-        case ImageType::Simple: return list.AddSprite(sprite, fitted, paint);
+        case ImageType::Simple:
+            if (_round) return list.AddRoundSprite(sprite, fitted, paint);
+            return list.AddSprite(sprite, fitted, paint);
         case ImageType::Sliced: return DrawSliced(list, sprite, rect, paint, artScale, _fillCenter);
         case ImageType::Tiled: return DrawTiled(list, sprite, rect, paint, artScale);
         case ImageType::Filled:
@@ -85,6 +87,7 @@ void Image::CopyLookFrom(const Component& original) {
     _pixelsPerUnitMultiplier = source._pixelsPerUnitMultiplier;
     _preserveAspect = source._preserveAspect;
     _fillCenter = source._fillCenter;
+    _round = source._round;
 }
 
 }  // namespace Engine

@@ -26,6 +26,10 @@ public:
     float PixelsPerUnitMultiplier() const { return _pixelsPerUnitMultiplier; }
     void SetPixelsPerUnitMultiplier(float multiplier);
     void SetFillCenter(bool fill) { _fillCenter = fill; }
+    // For simple images whose picture lies within the circle, or the ellipse, that fits their rectangle, as rays or a
+    // glow do: drawn as the octagon around it (DrawList::AddRoundSprite), which costs less to turn.
+    bool IsRound() const { return _round; }
+    void SetRound(bool round) { _round = round; }
 
     // Makes this a filled image. A horizontal or vertical fill of a sprite with borders keeps them.
     void SetFill(FillMethod method, FillOrigin origin, bool clockwise = true);
@@ -50,6 +54,7 @@ private:
     float _pixelsPerUnitMultiplier = 1;
     bool _preserveAspect = false;
     bool _fillCenter = true;
+    bool _round = false;
 };
 
 }  // namespace Engine

@@ -94,6 +94,11 @@ Mat4 PictureCache::Pose::ToPixels() const {
     return matrix;
 }
 
+bool PictureCache::Picture::IsOf(const DrawList& posed, const Frame& now) const {
+    return frame == now && std::ranges::equal(quads->batches, posed.Batches()) &&
+           std::ranges::equal(quads->vertices, posed.Vertices());
+}
+
 bool PictureCache::Show(DrawList& list, const std::function<void(DrawList&)>& draw) {
     _pictured = _shownAsPainted = false;
     if (!Renderer::ShowsPictures()) return false;
@@ -107,11 +112,15 @@ bool PictureCache::Show(DrawList& list, const std::function<void(DrawList&)>& dr
     if (!(pixelsPerUnit > 0) || !std::isfinite(pixelsPerUnit)) return false;
     const int64_t now = ++_draws;
 
-    _fresh.Begin(kEverywhere, 1);
-    _fresh.SetWorldTo(glm::scale(Mat4(1), Vec3(pixelsPerUnit, pixelsPerUnit, 1)) * *worldToNode);
-    draw(_fresh);
-    _fresh.ResetState();
-    if (_fresh.Vertices().empty()) return true;
+    // Drawn just as into the frame: a picture painted from these very quads is what they paint.
+    _posed.Begin(kEverywhere, list.PixelsPerWorldUnit());
+    draw(_posed);
+    _posed.ResetState();
+    if (_posed.Vertices().empty()) return true;
+    const Frame frame{.surfaceSize = Screen::WindowSize(),
+                      .viewport = Screen::Viewport(),
+                      .view = list.View(),
+                      .pixelsPerWorldUnit = list.PixelsPerWorldUnit()};
 
     const Mat4 worldToPixels =
         glm::translate(glm::scale(Mat4(1), Vec3(list.PixelsPerWorldUnit(), list.PixelsPerWorldUnit(), 1)),
@@ -121,27 +130,34 @@ bool PictureCache::Show(DrawList& list, const std::function<void(DrawList&)>& dr
 
     TextureSheet& sheet = TextureSheet::Shared();
     std::erase_if(_pictures, [&sheet](const Picture& picture) { return !sheet.Holds(picture.slot); });
-    if (_pictures.empty() || !_painted.IsLike(_fresh, pixelsPerUnit)) {
-        if (!_last.IsLike(_fresh, pixelsPerUnit)) {
-            _steadyBefore = now - _changedAt >= kDrawsToHold;
-            _last.Take(_fresh, pixelsPerUnit);
-            _changedAt = now;
+    const auto exact = [&](const Picture& picture) { return picture.IsOf(_posed, frame); };
+    auto shown = std::ranges::find_if(_pictures, exact);
+    // Unless it draws just what a picture was painted from, what it holds is held against what the pictures were
+    // painted from in its own space, where the node's pose changes nothing.
+    if (shown == _pictures.end()) {
+        _fresh.Begin(kEverywhere, 1);
+        _fresh.SetWorldTo(glm::scale(Mat4(1), Vec3(pixelsPerUnit, pixelsPerUnit, 1)) * *worldToNode);
+        draw(_fresh);
+        _fresh.ResetState();
+        if (_pictures.empty() || !_painted.IsLike(_fresh, pixelsPerUnit)) {
+            if (!_last.IsLike(_fresh, pixelsPerUnit)) {
+                _steadyBefore = now - _changedAt >= kDrawsToHold;
+                _last.Take(_fresh, pixelsPerUnit);
+                _changedAt = now;
+            }
+            // A step after a while of holding still, as a label that ticks takes, is painted at once: drawing it as
+            // it is for a few frames would cost more.
+            if (!_steadyBefore && now - _changedAt < kDrawsToHold) return false;
+            FreePictures();
+            if (!Paint(list, frame, pose)) return false;
+            _painted = _last;
+            _paintedAt = now;
+            shown = std::prev(_pictures.end());
         }
-        // A step after a while of holding still, as a label that ticks takes, is painted at once: drawing it as it is
-        // for a few frames would cost more.
-        if (!_steadyBefore && now - _changedAt < kDrawsToHold) return false;
-        FreePictures();
-        if (!Paint(list, draw, pose)) return false;
-        _painted = _last;
-        _paintedAt = now;
     }
 
     if (!pose.IsLike(_lastPose, kLargestSide)) _poseHeldSince = now;
     _lastPose = pose;
-    const auto painted = [&pose](const Picture& picture) {
-        return pose.IsLike(picture.pose, std::max(picture.pixels.width, picture.pixels.height));
-    };
-    auto shown = std::ranges::find_if(_pictures, painted);
     // A pose that holds for more than one draw, as the kit's motions do, or that comes back, is worth a picture of its
     // own; one that passes at once, as in a drag, is not. Nor is one tried again soon after the last found no room.
     if (shown == _pictures.end() && now - _paintedAt >= kDrawsToSettle && _pictures.size() < kMostPoses &&
@@ -149,7 +165,7 @@ bool PictureCache::Show(DrawList& list, const std::function<void(DrawList&)>& dr
         const float across = std::max(_pictures.front().pixels.width, _pictures.front().pixels.height);
         const bool cameBack = std::ranges::any_of(_seen, [&](const Pose& seen) { return pose.IsLike(seen, across); });
         if (cameBack || now - _poseHeldSince >= 1) {
-            if (Paint(list, draw, pose)) {
+            if (Paint(list, frame, pose)) {
                 shown = std::prev(_pictures.end());
             } else {
                 _refusedAt = now;
@@ -160,8 +176,16 @@ bool PictureCache::Show(DrawList& list, const std::function<void(DrawList&)>& dr
         }
     }
     _shownAsPainted = shown != _pictures.end();
-    // Otherwise the one painted largest, which is then shown smaller where it can be.
+    // Otherwise one painted in a pose that this one is but for a move by whole pixels, moved by them; or else the one
+    // painted largest, which is then shown smaller where it can be.
+    bool moved = false;
     if (!_shownAsPainted) {
+        shown = std::ranges::find_if(_pictures, [&pose](const Picture& picture) {
+            return pose.IsLike(picture.pose, std::max(picture.pixels.width, picture.pixels.height));
+        });
+        moved = shown != _pictures.end();
+    }
+    if (!_shownAsPainted && !moved) {
         shown =
             std::ranges::max_element(_pictures, {}, [](const Picture& each) { return Area(each.pose.x, each.pose.y); });
     }
@@ -169,7 +193,8 @@ bool PictureCache::Show(DrawList& list, const std::function<void(DrawList&)>& dr
     // From the picture's pixels in its pose to the world: in the pose that it was painted in, moved by whole pixels.
     const Mat4 pixelsToWorld = *PlaneInverse(worldToPixels);
     const Pose& from = shown->pose;
-    const Mat4 toPose = _shownAsPainted ? glm::translate(Mat4(1), Vec3(glm::round(pose.origin - from.origin), 0))
+    const Mat4 toPose = _shownAsPainted ? Mat4(1)
+                        : moved         ? glm::translate(Mat4(1), Vec3(glm::round(pose.origin - from.origin), 0))
                                         : pose.ToPixels() * *PlaneInverse(from.ToPixels());
     const Rect& pixels = shown->pixels;
     list.SetTransform(pixelsToWorld * toPose);
@@ -179,13 +204,9 @@ bool PictureCache::Show(DrawList& list, const std::function<void(DrawList&)>& dr
     return true;
 }
 
-bool PictureCache::Paint(const DrawList& list, const std::function<void(DrawList&)>& draw, const Pose& pose) {
-    // Drawn just as into the frame, and painted with the frame's own surface, viewport and view, it comes out of the
-    // frame's own arithmetic: even a glyph's steep edge that lies on a pixel's centre comes out the same.
-    _posed.Begin(kEverywhere, list.PixelsPerWorldUnit());
-    draw(_posed);
-    _posed.ResetState();
-    if (_posed.Vertices().empty()) return false;
+bool PictureCache::Paint(const DrawList& list, const Frame& frame, const Pose& pose) {
+    // Painted with the frame's own surface, viewport and view, it comes out of the frame's own arithmetic: even a
+    // glyph's steep edge that lies on a pixel's centre comes out the same.
     // A clear pixel all round, and another outside it that is never sampled, keep its neighbours on the sheet out.
     const Rect bounds = BoundsOf(_posed.Vertices());
     const Vec2 min = glm::floor((bounds.Min() - list.View().Min()) * list.PixelsPerWorldUnit()) - 2.0f;
@@ -194,22 +215,23 @@ bool PictureCache::Paint(const DrawList& list, const std::function<void(DrawList
     if (size.x > kLargestSide || size.y > kLargestSide || size.x * size.y > kLargestArea) return false;
     auto quads = std::make_shared<Quads>();
     quads->Take(_posed);
-    const Rect viewport = Screen::Viewport();
-    const PictureFrame frame{.surfaceSize = Screen::WindowSize(),
-                             .viewport = viewport,
-                             .view = list.View(),
-                             .area = {viewport.x + min.x, viewport.y + min.y, float(size.x), float(size.y)}};
-    Picture picture{.pose = pose, .pixels = {min.x, min.y, float(size.x), float(size.y)}};
-    const auto paint = [quads, frame](GraphicsDevice& device) {
-        PictureFrame painted = frame;
-        painted.vertices = quads->vertices;
-        painted.batches = quads->batches;
-        return device.PaintPicture(painted);
+    const PictureFrame painted{
+        .surfaceSize = frame.surfaceSize,
+        .viewport = frame.viewport,
+        .view = frame.view,
+        .area = {frame.viewport.x + min.x, frame.viewport.y + min.y, float(size.x), float(size.y)}};
+    Picture picture{
+        .pose = pose, .pixels = {min.x, min.y, float(size.x), float(size.y)}, .frame = frame, .quads = quads};
+    const auto paint = [quads, painted](GraphicsDevice& device) {
+        PictureFrame each = painted;
+        each.vertices = quads->vertices;
+        each.batches = quads->batches;
+        return device.PaintPicture(each);
     };
     // Only the first is needed: another is not worth clearing the sheet for.
     const bool placed = TextureSheet::Shared().Place(picture.slot, size, paint, !_pictures.empty());
     if (!placed) return false;
-    _pictures.push_back(picture);
+    _pictures.push_back(std::move(picture));
     return true;
 }
 

@@ -5,16 +5,27 @@
 // ticks takes, is painted into the picture again at once; while what it holds keeps changing, that is drawn as it is,
 // and it is a picture again once it has held still for a few frames.
 //
-// A picture is painted as the subtree lies on the screen's pixels at that moment, and shown there it is the subtree
-// drawn as it is, pixel for pixel. Under another pose (a scale, a turn, or a move by part of a pixel) a picture can
-// only be resampled, which softens its edges by up to half a pixel. So once what it holds has held still for a while,
-// each pose that comes back, as a pulse's do, or that the node holds for a few frames gets a picture of its own, up to
-// a few dozen of them; until then, and for poses that pass at once, as in a drag, the sharpest picture is shown
-// resampled.
+// A picture is painted as the subtree lies on the screen's pixels at that moment, by the frame's own arithmetic, and it
+// is shown as painted only while the subtree draws the very quads that it was painted from: it is then the subtree
+// drawn as it is, pixel for pixel. Nothing less will do, for a glyph's edge is steep, a pixel wide at any size: a
+// corner a rounding away can put it on the other side of a pixel's centre and change that pixel by up to the glyph's
+// gain, some 30 levels of 255 on the play button. A pulse's two scales on either side of its smallest are such a
+// pair, the sines of 225 and 315 degrees parting in their last bit. So a pose that is one already painted but for a
+// rounding or a move by whole pixels is shown from that picture, moved by those pixels, which may show such an edge as
+// far off; under another pose (a scale, a turn, or a move by part of a pixel) a picture can only be resampled, which
+// softens its edges by up to half a pixel. Once what it holds has held still for a while, each pose that comes back,
+// as a pulse's do, or that the node holds for a few frames gets a picture of its own, up to a few dozen of them; until
+// then, and for poses that pass at once, as in a drag, the nearest picture is shown so.
+//
+// Even as painted, a pixel that the subtree only partly covers, as along its soft rims, may be 2 levels off: the
+// picture holds its layers laid on one another, to the nearest of 255 levels, and is laid on what lies below in one
+// step, where drawn as it is each layer is laid on that in turn and rounded. An 8-bit picture cannot do better without
+// holding what lies below as well.
 #pragma once
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "engine/render/texture_sheet.h"
@@ -27,8 +38,8 @@ public:
     // For the canvas: `draw` adds all that the node and its subtree draw to the list that it is given. Adds that to
     // `list` as a picture; false when it must be drawn as it is instead.
     bool Show(DrawList& list, const std::function<void(DrawList&)>& draw);
-    // Whether it was shown as a picture when it was last drawn, and whether that picture was painted in the pose that
-    // it was shown in.
+    // Whether it was shown as a picture when it was last drawn, and whether that picture was painted from just what the
+    // subtree drew then.
     bool WasPictured() const { return _pictured; }
     bool WasShownAsPainted() const { return _shownAsPainted; }
     // How many pictures of what it holds it keeps, one for each pose.
@@ -59,15 +70,30 @@ private:
         bool IsLike(const Pose& other, float across) const;
         Mat4 ToPixels() const;
     };
+    // What a frame paints on: a picture holds what the frame would paint only where it is all the same.
+    struct Frame {
+        glm::ivec2 surfaceSize{};
+        Rect viewport;
+        Rect view;
+        float pixelsPerWorldUnit = 0;
+
+        bool operator==(const Frame&) const = default;
+    };
     struct Picture {
         Pose pose;
         // On the screen's pixels, from the bottom left of the view, in its pose.
         Rect pixels;
         SheetSlot slot;
+        // What it was painted from: the subtree's quads in the world, and the frame's geometry.
+        Frame frame;
+        std::shared_ptr<const Quads> quads;
+
+        // Whether the subtree, drawn into `posed`, draws just what it was painted from, to the bit, on such a frame.
+        bool IsOf(const DrawList& posed, const Frame& now) const;
     };
 
-    // Paints a picture of the subtree as `list` would show it now, in that pose.
-    bool Paint(const DrawList& list, const std::function<void(DrawList&)>& draw, const Pose& pose);
+    // Paints a picture of the subtree as it was last drawn into `_posed`, in that pose.
+    bool Paint(const DrawList& list, const Frame& frame, const Pose& pose);
     void FreePictures();
 
     // What the subtree draws in this draw, in the node's own space at about the size of the screen's pixels, what it
@@ -75,6 +101,7 @@ private:
     DrawList _fresh;
     Quads _last;
     Quads _painted;
+    // What it draws in this draw, in the world, just as into the frame.
     DrawList _posed;
     std::vector<Picture> _pictures;
     // Poses that were shown from the picture of another, the last one last.

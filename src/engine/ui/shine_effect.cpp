@@ -15,6 +15,7 @@ constexpr float kSlant = 0.45f;
 
 void ShineEffect::Restart() {
     _elapsed = 0;
+    _shown = 0;
     _playing = true;
 }
 
@@ -30,11 +31,19 @@ void ShineEffect::OnUpdate() {
     } else if (_elapsed >= duration + interval) {
         _elapsed = 0;
     }
+    // With poses, the band moves when the clock that all that poses shares says so, to the last of its own poses; a
+    // sweep begins at once.
+    if (poses <= 0) {
+        _shown = _elapsed;
+    } else if (const int64_t pose = Time::PoseCount(poses); pose != _pose || _elapsed < _shown) {
+        _pose = pose;
+        _shown = std::floor(_elapsed * poses) / poses;
+    }
 }
 
 void ShineEffect::Open(DrawList& list, const Paint& inherited) {
     const Rect rect = GetNode().LocalRect();
-    if (!_playing || _elapsed >= duration || !list.IsVisible(rect)) return;
+    if (!_playing || _shown >= duration || !list.IsVisible(rect)) return;
     Graphic* shape = GetNode().Get<Graphic>();
     if (shape == nullptr || !shape->IsEnabled()) return;
 
@@ -44,8 +53,7 @@ void ShineEffect::Open(DrawList& list, const Paint& inherited) {
 
     const float halfWidth = width * std::max(rect.width, rect.height) / 2;
     const float lean = kSlant * rect.height;
-    const float posed = poses > 0 ? std::floor(_elapsed * poses) / poses : _elapsed;
-    const float middle = Lerp(rect.x - lean - halfWidth, rect.Max().x + halfWidth, posed / duration);
+    const float middle = Lerp(rect.x - lean - halfWidth, rect.Max().x + halfWidth, _shown / duration);
     const Paint paint{.tint = inherited.tint * color.WithAlpha(color.a * shape->Alpha()), .additive = true};
     const auto corner = [&](float x, bool top, float alpha) {
         return MeshVertex{.position = top ? Vec2(x + lean, rect.Max().y) : Vec2(x, rect.y),

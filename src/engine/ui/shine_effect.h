@@ -1,6 +1,8 @@
 // Sweeps a slanted band of light over the graphic on its node, on unscaled time.
 #pragma once
 
+#include <cstdint>
+
 #include "engine/ui/canvas_element.h"
 
 namespace Engine {
@@ -34,6 +36,9 @@ private:
     void OnUpdate() override;
 
     float _elapsed = 0;
+    // Where the band is drawn, in seconds of the sweep, and the pose of the shared clock at which it was put there.
+    float _shown = 0;
+    int64_t _pose = -1;
     bool _playing = false;
 };
 

@@ -50,7 +50,8 @@ Image& Backdrop(Node& parent, std::string name, Color color) {
 Image& Rays(Node& parent, float size, Color color) {
     Image& rays = Pin(Icon(parent, "Rays", "fx/rays", size), At::kCenter);
     rays.SetColor(color);
-    Spin(rays.GetNode());
+    rays.SetRound(true);
+    Spin(rays.GetNode(), -20, kRaysPoses);
     return rays;
 }
 

@@ -201,7 +201,30 @@ TEST_F(KitTest, WhatMovesByItselfPosesAsOftenAsTheEyeNeedsUnlessItMustMoveInEver
         std::function<void(Node&)> start;
         int fresh;
     } cases[] = {
-        {"rays, which spin backwards", [](Node& parent) { Kit::Rays(parent, 220); }, posed},
+        {"rays, which spin backwards", [](Node& parent) { Kit::Rays(parent, 220); }, int(Kit::kRaysPoses)},
+        {"rays and a pulse started apart, which pose in the same frames",
+         [&](Node& parent) {
+             Kit::Rays(parent, 220);
+             RunFrames(5);
+             Kit::Pulse(star(parent));
+         },
+         int(Kit::kPulsePoses)},
+        {"a twinkle started after a pulse, at its rate",
+         [&](Node& parent) {
+             Kit::Pulse(star(parent));
+             RunFrames(8);
+             auto twinkle = Kit::Effects::Sparkle(50);
+             twinkle.poses = Kit::kPulsePoses;
+             Kit::Particles(parent, "Twinkle", twinkle);
+         },
+         int(Kit::kPulsePoses)},
+        {"a shine started after a pulse, at its rate",
+         [&](Node& parent) {
+             Kit::Pulse(star(parent));
+             RunFrames(7);
+             Kit::Shine(star(parent), Kit::kPulsePoses).interval = 0;
+         },
+         int(Kit::kPulsePoses)},
         {"a spin forwards", [&](Node& parent) { Kit::Spin(star(parent), 45); }, posed},
         {"a pulse", [&](Node& parent) { Kit::Pulse(star(parent)); }, int(Kit::kPulsePoses)},
         {"a bob", [&](Node& parent) { Kit::Bob(star(parent)); }, posed},
@@ -221,6 +244,17 @@ TEST_F(KitTest, WhatMovesByItselfPosesAsOftenAsTheEyeNeedsUnlessItMustMoveInEver
         stage.Destroy();
         RunFrames();
     }
+}
+
+TEST_F(KitTest, AMotionGoesOnFromWhereAPauseLeftIt) {
+    Node& rays = Kit::Rays(canvas, 220).GetNode();
+    RunSeconds(1);
+    const float before = rays.LocalEulerAngles().z;
+    Time::SkipPause(5);
+    RunSeconds(0.1);
+    // Two poses of a spin of twenty degrees a second, give or take the one that the clock's tick may add, not the
+    // hundred that the pause took.
+    EXPECT_NEAR(std::remainder(rays.LocalEulerAngles().z - before, 360.0f), -2, 1.01);
 }
 
 TEST_F(KitTest, OnlyTheLastToastShowsAndItsObjectIsUsedAgain) {

@@ -1,6 +1,7 @@
 #include "engine/ui/picture_cache.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <vector>
 
@@ -35,9 +36,9 @@ class PicturedPlayButton : public testing::Test {
 protected:
     PicturedPlayButton() { Renderer::SetOverlay({}); }
 
-    Node& PlayButton() {
-        const auto play = Game::Kit::Button(screen.GetNode(), "PlayButton", "Level 1",
-                                            {.hue = Game::Kit::Hue::Green, .size = {600, 184}});
+    Node& PlayButton(const char* text = "Level 1") {
+        const auto play =
+            Game::Kit::Button(screen.GetNode(), "PlayButton", text, {.hue = Game::Kit::Hue::Green, .size = {600, 184}});
         play.node.Add<PictureCache>();
         return play.node;
     }
@@ -119,6 +120,36 @@ TEST_F(PicturedPlayButton, OnceItHasHeldStillEachPoseOfAPulseIsShownAsPaintedInI
     EXPECT_LE(pictures, scales.size());
     EXPECT_EQ(cache.PictureCount(), pictures);
     EXPECT_EQ(cache.PictureCount(), pictures);
+}
+
+TEST_F(PicturedPlayButton, APoseARoundingAwayFromOnePaintedGetsAPictureOfItsOwn) {
+    // A glyph's edge is steep: at this scale, one bit more moves an edge of "Level 20" across a pixel's centre, which
+    // a picture of the one shows 18 levels off the other. The pulse's two scales on either side of its smallest, the
+    // sines of 225 and 315 degrees, part so at home.
+    Node& play = PlayButton("Level 20");
+    play.SetAnchoredPosition({0, -623});
+    const float painted = 0.9775f;
+    const float twin = std::nextafter(painted, 2.0f);
+    const PictureCache& cache = *play.Get<PictureCache>();
+    const auto show = [&](float scale) {
+        play.SetLocalScale(scale);
+        Testing::RunFrames();
+        const Bitmap shown = Frame();
+        EXPECT_TRUE(cache.WasShownAsPainted());
+        Renderer::SetDrawWhole(true);
+        EXPECT_LE(LargestDifference(shown, Frame()), 1);
+        Renderer::SetDrawWhole(false);
+    };
+    // Settled, so that a pose that holds gets a picture of its own.
+    play.SetLocalScale(painted);
+    for (int frame = 0; frame < 130; ++frame) {
+        Frame();
+    }
+    show(painted);
+    show(twin);
+    EXPECT_EQ(cache.PictureCount(), 2u);
+    show(painted);
+    EXPECT_EQ(cache.PictureCount(), 2u);
 }
 
 TEST_F(PicturedPlayButton, APictureThatIsPaintedAgainTakesNoNewRoomAndOneThatGoesGivesItsRoomBack) {
