@@ -1,7 +1,5 @@
 #include "engine/animation/animation_clip.h"
 
-#include <cmath>
-
 namespace Engine {
 namespace {
 
@@ -45,11 +43,6 @@ AnimationClip& AnimationClip::Looping() {
 AnimationClip& AnimationClip::Posed(float perSecond) {
     _poses = std::max(0.0f, perSecond);
     return *this;
-}
-
-float AnimationClip::PoseTime(float time) const {
-    if (_poses <= 0 || time >= _length) return std::min(time, _length);
-    return std::floor(time * _poses) / _poses;
 }
 
 AnimationClip& AnimationClip::Then(std::string next) {

@@ -42,8 +42,9 @@ public:
     }
     AnimationClip& Signal(float time, std::string text);
     AnimationClip& Looping();
-    // Poses its targets only this many times a second of its own, as one that loops at rest wants: the frames between
-    // two poses show nothing new. Its end is posed on time. Without it, every frame.
+    // Poses its targets only this many times a second, as one that loops at rest wants, when a pose falls due on the
+    // clock that all that poses shares (Time::PoseCount): the frames between two poses show nothing new. Its end is
+    // posed on time. Without it, every frame.
     AnimationClip& Posed(float perSecond);
     // The clip that follows by itself when nothing is queued.
     AnimationClip& Then(std::string next);
@@ -51,8 +52,7 @@ public:
     const std::string& Name() const { return _name; }
     float Length() const { return _length; }
     bool Loops() const { return _loops; }
-    // The time that its targets are posed for at `time`.
-    float PoseTime(float time) const;
+    float Poses() const { return _poses; }
     const std::string& Next() const { return _next; }
     const std::vector<Cue>& Cues() const { return _cues; }
 

@@ -89,7 +89,10 @@ void Animator::Switch(Layer& layer, Entry next, bool interrupted) {
     const AnimationClip* previous = std::exchange(layer.current, next).clip;
     layer.time = -1;
     const unsigned run = ++layer.run;
-    if (next.clip != nullptr) next.clip->Sample(0);
+    if (next.clip != nullptr) {
+        next.clip->Sample(0);
+        layer.posedAt = Time::PoseCount(next.clip->Poses());
+    }
 
     if (previous != nullptr && interrupted) completed.Raise(previous->Name());
     if (previous != nullptr) ended.Raise(previous->Name());
@@ -101,7 +104,11 @@ void Animator::Advance(Layer& layer, float seconds) {
     const unsigned run = layer.run;
     const float before = layer.time;
     layer.time = std::max(before, 0.0f) + seconds;
-    clip.Sample(clip.PoseTime(layer.time));
+    const int64_t pose = clip.Poses() > 0 ? Time::PoseCount(clip.Poses()) : 0;
+    if (clip.Poses() <= 0 || layer.time >= clip.Length() || pose != layer.posedAt) {
+        layer.posedAt = pose;
+        clip.Sample(std::min(layer.time, clip.Length()));
+    }
 
     for (const AnimationClip::Cue& cue : clip.Cues()) {
         if (cue.time > before && cue.time <= layer.time && layer.run == run) signalled.Raise(cue.text);

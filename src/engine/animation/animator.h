@@ -2,6 +2,7 @@
 // one.
 #pragma once
 
+#include <cstdint>
 #include <deque>
 #include <optional>
 #include <string>
@@ -72,6 +73,8 @@ private:
         float time = -1;
         // Tells when a listener has changed what the layer plays.
         unsigned run = 0;
+        // For a clip that is posed a few times a second, the shared clock's count at its last pose.
+        int64_t posedAt = 0;
     };
 
     void OnUpdate() override;

@@ -25,7 +25,9 @@ TEST(BackgroundMotion, DriftsTowardItsTargetAtItsSpeedAndStopsWithTime) {
     const float moved = glm::length(picture.AnchoredPosition());
     EXPECT_NEAR(moved, 25, 1);
 
+    // What passed before the stop is still moved at its next pose.
     Engine::Time::SetScale(0);
+    RunSeconds(0.1);
     const Engine::Vec2 stopped = picture.AnchoredPosition();
     RunSeconds(1);
     EXPECT_EQ(picture.AnchoredPosition(), stopped);
@@ -52,8 +54,8 @@ TEST(BackgroundMotion, MovesOnlyAsOftenAsItPosesAndNeverPastItsTarget) {
         EXPECT_LE(std::abs(last.x), 0.5f + 1e-4f);
         EXPECT_LE(std::abs(last.y), 0.5f + 1e-4f);
     }
-    EXPECT_GE(moves, 10);
-    EXPECT_LE(moves, 12);
+    EXPECT_GE(moves, 11);
+    EXPECT_LE(moves, 13);
 }
 
 TEST(BackgroundMotion, WithoutABackgroundItSaysSoOnceAndMovesNothing) {

@@ -25,7 +25,11 @@ void MoveUIBackground::SetNewRandomTarget() {
 void MoveUIBackground::OnUpdate() {
     if (!m_started || !background) return;
     m_unmoved += Engine::Time::Delta();
-    if (poses > 0 && m_unmoved < 1 / poses) return;
+    if (poses > 0) {
+        const int64_t pose = Engine::Time::PoseCount(poses);
+        if (pose == m_posedAt) return;
+        m_posedAt = pose;
+    }
     const float elapsed = std::exchange(m_unmoved, 0.0f);
     const Engine::Vec2 position = background->AnchoredPosition();
     const Engine::Vec2 toTarget = m_targetPosition - position;

@@ -96,8 +96,9 @@ PanelWinStreakRace& PanelWinStreakRace::Build(Node& root) {
     drift.background = lava.GetNode();
     drift.moveSpeed = 12;
     drift.moveRange = 60;
-    // It covers the screen, which each of its moves repaints: it moves on when it has gone about a pixel.
-    drift.poses = drift.moveSpeed;
+    // It covers the screen, which each of its moves repaints: it moves on when it has gone about a pixel, at a rate
+    // that divides the kit's, so that the glow's poses fall in the same frames as its own.
+    drift.poses = 10;
     Node& safeArea = Kit::SafeArea(root);
 
     Node& board =
