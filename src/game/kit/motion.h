@@ -7,27 +7,21 @@
 
 namespace Game::Kit {
 
-// How many times a second what moves by itself is posed: enough for the eye to read a spin, a bob, a twinkle or a
-// tapping hand as smooth. Every pose repaints all that the motion covers, and a frame between two poses shows nothing
-// new and costs nothing to show, so that a screen at rest pays for its poses rather than for its frames. The kit's
-// motions, shines and particles pose at this rate unless told otherwise; tweens that loop at rest take it through
-// SetSteps. Spins, pulses and bobs pose on one clock, so that those at the same rate, or at rates of which one divides
-// the other, change in the same frames and a screen shows their poses together rather than one after the other.
-inline constexpr float kEyePoses = 30;
+// How many times a second what moves by itself is posed: enough for the eye to read a spin, a bob, a pulse, a twinkle
+// or a tapping hand as smooth (a slow spin of rays moves their bright part about a pixel a pose, a pulse an edge of a
+// large button about as much). Every pose repaints all that the motion covers, and a frame between two poses shows
+// nothing new and costs nothing to show, so that a screen at rest pays for its poses rather than for its frames. The
+// kit's motions, shines and particles pose at this rate unless told otherwise; tweens that loop at rest take it
+// through SetSteps. They pose on one clock, so that all that moves at this rate changes in the same frames and a
+// screen repaints once for all of it rather than once for each.
+inline constexpr float kEyePoses = 20;
 // For a motion that must move in every frame: one that follows something that does, or that flies too fast for its
 // poses to read as one movement.
 inline constexpr float kEveryFrame = 0;
-// A pulse grows and shrinks slowly: at twenty poses a second an edge moves about a pixel a pose, and each pose repaints
-// all that pulses, often a large button, so it takes fewer.
-inline constexpr float kPulsePoses = 20;
-
-// Rays fade out from half their radius on, where a slow spin moves their edges about a pixel a pose at twenty poses a
-// second (their faint tips, at the rim, two). At the rate of a pulse, the two pose in the same frames.
-inline constexpr float kRaysPoses = 20;
 
 // These two own the node's angle and its scale.
 Engine::Component& Spin(Engine::Node& node, float degreesPerSecond = -20, float poses = kEyePoses);
-Engine::Component& Pulse(Engine::Node& node, float amount = 0.04f, float period = 1.2f, float poses = kPulsePoses);
+Engine::Component& Pulse(Engine::Node& node, float amount = 0.04f, float period = 1.2f, float poses = kEyePoses);
 // Up and down about wherever the node is put.
 Engine::Component& Bob(Engine::Node& node, float distance = 8, float period = 2.4f, float poses = kEyePoses);
 // A band of light that sweeps over the node's graphic, again and again until its settings say otherwise.

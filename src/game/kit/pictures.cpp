@@ -51,7 +51,7 @@ Image& Rays(Node& parent, float size, Color color) {
     Image& rays = Pin(Icon(parent, "Rays", "fx/rays", size), At::kCenter);
     rays.SetColor(color);
     rays.SetRound(true);
-    Spin(rays.GetNode(), -20, kRaysPoses);
+    Spin(rays.GetNode());
     return rays;
 }
 

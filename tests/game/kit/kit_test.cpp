@@ -201,32 +201,30 @@ TEST_F(KitTest, WhatMovesByItselfPosesAsOftenAsTheEyeNeedsUnlessItMustMoveInEver
         std::function<void(Node&)> start;
         int fresh;
     } cases[] = {
-        {"rays, which spin backwards", [](Node& parent) { Kit::Rays(parent, 220); }, int(Kit::kRaysPoses)},
+        {"rays, which spin backwards", [](Node& parent) { Kit::Rays(parent, 220); }, posed},
         {"rays and a pulse started apart, which pose in the same frames",
          [&](Node& parent) {
              Kit::Rays(parent, 220);
              RunFrames(5);
              Kit::Pulse(star(parent));
          },
-         int(Kit::kPulsePoses)},
-        {"a twinkle started after a pulse, at its rate",
+         posed},
+        {"a twinkle started after a pulse",
          [&](Node& parent) {
              Kit::Pulse(star(parent));
              RunFrames(8);
-             auto twinkle = Kit::Effects::Sparkle(50);
-             twinkle.poses = Kit::kPulsePoses;
-             Kit::Particles(parent, "Twinkle", twinkle);
+             Kit::Particles(parent, "Twinkle", Kit::Effects::Sparkle(50));
          },
-         int(Kit::kPulsePoses)},
-        {"a shine started after a pulse, at its rate",
+         posed},
+        {"a shine started after a pulse",
          [&](Node& parent) {
              Kit::Pulse(star(parent));
              RunFrames(7);
-             Kit::Shine(star(parent), Kit::kPulsePoses).interval = 0;
+             Kit::Shine(star(parent)).interval = 0;
          },
-         int(Kit::kPulsePoses)},
+         posed},
         {"a spin forwards", [&](Node& parent) { Kit::Spin(star(parent), 45); }, posed},
-        {"a pulse", [&](Node& parent) { Kit::Pulse(star(parent)); }, int(Kit::kPulsePoses)},
+        {"a pulse", [&](Node& parent) { Kit::Pulse(star(parent)); }, posed},
         {"a bob", [&](Node& parent) { Kit::Bob(star(parent)); }, posed},
         {"a shine", [&](Node& parent) { Kit::Shine(star(parent)).interval = 0; }, posed},
         {"a twinkle", [](Node& parent) { Kit::Particles(parent, "Twinkle", Kit::Effects::Sparkle(50)); }, posed},

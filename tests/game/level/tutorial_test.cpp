@@ -165,7 +165,7 @@ TEST_F(Tutorials, TheHandStaysOnScreenBesideASide) {
     }
 }
 
-TEST_F(Tutorials, TheHandTapsInThirtyPosesASecondAndFollowsAMovingTargetEveryFrame) {
+TEST_F(Tutorials, TheHandTapsAtTheEyesRateAndFollowsAMovingTargetEveryFrame) {
     Node& target = Kit::Box(canvas, "Target", {200, 200});
     TutorialHand& hand = TutorialHand::Build(canvas.AddChild("Hand"));
     hand.PointAt(&target);
@@ -183,8 +183,8 @@ TEST_F(Tutorials, TheHandTapsInThirtyPosesASecondAndFollowsAMovingTargetEveryFra
         last = pose();
         closest = std::min(closest, glm::length(finger.AnchoredPosition()));
     }
-    // A second at sixty frames a second; every other frame leaves the hand as it was.
-    EXPECT_EQ(poses, 30);
+    // A second at sixty frames a second; the frames between its poses leave the hand as it was.
+    EXPECT_EQ(poses, int(Kit::kEyePoses));
     // Pressed: the fingertip on the target.
     EXPECT_LT(closest, 0.01f);
 }

@@ -83,7 +83,7 @@ void PopupRewardChest::BuildLook(Node& root, Look look) {
         .Drive(lid, Channel::Y, {{0, lidY}, {1.2f, lidY}})
         .Drive(lid, Channel::Active, {{0, 1}, {1.2f, 1}})
         .Looping()
-        .Posed(Kit::kPulsePoses);
+        .Posed(Kit::kEyePoses);
     animator.AddClip(AnimationClip("open"))
         .Drive(chest, Channel::ScaleY, {{0, 1}, {0.15f, 0.86f}, {0.3f, 1.08f}, {0.45f, 1}})
         .Drive(lid, Channel::Y, {{0, lidY}, {0.2f, lidY - 12}, {kOpenAt, lidY + 300}})
