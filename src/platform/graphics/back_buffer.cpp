@@ -118,7 +118,8 @@ void BackBuffer::Present(const Engine::Region& changed) {
     if (_copyPart != nullptr && (!changed.IsEverywhere() || !_queryAge)) {
         glm::ivec2 size{};
         SDL_GL_GetDrawableSize(_window, &size.x, &size.y);
-        for (const Engine::Rect& rect : changed.Within({0, 0, float(size.x), float(size.y)}).Rects()) {
+        const Engine::Region copied = changed.Within({0, 0, float(size.x), float(size.y)});
+        for (const Engine::Rect& rect : copied.Rects()) {
             _copyPart(_display, _drawable, int(rect.x), int(rect.y), int(rect.width), int(rect.height));
         }
         _copiedLast = true;
