@@ -187,6 +187,16 @@ void ApplyStencil(Engine::StencilState stencil) {
     glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
 }
 
+// How many of the rectangles, from the first on, overlap none of one another.
+size_t Apart(std::span<const Engine::Rect> rects) {
+    size_t count = 1;
+    const auto overlapsNext = [&](const Engine::Rect& rect) { return rect.Overlaps(rects[count]); };
+    while (count < rects.size() && std::ranges::none_of(rects.first(count), overlapsNext)) {
+        ++count;
+    }
+    return count;
+}
+
 // Draws a line two pixels wide just inside each rectangle, in a colour that the game's screens do not use.
 void Outline(const Engine::Region& outline) {
     constexpr float kWidth = 2;
@@ -314,12 +324,20 @@ void GlDevice::Paint(const Engine::RenderFrame& frame, bool keptBelow, bool whol
         ClearSurface(frame, std::nullopt);
         PaintQuads(frame, std::nullopt, 0, quads);
     } else {
+        // A software rasteriser finishes all that was drawn before each copy from what lies below, which costs a pass
+        // of its threads however little was drawn: what lies below is put back in the rectangles first, then they are
+        // painted. One that overlaps a rectangle before it is put back only once that one is painted.
         const std::span<const Engine::Rect> rects = frame.paint.Rects();
-        for (size_t r = 0; r < rects.size(); ++r) {
-            const uint32_t below = keptBelow ? frame.below[r] : 0;
-            if (below > 0) Blit(_below, rects[r]);
-            ClearSurface(frame, rects[r], below == 0);
-            PaintQuads(frame, rects[r], below, quads);
+        const auto below = [&](size_t r) { return keptBelow ? frame.below[r] : 0; };
+        for (size_t first = 0, end = 0; first < rects.size(); first = end) {
+            end = first + Apart(rects.subspan(first));
+            for (size_t r = first; r < end; ++r) {
+                if (below(r) > 0) Blit(_below, rects[r]);
+            }
+            for (size_t r = first; r < end; ++r) {
+                ClearSurface(frame, rects[r], below(r) == 0);
+                PaintQuads(frame, rects[r], below(r), quads);
+            }
         }
     }
     Outline(frame.outline);
