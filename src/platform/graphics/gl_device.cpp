@@ -187,11 +187,12 @@ void ApplyStencil(Engine::StencilState stencil) {
     glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
 }
 
-// How many of the rectangles, from the first on, overlap none of one another.
-size_t Apart(std::span<const Engine::Rect> rects) {
+// How many of the rectangles, from the first on, may have what lies below them put back before any of them is painted:
+// each that is put back overlaps none before it.
+size_t PutBackTogether(std::span<const Engine::Rect> rects, std::span<const uint32_t> below) {
     size_t count = 1;
     const auto overlapsNext = [&](const Engine::Rect& rect) { return rect.Overlaps(rects[count]); };
-    while (count < rects.size() && std::ranges::none_of(rects.first(count), overlapsNext)) {
+    while (count < rects.size() && (below[count] == 0 || std::ranges::none_of(rects.first(count), overlapsNext))) {
         ++count;
     }
     return count;
@@ -328,15 +329,16 @@ void GlDevice::Paint(const Engine::RenderFrame& frame, bool keptBelow, bool whol
         // of its threads however little was drawn: what lies below is put back in the rectangles first, then they are
         // painted. One that overlaps a rectangle before it is put back only once that one is painted.
         const std::span<const Engine::Rect> rects = frame.paint.Rects();
-        const auto below = [&](size_t r) { return keptBelow ? frame.below[r] : 0; };
+        std::array<uint32_t, Engine::Region::kMostRects> below{};
+        if (keptBelow) below = frame.below;
         for (size_t first = 0, end = 0; first < rects.size(); first = end) {
-            end = first + Apart(rects.subspan(first));
+            end = first + PutBackTogether(rects.subspan(first), std::span(below).subspan(first));
             for (size_t r = first; r < end; ++r) {
-                if (below(r) > 0) Blit(_below, rects[r]);
+                if (below[r] > 0) Blit(_below, rects[r]);
             }
             for (size_t r = first; r < end; ++r) {
-                ClearSurface(frame, rects[r], below(r) == 0);
-                PaintQuads(frame, rects[r], below(r), quads);
+                ClearSurface(frame, rects[r], below[r] == 0);
+                PaintQuads(frame, rects[r], below[r], quads);
             }
         }
     }
