@@ -100,20 +100,13 @@ Rect ToPixels(const RenderFrame& frame, Rect world) {
     return Rect::FromMinMax(glm::floor(shown.Min()), glm::ceil(shown.Max()));
 }
 
-// The rectangle that holds both, either of which may be nothing.
-Rect Joined(Rect a, Rect b) {
-    const auto nothing = [](Rect rect) { return !(rect.width > 0 && rect.height > 0); };
-    if (nothing(a)) return b;
-    return nothing(b) ? a : a.Union(b);
-}
-
 // The pixels of each of `count` quads from `first` on, on the surface of `shown`; returns what they reach together.
 Rect AddQuads(Region& region, const RenderFrame& frame, size_t first, size_t count, const RenderFrame& shown) {
     Rect reached;
     for (size_t quad = first; quad < first + count; ++quad) {
         const Rect pixels = ToPixels(shown, BoundsOf(frame.vertices.subspan(quad * kCorners, kCorners)));
         region.Add(pixels);
-        reached = Joined(reached, pixels);
+        reached = reached.Union(pixels);
     }
     return reached;
 }
@@ -165,8 +158,7 @@ FrameChanges CompareFrames(const RenderFrame& before, const RenderFrame& after) 
                 break;
             }
         }
-        const Rect pixels =
-            Joined(AddQuads(changed, before, i, gone, after), AddQuads(changed, after, j, added, after));
+        const Rect pixels = AddQuads(changed, before, i, gone, after).Union(AddQuads(changed, after, j, added, after));
         edits.push_back({.beforeQuad = i, .gone = gone, .afterQuad = j, .added = added, .pixels = pixels});
         i += gone;
         j += added;

@@ -35,10 +35,6 @@ float Region::Area() const {
     return area;
 }
 
-bool Region::Holds(Rect rect) const {
-    return _everywhere || std::ranges::any_of(Rects(), [&](const Rect& own) { return own.Union(rect) == own; });
-}
-
 void Region::Add(Rect rect) {
     if (_everywhere || IsNothing(rect)) return;
     // A merged rectangle may now be worth merging with another one.

@@ -35,6 +35,18 @@ size_t FirstChangeWithin(Rect rect, std::span<const QuadEdit> edits, size_t same
     return first.value_or(sameLeading);
 }
 
+// Whether a frame's quads may be cut in two before quad `cut`: those after it test no stencil bit that those before it
+// set, so that they may be drawn over a stencil that is cleared.
+bool MeetsNoMaskFromBefore(std::span<const DrawBatch> batches, uint32_t cut) {
+    uint8_t set = 0;
+    for (const DrawBatch& batch : batches) {
+        set &= uint8_t(~batch.clearBits);
+        if (batch.firstQuad + batch.quadCount > cut && (batch.stencil.testBits & set) != 0) return false;
+        if (batch.firstQuad < cut) set |= batch.stencil.writeBit;
+    }
+    return true;
+}
+
 // As many quads as `quads` at most that a frame may be cut before: at the start of a batch where masks need that.
 uint32_t CutAtMost(std::span<const DrawBatch> batches, uint32_t quads) {
     auto batch = batches.rbegin();
@@ -47,16 +59,6 @@ uint32_t CutAtMost(std::span<const DrawBatch> batches, uint32_t quads) {
 }
 
 }  // namespace
-
-bool MeetsNoMaskFromBefore(std::span<const DrawBatch> batches, uint32_t cut) {
-    uint8_t set = 0;
-    for (const DrawBatch& batch : batches) {
-        set &= uint8_t(~batch.clearBits);
-        if (batch.firstQuad + batch.quadCount > cut && (batch.stencil.testBits & set) != 0) return false;
-        if (batch.firstQuad < cut) set |= batch.stencil.writeBit;
-    }
-    return true;
-}
 
 void Underlay::Follow(std::span<const QuadEdit> edits) {
     std::erase_if(_pieces, [&](BelowPiece& piece) {
