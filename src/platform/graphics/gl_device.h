@@ -32,7 +32,7 @@ public:
     void Draw(const Engine::RenderFrame& frame) override;
     bool KeepsBelow() const override { return _blits && !_offscreenUnavailable; }
     bool PaintsPictures() const override { return !_offscreenUnavailable; }
-    Engine::Bitmap PaintPicture(const Engine::PictureFrame& frame) override;
+    Engine::Bitmap PaintPicture(const Engine::RenderFrame& frame, Engine::Rect area) override;
     Engine::Bitmap ReadSurface() override;
     int SurfaceAge() const override;
 
