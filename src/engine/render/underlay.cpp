@@ -6,10 +6,6 @@
 namespace Engine {
 namespace {
 
-float AreaOf(Rect rect) {
-    return rect.width * rect.height;
-}
-
 bool Holds(Rect outer, Rect inner) {
     return outer.Union(inner) == outer;
 }
@@ -22,7 +18,7 @@ std::vector<Rect> Around(Rect box, Rect hole) {
                             {box.x, holeTop, box.width, boxTop - holeTop},
                             {box.x, hole.y, hole.x - box.x, hole.height},
                             {hole.x + hole.width, hole.y, box.x + box.width - hole.x - hole.width, hole.height}};
-    std::erase_if(bands, [](Rect band) { return !(band.width > 0 && band.height > 0); });
+    std::erase_if(bands, [](Rect band) { return band.IsEmpty(); });
     return bands;
 }
 
@@ -115,7 +111,7 @@ Underlay::Plan Underlay::Use(const Region& paint, std::span<const QuadEdit> edit
         // does one that pulses.
         const auto grows = std::ranges::find_if(_pieces, [&](const BelowPiece& piece) {
             return piece.quads == quads && piece.rect.Overlaps(rect) &&
-                   AreaOf(piece.rect.Union(rect)) * 4 <= float(surfaceSize.x) * float(surfaceSize.y);
+                   piece.rect.Union(rect).Area() * 4 <= float(surfaceSize.x) * float(surfaceSize.y);
         });
         BelowPiece made{rect, quads};
         std::vector<Rect> painted{rect};

@@ -353,8 +353,9 @@ bool GlDevice::Keep(Offscreen& offscreen, glm::ivec2 size, bool toBlit) {
     if (_offscreenUnavailable || (toBlit && !_blits) || size.x <= 0 || size.y <= 0) return false;
     Release(offscreen);
     offscreen.size = size;
-    offscreen.rowsTopFirst = toBlit && _rowsTopFirst != nullptr;
-    const GLenum format = offscreen.rowsTopFirst ? GL_BGRA_EXT : GL_RGBA;
+    // Its rows top first, as the window keeps them, only for a texture that is blitted and never sampled.
+    const bool rowsTopFirst = toBlit && _rowsTopFirst != nullptr;
+    const GLenum format = rowsTopFirst ? GL_BGRA_EXT : GL_RGBA;
     glGenTextures(1, &offscreen.texture);
     glBindTexture(GL_TEXTURE_2D, offscreen.texture);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
@@ -371,12 +372,12 @@ bool GlDevice::Keep(Offscreen& offscreen, glm::ivec2 size, bool toBlit) {
     glBindFramebuffer(GL_FRAMEBUFFER, offscreen.framebuffer);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, offscreen.texture, 0);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, offscreen.stencil);
-    if (offscreen.rowsTopFirst) _rowsTopFirst(GL_FRAMEBUFFER, GL_FRAMEBUFFER_FLIP_Y_MESA, GL_TRUE);
+    if (rowsTopFirst) _rowsTopFirst(GL_FRAMEBUFFER, GL_FRAMEBUFFER_FLIP_Y_MESA, GL_TRUE);
     const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
     glBindFramebuffer(GL_FRAMEBUFFER, GLuint(target));
     // One in the window's order is made again in the usual one; a driver that cannot draw into such a texture is not
     // asked again.
-    if (!complete && offscreen.rowsTopFirst) {
+    if (!complete && rowsTopFirst) {
         Release(offscreen);
         _rowsTopFirst = nullptr;
         return Keep(offscreen, size, toBlit);

@@ -47,8 +47,6 @@ private:
         unsigned stencil = 0;
         glm::ivec2 size{};
         bool holds = false;  // Whether it holds what it is kept for.
-        // Whether it keeps its rows top first as the window does; such a texture is only blitted, never sampled.
-        bool rowsTopFirst = false;
     };
     void BindTexture();
     void UseShader(Shader shader, Engine::Rect view);
