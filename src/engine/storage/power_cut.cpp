@@ -64,6 +64,7 @@ struct State {
     int64_t steps = 0;
     // The step that the power goes at; 0 for none.
     int64_t cutAt = 0;
+    bool asKill = false;
     std::map<Identity, Followed> files;
     // By folder, in the order they were made.
     std::map<Identity, std::vector<Renamed>> renames;
@@ -218,6 +219,11 @@ std::string Settle(std::vector<Renamed>& renames, RandomGenerator& chance) {
 }
 
 [[noreturn]] void CutLocked(State& state) {
+    if (state.asKill) {
+        std::fputs(fmt::format("The process was killed at step {}.\n", state.steps).c_str(), stderr);
+        std::fflush(stderr);
+        std::_Exit(0);
+    }
     std::string line = fmt::format("The power was cut at step {}", state.steps);
     for (auto& [identity, file] : state.files) {
         if (!file.unsynced.empty()) line += "; " + Settle(file, state.chance);
@@ -278,10 +284,11 @@ bool Following() {
     return TheState().following.load(std::memory_order_relaxed);
 }
 
-void CutAt(int64_t steps) {
+void CutAt(int64_t steps, bool asKill) {
     State& state = TheState();
     const std::scoped_lock lock(state.mutex);
     state.cutAt = state.steps + std::max<int64_t>(steps, 1);
+    state.asKill = asKill;
 }
 
 void Cut() {

@@ -18,7 +18,8 @@ void Follow(uint64_t seed);
 bool Following();
 
 // The power goes in place of the STEPS-th write, truncation, sync or rename from now (1: the next one). Needs Follow.
-void CutAt(int64_t steps);
+// AS_KILL ends the process there as a kill does instead: all that the files were given stays.
+void CutAt(int64_t steps, bool asKill = false);
 // Drops or tears what each file has not synced, says so on standard error, and ends the process with status 0.
 [[noreturn]] void Cut();
 
