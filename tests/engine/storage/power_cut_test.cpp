@@ -135,6 +135,19 @@ TEST_F(PowerCutTest, TheCutComesInPlaceOfItsStep) {
     EXPECT_EQ(Files::Read(folder / "file"), "synced");
 }
 
+// A kill in place of the step leaves all that the file was given, synced or not.
+TEST_F(PowerCutTest, AKillInPlaceOfAStepKeepsWhatWasWritten) {
+    const std::string said = InChild([&] {
+        PowerCut::Follow(3);
+        const int descriptor = open((folder / "file").c_str(), O_RDWR | O_CREAT, 0644);
+        PowerCut::CutAt(2, true);
+        Put(descriptor, 0, "unsynced");
+        Put(descriptor, 0, "never!");
+    });
+    EXPECT_EQ(said, "The process was killed at step 2.\n");
+    EXPECT_EQ(Files::Read(folder / "file"), "unsynced");
+}
+
 // A rename that no sync of its folder made lasting is undone at the cut, and the file that it replaced is back as it
 // was; once the folder is synced, the rename stays whatever the seed.
 TEST_F(PowerCutTest, ARenameLastsOnlyOnceItsFolderIsSynced) {
