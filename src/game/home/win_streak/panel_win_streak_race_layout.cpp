@@ -92,6 +92,8 @@ PanelWinStreakRace& PanelWinStreakRace::Build(Node& root) {
     // The lava drifts slowly under the stones, between its rocky banks.
     Engine::Image& lava = Kit::Pin(Kit::Plate(root, "Lava", "lava/background", {1680, 2646}), At::kCenter);
     lava.SetRaycastTarget(true);
+    // Once the board has come in, nothing of the home screen below it is painted.
+    lava.SetOpaque(true);
     auto& drift = root.Add<MoveUIBackground>();
     drift.background = lava.GetNode();
     drift.moveSpeed = 12;
