@@ -1,4 +1,5 @@
 // Picks the ports and the services, and starts the game in a window.
+#include <csignal>
 #include <cstdlib>
 #include <iostream>
 #include <optional>
@@ -64,6 +65,9 @@ int main(int argc, char** argv) {
     }
     // The log asks nothing of the player, so it goes to its file only. What stops the game still prints its one line.
     Engine::Log::SetConsoleLevel(verbose ? std::optional(Engine::Log::Level::Info) : std::nullopt);
+    // A line for a pipe that nobody reads any more, such as a `| tee` whose terminal was closed, is dropped: the
+    // signal would end the game wherever it was, in a save or in the quit that SIGHUP starts.
+    std::signal(SIGPIPE, SIG_IGN);
 
     try {
         App::PlayInWindow(

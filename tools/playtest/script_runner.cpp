@@ -143,7 +143,9 @@ void ScriptRunner::Cut(const Command& command) {
     if (!Engine::PowerCut::Following()) throw UsageError("cut needs --power-cut");
     const double steps = command.Number(0);
     if (steps < 1) throw UsageError("cut wants a number of steps, 1 or more");
-    Engine::PowerCut::CutAt(int64_t(steps));
+    const bool asKill = command.arguments.size() > 1 && command.Word(1) == "kill";
+    if (command.arguments.size() > 1 && !asKill) throw UsageError("cut takes a number of steps, and kill or nothing");
+    Engine::PowerCut::CutAt(int64_t(steps), asKill);
 }
 
 void ScriptRunner::Kill(const Command& /*command*/) {

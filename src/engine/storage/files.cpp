@@ -75,11 +75,17 @@ int Sync(std::FILE* file) {
     return PowerCut::Following() ? PowerCut::Sync(fileno(file), sync) : sync();
 }
 
+int Rename(const fs::path& from, const fs::path& to) {
+    const auto rename = [&] { return std::rename(from.c_str(), to.c_str()); };
+    return PowerCut::Following() ? PowerCut::Rename(from, to, rename) : rename();
+}
+
 // A renamed file is on the disk for good only once its folder is: until then a power cut can bring the old one back.
 int SyncFolderOf(const fs::path& path) {
     const int folder = open(path.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (folder < 0) return -1;
-    const int synced = fsync(folder);
+    const auto sync = [folder] { return fsync(folder); };
+    const int synced = PowerCut::Following() ? PowerCut::SyncFolder(folder, sync) : sync();
     const int error = errno;
     close(folder);
     errno = error;
@@ -134,7 +140,7 @@ bool Write(const fs::path& path, std::string_view bytes) {
     const fs::path target = Resolve(path);
     const fs::path draft = target.string() + ".writing";
     const File file = Put(draft, "wb", bytes);
-    if (file && Sync(file.get()) == 0 && std::rename(draft.c_str(), target.c_str()) == 0) {
+    if (file && Sync(file.get()) == 0 && Rename(draft, target) == 0) {
         return SyncFolderOf(target) == 0 || ReportFailure(target);
     }
     ReportFailure(target);

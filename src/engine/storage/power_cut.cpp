@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -47,6 +48,15 @@ struct Followed {
     std::vector<Change> unsynced;
 };
 
+// A rename since its folder's last sync, with the file that it put out of the way, open so that it can come back.
+struct Renamed {
+    std::string from;
+    std::string to;
+    int replaced = -1;
+};
+
+using Identity = std::pair<dev_t, ino_t>;
+
 struct State {
     std::mutex mutex;
     std::atomic<bool> following{false};
@@ -54,7 +64,10 @@ struct State {
     int64_t steps = 0;
     // The step that the power goes at; 0 for none.
     int64_t cutAt = 0;
-    std::map<std::pair<dev_t, ino_t>, Followed> files;
+    bool asKill = false;
+    std::map<Identity, Followed> files;
+    // By folder, in the order they were made.
+    std::map<Identity, std::vector<Renamed>> renames;
 };
 
 State& TheState() {
@@ -167,10 +180,56 @@ std::string Settle(Followed& file, RandomGenerator& chance) {
     return done ? what : what + " (putting it back failed: " + std::strerror(errno) + ")";
 }
 
+std::string Renames(size_t count) {
+    return fmt::format("{} rename{}", count, count == 1 ? "" : "s");
+}
+
+// Puts the renamed file back under its old name, and the file that it replaced, as that now holds, back in its place.
+bool Undo(const Renamed& renamed) {
+    bool done = std::rename(renamed.to.c_str(), renamed.from.c_str()) == 0;
+    if (renamed.replaced < 0) return done;
+    struct stat facts{};
+    fstat(renamed.replaced, &facts);
+    const int back = open(renamed.to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, facts.st_mode & 07777);
+    done &= back >= 0 && WriteAt(back, 0, ReadAt(renamed.replaced, 0, facts.st_size));
+    if (back >= 0) close(back);
+    return done;
+}
+
+void Forget(std::vector<Renamed>& renames) {
+    for (const Renamed& renamed : renames) {
+        if (renamed.replaced >= 0) close(renamed.replaced);
+    }
+    renames.clear();
+}
+
+// What the cut leaves of one folder's renames, after the files' own bytes have been settled.
+std::string Settle(std::vector<Renamed>& renames, RandomGenerator& chance) {
+    // The folder's changes reached the disk in their order, up to any of them.
+    const size_t kept = chance.NextBits() % 2 == 0 ? 0 : chance.NextBits() % (renames.size() + 1);
+    bool done = true;
+    for (size_t later = renames.size(); later-- > kept;)
+        done &= Undo(renames[later]);
+    const std::string folder = std::filesystem::path(renames.front().to).parent_path().filename().string();
+    std::string what =
+        fmt::format("folder {}: of {} since its last sync, {} kept", folder, Renames(renames.size()), kept);
+    if (!done) what += fmt::format(" (putting it back failed: {})", std::strerror(errno));
+    Forget(renames);
+    return what;
+}
+
 [[noreturn]] void CutLocked(State& state) {
+    if (state.asKill) {
+        std::fputs(fmt::format("The process was killed at step {}.\n", state.steps).c_str(), stderr);
+        std::fflush(stderr);
+        std::_Exit(0);
+    }
     std::string line = fmt::format("The power was cut at step {}", state.steps);
     for (auto& [identity, file] : state.files) {
         if (!file.unsynced.empty()) line += "; " + Settle(file, state.chance);
+    }
+    for (auto& [identity, renames] : state.renames) {
+        if (!renames.empty()) line += "; " + Settle(renames, state.chance);
     }
     line += ".\n";
     std::fputs(line.c_str(), stderr);
@@ -206,6 +265,12 @@ int Changing(int descriptor, bool write, int64_t offset, int64_t length, const s
     return call();
 }
 
+std::optional<Identity> IdentityOf(const std::filesystem::path& path) {
+    struct stat facts{};
+    if (stat(path.c_str(), &facts) != 0) return std::nullopt;
+    return Identity{facts.st_dev, facts.st_ino};
+}
+
 }  // namespace
 
 void Follow(uint64_t seed) {
@@ -219,10 +284,11 @@ bool Following() {
     return TheState().following.load(std::memory_order_relaxed);
 }
 
-void CutAt(int64_t steps) {
+void CutAt(int64_t steps, bool asKill) {
     State& state = TheState();
     const std::scoped_lock lock(state.mutex);
     state.cutAt = state.steps + std::max<int64_t>(steps, 1);
+    state.asKill = asKill;
 }
 
 void Cut() {
@@ -251,6 +317,36 @@ int Sync(int descriptor, const std::function<int()>& sync) {
         if (const auto found = state.files.find({facts.st_dev, facts.st_ino}); found != state.files.end()) {
             close(found->second.descriptor);
             state.files.erase(found);
+        }
+    }
+    return result;
+}
+
+int Rename(const std::string& from, const std::string& to, const std::function<int()>& rename) {
+    State& state = TheState();
+    const std::scoped_lock lock(state.mutex);
+    Step();
+    const auto folder = IdentityOf(std::filesystem::path(to).parent_path());
+    const int replaced = open(to.c_str(), O_RDONLY | O_CLOEXEC);
+    const int result = rename();
+    if (result == 0 && folder) {
+        state.renames[*folder].push_back(Renamed{.from = from, .to = to, .replaced = replaced});
+    } else if (replaced >= 0) {
+        close(replaced);
+    }
+    return result;
+}
+
+int SyncFolder(int descriptor, const std::function<int()>& sync) {
+    State& state = TheState();
+    const std::scoped_lock lock(state.mutex);
+    Step();
+    const int result = sync();
+    struct stat facts{};
+    if (result == 0 && fstat(descriptor, &facts) == 0) {
+        if (const auto found = state.renames.find({facts.st_dev, facts.st_ino}); found != state.renames.end()) {
+            Forget(found->second);
+            state.renames.erase(found);
         }
     }
     return result;

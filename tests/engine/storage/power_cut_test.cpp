@@ -1,8 +1,10 @@
 #include "engine/storage/power_cut.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include <fcntl.h>
@@ -73,7 +75,7 @@ TEST_F(PowerCutTest, WhatWasNotSyncedIsDroppedOrTornAtOneSector) {
             Put(descriptor, 4000, std::string(2000, 'c'));
             PowerCut::Cut();
         });
-        EXPECT_NE(said.find("The power was cut at step 5; file: "), std::string::npos) << said;
+        EXPECT_NE(said.find("The power was cut at step 7; file: "), std::string::npos) << said;
         const std::string left = Files::Read(folder / "file").value_or("");
         ASSERT_GE(left.size(), synced.size());
         ASSERT_LE(left.size(), last.size());
@@ -131,6 +133,80 @@ TEST_F(PowerCutTest, TheCutComesInPlaceOfItsStep) {
     });
     EXPECT_EQ(said, "The power was cut at step 3.\n");
     EXPECT_EQ(Files::Read(folder / "file"), "synced");
+}
+
+// A kill in place of the step leaves all that the file was given, synced or not.
+TEST_F(PowerCutTest, AKillInPlaceOfAStepKeepsWhatWasWritten) {
+    const std::string said = InChild([&] {
+        PowerCut::Follow(3);
+        const int descriptor = open((folder / "file").c_str(), O_RDWR | O_CREAT, 0644);
+        PowerCut::CutAt(2, true);
+        Put(descriptor, 0, "unsynced");
+        Put(descriptor, 0, "never!");
+    });
+    EXPECT_EQ(said, "The process was killed at step 2.\n");
+    EXPECT_EQ(Files::Read(folder / "file"), "unsynced");
+}
+
+// A rename that no sync of its folder made lasting is undone at the cut, and the file that it replaced is back as it
+// was; once the folder is synced, the rename stays whatever the seed.
+TEST_F(PowerCutTest, ARenameLastsOnlyOnceItsFolderIsSynced) {
+    const fs::path file = folder / "file";
+    const fs::path draft = folder / "draft";
+    for (const bool folderSynced : {false, true}) {
+        int undone = 0;
+        for (uint64_t seed = 1; seed <= 8; ++seed) {
+            SCOPED_TRACE(testing::Message() << "folder synced " << folderSynced << ", seed " << seed);
+            InChild([&] {
+                PowerCut::Follow(seed);
+                Files::Write(file, "old");
+                Files::Write(draft, "new");
+                PowerCut::Rename(draft, file, [&] { return std::rename(draft.c_str(), file.c_str()); });
+                if (folderSynced) {
+                    const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+                    PowerCut::SyncFolder(descriptor, [&] { return fsync(descriptor); });
+                }
+                PowerCut::Cut();
+            });
+            if (Files::Read(file) == "old") {
+                ++undone;
+                EXPECT_EQ(Files::Read(draft), "new");
+            } else {
+                EXPECT_EQ(Files::Read(file), "new");
+                EXPECT_FALSE(Files::Exists(draft));
+            }
+        }
+        if (folderSynced) {
+            EXPECT_EQ(undone, 0);
+        } else {
+            EXPECT_GT(undone, 0);
+            EXPECT_LT(undone, 8);
+        }
+    }
+}
+
+// A file written whole holds the old bytes or the new ones at whichever step of its write the power goes, and once the
+// write has returned, the new ones.
+TEST_F(PowerCutTest, AFileWrittenWholeIsOldOrNewAtEveryStepAndNewOnceWritten) {
+    const fs::path file = folder / "file";
+    for (int64_t step = 1;; ++step) {
+        SCOPED_TRACE(step);
+        const std::string said = InChild([&] {
+            PowerCut::Follow(static_cast<uint64_t>(step));
+            Files::Write(file, "the old, longer bytes");
+            PowerCut::CutAt(step);
+            if (Files::Write(file, "new")) std::fputs("written\n", stderr);
+            PowerCut::Cut();
+        });
+        const std::optional<std::string> left = Files::Read(file);
+        const bool written = said.starts_with("written\n");
+        if (written) {
+            EXPECT_EQ(left, "new");
+            break;
+        }
+        EXPECT_TRUE(left == "the old, longer bytes" || left == "new") << said;
+        ASSERT_LT(step, 10) << said;
+    }
 }
 
 }  // namespace

@@ -585,5 +585,37 @@ TEST_F(HomeScreen, TheRewardPopupSpreadsItsRewardsAndClosesOnlyOnceTheHintShows)
     EXPECT_EQ(Coins().CurrentValue(), 500);
 }
 
+TEST_F(HomeScreen, TheRewardPopupKeepsEveryRewardOfABundleClearOfTheOthersAndOnTheScreen) {
+    Boot(5);
+    ASSERT_TRUE(PlayUntil(Idle));
+    // The largest bundle, in its order: coins, the four boosters, the two power-ups and a time of free lives.
+    const std::vector<RewardConfig> bundle = {{IDs::RwType::r_Currency, IDs::c_Coin, 5500},
+                                              {IDs::RwType::r_Booster, IDs::b_Tray, 4},
+                                              {IDs::RwType::r_Booster, IDs::b_Magnet, 4},
+                                              {IDs::RwType::r_Booster, IDs::b_ShoppingCart, 4},
+                                              {IDs::RwType::r_Booster, IDs::b_Shuffle, 4},
+                                              {IDs::RwType::r_PowerUp, IDs::p_Hammer, 3},
+                                              {IDs::RwType::r_PowerUp, IDs::p_Wand, 3},
+                                              {IDs::RwType::r_InfDuration, int(IDs::InfDuration::inf_Live), 21600}};
+    for (const size_t count : {2u, 5u, 6u, 8u}) {
+        SCOPED_TRACE(count);
+        HomeUIRoot::PanelHome()->ShowPopupReward({bundle.begin(), bundle.begin() + count});
+        auto* popup = dynamic_cast<PopupReward*>(HomeUIRoot::PanelHome()->TopPanel());
+        ASSERT_NE(popup, nullptr);
+        ASSERT_TRUE(PlayUntil([&] { return !popup->IsLocked(); }, 5));
+        const Engine::Rect screen = BoundsOf(popup->GetNode());
+        const std::vector<RewardView*> views = popup->ShownViews();
+        ASSERT_EQ(views.size(), count);
+        for (size_t i = 0; i < views.size(); ++i) {
+            const Engine::Rect view = BoundsOf(views[i]->GetNode());
+            EXPECT_TRUE(screen.Contains(view.Min()) && screen.Contains(view.Max())) << i;
+            for (size_t j = 0; j < i; ++j)
+                EXPECT_FALSE(view.Overlaps(BoundsOf(views[j]->GetNode()))) << j << " " << i;
+        }
+        popup->Back();
+        ASSERT_TRUE(PlayUntil([&] { return Idle() && !popup->Displayed(); }));
+    }
+}
+
 }  // namespace
 }  // namespace Game

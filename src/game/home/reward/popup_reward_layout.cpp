@@ -21,12 +21,14 @@ PopupReward& PopupReward::Build(Engine::Node& root) {
 
     Engine::Node& circle = Kit::Box(stage, "Rewards", {900, 520});
     Kit::Rays(circle, 760);
-    Engine::Node& holder = Kit::Pin(Kit::Box(circle, "Views", {10, 10}), At::kCenter, {0, -260});
+    // Eight rewards, the most that a bundle holds, stand five and three on two arcs; these spans keep every pair of
+    // views apart, the inner three included, and the fan within the screen's width.
+    Engine::Node& holder = Kit::Pin(Kit::Box(circle, "Views", {10, 10}), At::kCenter, {0, -370});
     auto& arranger = holder.Add<Quendel::UICircleArranger>();
-    arranger.radius = 420;
-    arranger.radiusStep = 230;
-    arranger.maxDegree = 120;
-    arranger.maxDegreeBetween = 30;
+    arranger.radius = 530;
+    arranger.radiusStep = 240;
+    arranger.maxDegree = 100;
+    arranger.maxDegreeBetween = 40;
     arranger.scaleOverLifeTime = Engine::Curve{{0, 0}, {0.7f, 1.15f}, {1, 1}};
     arranger.positionXOverMoveTime = Engine::Curve::Linear();
     arranger.positionYOverMoveTime = Engine::Curve{{0, 0, 0, 2}, {1, 1, 0, 0}};
