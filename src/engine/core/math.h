@@ -66,6 +66,9 @@ struct Rect {
     constexpr Vec2 Max() const { return {x + width, y + height}; }
     constexpr Vec2 Size() const { return {width, height}; }
     constexpr Vec2 Center() const { return {x + width / 2, y + height / 2}; }
+    constexpr float Area() const { return width * height; }
+    // Whether it holds no pixel: no width or height, or one that is not a number.
+    constexpr bool IsEmpty() const { return !(width > 0 && height > 0); }
     constexpr bool Contains(Vec2 point) const {
         return point.x >= x && point.x < x + width && point.y >= y && point.y < y + height;
     }

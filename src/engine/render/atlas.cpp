@@ -38,7 +38,7 @@ std::optional<Rect> SpriteEntry::SheetUv(float pixelsPerArtUnit) const {
     }
 
     SheetSlot& slot = source->slots[level];
-    const auto paint = [from = source, level] {
+    const auto paint = [from = source, level](GraphicsDevice& /*device*/) {
         Bitmap pixels = from->Load();
         for (int i = 0; i < level; ++i) {
             pixels = pixels.Halved();

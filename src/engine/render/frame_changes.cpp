@@ -24,36 +24,17 @@ size_t QuadCount(const RenderFrame& frame) {
     return frame.vertices.size() / kCorners;
 }
 
-// The batch that holds a quad, found by stepping from the one found last: the walk over two frames goes forward, and
-// looks only a little way ahead.
-class BatchCursor {
-public:
-    explicit BatchCursor(const RenderFrame& frame) : _batches(frame.batches) {}
-
-    size_t Of(size_t quad) {
-        if (_batches.empty()) return SIZE_MAX;
-        while (_at + 1 < _batches.size() && quad >= _batches[_at + 1].firstQuad)
-            ++_at;
-        while (_at > 0 && quad < _batches[_at].firstQuad)
-            --_at;
-        return _at;
-    }
-
-private:
-    std::span<const DrawBatch> _batches;
-    size_t _at = 0;
-};
+// The batch that holds a quad, counted from 1; 0 before the first.
+size_t BatchOf(const RenderFrame& frame, size_t quad) {
+    return size_t(std::ranges::upper_bound(frame.batches, quad, {}, &DrawBatch::firstQuad) - frame.batches.begin());
+}
 
 // A quad paints the same pixels in the same way in both frames when its corners and its batch are the same. Its
 // batch's place counts, since the stencil is cleared and masks are drawn between batches.
 class QuadMatcher {
 public:
     QuadMatcher(const RenderFrame& before, const RenderFrame& after)
-        : _before(before),
-          _after(after),
-          _beforeBatches(before),
-          _afterBatches(after),
-          _sameBatches(std::ranges::equal(before.batches, after.batches)) {}
+        : _before(before), _after(after), _sameBatches(std::ranges::equal(before.batches, after.batches)) {}
 
     // How many quads from `quad` on are alike to the bit in both, at the same place in the same batches: at rest that
     // is nearly all of them, and a block of them is compared at once.
@@ -75,18 +56,16 @@ public:
         return end - quad;
     }
 
-    bool Same(size_t i, size_t j) {
+    bool Same(size_t i, size_t j) const {
         if (i >= QuadCount(_before) || j >= QuadCount(_after)) return false;
         return std::ranges::equal(_before.vertices.subspan(i * kCorners, kCorners),
                                   _after.vertices.subspan(j * kCorners, kCorners)) &&
-               _beforeBatches.Of(i) == _afterBatches.Of(j);
+               BatchOf(_before, i) == BatchOf(_after, j);
     }
 
 private:
     const RenderFrame& _before;
     const RenderFrame& _after;
-    BatchCursor _beforeBatches;
-    BatchCursor _afterBatches;
     bool _sameBatches = false;
 };
 
@@ -96,15 +75,8 @@ Rect ToPixels(const RenderFrame& frame, Rect world) {
     const Vec2 max = frame.viewport.Min() + (world.Max() - frame.view.Min()) * scale;
     // Whole pixels, and one more all round for rounding, within the viewport.
     const Rect shown = Rect::FromMinMax(glm::floor(min) - 1.0f, glm::ceil(max) + 1.0f).Intersection(frame.viewport);
-    if (shown.width <= 0 || shown.height <= 0) return {};
+    if (shown.IsEmpty()) return {};
     return Rect::FromMinMax(glm::floor(shown.Min()), glm::ceil(shown.Max()));
-}
-
-// The rectangle that holds both, either of which may be nothing.
-Rect Joined(Rect a, Rect b) {
-    const auto nothing = [](Rect rect) { return !(rect.width > 0 && rect.height > 0); };
-    if (nothing(a)) return b;
-    return nothing(b) ? a : a.Union(b);
 }
 
 // The pixels of each of `count` quads from `first` on, on the surface of `shown`; returns what they reach together.
@@ -113,7 +85,7 @@ Rect AddQuads(Region& region, const RenderFrame& frame, size_t first, size_t cou
     for (size_t quad = first; quad < first + count; ++quad) {
         const Rect pixels = ToPixels(shown, BoundsOf(frame.vertices.subspan(quad * kCorners, kCorners)));
         region.Add(pixels);
-        reached = Joined(reached, pixels);
+        reached = reached.Union(pixels);
     }
     return reached;
 }
@@ -127,7 +99,7 @@ FrameChanges CompareFrames(const RenderFrame& before, const RenderFrame& after) 
         after.view.height <= 0) {
         return {.changed = Region::Everywhere()};
     }
-    const float halfViewport = after.viewport.width * after.viewport.height / 2;
+    const float halfViewport = after.viewport.Area() / 2;
 
     // Walks both lists of quads in step. Where they part, the nearest quad at which they meet again is looked for,
     // so that one quad put in or taken out does not make all that follows it differ.
@@ -165,8 +137,7 @@ FrameChanges CompareFrames(const RenderFrame& before, const RenderFrame& after) 
                 break;
             }
         }
-        const Rect pixels =
-            Joined(AddQuads(changed, before, i, gone, after), AddQuads(changed, after, j, added, after));
+        const Rect pixels = AddQuads(changed, before, i, gone, after).Union(AddQuads(changed, after, j, added, after));
         edits.push_back({.beforeQuad = i, .gone = gone, .afterQuad = j, .added = added, .pixels = pixels});
         i += gone;
         j += added;

@@ -86,18 +86,6 @@ struct RenderFrame {
     Region outline;
 };
 
-// Quads to be painted into a picture of their own, over transparent black, just as a frame of that surface, viewport
-// and view would paint them: the picture is the part `area` of it, in whole pixels from the bottom left of the surface,
-// which may reach beyond it.
-struct PictureFrame {
-    glm::ivec2 surfaceSize{};
-    Rect viewport;
-    Rect view;
-    Rect area;
-    std::span<const Vertex> vertices;
-    std::span<const DrawBatch> batches;
-};
-
 class GraphicsDevice {
 public:
     static constexpr int kTextureWidth = 4096;
@@ -118,9 +106,11 @@ public:
     virtual bool KeepsBelow() const { return false; }
     // Whether PaintPicture paints: a device that cannot gives a transparent picture.
     virtual bool PaintsPictures() const { return false; }
-    // Paints quads that sample the texture into a picture, top row first, leaving the surface as it is.
-    virtual Bitmap PaintPicture(const PictureFrame& frame) {
-        return Bitmap(int(frame.area.width), int(frame.area.height));
+    // Paints the frame's quads into a picture of their own over transparent black, just as the frame would paint them,
+    // top row first, leaving the surface as it is: the part `area` of it, in whole pixels from the bottom left of the
+    // surface, which may reach beyond it. Its paint, colours and below are not looked at.
+    virtual Bitmap PaintPicture(const RenderFrame& /*frame*/, Rect area) {
+        return Bitmap(int(area.width), int(area.height));
     }
     // What the last Draw left on the surface; call it before the frame is presented.
     virtual Bitmap ReadSurface() = 0;

@@ -6,17 +6,9 @@
 namespace Engine {
 namespace {
 
-float AreaOf(Rect rect) {
-    return rect.width * rect.height;
-}
-
-bool IsNothing(Rect rect) {
-    return !(rect.width > 0 && rect.height > 0);
-}
-
 // What painting the two as one costs beyond painting them apart, where pixels that both hold are painted twice.
 float CostOfMerging(Rect a, Rect b) {
-    return AreaOf(a.Union(b)) - AreaOf(a) - AreaOf(b) - Region::kRectCost;
+    return a.Union(b).Area() - a.Area() - b.Area() - Region::kRectCost;
 }
 
 }  // namespace
@@ -30,17 +22,13 @@ Region Region::Everywhere() {
 float Region::Area() const {
     float area = 0;
     for (const Rect& rect : Rects()) {
-        area += AreaOf(rect);
+        area += rect.Area();
     }
     return area;
 }
 
-bool Region::Holds(Rect rect) const {
-    return _everywhere || std::ranges::any_of(Rects(), [&](const Rect& own) { return own.Union(rect) == own; });
-}
-
 void Region::Add(Rect rect) {
-    if (_everywhere || IsNothing(rect)) return;
+    if (_everywhere || rect.IsEmpty()) return;
     // A merged rectangle may now be worth merging with another one.
     for (size_t i = 0; i < _count;) {
         if (CostOfMerging(_rects[i], rect) <= 0) {

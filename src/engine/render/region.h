@@ -29,8 +29,6 @@ public:
     std::span<const Rect> Rects() const { return {_rects.data(), _count}; }
     // The sum of the rectangles' areas: what painting them costs.
     float Area() const;
-    // Whether one of its rectangles holds all of `rect`.
-    bool Holds(Rect rect) const;
 
     // Takes in a rectangle, merging it with those that it would cost more to paint apart than as one. One of no area
     // is nothing.

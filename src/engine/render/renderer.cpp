@@ -106,10 +106,8 @@ void Submit(GraphicsDevice& device) {
     // New art may be put where other art was, so what is drawn from there changes too.
     const std::optional<std::span<const Rect>> sent = TextureSheet::Shared().Upload(device);
     FrameChanges changes = sent ? ChangesOnDevice(state, device) : FrameChanges{.changed = Region::Everywhere()};
-    if (state.submittedTo != &device) {
-        state.damage = {};
-        state.underlay.Clear();
-    }
+    // A frame for another device changed everywhere, which clears the underlay below.
+    if (state.submittedTo != &device) state.damage = {};
     if (changes.changed.IsEverywhere() || !device.KeepsBelow()) {
         state.underlay.Clear();
     } else {

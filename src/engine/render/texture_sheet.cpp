@@ -34,10 +34,6 @@ TextureSheet::TextureSheet() : _packer(std::make_unique<Packer>()) {
 
 TextureSheet::~TextureSheet() = default;
 
-bool TextureSheet::Place(SheetSlot& slot, glm::ivec2 size, std::function<Bitmap()> paint) {
-    return Place(slot, size, [paint = std::move(paint)](GraphicsDevice& /*device*/) { return paint(); });
-}
-
 bool TextureSheet::Place(SheetSlot& slot, glm::ivec2 size, std::function<Bitmap(GraphicsDevice&)> paint, bool spare) {
     // A spare one leaves the last rows to what is needed.
     const int reach = spare ? kSpareRows : GraphicsDevice::kTextureHeight;

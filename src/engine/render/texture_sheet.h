@@ -38,11 +38,10 @@ public:
     ~TextureSheet();
 
     bool Holds(const SheetSlot& slot) const { return slot.generation == _generation; }
-    // False when there is no room. `paint` is kept, and must give a bitmap of that size. Room given back is used first.
-    bool Place(SheetSlot& slot, glm::ivec2 size, std::function<Bitmap()> paint);
-    // The same for a picture that the device paints from what is on the sheet already: it is sent after all that was
-    // placed before it, every time that those are sent again. A `spare` one, which is only worth having while there is
-    // room to spare, finds none once the sheet is nearly full, and that is not taken for an overflow.
+    // False when there is no room. `paint` is kept, and must give a bitmap of that size; it is called after all that
+    // was placed before it, every time that those are sent again, so that a picture may be painted by the device from
+    // what is on the sheet already. Room given back is used first. A `spare` one, which is only worth having while
+    // there is room to spare, finds none once the sheet is nearly full, and that is not taken for an overflow.
     bool Place(SheetSlot& slot, glm::ivec2 size, std::function<Bitmap(GraphicsDevice&)> paint, bool spare = false);
     // Gives the slot's room back and lets its paint go; the slot then holds nothing. Nothing happens to a slot that the
     // sheet does not hold.

@@ -6,10 +6,6 @@
 namespace Engine {
 namespace {
 
-float AreaOf(Rect rect) {
-    return rect.width * rect.height;
-}
-
 bool Holds(Rect outer, Rect inner) {
     return outer.Union(inner) == outer;
 }
@@ -22,7 +18,7 @@ std::vector<Rect> Around(Rect box, Rect hole) {
                             {box.x, holeTop, box.width, boxTop - holeTop},
                             {box.x, hole.y, hole.x - box.x, hole.height},
                             {hole.x + hole.width, hole.y, box.x + box.width - hole.x - hole.width, hole.height}};
-    std::erase_if(bands, [](Rect band) { return !(band.width > 0 && band.height > 0); });
+    std::erase_if(bands, [](Rect band) { return band.IsEmpty(); });
     return bands;
 }
 
@@ -33,6 +29,18 @@ size_t FirstChangeWithin(Rect rect, std::span<const QuadEdit> edits, size_t same
         if (edit.pixels.Overlaps(rect)) first = std::min(first.value_or(edit.afterQuad), edit.afterQuad);
     }
     return first.value_or(sameLeading);
+}
+
+// Whether a frame's quads may be cut in two before quad `cut`: those after it test no stencil bit that those before it
+// set, so that they may be drawn over a stencil that is cleared.
+bool MeetsNoMaskFromBefore(std::span<const DrawBatch> batches, uint32_t cut) {
+    uint8_t set = 0;
+    for (const DrawBatch& batch : batches) {
+        set &= uint8_t(~batch.clearBits);
+        if (batch.firstQuad + batch.quadCount > cut && (batch.stencil.testBits & set) != 0) return false;
+        if (batch.firstQuad < cut) set |= batch.stencil.writeBit;
+    }
+    return true;
 }
 
 // As many quads as `quads` at most that a frame may be cut before: at the start of a batch where masks need that.
@@ -47,16 +55,6 @@ uint32_t CutAtMost(std::span<const DrawBatch> batches, uint32_t quads) {
 }
 
 }  // namespace
-
-bool MeetsNoMaskFromBefore(std::span<const DrawBatch> batches, uint32_t cut) {
-    uint8_t set = 0;
-    for (const DrawBatch& batch : batches) {
-        set &= uint8_t(~batch.clearBits);
-        if (batch.firstQuad + batch.quadCount > cut && (batch.stencil.testBits & set) != 0) return false;
-        if (batch.firstQuad < cut) set |= batch.stencil.writeBit;
-    }
-    return true;
-}
 
 void Underlay::Follow(std::span<const QuadEdit> edits) {
     std::erase_if(_pieces, [&](BelowPiece& piece) {
@@ -113,7 +111,7 @@ Underlay::Plan Underlay::Use(const Region& paint, std::span<const QuadEdit> edit
         // does one that pulses.
         const auto grows = std::ranges::find_if(_pieces, [&](const BelowPiece& piece) {
             return piece.quads == quads && piece.rect.Overlaps(rect) &&
-                   AreaOf(piece.rect.Union(rect)) * 4 <= float(surfaceSize.x) * float(surfaceSize.y);
+                   piece.rect.Union(rect).Area() * 4 <= float(surfaceSize.x) * float(surfaceSize.y);
         });
         BelowPiece made{rect, quads};
         std::vector<Rect> painted{rect};

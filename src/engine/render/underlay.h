@@ -44,8 +44,4 @@ private:
     std::vector<BelowPiece> _pieces;
 };
 
-// Whether a frame's quads may be cut in two before quad `cut`: those after it test no stencil bit that those before it
-// set, so that they may be drawn over a stencil that is cleared.
-bool MeetsNoMaskFromBefore(std::span<const DrawBatch> batches, uint32_t cut);
-
 }  // namespace Engine

@@ -49,7 +49,8 @@ Rect Glyph::Bounds() const {
 
 std::optional<Rect> Glyph::SheetUv() {
     TextureSheet& sheet = TextureSheet::Shared();
-    if (!sheet.Holds(_slot) && !sheet.Place(_slot, _size, [this] { return Rasterise(); })) return std::nullopt;
+    if (!sheet.Holds(_slot) && !sheet.Place(_slot, _size, [this](GraphicsDevice& /*device*/) { return Rasterise(); }))
+        return std::nullopt;
     return _slot.Uv(Rect::FromMinMax(Vec2(kRim), Vec2(_size) - kRim));
 }
 

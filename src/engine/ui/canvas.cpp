@@ -1,7 +1,6 @@
 #include "engine/ui/canvas.h"
 
 #include <ranges>
-#include <typeinfo>
 #include <vector>
 
 #include "engine/core/immortal.h"
@@ -42,7 +41,7 @@ void DrawTree(const Node& node, const Canvas& drawing, DrawList& list, Paint pai
     PictureCache* cache = nullptr;
     for (CanvasElement& element : elements) {
         element.Tone(paint);
-        if (!whole && typeid(element) == typeid(PictureCache)) cache = static_cast<PictureCache*>(&element);
+        if (!whole && cache == nullptr) cache = ComponentCast<PictureCache>(&element);
     }
     if (belongs && paint.tint.a > 0) {
         if (!elements.empty()) list.SetTransform(node.WorldMatrix());

@@ -215,18 +215,16 @@ bool PictureCache::Paint(const DrawList& list, const Frame& frame, const Pose& p
     if (size.x > kLargestSide || size.y > kLargestSide || size.x * size.y > kLargestArea) return false;
     auto quads = std::make_shared<Quads>();
     quads->Take(_posed);
-    const PictureFrame painted{
-        .surfaceSize = frame.surfaceSize,
-        .viewport = frame.viewport,
-        .view = frame.view,
-        .area = {frame.viewport.x + min.x, frame.viewport.y + min.y, float(size.x), float(size.y)}};
+    const Rect area{frame.viewport.x + min.x, frame.viewport.y + min.y, float(size.x), float(size.y)};
     Picture picture{
         .pose = pose, .pixels = {min.x, min.y, float(size.x), float(size.y)}, .frame = frame, .quads = quads};
-    const auto paint = [quads, painted](GraphicsDevice& device) {
-        PictureFrame each = painted;
-        each.vertices = quads->vertices;
-        each.batches = quads->batches;
-        return device.PaintPicture(each);
+    const auto paint = [quads, frame, area](GraphicsDevice& device) {
+        return device.PaintPicture({.surfaceSize = frame.surfaceSize,
+                                    .viewport = frame.viewport,
+                                    .view = frame.view,
+                                    .vertices = quads->vertices,
+                                    .batches = quads->batches},
+                                   area);
     };
     // Only the first is needed: another is not worth clearing the sheet for.
     const bool placed = TextureSheet::Shared().Place(picture.slot, size, paint, !_pictures.empty());

@@ -1,26 +1,19 @@
 // Paints the graphics on and below its node into a picture of their own, and shows that one picture under the node's
 // transform for as long as they would draw just the same in the node's own space. Many layers that only move, turn or
-// scale together, as a pulsing button does, then cost one layer a frame: on a software rasteriser, which pays for every
-// layer of every pixel, that is most of what they cost. It suits what seldom changes within: a step, as a label that
-// ticks takes, is painted into the picture again at once; while what it holds keeps changing, that is drawn as it is,
-// and it is a picture again once it has held still for a few frames.
+// scale together, as a pulsing button does, then cost one layer a frame, which is most of what they cost a software
+// rasteriser. It suits what seldom changes within: a step, as a label that ticks takes, is painted again at once; what
+// keeps changing is drawn as it is until it has held still for a few frames.
 //
-// A picture is painted as the subtree lies on the screen's pixels at that moment, by the frame's own arithmetic, and it
-// is shown as painted only while the subtree draws the very quads that it was painted from: it is then the subtree
-// drawn as it is, pixel for pixel. Nothing less will do, for a glyph's edge is steep, a pixel wide at any size: a
-// corner a rounding away can put it on the other side of a pixel's centre and change that pixel by up to the glyph's
-// gain, some 30 levels of 255 on the play button. A pulse's two scales on either side of its smallest are such a
-// pair, the sines of 225 and 315 degrees parting in their last bit. So a pose that is one already painted but for a
-// rounding or a move by whole pixels is shown from that picture, moved by those pixels, which may show such an edge as
-// far off; under another pose (a scale, a turn, or a move by part of a pixel) a picture can only be resampled, which
-// softens its edges by up to half a pixel. Once what it holds has held still for a while, each pose that comes back,
-// as a pulse's do, or that the node holds for a few frames gets a picture of its own, up to a few dozen of them; until
-// then, and for poses that pass at once, as in a drag, the nearest picture is shown so.
+// A picture is shown as painted only while the subtree draws the very quads that it was painted from, by the frame's
+// own arithmetic: a glyph's edge is a pixel wide at any size, and a corner a rounding away can move it across a pixel's
+// centre, some 30 levels of 255 on the play button (a pulse's scales on either side of its smallest part so in their
+// last bit). A pose that is a painted one but for that or a move by whole pixels is shown from that picture, moved;
+// another is resampled, which softens edges by up to half a pixel. Once it has held still for a while, each pose that
+// the node holds or comes back to gets a picture of its own, up to a few dozen.
 //
 // Even as painted, a pixel that the subtree only partly covers, as along its soft rims, may be 2 levels off: the
-// picture holds its layers laid on one another, to the nearest of 255 levels, and is laid on what lies below in one
-// step, where drawn as it is each layer is laid on that in turn and rounded. An 8-bit picture cannot do better without
-// holding what lies below as well.
+// picture's layers are blended once, to 8 bits, and then on what lies below, where drawn as it is each layer is blended
+// on that in turn. An 8-bit picture cannot do better without holding what lies below as well.
 #pragma once
 
 #include <cstdint>

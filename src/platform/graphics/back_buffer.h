@@ -33,34 +33,26 @@ private:
 
 class BackBuffer final : public PaintTarget {
 public:
-    // Looks at what the window system of the current context offers, through GLX or EGL. Offers nothing on a window
-    // that is not on a display.
-    BackBuffer(SDL_Window* window, bool glx);
+    // Looks at what GLX offers for the current context. Offers nothing on a window that is not on a display.
+    explicit BackBuffer(SDL_Window* window);
 
     // Whether what it holds lasts from one frame to the next as far as the game can tell, so that a frame may be
     // painted into it only where it changed: its age is known, or a part of it can be shown without a swap, which
     // leaves it as it was.
-    bool Lasts() const { return _queryAge || _copyPart != nullptr; }
+    bool Lasts() const { return _queryDrawable != nullptr || _copyPart != nullptr; }
 
     int Age() const override;
     void WillPaint(const Engine::Region& area, glm::ivec2 size) override;
-    // Shows what it holds: only `changed`, each of its rectangles for itself, where the window system allows that;
-    // all of it otherwise.
+    // Shows what it holds: only `changed`, each of its rectangles copied for itself, where GLX allows that; all of it
+    // otherwise.
     void Present(const Engine::Region& changed);
 
 private:
     SDL_Window* _window = nullptr;
     void* _display = nullptr;
-    void* _surface = nullptr;
     unsigned long _drawable = 0;
-    // GLX
     int (*_queryDrawable)(void*, unsigned long, int, unsigned*) = nullptr;
     void (*_copyPart)(void*, unsigned long, int, int, int, int) = nullptr;
-    // EGL
-    unsigned (*_querySurface)(void*, void*, int32_t, int32_t*) = nullptr;
-    unsigned (*_swapWithDamage)(void*, void*, const int32_t*, int32_t) = nullptr;
-    unsigned (*_setDamage)(void*, void*, int32_t*, int32_t) = nullptr;
-    bool _queryAge = false;
     // The last frame was shown by copying it, so that the back buffer still holds it.
     bool _copiedLast = false;
     SwapAges _ages;

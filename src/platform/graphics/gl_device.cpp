@@ -353,8 +353,9 @@ bool GlDevice::Keep(Offscreen& offscreen, glm::ivec2 size, bool toBlit) {
     if (_offscreenUnavailable || (toBlit && !_blits) || size.x <= 0 || size.y <= 0) return false;
     Release(offscreen);
     offscreen.size = size;
-    offscreen.rowsTopFirst = toBlit && _rowsTopFirst != nullptr;
-    const GLenum format = offscreen.rowsTopFirst ? GL_BGRA_EXT : GL_RGBA;
+    // Its rows top first, as the window keeps them, only for a texture that is blitted and never sampled.
+    const bool rowsTopFirst = toBlit && _rowsTopFirst != nullptr;
+    const GLenum format = rowsTopFirst ? GL_BGRA_EXT : GL_RGBA;
     glGenTextures(1, &offscreen.texture);
     glBindTexture(GL_TEXTURE_2D, offscreen.texture);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
@@ -371,12 +372,12 @@ bool GlDevice::Keep(Offscreen& offscreen, glm::ivec2 size, bool toBlit) {
     glBindFramebuffer(GL_FRAMEBUFFER, offscreen.framebuffer);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, offscreen.texture, 0);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, offscreen.stencil);
-    if (offscreen.rowsTopFirst) _rowsTopFirst(GL_FRAMEBUFFER, GL_FRAMEBUFFER_FLIP_Y_MESA, GL_TRUE);
+    if (rowsTopFirst) _rowsTopFirst(GL_FRAMEBUFFER, GL_FRAMEBUFFER_FLIP_Y_MESA, GL_TRUE);
     const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
     glBindFramebuffer(GL_FRAMEBUFFER, GLuint(target));
     // One in the window's order is made again in the usual one; a driver that cannot draw into such a texture is not
     // asked again.
-    if (!complete && offscreen.rowsTopFirst) {
+    if (!complete && rowsTopFirst) {
         Release(offscreen);
         _rowsTopFirst = nullptr;
         return Keep(offscreen, size, toBlit);
@@ -455,12 +456,12 @@ void GlDevice::DrawQuads(Shader shader, uint32_t first, uint32_t count, Engine::
     glDrawElements(GL_TRIANGLES, GLsizei(count * 6), GL_UNSIGNED_SHORT, nullptr);
 }
 
-Engine::Bitmap GlDevice::PaintPicture(const Engine::PictureFrame& frame) {
+Engine::Bitmap GlDevice::PaintPicture(const Engine::RenderFrame& frame, Engine::Rect area) {
     // Painted with the frame's own viewport, into the layout that the window has, a picture holds just what the frame
     // would: a viewport moved by whole pixels rounds the corners a little otherwise, which shows where a steep edge
     // lies on a pixel's centre. One that reaches off the surface is painted with the viewport moved.
-    const glm::ivec2 corner = frame.area.Min();
-    const glm::ivec2 size = frame.area.Size();
+    const glm::ivec2 corner = area.Min();
+    const glm::ivec2 size = area.Size();
     const bool within = glm::all(glm::greaterThanEqual(corner, glm::ivec2(0))) &&
                         glm::all(glm::lessThanEqual(corner + size, frame.surfaceSize));
     const glm::ivec2 target = within ? frame.surfaceSize : size;
@@ -468,7 +469,7 @@ Engine::Bitmap GlDevice::PaintPicture(const Engine::PictureFrame& frame) {
     GLint drawing = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &drawing);
     if (_picture.size != target) Release(_picture);
-    if (!Keep(_picture, target, within && _blits)) return Engine::GraphicsDevice::PaintPicture(frame);
+    if (!Keep(_picture, target, within && _blits)) return Engine::GraphicsDevice::PaintPicture(frame, area);
     glBindFramebuffer(GL_FRAMEBUFFER, _picture.framebuffer);
     const Engine::Rect read{float(corner.x + shift.x), float(corner.y + shift.y), float(size.x), float(size.y)};
     Scissor(read);
@@ -480,14 +481,12 @@ Engine::Bitmap GlDevice::PaintPicture(const Engine::PictureFrame& frame) {
         glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
         glBufferData(GL_ARRAY_BUFFER, frame.vertices.size_bytes(), frame.vertices.data(), GL_STREAM_DRAW);
     }
-    const Engine::Rect viewport{frame.viewport.x + float(shift.x), frame.viewport.y + float(shift.y),
-                                frame.viewport.width, frame.viewport.height};
-    const Engine::RenderFrame quads{.surfaceSize = target,
-                                    .viewport = viewport,
-                                    .view = frame.view,
-                                    .vertices = frame.vertices,
-                                    .batches = frame.batches};
-    glViewport(GLint(viewport.x), GLint(viewport.y), GLsizei(viewport.width), GLsizei(viewport.height));
+    Engine::RenderFrame quads = frame;
+    quads.surfaceSize = target;
+    quads.viewport = {frame.viewport.x + float(shift.x), frame.viewport.y + float(shift.y), frame.viewport.width,
+                      frame.viewport.height};
+    glViewport(GLint(quads.viewport.x), GLint(quads.viewport.y), GLsizei(quads.viewport.width),
+               GLsizei(quads.viewport.height));
     PaintQuads(quads, read, 0, uint32_t(frame.vertices.size() / 4));
     Scissor(std::nullopt);
     Engine::Bitmap picture = ReadPixels(read);

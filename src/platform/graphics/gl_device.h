@@ -32,7 +32,7 @@ public:
     void Draw(const Engine::RenderFrame& frame) override;
     bool KeepsBelow() const override { return _blits && !_offscreenUnavailable; }
     bool PaintsPictures() const override { return !_offscreenUnavailable; }
-    Engine::Bitmap PaintPicture(const Engine::PictureFrame& frame) override;
+    Engine::Bitmap PaintPicture(const Engine::RenderFrame& frame, Engine::Rect area) override;
     Engine::Bitmap ReadSurface() override;
     int SurfaceAge() const override;
 
@@ -47,8 +47,6 @@ private:
         unsigned stencil = 0;
         glm::ivec2 size{};
         bool holds = false;  // Whether it holds what it is kept for.
-        // Whether it keeps its rows top first as the window does; such a texture is only blitted, never sampled.
-        bool rowsTopFirst = false;
     };
     void BindTexture();
     void UseShader(Shader shader, Engine::Rect view);

@@ -117,7 +117,8 @@ void GlWindow::Open(const Options& options) {
     if (_context == nullptr) throw std::runtime_error(SDL_GetError());
     if (!options.offscreen) SDL_SetWindowMinimumSize(_window, kSmallestSize.x, kSmallestSize.y);
     SDL_GL_SetSwapInterval(options.vsync ? 1 : 0);
-    if (!options.offscreen) _backBuffer = std::make_unique<BackBuffer>(_window, GlxContextIsCurrent());
+    // Through EGL a frame is painted into the device's copy of the last one, and swapped whole.
+    if (!options.offscreen && GlxContextIsCurrent()) _backBuffer = std::make_unique<BackBuffer>(_window);
     _device = std::make_unique<GlDevice>(_backBuffer && _backBuffer->Lasts() ? _backBuffer.get() : nullptr);
 }
 

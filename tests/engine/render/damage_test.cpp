@@ -61,7 +61,7 @@ TEST(DamageTest, OutlinesShowWhatEachFramePaintsAndArePaintedOverByTheNext) {
 
     plan = damage.Draw(Of({a}), 1, true, kSize);
     EXPECT_EQ(plan.outline, Of({a}));
-    EXPECT_TRUE(plan.paint.Holds({0, 0, 1000, 1000})) << "the last frame's outline is painted over";
+    EXPECT_EQ(plan.paint, Of({{0, 0, 1000, 1000}})) << "the last frame's outline is painted over";
     EXPECT_EQ(damage.Shown(), plan.paint);
 
     plan = damage.Draw(Of({b}), 1, true, kSize);

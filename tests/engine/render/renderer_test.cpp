@@ -1,5 +1,7 @@
 #include "engine/render/renderer.h"
 
+#include <algorithm>
+
 #include <gmock/gmock.h>
 
 #include "engine/render/atlas.h"
@@ -217,7 +219,8 @@ TEST_F(RendererTest, GlyphsAreUploadedOnceWhateverTheScaleAndAgainAfterTheSheetF
 
     // Leftovers of earlier screens take all the room there is.
     for (const int side : {1024, 64, 8}) {
-        for (SheetSlot slot; TextureSheet::Shared().Place(slot, glm::ivec2(side), [] { return Bitmap(); });) {
+        for (SheetSlot slot;
+             TextureSheet::Shared().Place(slot, glm::ivec2(side), [](GraphicsDevice&) { return Bitmap(); });) {
         }
     }
     root.Get<WorldText>()->SetText("abc");
@@ -305,8 +308,8 @@ TEST_F(RendererTest, ArtSentAgainIsPaintedAgainWhereItIsDrawnAndNowhereElse) {
     TextureSheet& sheet = TextureSheet::Shared();
     SheetSlot kept;
     SheetSlot replaced;
-    ASSERT_TRUE(sheet.Place(kept, {8, 8}, [] { return Bitmap(8, 8); }));
-    ASSERT_TRUE(sheet.Place(replaced, {8, 8}, [] { return Bitmap(8, 8); }));
+    ASSERT_TRUE(sheet.Place(kept, {8, 8}, [](GraphicsDevice&) { return Bitmap(8, 8); }));
+    ASSERT_TRUE(sheet.Place(replaced, {8, 8}, [](GraphicsDevice&) { return Bitmap(8, 8); }));
     // Each drawn within a rim of its own, which filtering reaches into, as art on the sheet is.
     Renderer::SetOverlay([&](DrawList& list) {
         list.AddSheetPart({10, 10, 20, 20}, kept.Uv({1, 1, 6, 6}));
@@ -319,14 +322,15 @@ TEST_F(RendererTest, ArtSentAgainIsPaintedAgainWhereItIsDrawnAndNowhereElse) {
     // A picture painted again in the same room, under the very same quad.
     const glm::ivec2 corner = replaced.corner;
     sheet.Free(replaced);
-    ASSERT_TRUE(sheet.Place(replaced, {8, 8}, [] { return Bitmap(8, 8, Pixel{255, 0, 0, 255}); }));
+    ASSERT_TRUE(sheet.Place(replaced, {8, 8}, [](GraphicsDevice&) { return Bitmap(8, 8, Pixel{255, 0, 0, 255}); }));
     EXPECT_EQ(replaced.corner, corner);
     Renderer::BuildFrame();
     EXPECT_FALSE(Renderer::RepeatsLastSubmit(device));
     const int uploads = device.uploads;
     Painted();
     EXPECT_EQ(device.uploads, uploads + 1);
-    EXPECT_TRUE(device.painted.Holds({200, 300, 20, 20}));
+    EXPECT_TRUE(
+        std::ranges::any_of(device.painted.Rects(), [](Rect rect) { return rect.Union({200, 300, 20, 20}) == rect; }));
     EXPECT_FALSE(device.painted.IsEverywhere());
     for (const Rect& rect : device.painted.Rects()) {
         EXPECT_FALSE(rect.Overlaps({10, 10, 20, 20}));

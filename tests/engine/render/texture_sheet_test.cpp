@@ -16,8 +16,8 @@ struct CountingDevice : GraphicsDevice {
     int uploads = 0;
 };
 
-std::function<Bitmap()> Blank(glm::ivec2 size) {
-    return [size] { return Bitmap(size.x, size.y); };
+std::function<Bitmap(GraphicsDevice&)> Blank(glm::ivec2 size) {
+    return [size](GraphicsDevice&) { return Bitmap(size.x, size.y); };
 }
 
 TEST(TextureSheet, RoomGivenBackIsTakenAgainWholeOrInPartsAndLetsItsPaintGo) {
@@ -27,7 +27,7 @@ TEST(TextureSheet, RoomGivenBackIsTakenAgainWholeOrInPartsAndLetsItsPaintGo) {
     ASSERT_TRUE(sheet.Place(left, {64, 32}, Blank({64, 32})));
     auto paint = std::make_shared<int>();
     const std::weak_ptr<int> painter = paint;
-    ASSERT_TRUE(sheet.Place(right, {64, 32}, [paint = std::move(paint)] { return Bitmap(64, 32); }));
+    ASSERT_TRUE(sheet.Place(right, {64, 32}, [paint = std::move(paint)](GraphicsDevice&) { return Bitmap(64, 32); }));
     EXPECT_FALSE(painter.expired());
     const int rows = sheet.Rows();
     EXPECT_EQ(sheet.PixelsInUse(), 2 * 64 * 32);

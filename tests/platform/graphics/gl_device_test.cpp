@@ -73,8 +73,9 @@ TEST_F(GlDeviceTest, PicturesKeepTheirPlaceWhenTheTextureGrowsUnderThem) {
     ASSERT_EQ(At(10, 10), kRed);
     // Leftovers of earlier screens reach below the rows that the texture starts with.
     SheetSlot leftover;
-    ASSERT_TRUE(TextureSheet::Shared().Place(leftover, {GraphicsDevice::kTextureWidth, 1100},
-                                             [] { return Bitmap(GraphicsDevice::kTextureWidth, 1100); }));
+    ASSERT_TRUE(TextureSheet::Shared().Place(leftover, {GraphicsDevice::kTextureWidth, 1100}, [](GraphicsDevice&) {
+        return Bitmap(GraphicsDevice::kTextureWidth, 1100);
+    }));
     const Sprite blue = Sprite::Create("blue", Bitmap(20, 20, kBlue));
     Show([&](DrawList& list) {
         list.AddSprite(red, {0, 0, 20, 20});
