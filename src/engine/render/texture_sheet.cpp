@@ -120,15 +120,21 @@ void TextureSheet::Clear() {
     _free.clear();
     _pixelsInUse = 0;
     _uploaded = 0;
+    _sendAll = true;
     _rows = 0;
     _overflowed = false;
     ++_generation;
 }
 
 std::optional<std::span<const Rect>> TextureSheet::Upload(GraphicsDevice& device) {
-    if (std::exchange(_device, &device) != &device) _uploaded = 0;
-    if (device.Reserve(_rows)) _uploaded = 0;
-    const bool afresh = _uploaded == 0 && !_pictures.empty();
+    const bool newDevice = std::exchange(_device, &device) != &device;
+    // The rows are reserved on any device, new or not.
+    if (device.Reserve(_rows) || newDevice) {
+        _uploaded = 0;
+        _sendAll = true;
+    }
+    const bool afresh = _sendAll && !_pictures.empty();
+    if (afresh) _sendAll = false;
     _sent.clear();
     for (; _uploaded < _pictures.size(); ++_uploaded) {
         const Picture& picture = _pictures[_uploaded];

@@ -91,6 +91,9 @@ private:
     int64_t _pixelsInUse = 0;
     const GraphicsDevice* _device = nullptr;
     size_t _uploaded = 0;
+    // Whether the device holds none of what is placed, as after a Clear or on a device that is new to it: all that is
+    // sent next is sent afresh. Pictures sent and then given back leave it as it is.
+    bool _sendAll = true;
     // How far down the pictures placed since the last Clear reach.
     int _rows = 0;
     uint32_t _generation = 0;

@@ -92,6 +92,13 @@ TEST(TextureSheet, AnUploadSaysWhereItChangedTheDevice) {
     sheet.Clear();
     ASSERT_TRUE(sheet.Place(first, {10, 20}, Blank({10, 20})));
     EXPECT_EQ(sheet.Upload(other), std::nullopt);
+
+    // Once all that was sent has been given back, what comes next is sent in part, not afresh.
+    sheet.Free(first);
+    SheetSlot third;
+    ASSERT_TRUE(sheet.Place(third, {8, 8}, Blank({8, 8})));
+    EXPECT_THAT(sheet.Upload(other).value(),
+                testing::ElementsAre(Rect{float(third.corner.x), float(third.corner.y), 8, 8}));
 }
 
 }  // namespace
