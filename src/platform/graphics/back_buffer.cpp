@@ -51,7 +51,7 @@ int BackBuffer::Age() const {
     return _ages.InFrames(int(age));
 }
 
-void BackBuffer::WillPaint(const Engine::Region& /*area*/, glm::ivec2 size) {
+void BackBuffer::WillPaint(glm::ivec2 size) {
     // A software driver looks at the window's size again only after a swap: one that has been shown by copies alone
     // would go on painting at its old size.
     if (std::exchange(_size, size) != size && _copiedLast) {

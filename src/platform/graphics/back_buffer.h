@@ -42,7 +42,7 @@ public:
     bool Lasts() const { return _queryDrawable != nullptr || _copyPart != nullptr; }
 
     int Age() const override;
-    void WillPaint(const Engine::Region& area, glm::ivec2 size) override;
+    void WillPaint(glm::ivec2 size) override;
     // Shows what it holds: only `changed`, each of its rectangles copied for itself, where GLX allows that; all of it
     // otherwise.
     void Present(const Engine::Region& changed);

@@ -281,7 +281,7 @@ void GlDevice::Draw(const Engine::RenderFrame& frame) {
     const bool keptBelow = Refill(frame);
     if (_backBuffer != nullptr) {
         if (frame.paint.IsEmpty()) return;
-        _backBuffer->WillPaint(frame.paint, frame.surfaceSize);
+        _backBuffer->WillPaint(frame.surfaceSize);
         return Paint(frame, keptBelow);
     }
     // Much of the surface changes, or it is not known where: painting straight onto it is then the cheapest. The kept

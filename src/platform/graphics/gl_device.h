@@ -14,8 +14,8 @@ public:
     virtual ~PaintTarget() = default;
     // How many frames ago the frame that it holds was shown: 1 when it holds the last one, and 0 when not known.
     virtual int Age() const = 0;
-    // To be told before a frame of `size` is painted into it, only within `area`, in pixels from the bottom left.
-    virtual void WillPaint(const Engine::Region& /*area*/, glm::ivec2 /*size*/) {}
+    // To be told before a frame of `size` is painted into it.
+    virtual void WillPaint(glm::ivec2 /*size*/) {}
 };
 
 class GlDevice final : public Engine::GraphicsDevice {

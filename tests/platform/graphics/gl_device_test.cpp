@@ -298,9 +298,9 @@ TEST_F(GlDeviceTest, OnlyTheRectanglesToPaintArePaintedOverTheLastFrame) {
 // again changes on it.
 struct BackBufferOfAge final : PaintTarget {
     int age = 0;
-    Region willPaint;
+    glm::ivec2 willPaint{};
     int Age() const override { return age; }
-    void WillPaint(const Region& area, glm::ivec2 /*size*/) override { willPaint = area; }
+    void WillPaint(glm::ivec2 size) override { willPaint = size; }
 };
 
 TEST_F(GlDeviceTest, StraightIntoABackBufferEachRectangleIsPaintedAndWhatIsAskedIsOutlined) {
@@ -321,7 +321,7 @@ TEST_F(GlDeviceTest, StraightIntoABackBufferEachRectangleIsPaintedAndWhatIsAsked
     frame.outline = Region(Rect{60, 60, 20, 20});
     device.Draw(frame);
     surface = device.ReadSurface();
-    EXPECT_EQ(backBuffer.willPaint, frame.paint);
+    EXPECT_EQ(backBuffer.willPaint, frame.surfaceSize);
     EXPECT_EQ(colorAt(5, 5), kWhite);
     EXPECT_EQ(colorAt(30, 30), kBlack);
     EXPECT_EQ(colorAt(70, 70), kWhite);
