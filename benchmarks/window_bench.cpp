@@ -5,12 +5,14 @@
 // CLOCK_REALTIME nanoseconds at which the caller started the program. Without a display both use SDL's offscreen
 // driver. It prints "first_frame_ms X" and "peak_mb Y".
 //
-// window-bench home|level|still [--level N] [--tutorial] [--ticking-play] [--moving LIST] [--server PID] [--seconds S]:
+// window-bench home|level|still [--level N] [--tutorial] [--ticking-play] [--moving LIST] [--lava-quest] [--server PID]
+// [--seconds S]:
 // the processor that the whole game takes, all its threads and the graphics driver's among them, while it holds its
 // frame rate at rest for S seconds, at home or in level N, in a window of 1080 x 1920. The tutorials are over, unless
 // --tutorial leaves them to come. --ticking-play puts a label that counts the seconds inside the pictured play button
 // at home, so that its picture is painted again every second; --moving adds some of the things that move by themselves
-// in moving_home.h ("sun,twinkle,sign"). "still" is the same window with the game's loop showing a frame that never
+// in moving_home.h ("sun,twinkle,sign"); --lava-quest opens the Lava Quest's board at home, over a race just joined,
+// whose lava drifts. "still" is the same window with the game's loop showing a frame that never
 // changes, which is as little as a window at rest can take. It prints "rest_percent X", in hundredths of one core, and
 // "rest_fps Y", the frames it ran a second, and "main_percent M", what the game's own thread took of it; with
 // --server, the process of the display server, also "server_percent Z", what that took over the same time. --shot
@@ -47,7 +49,9 @@
 #include "engine/scene/node.h"
 #include "engine/task/task.h"
 #include "engine/ui/picture_cache.h"
+#include "game/home/win_streak/panel_win_streak_race.h"
 #include "game/kit/kit.h"
+#include "game/liveops/competition/competition_model.h"
 #include "moving_home.h"
 #include "platform/window/window_host.h"
 #include "shown_frames.h"
@@ -63,6 +67,7 @@ double seconds = 3;
 int level = 20;
 bool tutorial = false;
 bool tickingPlay = false;
+bool lavaQuest = false;
 int server = 0;
 std::set<std::string, std::less<>> moving;
 std::string shot;
@@ -180,6 +185,22 @@ void AddTickingLabels() {
     }
 }
 
+// The Lava Quest's board, over a race that the player has just joined and whose tutorial is over, once it has come in
+// and stands still.
+Engine::Task<bool> OpenLavaQuest() {
+    Game::LocalDataManager& local = Game::DataManager::Local();
+    local.PlayerData().userName = "Kim";
+    local.CompetitionModel().StartNewWinStreakRace();
+    local.CompetitionData().winStreakRace.completedTut = true;
+    const Engine::Ref<Quendel::PanelController> panel =
+        co_await Game::HomeUIRoot::PanelHome()->ShowPanelWinStreakRace("WinStreakRaceButton", false);
+    co_return co_await Reach(
+        "the Lava Quest's rest",
+        [board = Engine::Ref<Game::PanelWinStreakRace>(dynamic_cast<Game::PanelWinStreakRace*>(panel.Get()))] {
+            return board && board->Displayed() && !board->Transiting() && !board->IsAnimating();
+        });
+}
+
 // Goes home or into the level past the tutorials, and waits for the greetings and fly-ins to end.
 Engine::Task<bool> ComeToRest(bool atHome) {
     const bool started = co_await Reach("the splash's hand-over", [] {
@@ -207,6 +228,7 @@ Engine::Task<bool> ComeToRest(bool atHome) {
     });
     if (rested && tickingPlay) AddTickingLabels();
     if (rested) Bench::MovingHome(moving);
+    if (rested && lavaQuest) co_return co_await OpenLavaQuest();
     co_return rested;
 }
 
@@ -305,6 +327,7 @@ int main(int argc, char** argv) {
     parser.add_option("--moving", moving, "Things that move by themselves to add at home: sun, twinkle, sign")
         ->delimiter(',')
         ->check(CLI::IsMember(Bench::kMovingThings));
+    parser.add_flag("--lava-quest", lavaQuest, "Opens the Lava Quest's board (home)");
     parser.add_option("--shot", shot, "Saves the last frame measured as a PNG (home, level)");
     parser.add_option("--compare", compare,
                       "Holds what the window shows at that many moments against frames drawn whole (home, level)");
@@ -315,6 +338,7 @@ int main(int argc, char** argv) {
         if (mode == "still") return ShowStill();
         const bool atHome = mode == "home";
         if (!moving.empty() && !atHome) throw CLI::ValidationError("--moving is for home only");
+        if (lavaQuest && !atHome) throw CLI::ValidationError("--lava-quest is for home only");
         if (compare > 0) return PlayGame(kRestSize, [atHome] { return CompareAtMoments(ComeToRest(atHome)); });
         return PlayGame(kRestSize, [atHome] { return MeasureAtRest(ComeToRest(atHome)); });
     });

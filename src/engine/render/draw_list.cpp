@@ -202,6 +202,15 @@ void DrawList::AddLine(Vec2 from, Vec2 to, float width, Color color) {
     AddQuad(Sprite::White(), {{{from - across}, {from + across}, {to + across}, {to - across}}}, {.tint = color});
 }
 
+void DrawList::HideBelow(Rect rect) {
+    const bool upright = _axisX.y == 0 && _axisY.x == 0;
+    if (!upright || _worldToList || !_clips.empty() || _stencil != StencilState{}) return;
+    if (!Encloses(WorldBounds(rect), _view)) return;
+    // Stencil bits that were used stay counted as used, so that a later mask still clears them first.
+    _vertices.clear();
+    _batches.clear();
+}
+
 void DrawList::PushClip(Rect rect) {
     _clips.push_back(WorldBounds(rect).Intersection(_clips.empty() ? _view : _clips.back()));
 }

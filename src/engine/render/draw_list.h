@@ -66,6 +66,10 @@ public:
     void AddTriangle(Sprite sprite, const std::array<MeshVertex, 3>& corners, const Paint& paint = {});
     void AddLine(Vec2 from, Vec2 to, float width, Color color);
 
+    // Says that a local rectangle is about to be filled with nothing that can be seen through. When it covers the
+    // whole view, upright and outside any clip or mask, all that was added before cannot be seen, and is left out.
+    void HideBelow(Rect rect);
+
     // Keeps what follows within a local rectangle (within its upright bounds, if it is turned). Clips nest.
     void PushClip(Rect rect);
     void PopClip();

@@ -53,8 +53,10 @@ public:
     Tween Unscaled(bool unscaled = true) const {
         return SetClock(unscaled ? TweenClock::Unscaled : TweenClock::Scaled);
     }
-    // Poses its target only this many times a second of its clock, so that the frames between show nothing new; it
-    // still ends on time. On a sequence it samples every member; a member's own is not used.
+    // Poses its target only this many times a second, when the clock that all that poses shares counts a pose
+    // (Time::PoseCount), so that it changes in the same frames as all else that moves at this rate and the frames
+    // between show nothing new. Its poses show whole steps of its clock, up to a step behind it, and it still ends on
+    // time. On a sequence it samples every member; a member's own is not used.
     Tween SetSteps(float perSecond) const;
     Tween SetId(TweenId id) const;
     // Also dies, in place, when the token is cancelled.

@@ -5,12 +5,15 @@
 
 #include "engine/core/immortal.h"
 #include "engine/core/log.h"
+#include "engine/core/time.h"
 
 namespace Engine {
 namespace {
 
 // Thirty frames of a sixtieth each must finish half a second.
 constexpr double kRoundingSlack = 1e-5;
+// Of a step, for a tween's time that has come to the shared clock's pose.
+constexpr double kPoseSlack = 1e-3;
 
 struct Registry {
     // Dead tweens stay here until the pass is over, as a callback may kill the tween that is calling it.
@@ -76,8 +79,10 @@ void TweenState::Kill(KillAt where) {
 void TweenState::Step(float seconds) {
     _elapsed += seconds;
     if (_elapsed + kRoundingSlack < delay) return;
+    const std::optional<double> time = Posed(std::max(0.0, _elapsed - delay));
+    if (!time) return;
     try {
-        Seek(Sampled(std::max(0.0, _elapsed - delay)));
+        Seek(*time);
     } catch (...) {
         Log::Failure(std::current_exception(), "a tween");
         return Kill(KillAt::Current);
@@ -87,10 +92,21 @@ void TweenState::Step(float seconds) {
     if (!keepAlive) Kill(KillAt::Current);
 }
 
-double TweenState::Sampled(double time) const {
+std::optional<double> TweenState::Posed(double time) {
     const bool endless = loops == Tween::kEndless && duration > 0;
     if (steps <= 0 || (!endless && time + kRoundingSlack >= TotalDuration())) return time;
-    return std::floor((time + kRoundingSlack) * steps) / steps;
+    const int64_t pose = Time::PoseCount(float(steps));
+    if (_position < 0) {
+        // Its own poses count from the first that the shared clock has due after its start, so that they fall in the
+        // clock's frames and still show whole steps of its time: a tap at 0.4 s shows pressed.
+        const double start = Time::Unscaled() - time;
+        _stepsLag = std::ceil(start * steps) / steps - start;
+        _posedAt = pose;
+        return 0.0;
+    }
+    if (pose == _posedAt) return std::nullopt;
+    _posedAt = pose;
+    return std::max(0.0, std::floor((time - _stepsLag) * steps + kPoseSlack) / steps);
 }
 
 void TweenState::Seek(double time) {

@@ -35,7 +35,7 @@ public:
     TweenClock clock = TweenClock::Scaled;
     double duration = 0;
     double delay = 0;
-    // Poses a second; none for every step.
+    // Poses a second, on the shared clock (Time::PoseCount); none for every step.
     double steps = 0;
     int loops = 1;
     LoopType loopType = LoopType::Restart;
@@ -64,7 +64,9 @@ public:
 
 private:
     void Step(float seconds);
-    double Sampled(double time) const;
+    // The time to pose the target at, in a step that has come to this time: with steps, the start when it has not
+    // started, then nothing until the shared clock counts a pose, and the end on time.
+    std::optional<double> Posed(double time);
     void Seek(double time);
     void SeekWithinLoop(double time);
     void SeekMembers(double time);
@@ -75,6 +77,9 @@ private:
     double _position = -1;
     double _membersTime = 0;
     int64_t _loop = 0;
+    // With steps: the shared clock's count at the last pose, and how far its first step lies after its start.
+    int64_t _posedAt = 0;
+    double _stepsLag = 0;
     bool _started = false;
     bool _nested = false;
 };

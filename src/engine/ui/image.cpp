@@ -35,6 +35,7 @@ void Image::Emit(DrawList& list, const Paint& paint) {
     switch (_type) {
         case ImageType::Simple:
             if (_round) return list.AddRoundSprite(sprite, fitted, paint);
+            if (_opaque && paint.tint.a >= 1 && !paint.additive) list.HideBelow(fitted);
             return list.AddSprite(sprite, fitted, paint);
         case ImageType::Sliced: return DrawSliced(list, sprite, rect, paint, artScale, _fillCenter);
         case ImageType::Tiled: return DrawTiled(list, sprite, rect, paint, artScale);
@@ -88,6 +89,7 @@ void Image::CopyLookFrom(const Component& original) {
     _preserveAspect = source._preserveAspect;
     _fillCenter = source._fillCenter;
     _round = source._round;
+    _opaque = source._opaque;
 }
 
 }  // namespace Engine

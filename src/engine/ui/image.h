@@ -31,6 +31,11 @@ public:
     bool IsRound() const { return _round; }
     void SetRound(bool round) { _round = round; }
 
+    // For simple images whose sprite has nothing that can be seen through, as a backdrop's picture: drawn whole over
+    // all of the view, it hides all that was drawn before it, which is then not painted at all.
+    bool IsOpaque() const { return _opaque; }
+    void SetOpaque(bool opaque) { _opaque = opaque; }
+
     // Makes this a filled image. A horizontal or vertical fill of a sprite with borders keeps them.
     void SetFill(FillMethod method, FillOrigin origin, bool clockwise = true);
     float FillAmount() const { return _fill.amount; }
@@ -55,6 +60,7 @@ private:
     bool _preserveAspect = false;
     bool _fillCenter = true;
     bool _round = false;
+    bool _opaque = false;
 };
 
 }  // namespace Engine

@@ -187,6 +187,17 @@ void ApplyStencil(Engine::StencilState stencil) {
     glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
 }
 
+// How many of the rectangles, from the first on, may have what lies below them put back before any of them is painted:
+// each that is put back overlaps none before it.
+size_t PutBackTogether(std::span<const Engine::Rect> rects, std::span<const uint32_t> below) {
+    size_t count = 1;
+    const auto overlapsNext = [&](const Engine::Rect& rect) { return rect.Overlaps(rects[count]); };
+    while (count < rects.size() && (below[count] == 0 || std::ranges::none_of(rects.first(count), overlapsNext))) {
+        ++count;
+    }
+    return count;
+}
+
 // Draws a line two pixels wide just inside each rectangle, in a colour that the game's screens do not use.
 void Outline(const Engine::Region& outline) {
     constexpr float kWidth = 2;
@@ -314,12 +325,21 @@ void GlDevice::Paint(const Engine::RenderFrame& frame, bool keptBelow, bool whol
         ClearSurface(frame, std::nullopt);
         PaintQuads(frame, std::nullopt, 0, quads);
     } else {
+        // A software rasteriser finishes all that was drawn before each copy from what lies below, which costs a pass
+        // of its threads however little was drawn: what lies below is put back in the rectangles first, then they are
+        // painted. One that overlaps a rectangle before it is put back only once that one is painted.
         const std::span<const Engine::Rect> rects = frame.paint.Rects();
-        for (size_t r = 0; r < rects.size(); ++r) {
-            const uint32_t below = keptBelow ? frame.below[r] : 0;
-            if (below > 0) Blit(_below, rects[r]);
-            ClearSurface(frame, rects[r], below == 0);
-            PaintQuads(frame, rects[r], below, quads);
+        std::array<uint32_t, Engine::Region::kMostRects> below{};
+        if (keptBelow) below = frame.below;
+        for (size_t first = 0, end = 0; first < rects.size(); first = end) {
+            end = first + PutBackTogether(rects.subspan(first), std::span(below).subspan(first));
+            for (size_t r = first; r < end; ++r) {
+                if (below[r] > 0) Blit(_below, rects[r]);
+            }
+            for (size_t r = first; r < end; ++r) {
+                ClearSurface(frame, rects[r], below[r] == 0);
+                PaintQuads(frame, rects[r], below[r], quads);
+            }
         }
     }
     Outline(frame.outline);

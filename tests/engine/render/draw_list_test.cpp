@@ -1,5 +1,7 @@
 #include "engine/render/draw_list.h"
 
+#include <functional>
+
 #include <glm/gtc/matrix_transform.hpp>
 #include <gtest/gtest.h>
 
@@ -79,6 +81,52 @@ TEST_F(DrawListTest, WhatCannotBeSeenIsLeftOut) {
     list.SetTransform(glm::scale(Mat4(1), Vec3(0)));
     DrawTiled(list, sprite, {0, 0, 10, 10});
     EXPECT_TRUE(list.Vertices().empty());
+}
+
+TEST_F(DrawListTest, AnOpaqueRectangleOverTheWholeViewHidesWhatCameBeforeItOnly) {
+    const Rect all{-500, -500, 1000, 1000};
+    const struct {
+        const char* cover;
+        std::function<void()> hide;
+        size_t quadsLeft;
+    } cases[] = {
+        {"the whole view and more", [&] { list.HideBelow({-520, -510, 1040, 1100}); }, 1},
+        {"all but a pixel", [&] { list.HideBelow({-500, -500, 1000, 999}); }, 3},
+        {"within a clip",
+         [&] {
+             list.PushClip(all);
+             list.HideBelow(all);
+             list.PopClip();
+         },
+         3},
+        {"within a mask",
+         [&] {
+             list.BeginMask();
+             list.AddSprite(sprite, all);
+             list.EndMask();
+             list.HideBelow(all);
+             list.PopMask();
+         },
+         4},
+        {"turned",
+         [&] {
+             list.SetTransform(glm::rotate(Mat4(1), kPi / 4, Vec3(0, 0, 1)));
+             list.HideBelow({-800, -800, 1600, 1600});
+             list.SetTransform(Mat4(1));
+         },
+         3},
+    };
+    for (const auto& test : cases) {
+        Restart();
+        list.AddSprite(sprite, {0, 0, 10, 10});
+        list.AddSprite(Sprite::White(), {0, 0, 10, 10}, {.additive = true});
+        test.hide();
+        list.AddSprite(sprite, {20, 0, 10, 10});
+        EXPECT_EQ(list.Vertices().size(), test.quadsLeft * 4) << test.cover;
+        EXPECT_EQ(list.Vertices()[list.Vertices().size() - 4].position, Vec2(20, 0)) << test.cover;
+        ASSERT_FALSE(list.Batches().empty()) << test.cover;
+        EXPECT_EQ(list.Batches().front().firstQuad, 0u) << test.cover;
+    }
 }
 
 TEST_F(DrawListTest, NestedClipsCutATurnedQuadAndKeepThePictureInPlace) {

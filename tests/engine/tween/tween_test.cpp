@@ -72,17 +72,26 @@ TEST(Tween, OnlyUnscaledTweensRunWhileTimeStandsStill) {
     EXPECT_EQ(node.LocalScale(), Vec3(2));
 }
 
-TEST(Tween, ASteppedTweenPosesOnlyOnItsStepsAndStillEndsOnTime) {
+TEST(Tween, ASteppedTweenPosesWholeStepsWhenTheSharedClockCountsAPoseAndStillEndsOnTime) {
     Node& node = Node::Create("Mover");
-    // Seven poses a second do not divide half a second: three steps, then the end on time.
+    // Started a frame after the shared clock counted a pose, so that steps counted from its own start would fall in
+    // other frames than the clock's.
+    const int64_t startPose = Time::PoseCount(7);
+    while (Time::PoseCount(7) == startPose)
+        RunFrames();
+    RunFrames();
     const Tween tween = Tweens::LocalMoveX(node, 1, 0.5f).SetEase(Ease::Linear).SetSteps(7);
     std::vector<float> poses;
-    for (int frame = 0; frame < 30; ++frame) {
+    for (int frame = 1; frame <= 30; ++frame) {
         const float before = node.LocalPosition().x;
+        const int64_t pose = Time::PoseCount(7);
         RunFrames();
-        if (node.LocalPosition().x != before) poses.push_back(node.LocalPosition().x);
+        if (node.LocalPosition().x == before) continue;
+        poses.push_back(node.LocalPosition().x);
+        if (frame < 30) EXPECT_NE(Time::PoseCount(7), pose) << frame;
     }
-    EXPECT_THAT(poses, testing::Pointwise(testing::FloatEq(), {2 / 7.f, 4 / 7.f, 6 / 7.f, 1.f}));
+    // Its steps count from the clock's next pose, most of a step after its start: two of them before the end, on time.
+    EXPECT_THAT(poses, testing::Pointwise(testing::FloatEq(), {2 / 7.f, 4 / 7.f, 1.f}));
     EXPECT_FALSE(tween.IsAlive());
 }
 

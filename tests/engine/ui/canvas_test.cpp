@@ -80,6 +80,27 @@ TEST_F(CanvasTest, AShineCostsDrawCallsOnlyWhileItSweeps) {
     EXPECT_EQ(Renderer::BuildFrame(), 1);
 }
 
+TEST_F(CanvasTest, AnOpaqueBackdropOverTheScreenLeavesOutWhatLiesBelowItUnlessItCanBeSeenThrough) {
+    Box(root, "Below", Vec2(300));
+    Image& backdrop = *Box(root, "Backdrop", {1200, 2000}).Get<Image>();
+    backdrop.SetOpaque(true);
+    Box(root, "Above", Vec2(100));
+    size_t quads = 0;
+    Renderer::SetOverlay([&](DrawList& list) { quads = list.Vertices().size() / 4; });
+    const struct {
+        float alpha;
+        Vec2 size;
+        size_t quads;
+    } cases[] = {{1, {1200, 2000}, 2}, {0.9f, {1200, 2000}, 3}, {1, {1080, 1900}, 3}};
+    for (const auto& test : cases) {
+        backdrop.SetAlpha(test.alpha);
+        backdrop.GetNode().SetSizeDelta(test.size);
+        Renderer::BuildFrame();
+        EXPECT_EQ(quads, test.quads) << test.alpha << " " << test.size.y;
+    }
+    Renderer::SetOverlay({});
+}
+
 TEST_F(CanvasTest, ACopyShowsWhatItsOriginalShows) {
     const Prefab prefab("Chip", [](Node& node) {
         node.AddChild("Count").Add<Label>("0");

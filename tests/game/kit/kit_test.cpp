@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/render/renderer.h"
+#include "engine/tween/tweens.h"
 #include "game/kit/animated_panel_controller.h"
 #include "game/kit/even_text_size.h"
 #include "game/kit/toast_manager.h"
@@ -221,6 +222,13 @@ TEST_F(KitTest, WhatMovesByItselfPosesAsOftenAsTheEyeNeedsUnlessItMustMoveInEver
              Kit::Pulse(star(parent));
              RunFrames(7);
              Kit::Shine(star(parent)).interval = 0;
+         },
+         posed},
+        {"a spin and a stepped tween started apart, which pose in the same frames",
+         [&](Node& parent) {
+             Kit::Spin(star(parent), 45);
+             RunFrames(5);
+             Tweens::LocalMoveX(star(parent), 200, 10).SetSteps(Kit::kEyePoses);
          },
          posed},
         {"a spin forwards", [&](Node& parent) { Kit::Spin(star(parent), 45); }, posed},

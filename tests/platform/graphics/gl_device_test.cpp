@@ -238,6 +238,34 @@ TEST(GlDeviceWideTest, WhatIsKeptBelowAChangeFollowsChangesFarBelowItAndGoesWith
     Renderer::SetDrawWhole(false);
 }
 
+TEST(GlDeviceWideTest, RectanglesThatOverlapArePaintedOnceWhereTheyCross) {
+    // Two see-through bars that cross, one over the other, both changing: the two rectangles to paint overlap where
+    // they cross, and each is put back from what lies below it there, or painted from nothing where the patch below
+    // one of them changes.
+    GlWindow window{{.size = {400, 400}, .offscreen = true}};
+    Screen::SetWindowSize(window.PixelSize());
+    const auto show = [&](int step) {
+        Renderer::SetOverlay([step](DrawList& list) {
+            list.AddSprite(Sprite::White(), {90, 40, 40, 100}, {.tint = step < 3 ? Color::Blue() : Color::Green()});
+            list.AddSprite(Sprite::White(), {100, 50, 20, 300}, {.tint = Color::Red().WithAlpha(0.2f + 0.1f * step)});
+            list.AddSprite(Sprite::White(), {50, 200, 300, 20}, {.tint = Color::White().WithAlpha(0.6f - 0.1f * step)});
+        });
+        Renderer::BuildFrame();
+        Renderer::Submit(window.Device());
+        return window.Device().ReadSurface();
+    };
+    std::vector<Bitmap> painted;
+    for (int step = 0; step < 5; ++step) {
+        painted.push_back(show(step));
+    }
+    Renderer::SetDrawWhole(true);
+    for (int step = 0; step < 5; ++step) {
+        SCOPED_TRACE(step);
+        EXPECT_EQ(painted[size_t(step)].pixels, show(step).pixels);
+    }
+    Renderer::SetDrawWhole(false);
+}
+
 TEST_F(GlDeviceTest, OnlyTheRectanglesToPaintArePaintedOverTheLastFrame) {
     for (const bool bars : {true, false}) {
         SCOPED_TRACE(bars ? "with bars" : "without bars");

@@ -92,12 +92,14 @@ PanelWinStreakRace& PanelWinStreakRace::Build(Node& root) {
     // The lava drifts slowly under the stones, between its rocky banks.
     Engine::Image& lava = Kit::Pin(Kit::Plate(root, "Lava", "lava/background", {1680, 2646}), At::kCenter);
     lava.SetRaycastTarget(true);
+    // Once the board has come in, nothing of the home screen below it is painted.
+    lava.SetOpaque(true);
     auto& drift = root.Add<MoveUIBackground>();
     drift.background = lava.GetNode();
     drift.moveSpeed = 12;
     drift.moveRange = 60;
     // It covers the screen, which each of its moves repaints: it moves on when it has gone about a pixel, at a rate
-    // that divides the kit's, so that the glow's poses fall in the same frames as its own.
+    // that divides the kit's, so that other motions on the board pose in the same frames as its own.
     drift.poses = 10;
     Node& safeArea = Kit::SafeArea(root);
 
@@ -139,10 +141,10 @@ void PanelWinStreakRace::BuildHeader(Node& safeArea) {
 }
 
 void PanelWinStreakRace::BuildBoard(Node& board) {
-    // The treasure waits behind the goal row, in a slowly turning glow.
+    // The treasure waits behind the goal row, in a glow. It stands still: the glow is the same all round, so that a
+    // turn shows nothing new, and would only repaint it and the lava under it at each pose.
     Engine::Image& glow = Kit::Pin(Kit::Icon(board, "Glow", "fx/glow", 460), At::kTop, {0, 30});
     glow.SetColor(Kit::Palette::kGold.WithAlpha(0.7f));
-    Kit::Spin(glow.GetNode(), 20);
     Kit::Pin(Kit::Plate(board, "Treasure", "lava/treasure", {300, 250}), At::kTop, {0, 20});
     for (int gap = 0; gap + 1 < kRows; ++gap) {
         const Vec2 point{0.5f, float(gap + 1) / float(kRows)};
