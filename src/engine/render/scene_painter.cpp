@@ -7,6 +7,7 @@
 #include "engine/render/sorting_group.h"
 #include "engine/render/sprite_mask.h"
 #include "engine/render/sprite_shapes.h"
+#include "engine/scene/component_cast.h"
 #include "engine/scene/draw_order.h"
 #include "engine/scene/scene.h"
 
@@ -46,35 +47,23 @@ void ScenePainter::Paint(DrawList& list) {
     list.ResetState();
 }
 
-// Remembered by type, because three casts for every component would be most of the walk's cost.
-ScenePainter::Role ScenePainter::RoleOf(const Component& component) {
-    return Role(_roles.Find(typeid(component), [&component] {
-        Role role = Role::None;
-        if (dynamic_cast<const Drawable*>(&component)) role = Role::Drawable;
-        if (dynamic_cast<const SortingGroup*>(&component)) role = Role::Group;
-        if (dynamic_cast<const SpriteMask*>(&component)) role = Role::Mask;
-        return std::ptrdiff_t(role);
-    }));
-}
-
 void ScenePainter::Collect(const Node& node, uint32_t scope) {
     if (!node.IsActiveInHierarchy()) return;
     // A group takes in its own node, wherever it stands among the components.
     for (const Component* component : node.Components()) {
-        if (!component->IsEnabled() || RoleOf(*component) != Role::Group) continue;
-        const auto& group = static_cast<const SortingGroup&>(*component);
-        const uint32_t outer = group.SortsAtRoot() ? 0 : scope;
+        const auto* group = ComponentCast<SortingGroup>(component);
+        if (group == nullptr || !group->IsEnabled()) continue;
+        const uint32_t outer = group->SortsAtRoot() ? 0 : scope;
         scope = uint32_t(_scopes.size());
-        _scopes.push_back({outer, group.Sorting()});
-        _items.push_back({outer, group.Sorting(), uint32_t(_items.size()), nullptr, scope});
+        _scopes.push_back({outer, group->Sorting()});
+        _items.push_back({outer, group->Sorting(), uint32_t(_items.size()), nullptr, scope});
     }
     for (Component* component : node.Components()) {
-        const Role role = component->IsEnabled() ? RoleOf(*component) : Role::None;
-        if (role == Role::Drawable) {
-            auto* drawable = static_cast<Drawable*>(component);
+        if (!component->IsEnabled()) continue;
+        if (auto* drawable = ComponentCast<Drawable>(component)) {
             _items.push_back({scope, drawable->Sorting(), uint32_t(_items.size()), drawable});
-        } else if (role == Role::Mask) {
-            _masks.push_back({static_cast<const SpriteMask*>(component), scope});
+        } else if (const auto* mask = ComponentCast<SpriteMask>(component)) {
+            _masks.push_back({mask, scope});
         }
     }
     for (const Node* child : node.Children()) {

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "engine/render/drawable.h"
-#include "engine/scene/component_cast.h"
 
 namespace Engine {
 
@@ -17,8 +16,6 @@ public:
     void Paint(DrawList& list);
 
 private:
-    enum class Role { None, Drawable, Group, Mask };
-
     // A drawable or a sorting group, in the scope that sorts it. Scope 0 is the scene; each group opens another.
     struct Item {
         uint32_t scope = 0;
@@ -38,7 +35,6 @@ private:
         uint32_t scope = 0;
     };
 
-    Role RoleOf(const Component& component);
     void Collect(const Node& node, uint32_t scope);
     void Sort();
     void PaintScope(DrawList& list, uint32_t scope);
@@ -48,7 +44,6 @@ private:
     void FindMasks(DrawList& list, const Item& item);
     void OpenMasks(DrawList& list, MaskInteraction interaction);
 
-    Detail::TypeTable _roles;
     std::vector<Node*> _roots;
     std::vector<Node*> _newRoots;
     std::optional<uint64_t> _collectedAt;

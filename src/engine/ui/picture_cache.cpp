@@ -21,8 +21,6 @@ constexpr int kDrawsToSettle = 120;
 // The most pictures of one subtree, each for a pose: enough for a pulse, which takes about as many scales as it poses
 // in half a beat.
 constexpr size_t kMostPoses = 32;
-// How many of the last poses shown from another's picture are remembered, to tell one that comes back.
-constexpr size_t kPosesRemembered = 64;
 // The most room that one picture may take on the sheet, in pixels.
 constexpr int kLargestSide = 2048;
 constexpr int kLargestArea = GraphicsDevice::kTextureWidth * GraphicsDevice::kTextureHeight / 16;
@@ -158,21 +156,14 @@ bool PictureCache::Show(DrawList& list, const std::function<void(DrawList&)>& dr
 
     if (!pose.IsLike(_lastPose, kLargestSide)) _poseHeldSince = now;
     _lastPose = pose;
-    // A pose that holds for more than one draw, as the kit's motions do, or that comes back, is worth a picture of its
-    // own; one that passes at once, as in a drag, is not. Nor is one tried again soon after the last found no room.
+    // A pose that holds for more than one draw, as those of the kit's motions do, is worth a picture of its own; one
+    // that passes at once, as in a drag, is not. Nor is one tried again soon after the last found no room.
     if (shown == _pictures.end() && now - _paintedAt >= kDrawsToSettle && _pictures.size() < kMostPoses &&
-        now - _refusedAt >= kDrawsToSettle) {
-        const float across = std::max(_pictures.front().pixels.width, _pictures.front().pixels.height);
-        const bool cameBack = std::ranges::any_of(_seen, [&](const Pose& seen) { return pose.IsLike(seen, across); });
-        if (cameBack || now - _poseHeldSince >= 1) {
-            if (Paint(list, frame, pose)) {
-                shown = std::prev(_pictures.end());
-            } else {
-                _refusedAt = now;
-            }
-        } else if (_poseHeldSince == now) {
-            if (_seen.size() == kPosesRemembered) _seen.erase(_seen.begin());
-            _seen.push_back(pose);
+        now - _refusedAt >= kDrawsToSettle && now - _poseHeldSince >= 1) {
+        if (Paint(list, frame, pose)) {
+            shown = std::prev(_pictures.end());
+        } else {
+            _refusedAt = now;
         }
     }
     _shownAsPainted = shown != _pictures.end();
@@ -238,7 +229,6 @@ void PictureCache::FreePictures() {
         TextureSheet::Shared().Free(picture.slot);
     }
     _pictures.clear();
-    _seen.clear();
 }
 
 void PictureCache::OnDestroy() {

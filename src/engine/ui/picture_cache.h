@@ -9,7 +9,7 @@
 // centre, some 30 levels of 255 on the play button (a pulse's scales on either side of its smallest part so in their
 // last bit). A pose that is a painted one but for that or a move by whole pixels is shown from that picture, moved;
 // another is resampled, which softens edges by up to half a pixel. Once it has held still for a while, each pose that
-// the node holds or comes back to gets a picture of its own, up to a few dozen.
+// the node holds for more than one draw gets a picture of its own, up to a few dozen.
 //
 // Even as painted, a pixel that the subtree only partly covers, as along its soft rims, may be 2 levels off: the
 // picture's layers are blended once, to 8 bits, and then on what lies below, where drawn as it is each layer is blended
@@ -97,8 +97,6 @@ private:
     // What it draws in this draw, in the world, just as into the frame.
     DrawList _posed;
     std::vector<Picture> _pictures;
-    // Poses that were shown from the picture of another, the last one last.
-    std::vector<Pose> _seen;
     // Counted in draws: when what the subtree draws last changed, when it was painted, since when the node has held
     // its pose, and when a picture for a pose last found no room.
     int64_t _draws = 0;
