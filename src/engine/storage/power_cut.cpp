@@ -271,6 +271,25 @@ std::optional<Identity> IdentityOf(const std::filesystem::path& path) {
     return Identity{facts.st_dev, facts.st_ino};
 }
 
+// Counts the step of a sync of DESCRIPTOR and, once it succeeded, stops following the file or folder that it holds
+// (in FOLLOWED, handed to DROP first): nothing of what it was given can be lost any more.
+template <class Kept, class Drop>
+int Synced(int descriptor, const std::function<int()>& sync, std::map<Identity, Kept> State::* followed, Drop drop) {
+    State& state = TheState();
+    const std::scoped_lock lock(state.mutex);
+    Step();
+    const int result = sync();
+    struct stat facts{};
+    if (result == 0 && fstat(descriptor, &facts) == 0) {
+        auto& kept = state.*followed;
+        if (const auto found = kept.find({facts.st_dev, facts.st_ino}); found != kept.end()) {
+            drop(found->second);
+            kept.erase(found);
+        }
+    }
+    return result;
+}
+
 }  // namespace
 
 void Follow(uint64_t seed) {
@@ -307,19 +326,8 @@ int Truncate(int descriptor, int64_t size, const std::function<int()>& truncate)
 }
 
 int Sync(int descriptor, const std::function<int()>& sync) {
-    State& state = TheState();
-    const std::scoped_lock lock(state.mutex);
-    Step();
-    const int result = sync();
     // What it holds now is on the disk for good, which the file's next change starts from.
-    struct stat facts{};
-    if (result == 0 && fstat(descriptor, &facts) == 0) {
-        if (const auto found = state.files.find({facts.st_dev, facts.st_ino}); found != state.files.end()) {
-            close(found->second.descriptor);
-            state.files.erase(found);
-        }
-    }
-    return result;
+    return Synced(descriptor, sync, &State::files, [](Followed& file) { close(file.descriptor); });
 }
 
 int Rename(const std::string& from, const std::string& to, const std::function<int()>& rename) {
@@ -338,18 +346,7 @@ int Rename(const std::string& from, const std::string& to, const std::function<i
 }
 
 int SyncFolder(int descriptor, const std::function<int()>& sync) {
-    State& state = TheState();
-    const std::scoped_lock lock(state.mutex);
-    Step();
-    const int result = sync();
-    struct stat facts{};
-    if (result == 0 && fstat(descriptor, &facts) == 0) {
-        if (const auto found = state.renames.find({facts.st_dev, facts.st_ino}); found != state.renames.end()) {
-            Forget(found->second);
-            state.renames.erase(found);
-        }
-    }
-    return result;
+    return Synced(descriptor, sync, &State::renames, Forget);
 }
 
 }  // namespace Engine::PowerCut
