@@ -298,9 +298,15 @@ TEST_F(HomeScreen, TheLivesCounterReadsFullOrTheTimeToTheNextLife) {
     HomeUIRoot::PanelHome()->TopPanel()->Back();
     ASSERT_TRUE(PlayUntil(Idle));
 
+    // While the heart flies in, the time never reads as if a life were due.
     Local().AddLives(1, "_test", "_test");
-    ASSERT_TRUE(PlayUntil(Idle));
-    EXPECT_EQ(time.Text(), "Full");
+    seen.clear();
+    ASSERT_TRUE(PlayUntil([&] {
+        if (seen.empty() || seen.back() != time.Text()) seen.push_back(time.Text());
+        return Idle();
+    }));
+    EXPECT_THAT(seen, testing::Not(Contains("00:00")));
+    EXPECT_EQ(seen.back(), "Full");
     EXPECT_EQ(Root().liveView->CurrentValue(), 5);
 }
 
