@@ -313,6 +313,20 @@ TEST_F(HomeScreen, TheLivesCounterReadsFullOrTheTimeToTheNextLife) {
     EXPECT_EQ(Root().liveView->CurrentValue(), 5);
 }
 
+TEST_F(HomeScreen, UnlimitedLivesFlyInLabelledWithTheTimeGrantedThoughSomeSecondsHaveRunMeanwhile) {
+    Boot(5);
+    ASSERT_TRUE(PlayUntil(Idle));
+    // An hour, then three more hours while the first runs; each some seconds ago.
+    for (const auto& [granted, label] : {std::pair{3600, "1h"}, {10800, "3h"}}) {
+        const int64_t left = Player().GetInfDuration(IDs::InfDuration::inf_Live);
+        Player().SetInfDuration(IDs::InfDuration::inf_Live, left + granted - 5, "_test");
+        const TweenItemCollectEntityPtr flight = Fx().TweenFullLiveDuration(nullptr);
+        ASSERT_NE(flight, nullptr);
+        EXPECT_EQ(flight->config.displayValue, label);
+        ASSERT_TRUE(PlayUntil(Idle));
+    }
+}
+
 TEST_F(HomeScreen, AnAvatarKeepsItsFrameForTheSameFrameAndFitsItToItsHolder) {
     Boot(5);
     Engine::Node& holder = Root().GetNode().AddChild("Holder");
