@@ -1,10 +1,13 @@
 #include "engine/ui/canvas.h"
 
 #include <ranges>
+#include <span>
+#include <utility>
 #include <vector>
 
 #include "engine/core/immortal.h"
 #include "engine/scene/camera.h"
+#include "engine/scene/draw_order.h"
 #include "engine/ui/canvas_element.h"
 #include "engine/ui/picture_cache.h"
 
@@ -13,59 +16,7 @@ namespace {
 
 struct State {
     std::vector<Canvas*> enabled;
-    // The elements of the nodes that the walk is inside, kept here so that drawing allocates nothing.
-    std::vector<CanvasElement*> open;
 };
-
-// Pushes the node's elements. False when the node belongs to another canvas than `drawing`.
-bool GatherElements(const Node& node, const Canvas& drawing, std::vector<CanvasElement*>& into) {
-    for (Component* component : node.Components()) {
-        if (!component->IsEnabled()) continue;
-        if (auto* element = ComponentCast<CanvasElement>(component)) {
-            into.push_back(element);
-        } else if (const auto* canvas = ComponentCast<Canvas>(component)) {
-            if (canvas != &drawing && canvas->SortsItself()) return false;
-        }
-    }
-    return true;
-}
-
-// A node with a picture cache is drawn through it, unless `whole` asks for it and all below it to be drawn as they are.
-void DrawTree(const Node& node, const Canvas& drawing, DrawList& list, Paint paint, bool whole = false) {
-    std::vector<CanvasElement*>& open = Immortal<State>().open;
-    const size_t first = open.size();
-    const bool belongs = GatherElements(node, drawing, open);
-    const auto elements = std::views::iota(first, open.size()) |
-                          std::views::transform([&open](size_t index) -> CanvasElement& { return *open[index]; });
-    const Paint inherited = paint;
-    PictureCache* cache = nullptr;
-    for (CanvasElement& element : elements) {
-        element.Tone(paint);
-        if (!whole && cache == nullptr) cache = ComponentCast<PictureCache>(&element);
-    }
-    if (belongs && paint.tint.a > 0) {
-        if (!elements.empty()) list.SetTransform(node.WorldMatrix());
-        if (cache != nullptr) {
-            open.resize(first);
-            const auto drawWhole = [&](DrawList& into) { DrawTree(node, drawing, into, inherited, true); };
-            if (!cache->Show(list, drawWhole)) drawWhole(list);
-            return;
-        }
-        for (CanvasElement& element : elements) {
-            element.Draw(list, paint);
-        }
-        for (CanvasElement& element : elements) {
-            element.Open(list, paint);
-        }
-        for (const Node* child : node.Children()) {
-            if (child->IsActiveInHierarchy()) DrawTree(*child, drawing, list, paint, whole);
-        }
-        for (CanvasElement& element : elements | std::views::reverse) {
-            element.Close(list);
-        }
-    }
-    open.resize(first);
-}
 
 }  // namespace
 
@@ -110,10 +61,72 @@ void Canvas::Fit() {
     if (inherited != 0) node.SetLocalScale(view.width / ScreenSize().x / inherited);
 }
 
+void Canvas::SetOverrideSorting(bool overrides) {
+    if (std::exchange(_overridesSorting, overrides) != overrides) DrawOrder::Touch();
+}
+
 void Canvas::Draw(DrawList& list) {
     if (!SortsItself()) return;
-    Immortal<State>().open.clear();
-    DrawTree(GetNode(), *this, list, CanvasElement::PaintAt(GetNode().Parent()));
+    if (_walkedAt != DrawOrder::Revision()) {
+        _walkedAt = DrawOrder::Revision();
+        _steps.clear();
+        _elements.clear();
+        Walk(GetNode());
+    }
+    if (!_steps.empty()) DrawStep(0, list, CanvasElement::PaintAt(GetNode().Parent()), false);
+}
+
+// Leaves out a node, and all below it, that belongs to another canvas.
+void Canvas::Walk(const Node& node) {
+    const auto index = uint32_t(_steps.size());
+    Step step{.node = &node, .firstElement = uint32_t(_elements.size())};
+    for (Component* component : node.Components()) {
+        if (!component->IsEnabled()) continue;
+        if (auto* element = ComponentCast<CanvasElement>(component)) {
+            _elements.push_back(element);
+            if (step.cache == nullptr) step.cache = ComponentCast<PictureCache>(element);
+        } else if (const auto* canvas = ComponentCast<Canvas>(component)) {
+            if (canvas != this && canvas->SortsItself()) {
+                _elements.resize(step.firstElement);
+                return;
+            }
+        }
+    }
+    step.elementCount = uint32_t(_elements.size()) - step.firstElement;
+    _steps.push_back(step);
+    for (const Node* child : node.Children()) {
+        if (child->IsActiveInHierarchy()) Walk(*child);
+    }
+    _steps[index].end = uint32_t(_steps.size());
+}
+
+// A node with a picture cache is drawn through it, unless `whole` asks for it and all below it to be drawn as they are.
+void Canvas::DrawStep(uint32_t index, DrawList& list, Paint paint, bool whole) const {
+    const Step& step = _steps[index];
+    const auto elements = std::span(_elements).subspan(step.firstElement, step.elementCount);
+    const Paint inherited = paint;
+    for (const CanvasElement* element : elements) {
+        element->Tone(paint);
+    }
+    if (!(paint.tint.a > 0)) return;
+    if (!elements.empty()) list.SetTransform(step.node->WorldMatrix());
+    if (step.cache != nullptr && !whole) {
+        const auto drawWhole = [&](DrawList& into) { DrawStep(index, into, inherited, true); };
+        if (!step.cache->Show(list, drawWhole)) drawWhole(list);
+        return;
+    }
+    for (CanvasElement* element : elements) {
+        element->Draw(list, paint);
+    }
+    for (CanvasElement* element : elements) {
+        element->Open(list, paint);
+    }
+    for (uint32_t child = index + 1; child < step.end; child = _steps[child].end) {
+        DrawStep(child, list, paint, whole);
+    }
+    for (CanvasElement* element : elements | std::views::reverse) {
+        element->Close(list);
+    }
 }
 
 void Canvas::OnCreate() {

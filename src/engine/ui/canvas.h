@@ -1,10 +1,18 @@
 // Draws the graphics on and below its node, parents first and siblings in order, as one entry in the order of painting.
 #pragma once
 
+#include <cstdint>
+#include <optional>
+#include <vector>
+
 #include "engine/core/math.h"
+#include "engine/render/draw_list.h"
 #include "engine/render/drawable.h"
 
 namespace Engine {
+
+class CanvasElement;
+class PictureCache;
 
 enum class CanvasSpace {
     // The node is kept over the main camera's view, at least 1080 x 1920 canvas units in size. Inside another canvas it
@@ -26,7 +34,7 @@ public:
 
     // Lifts a nested canvas out of its parent's order, clips and masks, to its own layer and order. Groups still apply.
     bool OverridesSorting() const { return _overridesSorting; }
-    void SetOverrideSorting(bool overrides) { _overridesSorting = overrides; }
+    void SetOverrideSorting(bool overrides);
     // False when an outer canvas draws this one's graphics.
     bool SortsItself() const { return _overridesSorting || _space == CanvasSpace::World || IsRoot(); }
 
@@ -45,10 +53,25 @@ protected:
     void OnDisable() override;
 
 private:
+    // A node that this canvas draws, with its enabled elements and the steps of the nodes below it, which follow it.
+    struct Step {
+        const Node* node = nullptr;
+        uint32_t firstElement = 0;
+        uint32_t elementCount = 0;
+        uint32_t end = 0;
+        PictureCache* cache = nullptr;
+    };
+
     void Fit();
+    void Walk(const Node& node);
+    void DrawStep(uint32_t index, DrawList& list, Paint paint, bool whole) const;
 
     CanvasSpace _space;
     bool _overridesSorting = false;
+    // The walk over the tree, kept while nothing that it reads has changed: all that the draw order's count follows.
+    std::vector<Step> _steps;
+    std::vector<CanvasElement*> _elements;
+    std::optional<uint64_t> _walkedAt;
 };
 
 }  // namespace Engine

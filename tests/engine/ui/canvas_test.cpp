@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "canvas_fixture.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/prefab.h"
@@ -69,6 +71,42 @@ TEST_F(CanvasTest, ALiftedCanvasLeavesItsOrderAndClipButKeepsItsGroups) {
     nested.SetOverrideSorting(true);
     Renderer::BuildFrame();
     EXPECT_THAT(log, ElementsAre(Drawn{"Later"}, Drawn{"Outside", 0.25f, 1, true}));
+}
+
+TEST_F(CanvasTest, AWalkKeptFromFrameToFrameFollowsEveryChangeFarDownTheTree) {
+    std::vector<Drawn> log;
+    const auto drawn = [&] {
+        log.clear();
+        Renderer::BuildFrame();
+        std::vector<std::string> names;
+        for (const Drawn& each : log) {
+            names.push_back(each.name);
+        }
+        return names;
+    };
+    Node& deep = root.AddChild("A").AddChild("B").AddChild("C");
+    deep.Add<Probe>(log);
+    Node& leaf = deep.AddChild("Leaf");
+    Probe& leafProbe = leaf.Add<Probe>(log);
+    root.AddChild("Last").Add<Probe>(log);
+    EXPECT_THAT(drawn(), ElementsAre("C", "Leaf", "Last"));
+
+    const std::pair<std::function<void()>, std::vector<std::string>> changes[] = {
+        {[&] { leafProbe.SetEnabled(false); }, {"C", "Last"}},
+        {[&] { leafProbe.SetEnabled(true); }, {"C", "Leaf", "Last"}},
+        {[&] { deep.Parent()->SetActive(false); }, {"Last"}},
+        {[&] { deep.Parent()->SetActive(true); }, {"C", "Leaf", "Last"}},
+        {[&] { deep.AddChild("New").Add<Probe>(log); }, {"C", "Leaf", "New", "Last"}},
+        {[&] { leaf.SetAsLastSibling(); }, {"C", "New", "Leaf", "Last"}},
+        {[&] { deep.FindChild("New")->DestroyNow(); }, {"C", "Leaf", "Last"}},
+        {[&] { leaf.SetParent(&root); }, {"C", "Last", "Leaf"}},
+        {[&] { leaf.Add<Canvas>().SetOverrideSorting(true); }, {"C", "Last", "Leaf"}},
+        {[&] { leaf.Get<Canvas>()->SetEnabled(false); }, {"C", "Last", "Leaf"}},
+    };
+    for (const auto& [change, expected] : changes) {
+        change();
+        EXPECT_EQ(drawn(), expected);
+    }
 }
 
 TEST_F(CanvasTest, AShineCostsDrawCallsOnlyWhileItSweeps) {

@@ -93,5 +93,31 @@ TEST_F(LayoutTest, AMovedChildStaysUntilItIsShownAnew) {
     EXPECT_THAT(Frame(child), Is(0, 0, 100, 100));
 }
 
+TEST_F(LayoutTest, AKeptPassTakesInFittersThatComeAndOrdersThemAnewWhenTheTreeChanges) {
+    // Made first, so that among equals it is fitted last.
+    Node& inner = Box(root, "Inner", {100, 0});
+    inner.Add<VerticalLayoutGroup>();
+    inner.Add<ContentSizeFitter>(FitMode::Unconstrained, FitMode::PreferredSize);
+    Node& tall = Box(inner, "Tall", {100, 70});
+    Node& column = Box(root, "Column", {100, 0});
+    column.Add<VerticalLayoutGroup>();
+    column.Add<ContentSizeFitter>(FitMode::Unconstrained, FitMode::PreferredSize);
+    RunFrames();
+    EXPECT_FLOAT_EQ(inner.Size().y, 70);
+
+    // Deeper now, so fitted before the column in the same frame.
+    inner.SetParent(&column, Keep::Local);
+    tall.SetSizeDelta({100, 50});
+    RunFrames();
+    EXPECT_FLOAT_EQ(column.Size().y, 50);
+
+    Node& text = column.AddChild("Text");
+    text.Add<Label>("Late");
+    text.Add<ContentSizeFitter>(FitMode::PreferredSize, FitMode::PreferredSize);
+    RunFrames();
+    EXPECT_GT(text.Size().y, 0);
+    EXPECT_FLOAT_EQ(column.Size().y, 50 + text.Size().y);
+}
+
 }  // namespace
 }  // namespace Engine

@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdint>
+#include <optional>
 #include <ranges>
 #include <vector>
 
 #include "engine/core/immortal.h"
 #include "engine/core/log.h"
+#include "engine/scene/draw_order.h"
 #include "engine/ui/canvas.h"
 
 namespace Engine {
@@ -20,8 +23,10 @@ struct Entry {
 
 struct Enabled {
     std::vector<LayoutController*> controllers;
-    // The frame's pass, kept for its memory.
+    // Their pass in order, kept while the draw order's count stays, which follows all that adds or takes one away
+    // and the tree, which gives their depths.
     std::vector<Entry> pass;
+    std::optional<uint64_t> passAt;
 };
 
 int DepthOf(const Node& node) {
@@ -32,8 +37,11 @@ void Enter(std::vector<Entry>& pass, LayoutController& controller) {
     pass.push_back({DepthOf(controller.GetNode()), controller.InstanceId(), controller});
 }
 
-void Run(std::vector<Entry>& pass, bool force) {
+void Sort(std::vector<Entry>& pass) {
     std::ranges::sort(pass, {}, [](const Entry& entry) { return std::pair(entry.depth, entry.instanceId); });
+}
+
+void Run(const std::vector<Entry>& pass, bool force) {
     for (const Axis axis : {kHorizontal, kVertical}) {
         for (const Entry& entry : pass | std::views::reverse) {
             if (entry.controller) Log::Guarded([&] { entry.controller->Fit(axis); });
@@ -67,19 +75,27 @@ void Layout::Rebuild(Node& root) {
     for (LayoutController* controller : root.GetAllInChildren<LayoutController>()) {
         if (controller->IsEnabled()) Enter(pass, *controller);
     }
+    Sort(pass);
     Run(pass, true);
 }
 
 void Layout::Update() {
     Canvas::FitAll();
     Enabled& enabled = Immortal<Enabled>();
-    std::vector<Entry> pass = std::move(enabled.pass);
-    pass.clear();
-    for (LayoutController* controller : enabled.controllers) {
-        Enter(pass, *controller);
+    const uint64_t now = DrawOrder::Revision();
+    if (enabled.passAt != now) {
+        enabled.pass.clear();
+        for (LayoutController* controller : enabled.controllers) {
+            Enter(enabled.pass, *controller);
+        }
+        Sort(enabled.pass);
     }
+    // An update from inside the pass makes a pass of its own.
+    std::vector<Entry> pass = std::move(enabled.pass);
+    enabled.passAt.reset();
     Run(pass, false);
     enabled.pass = std::move(pass);
+    enabled.passAt = now;
 }
 
 LayoutSizes Layout::Measure(const Node& node, Axis axis) {
