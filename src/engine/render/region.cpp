@@ -93,4 +93,28 @@ void Region::RemoveAt(size_t index) {
     --_count;
 }
 
+std::vector<Rect> Outside(Rect rect, std::span<const Rect> others) {
+    std::vector<Rect> parts{rect};
+    for (const Rect& other : others) {
+        std::vector<Rect> left;
+        for (const Rect& part : parts) {
+            const Rect hole = part.Intersection(other);
+            if (hole.IsEmpty()) {
+                left.push_back(part);
+                continue;
+            }
+            const Vec2 top = part.Max();
+            const Vec2 holeTop = hole.Max();
+            for (const Rect band : {Rect{part.x, part.y, part.width, hole.y - part.y},
+                                    Rect{part.x, holeTop.y, part.width, top.y - holeTop.y},
+                                    Rect{part.x, hole.y, hole.x - part.x, hole.height},
+                                    Rect{holeTop.x, hole.y, top.x - holeTop.x, hole.height}}) {
+                if (!band.IsEmpty()) left.push_back(band);
+            }
+        }
+        parts = std::move(left);
+    }
+    return parts;
+}
+
 }  // namespace Engine

@@ -10,18 +10,6 @@ bool Holds(Rect outer, Rect inner) {
     return outer.Union(inner) == outer;
 }
 
-// What `box` holds beyond `hole`, which it holds: the bands below and above it, and those on either side between them.
-std::vector<Rect> Around(Rect box, Rect hole) {
-    const float holeTop = hole.y + hole.height;
-    const float boxTop = box.y + box.height;
-    std::vector<Rect> bands{{box.x, box.y, box.width, hole.y - box.y},
-                            {box.x, holeTop, box.width, boxTop - holeTop},
-                            {box.x, hole.y, hole.x - box.x, hole.height},
-                            {hole.x + hole.width, hole.y, box.x + box.width - hole.x - hole.width, hole.height}};
-    std::erase_if(bands, [](Rect band) { return band.IsEmpty(); });
-    return bands;
-}
-
 // The first quad that a change reaches within `rect`: what lies below it there is likely to stay as it is.
 size_t FirstChangeWithin(Rect rect, std::span<const QuadEdit> edits, size_t sameLeading) {
     std::optional<size_t> first;
@@ -117,7 +105,7 @@ Underlay::Plan Underlay::Use(const Region& paint, std::span<const QuadEdit> edit
         std::vector<Rect> painted{rect};
         if (grows != _pieces.end()) {
             made.rect = grows->rect.Union(rect);
-            painted = Around(made.rect, grows->rect);
+            painted = Outside(made.rect, {&grows->rect, 1});
         }
         if (std::ranges::any_of(painted, [&](Rect part) { return overlapsUsed(part, quads); })) continue;
         if (grows != _pieces.end()) _pieces.erase(grows);
