@@ -11,6 +11,7 @@
 #include "game/data/data_events.h"
 #include "game/data/data_manager.h"
 #include "game/kit/toast_manager.h"
+#include "game/tracking/tracker.h"
 
 namespace Game {
 namespace {
@@ -47,6 +48,11 @@ void LocalDataManager::OnCreate() {
 void LocalDataManager::Init() {
     if (Initialzied()) return;
     JObjectDBManagerV2::Init();
+    // What a grant whose save failed would have told the analytics waits for a write that holds it.
+    Tracker::DropKeptReports();
+    onWritten.Add(this, [](bool written) {
+        if (written) Tracker::SendKeptReports();
+    });
     // The player's own choices ask for no save, and wait for the next one; that one then holds progress, even when it
     // is only the pause's or the quit's.
     EventDispatcher::AddListener<SettingChangedEvent>(this, [this](const auto&) { NoteChange(); });

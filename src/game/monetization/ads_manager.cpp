@@ -79,7 +79,7 @@ void AdsManager::ShowRewardVideo(std::function<void()> actionDone, const std::st
         // One reward for one ad, however often the service answers.
         std::function<void()> reward = Claim().Once([actionDone = std::move(actionDone), position] {
             // Nobody outside hears of the reward before the save that holds it.
-            const Tracker::HeldReports held;
+            Tracker::HeldReports held;
             // What was granted before a failure in the caller is saved all the same.
             if (actionDone) Engine::Log::Guarded(actionDone);
             // The player has watched for it, so it cannot wait for the batched save: written at once, as a purchase
@@ -87,6 +87,7 @@ void AdsManager::ShowRewardVideo(std::function<void()> actionDone, const std::st
             // that fails stays due, and the save manager tries it again.
             const auto local = LocalDataManager::Instance();
             if (local && !local->SaveNow()) {
+                held.Unsaved();
                 Engine::Log::Warning("The reward of the ad at {} is not saved yet", position);
             }
         });

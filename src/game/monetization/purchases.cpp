@@ -180,7 +180,10 @@ bool Fulfil(const Services::PurchaseRecord& purchase, bool asked) {
         granted = Claim(*grant);
         Unsaved().insert_or_assign(key, granted);
     }
-    if (!local.SaveNow()) return false;
+    if (!local.SaveNow()) {
+        held->Unsaved();
+        return false;
+    }
     held.reset();
     // Whatever the display does, the store must hear that the goods are saved.
     Engine::Log::Guarded([&] {

@@ -1,6 +1,8 @@
 #include "game/tracking/firebase_manager.h"
 
+#include <algorithm>
 #include <functional>
+#include <iterator>
 #include <utility>
 #include <vector>
 
@@ -98,8 +100,17 @@ namespace {
 
 struct Holds {
     int count = 0;
+    // A hold let go as unsaved keeps what waits when the last one ends.
+    bool keep = false;
     std::vector<std::function<void(FirebaseManager&)>> waiting;
+    std::vector<std::function<void(FirebaseManager&)>> kept;
 };
+
+void Send(std::vector<std::function<void(FirebaseManager&)>> reports) {
+    for (auto& send : reports) {
+        if (const auto manager = FirebaseManager::Instance()) Engine::Log::Guarded([&] { send(*manager); });
+    }
+}
 
 Holds& TheHolds() {
     return Engine::Immortal<Holds>();
@@ -111,13 +122,32 @@ void FirebaseManager::Hold() {
     ++TheHolds().count;
 }
 
-void FirebaseManager::LetGo() {
+void FirebaseManager::LetGo(bool saved) {
     Holds& holds = TheHolds();
+    holds.keep = holds.keep || !saved;
     if (--holds.count > 0) return;
-    // What is sent meanwhile goes straight on.
-    for (auto& send : std::exchange(holds.waiting, {})) {
-        if (const auto manager = Instance()) Engine::Log::Guarded([&] { send(*manager); });
+    if (std::exchange(holds.keep, false)) {
+        std::ranges::move(holds.waiting, std::back_inserter(holds.kept));
+        holds.waiting.clear();
+        return;
     }
+    // What is sent meanwhile goes straight on.
+    Send(std::exchange(holds.waiting, {}));
+}
+
+void FirebaseManager::SendKept() {
+    Holds& holds = TheHolds();
+    // Under a hold, they go with what it holds.
+    if (holds.count > 0) {
+        std::ranges::move(holds.kept, std::back_inserter(holds.waiting));
+        holds.kept.clear();
+        return;
+    }
+    Send(std::exchange(holds.kept, {}));
+}
+
+void FirebaseManager::DropKept() {
+    TheHolds().kept.clear();
 }
 
 void FirebaseManager::LogEvent(std::string_view eventName, std::span<const Services::EventParameter> parameters) {

@@ -44,9 +44,12 @@ public:
     // Goes to the service whether it is ready or not.
     void LogEventML(std::string_view eventName);
 
-    // What is sent while held waits, in order, until the last hold is let go.
+    // What is sent while held waits, in order, until the last hold is let go. Let go as unsaved, a hold keeps it all
+    // waiting past the last hold, until SendKept, or until DropKept forgets it as a kill would.
     static void Hold();
-    static void LetGo();
+    static void LetGo(bool saved = true);
+    static void SendKept();
+    static void DropKept();
 
 private:
     void OnCreate() override;

@@ -106,7 +106,15 @@ HeldReports::HeldReports() {
 }
 
 HeldReports::~HeldReports() {
-    FirebaseManager::LetGo();
+    FirebaseManager::LetGo(_saved);
+}
+
+void SendKeptReports() {
+    FirebaseManager::SendKept();
+}
+
+void DropKeptReports() {
+    FirebaseManager::DropKept();
 }
 
 }  // namespace Game::Tracker

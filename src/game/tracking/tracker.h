@@ -40,13 +40,24 @@ void SetUserProperties(const USER_PROPERTIES& record);
 void TrackUserProperties();
 
 // While one lives, what analytics would be told waits, in order, until the last one ends: for a grant and its save,
-// since nobody outside may hear of goods that a kill or a power cut could still take.
+// since nobody outside may hear of goods that a kill or a power cut could still take. When the save failed, say so
+// with Unsaved: what it held then waits on for SendKeptReports, the next write that goes through; a kill forgets it,
+// as it does the grant, which the next run then reports anew.
 class HeldReports {
 public:
     HeldReports();
     ~HeldReports();
     HeldReports(const HeldReports&) = delete;
     HeldReports& operator=(const HeldReports&) = delete;
+
+    void Unsaved() { _saved = false; }
+
+private:
+    bool _saved = true;
 };
+
+void SendKeptReports();
+// A new run has kept nothing.
+void DropKeptReports();
 
 }  // namespace Game::Tracker

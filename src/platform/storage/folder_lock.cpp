@@ -8,6 +8,7 @@
 #include <fcntl.h>
 #include <fmt/core.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace Platform {
@@ -36,7 +37,7 @@ std::optional<std::string> DanglingLink(const std::filesystem::path& folder) {
 }  // namespace
 
 // The folder itself is locked, so no file is left behind and a read-only disk is no obstacle.
-FolderLock::FolderLock(const std::filesystem::path& folder) {
+FolderLock::FolderLock(const std::filesystem::path& folder) : _folder(std::filesystem::absolute(folder)) {
     std::error_code notCreated;
     std::filesystem::create_directories(folder, notCreated);
     _descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -56,7 +57,22 @@ FolderLock::FolderLock(const std::filesystem::path& folder) {
 }
 
 FolderLock::~FolderLock() {
-    close(_descriptor);
+    if (_descriptor >= 0) close(_descriptor);
+}
+
+bool FolderLock::Gone() const {
+    struct stat held{};
+    struct stat there{};
+    if (fstat(_descriptor, &held) != 0) return false;
+    if (held.st_nlink == 0) return true;
+    if (stat(_folder.c_str(), &there) != 0) return errno == ENOENT;
+    return there.st_dev != held.st_dev || there.st_ino != held.st_ino;
+}
+
+void FolderLock::Renew() {
+    FolderLock renewed(_folder);
+    // The old one is let go with what is left of the renewed lock.
+    std::swap(_descriptor, renewed._descriptor);
 }
 
 }  // namespace Platform

@@ -21,7 +21,14 @@ public:
     // The folder, open for as long as the lock lives.
     int Descriptor() const { return _descriptor; }
 
+    // The folder locked is no longer the one at its path: deleted, or moved away, and maybe another put there.
+    bool Gone() const;
+    // Makes and locks the folder at the path again, in place of the one that is gone. Throws as the constructor does,
+    // and then keeps the old one.
+    void Renew();
+
 private:
+    std::filesystem::path _folder;
     int _descriptor = -1;
 };
 

@@ -646,6 +646,20 @@ std::string SqlitePreferenceStore::PutAside(std::string_view leaf, std::string_v
 void SqlitePreferenceStore::Connect() {
     if (_opening.valid()) _connection = _opening.get();
     TakeBack();
+    // The whole folder deleted or moved under the game: it is made again where the next start looks, and every value
+    // goes into it. A file that a folder put there holds is kept aside below, as a file put in the place of the save.
+    if (_lock.Gone()) {
+        Engine::Log::Warning(
+            "The data folder {} was deleted or moved while the game ran; every value goes into it anew.",
+            _folder.string());
+        _connection = {};
+        try {
+            _lock.Renew();
+        } catch (const std::runtime_error&) {
+            throw Engine::StoreError(StoreFault::Refused, "its folder was deleted and cannot be made again");
+        }
+        _whole = true;
+    }
     // A file deleted or replaced under the game. Its number may already be another file's, so a file once found
     // moved is known to be new by that alone.
     const bool moved = _connection.database && Identify(kFile) != _connection.file;

@@ -146,14 +146,21 @@ TEST_F(ModelSaving, AWriteThatFailsIsReportedAndTriedAgainUntilItGoesThrough) {
     EXPECT_THAT(writes, ElementsAre(false, false, true));
     EXPECT_FALSE(manager->IsFailing());
     EXPECT_EQ(StoredPoints(), 3);
+    // The write that goes through holds what SaveNow's callers tell outside next, so it outlasts a power cut as that
+    // one would have; the saves after it are as any.
+    ASSERT_FALSE(disk->settled.empty());
+    EXPECT_EQ(disk->settled.back(), Engine::Durability::Confirmed);
     RunSeconds(4);
     EXPECT_EQ(writes.size(), 3u);
+    Model().data->points = 4;
+    manager->Save(true);
+    EXPECT_EQ(disk->settled.back(), Engine::Durability::PowerCut);
 
     Model().data->points = 1;
     manager->EnableAutoSave(false);
     Away(1);
     Engine::Runtime::Quit();
-    EXPECT_EQ(StoredPoints(), 3);
+    EXPECT_EQ(StoredPoints(), 4);
 }
 
 // While writes fail, what the data keeps for itself (play time, the session count) is not counted as progress lost, and

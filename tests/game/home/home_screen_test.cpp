@@ -19,6 +19,7 @@
 #include "game/config/assets_collection.h"
 #include "game/data/data_manager.h"
 #include "game/home/chests/popup_reward_chest.h"
+#include "game/home/chests/popup_tween_reward.h"
 #include "game/home/fx/tween_fx_manager.h"
 #include "game/home/home_ui_root.h"
 #include "game/home/main/daily_reward_button.h"
@@ -34,6 +35,8 @@
 #include "game/home/top/avatar_view.h"
 #include "game/home/top/currency_view.h"
 #include "game/home/top/live_view.h"
+#include "game/liveops/collection/quest_data.h"
+#include "game/liveops/collection/quests_model.h"
 #include "game/liveops/rewards/reward_model.h"
 #include "game/shell/scene_names.h"
 #include "support/pointer.h"
@@ -298,10 +301,30 @@ TEST_F(HomeScreen, TheLivesCounterReadsFullOrTheTimeToTheNextLife) {
     HomeUIRoot::PanelHome()->TopPanel()->Back();
     ASSERT_TRUE(PlayUntil(Idle));
 
+    // While the heart flies in, the time never reads as if a life were due.
     Local().AddLives(1, "_test", "_test");
-    ASSERT_TRUE(PlayUntil(Idle));
-    EXPECT_EQ(time.Text(), "Full");
+    seen.clear();
+    ASSERT_TRUE(PlayUntil([&] {
+        if (seen.empty() || seen.back() != time.Text()) seen.push_back(time.Text());
+        return Idle();
+    }));
+    EXPECT_THAT(seen, testing::Not(Contains("00:00")));
+    EXPECT_EQ(seen.back(), "Full");
     EXPECT_EQ(Root().liveView->CurrentValue(), 5);
+}
+
+TEST_F(HomeScreen, UnlimitedLivesFlyInLabelledWithTheTimeGrantedThoughSomeSecondsHaveRunMeanwhile) {
+    Boot(5);
+    ASSERT_TRUE(PlayUntil(Idle));
+    // An hour, then three more hours while the first runs; each some seconds ago.
+    for (const auto& [granted, label] : {std::pair{3600, "1h"}, {10800, "3h"}}) {
+        const int64_t left = Player().GetInfDuration(IDs::InfDuration::inf_Live);
+        Player().SetInfDuration(IDs::InfDuration::inf_Live, left + granted - 5, "_test");
+        const TweenItemCollectEntityPtr flight = Fx().TweenFullLiveDuration(nullptr);
+        ASSERT_NE(flight, nullptr);
+        EXPECT_EQ(flight->config.displayValue, label);
+        ASSERT_TRUE(PlayUntil(Idle));
+    }
 }
 
 TEST_F(HomeScreen, AnAvatarKeepsItsFrameForTheSameFrameAndFitsItToItsHolder) {
@@ -338,6 +361,32 @@ TEST_F(HomeScreen, TheChestButtonsCountFromBeforeTheLevelAndTheFlyInAddsIt) {
 }
 
 // Home opens on a chest that is due, and claims it while the bar is still filling up to it.
+TEST_F(HomeScreen, TheChestsFlightsWaitWhileTheCollectionsMilestonePopupIsUp) {
+    LaunchAt(16, [] {
+        QuestsModel& quests = Local().QuestsModel();
+        Local().QuestData().collection.itemCount = quests.GetCurCollectionMilestone()->requiredNumber;
+        Player().currentStars = 40;
+        DataManager::Transitioned().HasWonLastLevel = true;
+        DataManager::Transitioned().GoldenItemsEarnedInCurrentLevel = 2;
+        DataManager::Transitioned().StarsEarnedInLastPlaySession = 13;
+    });
+    const auto popupUp = [] {
+        return HasRoot() && Fx().m_popupTweenReward && Fx().m_popupTweenReward->GetNode().IsActive();
+    };
+    ASSERT_TRUE(PlayUntil(popupUp, 30));
+    PageMain& page = *Root().PageMain();
+    const auto labels = [&page] {
+        return std::tuple(page.BtnLevelChest()->m_txtLabel->Text(), page.BtnStarChest()->m_txtLabel->Text());
+    };
+    // Nothing lands on the buttons under the popup's dimmer while the player looks at the reward.
+    const auto before = labels();
+    Play(4);
+    ASSERT_TRUE(popupUp());
+    EXPECT_EQ(labels(), before);
+    Fx().m_popupTweenReward->BtnClose_Pressed();
+    EXPECT_TRUE(PlayUntil([&] { return labels() != before; }, 10));
+}
+
 TEST_F(HomeScreen, AStarChestClaimedAtTheStartReadsAsFillingAgainOnceItsBarHasSettled) {
     LaunchAt(5, [] { Player().currentStars = 640; });
     ASSERT_TRUE(Settle());

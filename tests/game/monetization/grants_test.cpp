@@ -30,6 +30,8 @@
 #include "game/liveops/rewards/reward_model.h"
 #include "game/monetization/ads_manager.h"
 #include "game/shell/debug/cheats.h"
+#include "services/local/event_log.h"
+#include "support/analytics_fixture.h"
 #include "support/find_named.h"
 #include "support/panel_screen.h"
 #include "support/pointer.h"
@@ -351,6 +353,49 @@ INSTANTIATE_TEST_SUITE_P(EachWay, InLevelGrants,
                                           testing::Values(Answer::Once, Answer::SecondTap, Answer::ScreenGone,
                                                           Answer::Twice, Answer::WriteFails)),
                          NameOf);
+
+class ReportedGrants : public AnalyticsFixture {
+protected:
+    void SetUp() override {
+        LaunchAndFetch();
+        Nobrin::IAdService::Register(ads);
+        Engine::Node::Create("Ads").Add<AdsManager>();
+    }
+
+    // The coins that analytics heard came in.
+    static std::vector<std::string> CoinsIn() {
+        std::vector<std::string> values;
+        for (const Engine::Json& entry : Services::EventLog::Read("event")) {
+            if (entry["name"].AsString() == "hard_currency") values.push_back(entry["parameters"]["value"].ToString());
+        }
+        return values;
+    }
+
+    ScriptedAds ads;
+};
+
+// The analytics hear of an ad's reward once a write holds it: not while the writes fail, nor after a kill that took it.
+TEST_F(ReportedGrants, AnAdsRewardWhoseSaveFailsIsReportedOnceAWriteHoldsIt) {
+    for (const bool killed : {false, true}) {
+        SCOPED_TRACE(killed ? "killed before a write went through" : "written by the next save");
+        const auto before = CoinsIn();
+        disk->failCommits = true;
+        AdsManager::Instance().ShowRewardVideo([] { Local().AddCurrentCoins(40, "_in_game", "_level_win"); }, "test");
+        ads.Reward();
+        RunSeconds(1);
+        EXPECT_EQ(CoinsIn(), before);
+        if (killed) {
+            Kill();
+            SavedGame::Launch();
+        }
+        disk->failCommits = false;
+        RunSeconds(4);
+        EXPECT_FALSE(Local().IsFailing());
+        auto after = before;
+        if (!killed) after.push_back("40");
+        EXPECT_EQ(CoinsIn(), after);
+    }
+}
 
 }  // namespace
 }  // namespace Game

@@ -329,19 +329,23 @@ TEST_F(PaymentsAtHome, AShopCardThatIsGoneBeforeThePaymentLandsLeavesOnlyItsShow
     EXPECT_EQ(Services::EventLog::Read("attribution_event").size(), 1u);
 }
 
-// Nobody outside hears of a grant that no write holds: the analytics hear of the purchase once a save holds it.
+// Nobody outside hears of a grant that no write holds: the analytics hear of the purchase and of its coins once a save
+// holds them, and once.
 TEST_F(PaymentsAtHome, APurchaseIsReportedOnlyOnceASaveHoldsItsGoods) {
     Boot(5);
     const auto successes = [] { return std::ranges::count(Sent("iap_track", "action_name"), "_purchase_success"); };
+    const auto coinsIn = [] { return std::ranges::count(Sent("hard_currency", "value"), "250"); };
     disk->failCommits = true;
     Purchases::Buy("coins_1", {.shopItemId = 1}, {});
     ASSERT_TRUE(PlayUntil([&] { return Local().IsFailing(); }, 5));
     PlayUntil([] { return false; }, 1);
     EXPECT_EQ(successes(), 0);
+    EXPECT_EQ(coinsIn(), 0);
 
     disk->failCommits = false;
     ASSERT_TRUE(PlayUntil([&] { return !Local().IsFailing(); }, 5));
     EXPECT_EQ(successes(), 1);
+    EXPECT_EQ(coinsIn(), 1);
     EXPECT_THAT(Stored("Player"), testing::HasSubstr(R"("grantedTransactions":["local-)"));
 }
 

@@ -68,6 +68,35 @@ TEST_F(Tracking, HeldReportsGoOutInOrderWhenTheLastHoldEnds) {
     EXPECT_NE(kinds(), before);
 }
 
+// A grant whose save failed tells nobody until a write holds it; a new run, which grants it anew, has forgotten it.
+TEST_F(Tracking, ReportsOfAGrantWhoseSaveFailedWaitForAWriteThatHoldsIt) {
+    using Level = Feature_LEVEL_TRACK;
+    Launch();
+    Testing::RunSeconds(1);
+    const auto unsaved = [](int level) {
+        const Tracker::HeldReports outer;
+        Tracker::HeldReports inner;
+        Tracker::LogEvent(Level{.level = level});
+        inner.Unsaved();
+    };
+    unsaved(1);
+    Tracker::LogEvent(Level{.level = 2});
+    EXPECT_THAT(Sent("level_track", "level"), ElementsAre("2"));
+    {
+        // A write under a later hold: they go out with what that one holds, in order.
+        const Tracker::HeldReports held;
+        Tracker::LogEvent(Level{.level = 3});
+        Tracker::SendKeptReports();
+        EXPECT_THAT(Sent("level_track", "level"), ElementsAre("2"));
+    }
+    EXPECT_THAT(Sent("level_track", "level"), ElementsAre("2", "3", "1"));
+
+    unsaved(4);
+    Tracker::DropKeptReports();
+    Tracker::SendKeptReports();
+    EXPECT_THAT(Sent("level_track", "level"), ElementsAre("2", "3", "1"));
+}
+
 TEST_F(Tracking, AScreenIsSentOncePerPlayerUpToLevelTwenty) {
     LaunchAndFetch();
     Player().CurrentLevel = 21;

@@ -119,7 +119,6 @@ TEST_F(PicturedPlayButton, OnceItHasHeldStillEachPoseOfAPulseIsShownAsPaintedInI
     }
     EXPECT_LE(pictures, scales.size());
     EXPECT_EQ(cache.PictureCount(), pictures);
-    EXPECT_EQ(cache.PictureCount(), pictures);
 }
 
 TEST_F(PicturedPlayButton, APoseARoundingAwayFromOnePaintedGetsAPictureOfItsOwn) {

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <csignal>
 #include <fstream>
+#include <functional>
 
 #include <fcntl.h>
 #include <gmock/gmock.h>
@@ -386,6 +387,44 @@ TEST_F(SqlitePreferenceStoreTest, AFileDeletedOrReplacedInPlayGetsEveryValue) {
     EXPECT_EQ(SetAside(), std::vector<std::string>{"preferences.db.replaced"});
     EXPECT_EQ(Raw(folder / "preferences.db.replaced").Column("SELECT value FROM preferences"),
               std::vector<std::string>{"100"});
+}
+
+// The data folder deleted or moved away in play, or another put in its place: the next save makes it again where the
+// next start looks and writes every value there; a save that the other folder held is kept aside.
+TEST_F(SqlitePreferenceStoreTest, AFolderDeletedOrSwappedInPlayGetsEveryValue) {
+    const fs::path moved = folder.string() + ".moved";
+    const struct {
+        const char* name;
+        std::function<void()> change;
+        std::vector<std::string> aside;
+    } cases[] = {
+        {"deleted", [&] { fs::remove_all(folder); }, {}},
+        {"moved away", [&] { fs::rename(folder, moved); }, {}},
+        {"swapped for another",
+         [&] {
+             fs::rename(folder, moved);
+             fs::create_directories(folder);
+             SqlitePreferenceStore(folder).Commit({{"coins", 100}});
+         },
+         {"preferences.db.replaced"}},
+    };
+    for (const auto& [name, change, aside] : cases) {
+        SCOPED_TRACE(name);
+        fs::remove_all(moved);
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        {
+            SqlitePreferenceStore store(folder);
+            store.Load();
+            store.Commit({{"coins", 1}, {"Player", "p"}});
+            store.Settle(Engine::Durability::PowerCut);
+            change();
+            EXPECT_NO_THROW(store.Commit({{"coins", 2}}));
+        }
+        EXPECT_EQ(Restart(), (PreferenceValues{{"coins", 2}, {"Player", "p"}}));
+        EXPECT_EQ(SetAside(), aside);
+    }
+    fs::remove_all(moved);
 }
 
 // The file, or its log alone, deleted after the last save: the next save, such as the quit's with nothing new to write,

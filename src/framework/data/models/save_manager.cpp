@@ -41,7 +41,7 @@ bool SaveManager::SaveNow() {
     if (!m_initialized || !CanSave()) return false;
     m_asked = true;
     // Its callers tell someone outside the game about what it holds once it is written.
-    const Engine::Prefs::ConfirmedSave confirmed;
+    m_confirmDue = true;
     return Write();
 }
 
@@ -55,7 +55,11 @@ bool SaveManager::Write() {
     // records are written as changes that are not progress.
     std::optional<Engine::Prefs::NotProgress> routine;
     if (!m_asked) routine.emplace();
+    // Also the retry of a SaveNow that failed, whose holdings are told outside once it is through.
+    std::optional<Engine::Prefs::ConfirmedSave> confirmed;
+    if (m_confirmDue) confirmed.emplace();
     const bool written = WriteData();
+    if (written) m_confirmDue = false;
     m_lastSave = Engine::Time::Unscaled();
     // Told once when the writes start to fail, and once when they go through again.
     if (std::exchange(m_failing, !written) != m_failing) {

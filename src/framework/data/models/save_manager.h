@@ -24,7 +24,8 @@ public:
     virtual bool Save(bool now = false, float saveDelayCustom = 0);
     // Writes at once, however recent the last save: for what must not be lost, such as a purchase. True when written
     // so that it outlasts a power cut; a write that fails keeps the save pending, and it is tried again one save delay
-    // later.
+    // later. Until one goes through, every write is made to outlast a power cut as this one would have been, since
+    // what it holds may be told to someone outside once it is written.
     bool SaveNow();
     // For a change that asks for no save of its own but that the player would miss, such as a setting: whichever write
     // holds it, the pause's or the quit's included, counts as progress, as after a request.
@@ -64,6 +65,8 @@ private:
     bool m_failing = false;
     // A change was asked to be kept since the last write that went through.
     bool m_asked = false;
+    // A write of SaveNow failed, and none has gone through since.
+    bool m_confirmDue = false;
     // No save is pending at 0 or less.
     float m_saveCountdown = 0;
     std::optional<float> m_saveDelayCustom;

@@ -12,6 +12,7 @@ using namespace Engine;
 
 StarAttraction& StarAttraction::Build(Node& root) {
     auto& star = root.Add<StarAttraction>();
+    // A trail behind the star as it flies to the counter, which moves in every frame: so does the trail.
     star._vfx = AddCanvasParticles(root.AddChild("Trail"), {.sprites = {Sprite::Find("fx/spark")},
                                                             .rate = 26,
                                                             .loop = true,

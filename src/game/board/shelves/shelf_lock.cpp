@@ -23,6 +23,7 @@ constexpr float kShackleY = 0.63f;
 constexpr float kOpenSeconds = 0.4f;
 constexpr float kShatterSeconds = 0.15f;
 
+// The pieces of a shattered lock fly and fall for under a second: they move in every frame.
 ParticleSettings Debris(std::vector<Sprite> sprites, int count, Spread size) {
     return {.sprites = std::move(sprites),
             .burst = count,

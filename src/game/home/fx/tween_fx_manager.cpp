@@ -303,7 +303,10 @@ TweenItemCollectEntityPtr TweenFXManager::TweenFullLiveDuration(Engine::Node* fr
     config.moveFrom = StartOf(from);
     config.moveTo = icon;
     config.icon = AssetsCollection::Instance().GetInfDurationIcon(IDs::InfDuration::inf_Live);
-    config.displayValue = Quendel::TimeHelper::FormatDHMs(double(saved - base), 1);
+    // Grants come in whole minutes, and the unlimited time runs down while the popup that granted it is still up: the
+    // label reads the nearest minute, or an hour bought would fly in as 59m.
+    const int64_t gainInMinutes = (saved - base + 30) / 60;
+    config.displayValue = Quendel::TimeHelper::FormatDHMs(double(gainInMinutes * 60), 1);
     config.sizeIcon = SizeOf(&icon);
     const Engine::Ref<LiveView> target(lives);
     config.onFinished = [this, target](int) {

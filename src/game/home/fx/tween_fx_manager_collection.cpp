@@ -34,8 +34,15 @@ void TweenFXManager::TweenCollection() {
         landing->AddValue(gain);
         ReachTarget(&landing->ImgArchivedItem().GetNode());
     };
-    QueueItemCollect(
-        *m_collectionItemCollect, std::move(config), [landing] { return !landing || !landing->Processing(); }, true);
+    // The flights queued after this one wait until the bar is done with what the items bring, the popup of a milestone
+    // reached included. Were the bar asked only while the items are still on their way, it would not be busy yet, and
+    // the chests' flights would cross the milestone's popup over its dimmer.
+    const TweenItemCollectEntityPtr flight = QueueItemCollect(*m_collectionItemCollect, std::move(config), {}, true);
+    flight->endCondition = [landing, entity = std::weak_ptr(flight)] {
+        const TweenItemCollectEntityPtr held = entity.lock();
+        const bool flying = held && held->instance && held->instance->GetNode().IsActive();
+        return !landing || (!flying && !landing->Processing());
+    };
 }
 
 void TweenFXManager::ShowPopupTweenReward(const RewardConfig& reward, Engine::Node& widget,

@@ -40,9 +40,16 @@ void LiveView::SetValue(int pValue) {
         return;
     }
     _timeRemainElement->Initialize();
-    // The player model's own count, which the lives counter and the lives popup both show.
-    _timeRemainElement->FollowTimeRemain([] { return DataManager::Local().CurrentRegenLiveTime(); },
-                                         TimeFormatType::Mmss);
+    // The player model's own count, which the lives counter and the lives popup both show. Once the lives are full it
+    // is 0; the time then stays as it was until the hearts on their way land and read "Full", rather than 00:00, as
+    // if a life were due.
+    _timeRemainElement->FollowTimeRemain(
+        [shown = int64_t(0)]() mutable {
+            const LocalDataManager& local = DataManager::Local();
+            if (!local.HasFullLives()) shown = local.CurrentRegenLiveTime();
+            return shown;
+        },
+        TimeFormatType::Mmss);
 }
 
 void LiveView::SetInfDuration(int seconds) {

@@ -38,14 +38,16 @@ constexpr int kBoxOrder = 2;
 
 TutorialController& TutorialController::Build(Node& root) {
     auto& tutorial = root.Add<TutorialController>();
+    // Built before the messages, so that they stand over it: pointing at goods in the bottom row, the hand would
+    // otherwise cover words of the message below them.
+    tutorial.handRoot = TutorialHand::Build(TutorialView::Foreground(root).AddChild("Hand"));
+    tutorial.handRoot->PointAt(nullptr);
     tutorial.step1 = TutorialStep::Build(root.AddChild("Step1"), "Tap the goods that match the box to pack them!");
     tutorial.step2 =
         TutorialStep::Build(root.AddChild("Step2"), "Goods with no box wait up here. Don't run out of room!");
     tutorial.step3 = TutorialStep::Build(root.AddChild("Step3"), "Pack everything on the shelves to win!");
     TutorialView::Dimmer(tutorial.step1->GetNode());
     tutorial.step2->Bar().PointUp();
-    tutorial.handRoot = TutorialHand::Build(TutorialView::Foreground(root).AddChild("Hand"));
-    tutorial.handRoot->PointAt(nullptr);
     return tutorial;
 }
 
