@@ -1,6 +1,8 @@
 #include "engine/render/region.h"
 
 #include <algorithm>
+#include <array>
+#include <iterator>
 #include <limits>
 
 namespace Engine {
@@ -99,18 +101,15 @@ std::vector<Rect> Outside(Rect rect, std::span<const Rect> others) {
         std::vector<Rect> left;
         for (const Rect& part : parts) {
             const Rect hole = part.Intersection(other);
-            if (hole.IsEmpty()) {
-                left.push_back(part);
-                continue;
-            }
             const Vec2 top = part.Max();
             const Vec2 holeTop = hole.Max();
-            for (const Rect band : {Rect{part.x, part.y, part.width, hole.y - part.y},
-                                    Rect{part.x, holeTop.y, part.width, top.y - holeTop.y},
-                                    Rect{part.x, hole.y, hole.x - part.x, hole.height},
-                                    Rect{holeTop.x, hole.y, top.x - holeTop.x, hole.height}}) {
-                if (!band.IsEmpty()) left.push_back(band);
-            }
+            const std::array bands = hole.IsEmpty()
+                                         ? std::array{part, Rect{}, Rect{}, Rect{}}
+                                         : std::array{Rect{part.x, part.y, part.width, hole.y - part.y},
+                                                      Rect{part.x, holeTop.y, part.width, top.y - holeTop.y},
+                                                      Rect{part.x, hole.y, hole.x - part.x, hole.height},
+                                                      Rect{holeTop.x, hole.y, top.x - holeTop.x, hole.height}};
+            std::ranges::copy_if(bands, std::back_inserter(left), [](Rect band) { return !band.IsEmpty(); });
         }
         parts = std::move(left);
     }
