@@ -470,7 +470,8 @@ void GlDevice::DrawQuads(Shader shader, uint32_t first, uint32_t count, Engine::
 Engine::Bitmap GlDevice::PaintPicture(const Engine::RenderFrame& frame, Engine::Rect area) {
     // Painted with the frame's own viewport, into the layout that the window has, a picture holds just what the frame
     // would: a viewport moved by whole pixels rounds the corners a little otherwise, which shows where a steep edge
-    // lies on a pixel's centre. One that reaches off the surface is painted with the viewport moved.
+    // lies on a pixel's centre. One whose area reaches off the surface, as a clear rim around a subtree at its edge
+    // may, is painted with the viewport moved.
     const glm::ivec2 corner = area.Min();
     const glm::ivec2 size = area.Size();
     const bool within = glm::all(glm::greaterThanEqual(corner, glm::ivec2(0))) &&
