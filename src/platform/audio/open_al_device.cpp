@@ -1,11 +1,13 @@
 #include "platform/audio/open_al_device.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <thread>
 
 #include <unistd.h>
 
@@ -212,10 +214,29 @@ std::unique_ptr<Engine::Voice> OpenAlDevice::Start(const Engine::AudioClip& clip
 
 void OpenAlDevice::SetSuspended(bool suspended) {
     if (_loopback) return;
+    _context->MakeCurrent();
+    ALCdevice* device = _context->Device();
+    // A mix stopped or started mid-wave clicks, so the sound fades out before the pause and back in after it. The
+    // library eases a change of gain over one update; the pause waits for two, or a tenth of a second at most.
     if (suspended) {
-        alcDevicePauseSOFT(_context->Device());
+        alListenerf(AL_GAIN, 0);
+        ALCint refresh = 0;
+        alcGetIntegerv(device, ALC_REFRESH, 1, &refresh);
+        const auto update = std::chrono::nanoseconds(1'000'000'000 / std::max(refresh, 10));
+        const auto clock = [device] {
+            ALCint64SOFT nanoseconds = 0;
+            alcGetInteger64vSOFT(device, ALC_DEVICE_CLOCK_SOFT, 1, &nanoseconds);
+            return std::chrono::nanoseconds(nanoseconds);
+        };
+        const auto faded = clock() + 2 * update;
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::milliseconds(100);
+        while (clock() < faded && std::chrono::steady_clock::now() < giveUp) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        alcDevicePauseSOFT(device);
     } else {
-        alcDeviceResumeSOFT(_context->Device());
+        alcDeviceResumeSOFT(device);
+        alListenerf(AL_GAIN, 1);
     }
 }
 
