@@ -111,9 +111,7 @@ Engine::Ref<Quendel::PanelController> MainScreen::OnReceivedPanelRequest(const s
 }
 
 void MainScreen::OnGameActionProceeded(GameActionType action) {
-    // A replay starts afresh as well: a panel that the last try left in the stack (one that two taps at once opened
-    // under the one that ended it) would otherwise come back over the new board.
-    if (action == GameActionType::LevelNext || action == GameActionType::LevelReplayed) PopAllPanels();
+    if (action == GameActionType::LevelNext) PopAllPanels();
     if (action == GameActionType::LevelStarted) SetUpLevelStarted();
 }
 
