@@ -1,6 +1,8 @@
 #include "engine/render/region.h"
 
 #include <algorithm>
+#include <array>
+#include <iterator>
 #include <limits>
 
 namespace Engine {
@@ -91,6 +93,27 @@ void Region::RemoveAt(size_t index) {
     std::copy(_rects.begin() + std::ptrdiff_t(index) + 1, _rects.begin() + std::ptrdiff_t(_count),
               _rects.begin() + std::ptrdiff_t(index));
     --_count;
+}
+
+std::vector<Rect> Outside(Rect rect, std::span<const Rect> others) {
+    std::vector<Rect> parts{rect};
+    for (const Rect& other : others) {
+        std::vector<Rect> left;
+        for (const Rect& part : parts) {
+            const Rect hole = part.Intersection(other);
+            const Vec2 top = part.Max();
+            const Vec2 holeTop = hole.Max();
+            const std::array bands = hole.IsEmpty()
+                                         ? std::array{part, Rect{}, Rect{}, Rect{}}
+                                         : std::array{Rect{part.x, part.y, part.width, hole.y - part.y},
+                                                      Rect{part.x, holeTop.y, part.width, top.y - holeTop.y},
+                                                      Rect{part.x, hole.y, hole.x - part.x, hole.height},
+                                                      Rect{holeTop.x, hole.y, top.x - holeTop.x, hole.height}};
+            std::ranges::copy_if(bands, std::back_inserter(left), [](Rect band) { return !band.IsEmpty(); });
+        }
+        parts = std::move(left);
+    }
+    return parts;
 }
 
 }  // namespace Engine

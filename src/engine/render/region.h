@@ -5,6 +5,7 @@
 #include <array>
 #include <cstddef>
 #include <span>
+#include <vector>
 
 #include "engine/core/math.h"
 
@@ -47,5 +48,9 @@ private:
     size_t _count = 0;
     bool _everywhere = false;
 };
+
+// What of `rect` none of `others` reaches, as rectangles that do not overlap: the bands below and above each that it
+// meets, and those on either side between them.
+std::vector<Rect> Outside(Rect rect, std::span<const Rect> others);
 
 }  // namespace Engine

@@ -10,18 +10,6 @@ bool Holds(Rect outer, Rect inner) {
     return outer.Union(inner) == outer;
 }
 
-// What `box` holds beyond `hole`, which it holds: the bands below and above it, and those on either side between them.
-std::vector<Rect> Around(Rect box, Rect hole) {
-    const float holeTop = hole.y + hole.height;
-    const float boxTop = box.y + box.height;
-    std::vector<Rect> bands{{box.x, box.y, box.width, hole.y - box.y},
-                            {box.x, holeTop, box.width, boxTop - holeTop},
-                            {box.x, hole.y, hole.x - box.x, hole.height},
-                            {hole.x + hole.width, hole.y, box.x + box.width - hole.x - hole.width, hole.height}};
-    std::erase_if(bands, [](Rect band) { return band.IsEmpty(); });
-    return bands;
-}
-
 // The first quad that a change reaches within `rect`: what lies below it there is likely to stay as it is.
 size_t FirstChangeWithin(Rect rect, std::span<const QuadEdit> edits, size_t sameLeading) {
     std::optional<size_t> first;
@@ -105,22 +93,29 @@ Underlay::Plan Underlay::Use(const Region& paint, std::span<const QuadEdit> edit
             plan.below[r] = use(*holding);
             continue;
         }
-        const uint32_t quads = CutAtMost(batches, uint32_t(FirstChangeWithin(rect, edits, sameLeading)));
-        if (quads == 0) continue;
-        // One of those quads that it overlaps grows to hold it, by what it lacks, as long as that stays small: so
-        // does one that pulses.
-        const auto grows = std::ranges::find_if(_pieces, [&](const BelowPiece& piece) {
-            return piece.quads == quads && piece.rect.Overlaps(rect) &&
-                   piece.rect.Union(rect).Area() * 4 <= float(surfaceSize.x) * float(surfaceSize.y);
-        });
+        const uint32_t cut = CutAtMost(batches, uint32_t(FirstChangeWithin(rect, edits, sameLeading)));
+        if (cut == 0) continue;
+        // One of those quads or fewer that it overlaps grows to hold it, by what it lacks, as long as that stays small:
+        // so does one that pulses. Of fewer, the fewest: a piece made of more would paint over it where they overlap,
+        // and two things that move over one another would each paint over the other's piece at every pose.
+        std::optional<size_t> grows;
+        for (size_t p = 0; p < _pieces.size(); ++p) {
+            const BelowPiece& piece = _pieces[p];
+            if (piece.quads <= cut && piece.rect.Overlaps(rect) && MeetsNoMaskFromBefore(batches, piece.quads) &&
+                piece.rect.Union(rect).Area() * 4 <= float(surfaceSize.x) * float(surfaceSize.y) &&
+                (!grows || piece.quads < _pieces[*grows].quads)) {
+                grows = p;
+            }
+        }
+        const uint32_t quads = grows ? _pieces[*grows].quads : cut;
         BelowPiece made{rect, quads};
         std::vector<Rect> painted{rect};
-        if (grows != _pieces.end()) {
-            made.rect = grows->rect.Union(rect);
-            painted = Around(made.rect, grows->rect);
+        if (grows) {
+            made.rect = _pieces[*grows].rect.Union(rect);
+            painted = Outside(made.rect, {&_pieces[*grows].rect, 1});
         }
         if (std::ranges::any_of(painted, [&](Rect part) { return overlapsUsed(part, quads); })) continue;
-        if (grows != _pieces.end()) _pieces.erase(grows);
+        if (grows) _pieces.erase(_pieces.begin() + std::ptrdiff_t(*grows));
         for (const Rect part : painted) {
             plan.refill.push_back({part, quads});
             // What other quads left there is painted over.

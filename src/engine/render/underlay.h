@@ -32,8 +32,8 @@ public:
 
     // How each rectangle of `paint` is painted over the frame of `batches`, which differs from the last one by
     // `edits` (by the quads of this frame) and whose first `sameLeading` quads are the last one's. Each takes the
-    // piece that holds it, or one is made for it of the quads below the first change in it, or an overlapping one of
-    // those quads grows to take it in.
+    // piece that holds it, or an overlapping one of the quads below the first change in it, or of fewer, grows to
+    // take it in, or one is made for it of those quads.
     Plan Use(const Region& paint, std::span<const QuadEdit> edits, std::span<const DrawBatch> batches,
              size_t sameLeading, glm::ivec2 surfaceSize);
 

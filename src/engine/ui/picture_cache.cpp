@@ -157,7 +157,7 @@ bool PictureCache::Show(DrawList& list, const std::function<void(DrawList&)>& dr
     if (!pose.IsLike(_lastPose, kLargestSide)) _poseHeldSince = now;
     _lastPose = pose;
     // A pose that holds for more than one draw, as those of the kit's motions do, is worth a picture of its own; one
-    // that passes at once, as in a drag, is not. Nor is one tried again soon after the last found no room.
+    // that passes at once, as in a drag, is not. Nor is one tried again soon after the last could not be painted.
     if (shown == _pictures.end() && now - _paintedAt >= kDrawsToSettle && _pictures.size() < kMostPoses &&
         now - _refusedAt >= kDrawsToSettle && now - _poseHeldSince >= 1) {
         if (Paint(list, frame, pose)) {
@@ -204,6 +204,11 @@ bool PictureCache::Paint(const DrawList& list, const Frame& frame, const Pose& p
     const Vec2 max = glm::ceil((bounds.Max() - list.View().Min()) * list.PixelsPerWorldUnit()) + 2.0f;
     const glm::ivec2 size = glm::ivec2(max - min);
     if (size.x > kLargestSide || size.y > kLargestSide || size.x * size.y > kLargestArea) return false;
+    // What reaches out of the view is cut off where it is painted, as it is in the frame, and a picture of it would
+    // show that cut once the node has moved in, as a page that slides in takes it: until all of it is in view, as its
+    // clear rim need not be, the subtree is drawn as it is.
+    if (glm::any(glm::lessThan(min + 2.0f, Vec2(0))) || glm::any(glm::greaterThan(max - 2.0f, frame.viewport.Size())))
+        return false;
     auto quads = std::make_shared<Quads>();
     quads->Take(_posed);
     const Rect area{frame.viewport.x + min.x, frame.viewport.y + min.y, float(size.x), float(size.y)};

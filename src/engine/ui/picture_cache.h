@@ -9,7 +9,8 @@
 // centre, some 30 levels of 255 on the play button (a pulse's scales on either side of its smallest part so in their
 // last bit). A pose that is a painted one but for that or a move by whole pixels is shown from that picture, moved;
 // another is resampled, which softens edges by up to half a pixel. Once it has held still for a while, each pose that
-// the node holds for more than one draw gets a picture of its own, up to a few dozen.
+// the node holds for more than one draw gets a picture of its own, up to a few dozen. While some of the subtree lies
+// out of the view, as on a page that slides in, it is drawn as it is: a picture would hold only what is in view.
 //
 // Even as painted, a pixel that the subtree only partly covers, as along its soft rims, may be 2 levels off: the
 // picture's layers are blended once, to 8 bits, and then on what lies below, where drawn as it is each layer is blended
@@ -85,7 +86,8 @@ private:
         bool IsOf(const DrawList& posed, const Frame& now) const;
     };
 
-    // Paints a picture of the subtree as it was last drawn into `_posed`, in that pose.
+    // Paints a picture of the subtree as it was last drawn into `_posed`, in that pose; false when there is no room
+    // for it or some of it lies out of the view.
     bool Paint(const DrawList& list, const Frame& frame, const Pose& pose);
     void FreePictures();
 
@@ -98,7 +100,7 @@ private:
     DrawList _posed;
     std::vector<Picture> _pictures;
     // Counted in draws: when what the subtree draws last changed, when it was painted, since when the node has held
-    // its pose, and when a picture for a pose last found no room.
+    // its pose, and when a picture for a pose last could not be painted.
     int64_t _draws = 0;
     int64_t _changedAt = 0;
     int64_t _paintedAt = 0;

@@ -187,17 +187,6 @@ void ApplyStencil(Engine::StencilState stencil) {
     glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
 }
 
-// How many of the rectangles, from the first on, may have what lies below them put back before any of them is painted:
-// each that is put back overlaps none before it.
-size_t PutBackTogether(std::span<const Engine::Rect> rects, std::span<const uint32_t> below) {
-    size_t count = 1;
-    const auto overlapsNext = [&](const Engine::Rect& rect) { return rect.Overlaps(rects[count]); };
-    while (count < rects.size() && (below[count] == 0 || std::ranges::none_of(rects.first(count), overlapsNext))) {
-        ++count;
-    }
-    return count;
-}
-
 // Draws a line two pixels wide just inside each rectangle, in a colour that the game's screens do not use.
 void Outline(const Engine::Region& outline) {
     constexpr float kWidth = 2;
@@ -326,19 +315,21 @@ void GlDevice::Paint(const Engine::RenderFrame& frame, bool keptBelow, bool whol
         PaintQuads(frame, std::nullopt, 0, quads);
     } else {
         // A software rasteriser finishes all that was drawn before each copy from what lies below, which costs a pass
-        // of its threads however little was drawn: what lies below is put back in the rectangles first, then they are
-        // painted. One that overlaps a rectangle before it is put back only once that one is painted.
+        // of its threads however little was drawn: what lies below is put back in all the rectangles first, then they
+        // are painted. Each is painted only where none before it is, so that nothing is put back over what another
+        // painted, or blended twice.
         const std::span<const Engine::Rect> rects = frame.paint.Rects();
         std::array<uint32_t, Engine::Region::kMostRects> below{};
         if (keptBelow) below = frame.below;
-        for (size_t first = 0, end = 0; first < rects.size(); first = end) {
-            end = first + PutBackTogether(rects.subspan(first), std::span(below).subspan(first));
-            for (size_t r = first; r < end; ++r) {
-                if (below[r] > 0) Blit(_below, rects[r]);
-            }
-            for (size_t r = first; r < end; ++r) {
-                ClearSurface(frame, rects[r], below[r] == 0);
-                PaintQuads(frame, rects[r], below[r], quads);
+        std::array<std::vector<Engine::Rect>, Engine::Region::kMostRects> parts;
+        for (size_t r = 0; r < rects.size(); ++r) {
+            parts[r] = Engine::Outside(rects[r], rects.first(r));
+            if (below[r] > 0) std::ranges::for_each(parts[r], [&](Engine::Rect part) { Blit(_below, part); });
+        }
+        for (size_t r = 0; r < rects.size(); ++r) {
+            for (const Engine::Rect part : parts[r]) {
+                ClearSurface(frame, part, below[r] == 0);
+                PaintQuads(frame, part, below[r], quads);
             }
         }
     }
@@ -479,7 +470,8 @@ void GlDevice::DrawQuads(Shader shader, uint32_t first, uint32_t count, Engine::
 Engine::Bitmap GlDevice::PaintPicture(const Engine::RenderFrame& frame, Engine::Rect area) {
     // Painted with the frame's own viewport, into the layout that the window has, a picture holds just what the frame
     // would: a viewport moved by whole pixels rounds the corners a little otherwise, which shows where a steep edge
-    // lies on a pixel's centre. One that reaches off the surface is painted with the viewport moved.
+    // lies on a pixel's centre. One whose area reaches off the surface, as a clear rim around a subtree at its edge
+    // may, is painted with the viewport moved.
     const glm::ivec2 corner = area.Min();
     const glm::ivec2 size = area.Size();
     const bool within = glm::all(glm::greaterThanEqual(corner, glm::ivec2(0))) &&

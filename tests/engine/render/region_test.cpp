@@ -75,5 +75,41 @@ TEST(RegionTest, AllOfTheSurfaceTakesInAnythingAndIsCutToBoundsAsOneRectangle) {
     EXPECT_TRUE(Region(Rect{200, 0, 5, 5}).Within({0, 0, 100, 200}).IsEmpty());
 }
 
+TEST(RegionTest, WhatOthersDoNotReachIsEveryPixelOfTheRectangleThatNoneOfThemHoldsOnce) {
+    struct Case {
+        const char* name;
+        std::vector<Rect> others;
+        size_t parts;
+    };
+    const Rect rect{10, 20, 40, 30};
+    for (const Case& test : std::vector<Case>{
+             {"none", {}, 1},
+             {"far off", {{100, 100, 5, 5}}, 1},
+             {"touching its edge", {{50, 20, 10, 30}}, 1},
+             {"a hole inside", {{20, 30, 10, 5}}, 4},
+             {"over a corner", {{40, 40, 20, 20}}, 2},
+             {"across it", {{0, 30, 100, 5}}, 2},
+             {"all of it", {{0, 0, 100, 100}}, 0},
+             {"two that overlap each other", {{0, 0, 30, 30}, {20, 25, 40, 10}}, 3},
+         }) {
+        SCOPED_TRACE(test.name);
+        const std::vector<Rect> parts = Outside(rect, test.others);
+        EXPECT_EQ(parts.size(), test.parts);
+        // Pixel by pixel: each part is within the rectangle, and every pixel that none of the others holds is in
+        // exactly one part.
+        for (float y = 0.5f; y < 100; ++y) {
+            for (float x = 0.5f; x < 100; ++x) {
+                const Vec2 pixel{x, y};
+                const bool outside = rect.Contains(pixel) && std::ranges::none_of(test.others, [&](Rect other) {
+                                         return other.Contains(pixel);
+                                     });
+                ASSERT_EQ(std::ranges::count_if(parts, [&](Rect part) { return part.Contains(pixel); }),
+                          outside ? 1 : 0)
+                    << x << ", " << y;
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace Engine

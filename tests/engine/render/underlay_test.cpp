@@ -101,6 +101,38 @@ TEST(UnderlayTest, APieceGrowsByWhatItLacksAndOneOfOtherQuadsPaintedOverIsForgot
     EXPECT_EQ(underlay.Pieces()[0].quads, 4u);
 }
 
+TEST(UnderlayTest, ThingsThatMoveOverOneAnotherShareThePieceBelowTheLowerOne) {
+    // A sun at quad 11 that once reached further than it now changes, and a twinkle at quad 12 that roams over the
+    // edge of the sun's piece, where the sun itself does not change.
+    const Rect reach{600, 600, 300, 300};
+    const Rect sun{650, 650, 200, 200};
+    Underlay underlay;
+    const auto frame = [&](std::vector<QuadEdit> edits) {
+        underlay.Follow(edits);
+        Region paint;
+        for (const QuadEdit& edit : edits) {
+            paint.Add(edit.pixels);
+        }
+        return underlay.Use(paint, edits, kBatches, 11, kSize);
+    };
+    frame({InPlace(11, reach)});
+    for (int pose = 0; pose < 8; ++pose) {
+        SCOPED_TRACE(pose);
+        const Rect twinkle{560.0f + float(pose % 3) * 8, 600.0f + float(pose % 4) * 10, 80, 60};
+        for (const bool sunFirst : {true, false}) {
+            const QuadEdit sunEdit = InPlace(11, sun);
+            const QuadEdit twinkleEdit = InPlace(12, twinkle);
+            const Underlay::Plan plan =
+                frame(sunFirst ? std::vector{sunEdit, twinkleEdit} : std::vector{twinkleEdit, sunEdit});
+            // Past what the twinkle first reaches beyond the piece, nothing is painted into the copy again, and
+            // neither is painted from nothing.
+            if (pose > 3) EXPECT_TRUE(plan.refill.empty());
+            EXPECT_EQ(plan.below[0], 11u);
+            EXPECT_EQ(plan.below[1], 11u);
+        }
+    }
+}
+
 TEST(UnderlayTest, ACutFallsWhereNoQuadAfterItTestsAMaskSetBeforeIt) {
     // Quads 0-9 plain, 10-11 set a mask, 12-19 are masked by it, 20 on plain again.
     const std::vector<DrawBatch> batches{{.quadCount = 10},

@@ -91,6 +91,33 @@ TEST_F(PicturedPlayButton, APictureShowsItsSubtreeJustAsItIsDrawnInThePoseThatIt
     }
 }
 
+TEST_F(PicturedPlayButton, OneThatWasPartlyOffTheScreenIsShownWholeOnceItIsOnIt) {
+    // As on a page that slides in: each side of the screen, then a place on it that is no whole number of pixels
+    // away, and one that is.
+    for (const Vec2 off : {Vec2{660, 0}, Vec2{-660, 0}, Vec2{0, 1000}, Vec2{0, -1000}}) {
+        for (const Vec2 on : {Vec2{0.5f, 0.25f}, Vec2{0, 0}}) {
+            SCOPED_TRACE(testing::Message() << off.x << "," << off.y << " then " << on.x << "," << on.y);
+            Node& play = PlayButton();
+            const PictureCache& cache = *play.Get<PictureCache>();
+            play.SetAnchoredPosition(off);
+            for (int frame = 0; frame < 6; ++frame) {
+                Testing::RunFrames();
+                Frame();
+            }
+            EXPECT_LE(DifferenceFromWhole(), 1);
+            play.SetAnchoredPosition(on);
+            for (int frame = 0; frame < 6; ++frame) {
+                Testing::RunFrames();
+                Frame();
+            }
+            EXPECT_TRUE(cache.WasPictured());
+            EXPECT_LE(DifferenceFromWhole(), 1);
+            play.Destroy();
+            Testing::RunFrames();
+        }
+    }
+}
+
 TEST_F(PicturedPlayButton, OnceItHasHeldStillEachPoseOfAPulseIsShownAsPaintedInIt) {
     Node& play = PlayButton();
     Game::Kit::Pulse(play, 0.03f, 1.6f);
