@@ -2,6 +2,7 @@
 
 #include "engine/task/wait.h"
 #include "engine/ui/canvas_group.h"
+#include "framework/ui/panel_controller.h"
 #include "game/audio/audio_controller.h"
 #include "game/audio/sound_catalog.h"
 
@@ -29,6 +30,7 @@ void PerfectButton::OnPointerClick(const PointerEvent& /*event*/) {
 
 bool PerfectButton::Press() {
     if (!IsActiveAndEnabled()) return false;
+    _pressedOnTop = PanelOnTop();
     StartRoutine(ActAfterDelay());
     return true;
 }
@@ -40,8 +42,17 @@ void PerfectButton::Trigger() {
 
 Task<> PerfectButton::ActAfterDelay() {
     co_await DelayUnscaled(kActionDelay);
-    // The panel may have begun to close meanwhile, on another button's tap.
-    if (CanvasGroup::AllowInteraction(GetNode())) Trigger();
+    // The panel may have begun to close meanwhile, on another button's tap, or another panel may have opened over it
+    // on a tap of the same moment: the player can no longer reach this button, so it does not act.
+    if (!CanvasGroup::AllowInteraction(GetNode())) co_return;
+    if (_pressedOnTop && !PanelOnTop()) co_return;
+    Trigger();
+}
+
+bool PerfectButton::PanelOnTop() const {
+    const auto* panel = GetNode().GetInParents<Quendel::PanelController>();
+    const Quendel::PanelStack* stack = panel != nullptr ? panel->ParentPanel() : nullptr;
+    return stack == nullptr || stack->TopPanel() == panel;
 }
 
 Task<> PerfectButton::UnblockAfterDelay() {

@@ -36,8 +36,12 @@ private:
     Engine::Task<> ActAfterDelay();
     Engine::Task<> UnblockAfterDelay();
 
+    // Whether the panel that holds the button was the top of its stack when the button was pressed.
+    bool PanelOnTop() const;
+
     bool _blockInput = false;
     bool _actsAtOnce = false;
+    bool _pressedOnTop = false;
 };
 
 }  // namespace Game

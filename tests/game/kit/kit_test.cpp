@@ -31,7 +31,7 @@ struct SamplePopup : AnimatedPanelController {
         const auto buy = Kit::PriceButton(popup.actions, "CoinButton", "Play on");
         buy.price->SetText("900");
         panel.buy = buy;
-        Kit::AdButton(popup.actions);
+        panel.ad = Kit::AdButton(popup.actions);
         panel.frame = popup.node;
         return panel;
     }
@@ -39,6 +39,15 @@ struct SamplePopup : AnimatedPanelController {
     Ref<Node> frame;
     Ref<Label> message;
     Ref<Button> buy;
+    Ref<Button> ad;
+};
+
+struct CoverPopup : AnimatedPanelController {
+    static CoverPopup& Build(Node& root) {
+        auto& panel = root.Add<CoverPopup>();
+        Kit::Popup(panel, {.title = "Shop"});
+        return panel;
+    }
 };
 
 Rect BoundsOf(const Node& node) {
@@ -156,6 +165,27 @@ TEST_F(KitTest, TheStandardButtonActsLateAndIgnoresAQuickSecondTap) {
     Tap(button);
     RunSeconds(0.2);
     EXPECT_EQ(clicks, 2);
+}
+
+TEST_F(KitTest, AButtonThatAnotherPanelCoveredSinceItsTapDoesNotAct) {
+    auto& popup = screen.Open<SamplePopup>();
+    popup.buy->onClick.Add([this] { screen.PushPanelToTop(Quendel::PanelTemplate<CoverPopup>().Get(), false); });
+    int adClicks = 0;
+    popup.ad->onClick.Add([&] { ++adClicks; });
+    // Both taps of one moment: the first opens a panel over the popup before the second would act.
+    Tap(*popup.buy);
+    Tap(*popup.ad);
+    RunSeconds(1);
+    EXPECT_EQ(adClicks, 0);
+    EXPECT_NE(screen.TopPanel(), &popup);
+
+    // Uncovered, its buttons act again.
+    screen.PopPanel(false);
+    RunSeconds(1);
+    ASSERT_EQ(screen.TopPanel(), &popup);
+    Tap(*popup.ad);
+    RunSeconds(0.5);
+    EXPECT_EQ(adClicks, 1);
 }
 
 TEST_F(KitTest, APulseReachesItsFullSizeAndRestsWhenSwitchedOff) {
