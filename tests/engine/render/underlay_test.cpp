@@ -14,18 +14,24 @@ QuadEdit InPlace(size_t quad, Rect pixels) {
     return {.beforeQuad = quad, .gone = 1, .afterQuad = quad, .added = 1, .pixels = pixels};
 }
 
+// A frame of these edits as the renderer hands it over: followed, then painted where they are, the quads before
+// `sameLeading` as they were.
+Underlay::Plan Pose(Underlay& underlay, const std::vector<QuadEdit>& edits, size_t sameLeading) {
+    underlay.Follow(edits);
+    Region paint;
+    for (const QuadEdit& edit : edits) {
+        paint.Add(edit.pixels);
+    }
+    return underlay.Use(paint, edits, kBatches, sameLeading, kSize);
+}
+
 TEST(UnderlayTest, ThingsThatMoveAtDifferentDepthsInDifferentPlacesKeepAPieceEach) {
     // A sun low down at quad 11 in one place, a pulse high up at quad 239 in another, changing in turns and together.
     const Rect sun{600, 1300 - 700, 300, 300};
     const Rect pulse{240, 240, 600, 220};
     Underlay underlay;
-    const auto frame = [&](std::vector<QuadEdit> edits) {
-        underlay.Follow(edits);
-        Region paint;
-        for (const QuadEdit& edit : edits) {
-            paint.Add(edit.pixels);
-        }
-        return underlay.Use(paint, edits, kBatches, edits.front().afterQuad, kSize);
+    const auto frame = [&](const std::vector<QuadEdit>& edits) {
+        return Pose(underlay, edits, edits.front().afterQuad);
     };
     Underlay::Plan plan = frame({InPlace(11, sun)});
     EXPECT_EQ(plan.refill, (std::vector<BelowPiece>{{sun, 11}}));
@@ -107,14 +113,7 @@ TEST(UnderlayTest, ThingsThatMoveOverOneAnotherShareThePieceBelowTheLowerOne) {
     const Rect reach{600, 600, 300, 300};
     const Rect sun{650, 650, 200, 200};
     Underlay underlay;
-    const auto frame = [&](std::vector<QuadEdit> edits) {
-        underlay.Follow(edits);
-        Region paint;
-        for (const QuadEdit& edit : edits) {
-            paint.Add(edit.pixels);
-        }
-        return underlay.Use(paint, edits, kBatches, 11, kSize);
-    };
+    const auto frame = [&](const std::vector<QuadEdit>& edits) { return Pose(underlay, edits, 11); };
     frame({InPlace(11, reach)});
     for (int pose = 0; pose < 8; ++pose) {
         SCOPED_TRACE(pose);
