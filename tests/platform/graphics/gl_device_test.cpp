@@ -274,7 +274,12 @@ TEST_F(GlDeviceTest, OnlyTheRectanglesToPaintArePaintedOverTheLastFrame) {
                           .view = {0, 0, 80, 100},
                           .background = Color::Black(),
                           .barColor = Color::Blue()};
+        frame.lasting = false;
         window.Device().Draw(frame);
+        EXPECT_EQ(window.Device().SurfaceAge(), 0) << "a frame that is not to last is not kept";
+        frame.lasting = true;
+        window.Device().Draw(frame);
+        EXPECT_EQ(window.Device().SurfaceAge(), 1);
         frame.paint = Region();
         window.Device().Draw(frame);
         frame.background = Color::White();
