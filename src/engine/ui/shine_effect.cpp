@@ -1,5 +1,6 @@
 #include "engine/ui/shine_effect.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/time.h"
@@ -43,7 +44,7 @@ void ShineEffect::OnUpdate() {
 
 void ShineEffect::Open(DrawList& list, const Paint& inherited) {
     const Rect rect = GetNode().LocalRect();
-    if (!_playing || _shown >= duration || !list.IsVisible(rect)) return;
+    if (!_playing || !list.IsVisible(rect)) return;
     Graphic* shape = GetNode().Get<Graphic>();
     if (shape == nullptr || !shape->IsEnabled()) return;
 
@@ -53,7 +54,10 @@ void ShineEffect::Open(DrawList& list, const Paint& inherited) {
 
     const float halfWidth = width * std::max(rect.width, rect.height) / 2;
     const float lean = kSlant * rect.height;
-    const float middle = Lerp(rect.x - lean - halfWidth, rect.Max().x + halfWidth, _shown / duration);
+    // Between two sweeps the band waits past the graphic's far edge, where the mask hides it, so that the frame's
+    // batches stay as they are: one that gains or loses a mask is painted everywhere, and a sweep's start and end
+    // would then repaint the screen rather than the band.
+    const float middle = Lerp(rect.x - lean - halfWidth, rect.Max().x + halfWidth, std::min(_shown / duration, 1.0f));
     const Paint paint{.tint = inherited.tint * color.WithAlpha(color.a * shape->Alpha()), .additive = true};
     const auto corner = [&](float x, bool top, float alpha) {
         return MeshVertex{.position = top ? Vec2(x + lean, rect.Max().y) : Vec2(x, rect.y),

@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/render/renderer.h"
+#include "engine/scene/screen.h"
 #include "engine/tween/tweens.h"
 #include "game/kit/animated_panel_controller.h"
 #include "game/kit/even_text_size.h"
@@ -280,6 +281,36 @@ TEST_F(KitTest, WhatMovesByItselfPosesAsOftenAsTheEyeNeedsUnlessItMustMoveInEver
         stage.Destroy();
         RunFrames();
     }
+}
+
+// Keeps what each frame was to paint, on a surface that keeps the frame before.
+struct PaintRecorder : NullDevice {
+    void Draw(const RenderFrame& frame) override { painted = frame.paint; }
+    int SurfaceAge() const override { return 1; }
+
+    Region painted;
+};
+
+TEST_F(KitTest, AShineRepaintsNoMoreThanItsBandWhereASweepStartsOrEnds) {
+    Kit::Shine(Kit::Icon(canvas, "Star", "icons/coin", 120).GetNode());
+    PaintRecorder device;
+    // Into the first sweep, once the art has been sent.
+    RunSeconds(0.2);
+    Renderer::BuildFrame();
+    Renderer::Submit(device);
+    const Vec2 window = Screen::WindowSize();
+    int painted = 0;
+    // Past the end of the first sweep, over the rest between and into the next.
+    for (int frame = 0; frame < 4 * 60; ++frame) {
+        RunFrames();
+        Renderer::BuildFrame();
+        if (Renderer::RepeatsLastSubmit(device)) continue;
+        Renderer::Submit(device);
+        ++painted;
+        ASSERT_FALSE(device.painted.IsEverywhere()) << "frame " << frame;
+        EXPECT_LT(device.painted.Area(), window.x * window.y / 16) << "frame " << frame;
+    }
+    EXPECT_GT(painted, 20);
 }
 
 TEST_F(KitTest, AMotionGoesOnFromWhereAPauseLeftIt) {
