@@ -106,6 +106,18 @@ TEST_F(KitTest, ALongCaptionStaysOnItsButton) {
     EXPECT_TRUE(Holds(button.node, button.price->GetNode()));
 }
 
+TEST_F(KitTest, ALongValueStaysClearOfItsBarsRoundedEnds) {
+    constexpr float kHeight = 58;
+    auto& bar = Kit::ProgressBar(canvas, "Bar", {.size = {200, kHeight}});
+    bar.SetMax(1500);
+    bar.SetValue(958);
+    RunFrames();
+    const Rect track = BoundsOf(bar.imgBackground->GetNode());
+    const Rect value = BoundsOf(bar.txtValue->GetNode());
+    EXPECT_GE(value.Min().x, track.Min().x + kHeight / 5);
+    EXPECT_LE(value.Max().x, track.Max().x - kHeight / 5);
+}
+
 TEST_F(KitTest, CaptionsSideBySideShareTheSizeOfTheOneThatShrinksMost) {
     constexpr float kFull = 40;
     Node& row = Kit::Row(canvas, "Cards");
