@@ -418,6 +418,9 @@ TEST_F(SqlitePreferenceStoreTest, AFolderDeletedOrSwappedInPlayGetsEveryValue) {
             store.Load();
             store.Commit({{"coins", 1}, {"Player", "p"}});
             store.Settle(Engine::Durability::PowerCut);
+            // The fold goes on on a thread, and then reads the file at its path: over before the change, it cannot
+            // hold the other folder's log open as that folder's own save closes, which would leave it there.
+            store.Settle(Engine::Durability::Confirmed);
             change();
             EXPECT_NO_THROW(store.Commit({{"coins", 2}}));
         }
