@@ -49,7 +49,7 @@ inline void MovingHome(const std::set<std::string, std::less<>>& which) {
     // In the scenery's units, from its centre: the roof's top is some 440 above it.
     if (which.contains("sun")) Kit::Pin(Kit::Rays(*scenery, 220), At::kCenter, {250, 560});
     if (which.contains("twinkle")) {
-        Kit::Pin(Kit::Particles(*scenery, "Twinkle", Kit::Effects::Sparkle(50)), At::kCenter, {150, 450});
+        Kit::Pin(Kit::Particles(*scenery, "Twinkle", Kit::Effects::Sparkle(50)), At::kCenter, {-80, 370});
     }
     if (which.contains("sign")) {
         const Kit::IndicatorParts sign = Kit::Pin(Kit::Tag(*scenery, "Sign", "0:00", 200), At::kCenter, {330, -330});

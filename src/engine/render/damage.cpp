@@ -12,15 +12,17 @@ Damage::Plan Damage::Draw(const Region& changed, int age, bool outline, glm::ive
     changedHere.Add(plan.outline);
     changedHere.Add(std::exchange(_outlined, plan.outline));
     plan.paint = ToPaint(age, changedHere);
+    plan.lasting = !changedHere.IsEverywhere();
     if (!_drawn) _drawn.emplace();
     _drawn->Add(changedHere);
     return plan;
 }
 
 Region Damage::ToPaint(int age, const Region& changed) const {
+    if (age <= 0) return Region::Everywhere();
     // A frame drawn since the last was shown is what the surface holds.
     if (_drawn) return changed;
-    if (age <= 0 || size_t(age - 1) > _shown.size()) return Region::Everywhere();
+    if (size_t(age - 1) > _shown.size()) return Region::Everywhere();
     Region area = changed;
     for (size_t frame = 0; frame + 1 < size_t(age); ++frame) {
         area.Add(_shown[frame]);

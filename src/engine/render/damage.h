@@ -17,6 +17,8 @@ public:
     struct Plan {
         // Where the frame is painted: what changed since the frame that the surface holds.
         Region paint;
+        // Whether it is to stay on the surface for the next frames: not when it changed everywhere.
+        bool lasting = true;
         // What to outline over it, when what frames paint is to be seen.
         Region outline;
     };

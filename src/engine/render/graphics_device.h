@@ -77,6 +77,10 @@ struct RenderFrame {
     std::span<const DrawBatch> batches;
     // Where the surface is painted: elsewhere it holds this frame already. Each rectangle is painted for itself.
     Region paint = Region::Everywhere();
+    // Whether the frame is to stay on the surface for the next ones to be painted over it in part. Not so for one that
+    // changed everywhere, as the next is then likely to: a device that keeps a copy of the surface of its own paints
+    // such a frame straight onto the surface, and into the copy otherwise.
+    bool lasting = true;
     // Where paint is not everywhere, on a device that keeps a copy of what lies below: the pieces to paint into that
     // copy first, and for each rectangle of paint how many of the first quads are put back there from it (0: none), so
     // that only those after them are painted.
@@ -99,8 +103,8 @@ public:
     // Copies pixels into the texture, with their top left corner at `place`.
     virtual void Upload(glm::ivec2 place, const Bitmap& bitmap) = 0;
     virtual void Draw(const RenderFrame& frame) = 0;
-    // How many frames ago the frame that the surface holds was shown: 1 when it holds the last one, as it does where
-    // the device keeps a copy of its own, and 0 when that is not known, so that the next frame is painted whole.
+    // How many frames ago the frame that the surface holds was shown: 1 when it holds the last one, and 0 when that is
+    // not known, so that the next frame is painted whole.
     virtual int SurfaceAge() const { return 0; }
     // Whether it keeps the copy of what lies below that a frame's `refill` and `below` speak of.
     virtual bool KeepsBelow() const { return false; }

@@ -124,6 +124,7 @@ void Submit(GraphicsDevice& device) {
     const Damage::Plan plan =
         state.damage.Draw(changes.changed, device.SurfaceAge(), state.showPainted, state.frame.surfaceSize);
     state.frame.paint = plan.paint;
+    state.frame.lasting = plan.lasting;
     state.frame.outline = plan.outline;
     state.below = plan.paint.IsEverywhere() || !device.KeepsBelow()
                       ? Underlay::Plan{}

@@ -24,38 +24,44 @@ int SwapAges::InFrames(int swaps) const {
     return int(_frames + 1 - _swaps[size_t(swaps) - 1]);
 }
 
-BackBuffer::BackBuffer(SDL_Window* window) : _window(window) {
-    const auto display = Loaded<void* (*)()>("libGL.so.1", "glXGetCurrentDisplay");
-    const auto drawable = Loaded<unsigned long (*)()>("libGL.so.1", "glXGetCurrentDrawable");
+BackBuffer::Calls BackBuffer::Glx(SDL_Window* window) {
+    Calls calls{.swap = std::bind_front(SDL_GL_SwapWindow, window),
+                .size = std::bind_front(SDL_GL_GetDrawableSize, window)};
+    const auto currentDisplay = Loaded<void* (*)()>("libGL.so.1", "glXGetCurrentDisplay");
+    const auto currentDrawable = Loaded<unsigned long (*)()>("libGL.so.1", "glXGetCurrentDrawable");
     const auto query = Loaded<const char* (*)(void*, int)>("libGL.so.1", "glXQueryExtensionsString");
     const auto screen = Loaded<int (*)(void*)>("libX11.so.6", "XDefaultScreen");
-    if (display == nullptr || drawable == nullptr || query == nullptr || screen == nullptr) return;
-    _display = display();
-    _drawable = drawable();
-    if (_display == nullptr || _drawable == 0) return;
-    const char* extensions = query(_display, screen(_display));
-    if (NamesExtension(extensions, "GLX_EXT_buffer_age")) {
-        _queryDrawable = Loaded<decltype(_queryDrawable)>("libGL.so.1", "glXQueryDrawable");
+    if (currentDisplay == nullptr || currentDrawable == nullptr || query == nullptr || screen == nullptr) return calls;
+    void* const display = currentDisplay();
+    const unsigned long drawable = currentDrawable();
+    if (display == nullptr || drawable == 0) return calls;
+    const char* extensions = query(display, screen(display));
+    const auto age = Loaded<int (*)(void*, unsigned long, int, unsigned*)>("libGL.so.1", "glXQueryDrawable");
+    constexpr int kGlxBackBufferAge = 0x20F4;
+    if (age != nullptr && NamesExtension(extensions, "GLX_EXT_buffer_age")) {
+        calls.swapsOld = std::bind_front(age, display, drawable, kGlxBackBufferAge);
     }
-    if (NamesExtension(extensions, "GLX_MESA_copy_sub_buffer")) {
-        _copyPart = reinterpret_cast<decltype(_copyPart)>(SDL_GL_GetProcAddress("glXCopySubBufferMESA"));
+    const auto copy = reinterpret_cast<void (*)(void*, unsigned long, int, int, int, int)>(
+        SDL_GL_GetProcAddress("glXCopySubBufferMESA"));
+    if (copy != nullptr && NamesExtension(extensions, "GLX_MESA_copy_sub_buffer")) {
+        calls.copy = std::bind_front(copy, display, drawable);
     }
+    return calls;
 }
 
 int BackBuffer::Age() const {
     if (_copiedLast) return 1;
-    if (_queryDrawable == nullptr) return 0;
-    constexpr int kGlxBackBufferAge = 0x20F4;
-    unsigned age = 0;
-    _queryDrawable(_display, _drawable, kGlxBackBufferAge, &age);
-    return _ages.InFrames(int(age));
+    if (!_calls.swapsOld) return 0;
+    unsigned swaps = 0;
+    _calls.swapsOld(&swaps);
+    return _ages.InFrames(int(swaps));
 }
 
 void BackBuffer::WillPaint(glm::ivec2 size) {
     // A software driver looks at the window's size again only after a swap: one that has been shown by copies alone
     // would go on painting at its old size.
     if (std::exchange(_size, size) != size && _copiedLast) {
-        SDL_GL_SwapWindow(_window);
+        _calls.swap();
         _copiedLast = false;
         _ages.SwappedAgain();
     }
@@ -64,19 +70,19 @@ void BackBuffer::WillPaint(glm::ivec2 size) {
 // Whole frames are swapped where the back buffer's age is known after a swap. Where it is not, and a part can be
 // copied, they are copied whole too, so that the back buffer still holds them for the next frame.
 void BackBuffer::Present(const Engine::Region& changed) {
-    if (_copyPart != nullptr && (!changed.IsEverywhere() || _queryDrawable == nullptr)) {
+    if (_calls.copy && (!changed.IsEverywhere() || !_calls.swapsOld)) {
         glm::ivec2 size{};
-        SDL_GL_GetDrawableSize(_window, &size.x, &size.y);
+        _calls.size(&size.x, &size.y);
         const Engine::Region copied = changed.Within({0, 0, float(size.x), float(size.y)});
         for (const Engine::Rect& rect : copied.Rects()) {
-            _copyPart(_display, _drawable, int(rect.x), int(rect.y), int(rect.width), int(rect.height));
+            _calls.copy(int(rect.x), int(rect.y), int(rect.width), int(rect.height));
         }
         _copiedLast = true;
         return _ages.Shown(false);
     }
     _copiedLast = false;
     _ages.Shown(true);
-    SDL_GL_SwapWindow(_window);
+    _calls.swap();
 }
 
 }  // namespace Platform

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
+#include <utility>
 
 #include "engine/render/damage.h"
 #include "platform/graphics/gl_device.h"
@@ -33,26 +35,35 @@ private:
 
 class BackBuffer final : public PaintTarget {
 public:
-    // Looks at what GLX offers for the current context. Offers nothing on a window that is not on a display.
-    explicit BackBuffer(SDL_Window* window);
+    // What it asks of its window system, of the current context's display and drawable.
+    struct Calls {
+        // Gives how many swaps old the back buffer is; null where the window system does not tell.
+        std::function<void(unsigned* swaps)> swapsOld;
+        // Shows a part of the back buffer without a swap, which leaves it as it was; null where that cannot be done.
+        std::function<void(int x, int y, int width, int height)> copy;
+        std::function<void()> swap;
+        // Gives the drawable's size in pixels.
+        std::function<void(int* width, int* height)> size;
+    };
+    // What GLX offers for the current context. A window that is not on a display can only be swapped.
+    static Calls Glx(SDL_Window* window);
+
+    explicit BackBuffer(SDL_Window* window) : BackBuffer(Glx(window)) {}
+    explicit BackBuffer(Calls calls) : _calls(std::move(calls)) {}
 
     // Whether what it holds lasts from one frame to the next as far as the game can tell, so that a frame may be
     // painted into it only where it changed: its age is known, or a part of it can be shown without a swap, which
     // leaves it as it was.
-    bool Lasts() const { return _queryDrawable != nullptr || _copyPart != nullptr; }
+    bool Lasts() const { return _calls.swapsOld || _calls.copy; }
 
     int Age() const override;
     void WillPaint(glm::ivec2 size) override;
-    // Shows what it holds: only `changed`, each of its rectangles copied for itself, where GLX allows that; all of it
-    // otherwise.
+    // Shows what it holds: only `changed`, each of its rectangles copied for itself, where the window system allows
+    // that; all of it otherwise.
     void Present(const Engine::Region& changed);
 
 private:
-    SDL_Window* _window = nullptr;
-    void* _display = nullptr;
-    unsigned long _drawable = 0;
-    int (*_queryDrawable)(void*, unsigned long, int, unsigned*) = nullptr;
-    void (*_copyPart)(void*, unsigned long, int, int, int, int) = nullptr;
+    Calls _calls;
     // The last frame was shown by copying it, so that the back buffer still holds it.
     bool _copiedLast = false;
     SwapAges _ages;

@@ -273,16 +273,16 @@ void GlDevice::Draw(const Engine::RenderFrame& frame) {
         _backBuffer->WillPaint(frame.surfaceSize);
         return Paint(frame, keptBelow);
     }
-    // Much of the surface changes, or it is not known where: painting straight onto it is then the cheapest. The kept
-    // texture is stored as the window is where the driver allows it, so that what is painted into it comes out as a
-    // whole frame painted onto the window would (a software rasteriser draws into some layouts by a path of its own,
-    // which puts the edges of scaled pictures a few levels apart), and it is put back by a plain copy.
-    if (frame.paint.IsEverywhere() || !Keep(_kept, frame.surfaceSize, true)) {
+    // A frame that is not to last is painted straight onto the surface, the cheapest. The kept texture is stored as the
+    // window is where the driver allows it, so that what is painted into it comes out as a whole frame painted onto the
+    // window would (a software rasteriser draws into some layouts by a path of its own, which puts the edges of scaled
+    // pictures a few levels apart), and it is put back by a plain copy.
+    if (!frame.lasting || !Keep(_kept, frame.surfaceSize, true)) {
         _kept.holds = false;
-        return Paint(frame, false, true);
+        return Paint(frame, keptBelow);
     }
     glBindFramebuffer(GL_FRAMEBUFFER, _kept.framebuffer);
-    Paint(frame, keptBelow, !_kept.holds);
+    Paint(frame, keptBelow);
     _kept.holds = true;
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     Blit(_kept, {0, 0, float(_kept.size.x), float(_kept.size.y)});
@@ -290,8 +290,7 @@ void GlDevice::Draw(const Engine::RenderFrame& frame) {
 
 int GlDevice::SurfaceAge() const {
     if (_backBuffer != nullptr) return _backBuffer->Age();
-    // What is painted in part goes into the kept texture, which is painted whole when it does not hold the last frame.
-    return _offscreenUnavailable || !_blits ? 0 : 1;
+    return _kept.holds ? 1 : 0;
 }
 
 bool GlDevice::Refill(const Engine::RenderFrame& frame) {
@@ -308,9 +307,9 @@ bool GlDevice::Refill(const Engine::RenderFrame& frame) {
     return true;
 }
 
-void GlDevice::Paint(const Engine::RenderFrame& frame, bool keptBelow, bool whole) {
+void GlDevice::Paint(const Engine::RenderFrame& frame, bool keptBelow) {
     const uint32_t quads = uint32_t(frame.vertices.size() / 4);
-    if (whole || frame.paint.IsEverywhere()) {
+    if (frame.paint.IsEverywhere()) {
         ClearSurface(frame, std::nullopt);
         PaintQuads(frame, std::nullopt, 0, quads);
     } else {

@@ -54,9 +54,9 @@ private:
     void DrawBatch(const Engine::DrawBatch& batch, const Engine::RenderFrame& frame, std::optional<Engine::Rect> within,
                    uint32_t first, uint32_t end);
     void DrawQuads(Shader shader, uint32_t first, uint32_t count, Engine::Rect view);
-    // Paints the frame where it says, each of its rectangles for itself, or `whole`; puts back what lies below first
-    // where it says so and that is `keptBelow`. Outlines what the frame says.
-    void Paint(const Engine::RenderFrame& frame, bool keptBelow, bool whole = false);
+    // Paints the frame where it says, each of its rectangles for itself; puts back what lies below first where it says
+    // so and that is `keptBelow`. Outlines what the frame says.
+    void Paint(const Engine::RenderFrame& frame, bool keptBelow);
     // Paints the quads from `first` to `end`, within `area` when given.
     void PaintQuads(const Engine::RenderFrame& frame, std::optional<Engine::Rect> area, uint32_t first, uint32_t end);
     // Paints into the copy of what lies below what the frame says; false when that copy cannot be kept.
@@ -77,9 +77,8 @@ private:
     unsigned _indexBuffer = 0;
     glm::ivec2 _surfaceSize{};
     PaintTarget* _backBuffer = nullptr;
-    // Where the back buffer is not known to keep what it holds, what the surface shows is kept in a texture of the
-    // device's own. A frame that changes a small part of the last one repaints only that part there, and copies all of
-    // it to the surface.
+    // Where the back buffer is not known to keep what it holds, a frame that is to last is painted in a texture of the
+    // device's own, where the next may be painted in part, and copied whole to the surface.
     Offscreen _kept;
     // What lies below the changes of the last frames, as the engine keeps track of it.
     Offscreen _below;

@@ -30,7 +30,7 @@ TEST(DamageTest, ASurfaceIsPaintedWhereThisFrameAndTheFramesShownSinceItsOwnChan
     EXPECT_EQ(paint(Of({top}), 2), Of({top, corner}));
     EXPECT_EQ(damage.Shown(), Of({top}));
 
-    // A frame drawn and not yet shown is what the surface holds, whatever its age; both are shown at once.
+    // A frame drawn and not yet shown is what the surface holds, whatever age it gives; both are shown at once.
     EXPECT_EQ(paint(Of({middle}), 1), Of({middle}));
     EXPECT_EQ(paint(Of({corner}), 3), Of({corner}));
     EXPECT_EQ(damage.Shown(), Of({middle, corner}));
@@ -43,6 +43,14 @@ TEST(DamageTest, ASurfaceIsPaintedWhereThisFrameAndTheFramesShownSinceItsOwnChan
     EXPECT_TRUE(paint(Region::Everywhere(), 1).IsEverywhere());
     EXPECT_TRUE(damage.Shown().IsEverywhere());
     EXPECT_TRUE(paint(Of({corner}), 2).IsEverywhere());
+    damage.Shown();
+
+    // A frame that changed everywhere is not to last; a surface that then does not hold it, though it was drawn since
+    // the last was shown, has the next painted whole, and that one is to last.
+    EXPECT_FALSE(damage.Draw(Region::Everywhere(), 1, false, kSize).lasting);
+    const Damage::Plan next = damage.Draw(Of({corner}), 0, false, kSize);
+    EXPECT_TRUE(next.paint.IsEverywhere());
+    EXPECT_TRUE(next.lasting);
     damage.Shown();
 
     // Nothing changed: nothing is painted, and nothing needs showing.

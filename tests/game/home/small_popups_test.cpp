@@ -166,6 +166,18 @@ TEST_F(SmallPopupsTest, LivesWatchedForAreGivenWhenTheirPanelIsGoneByTheEndOfThe
     EXPECT_EQ(Local().CurrentLives(), 5);
 }
 
+TEST_F(SmallPopupsTest, LivesNameTheWaitForTheNextLifeOnlyWhenOneIsMissing) {
+    for (const int lives : {5, 3}) {
+        Player().live = lives;
+        BuyLivePanel& panel = screen->Open<BuyLivePanel>();
+        const Engine::Node& wait = *FindNamed(panel.GetNode(), "NextLife");
+        EXPECT_EQ(FindNamed(wait, "Caption")->IsActiveInHierarchy(), lives < 5) << lives;
+        EXPECT_EQ(LabelText(wait, "Countdown") == "FULL", lives == 5) << lives;
+        panel.Back();
+        RunSeconds(1);
+    }
+}
+
 TEST_F(SmallPopupsTest, PiggyBankOffersItsCoinsFromTheFirstMarkAndKeepsItsMarksLitAtEveryShow) {
     struct Case {
         int value;

@@ -2,11 +2,13 @@
 #include "engine/render/sorting_group.h"
 #include "engine/scene/camera.h"
 #include "engine/scene/scene.h"
+#include "engine/scene/screen.h"
 #include "game/kit/kit.h"
 #include "game/level/difficulty/game_difficulty_manager.h"
 #include "game/level/first_level/tutorial_controller.h"
 #include "game/level/tutorial/tutorial_hand.h"
 #include "game/level/tutorial/tutorial_manager.h"
+#include "support/find_named.h"
 #include "support/level_play.h"
 #include "support/pointer.h"
 
@@ -65,6 +67,31 @@ TEST_F(FirstLevel, LeavesNoHighlightBehindWhenItIsCutShort) {
     PlayThroughCurtain();
     EXPECT_TRUE(Settle());
     EXPECT_FALSE(IsAnythingLifted());
+}
+
+// The board keeps its place in the world when the window changes its shape; so do the messages that stand on it.
+TEST_F(FirstLevel, KeepsItsMessagesOnTheBoardWhenTheWindowChangesItsShape) {
+    const auto message = [](const char* step) {
+        return FindNamed(*FindNamed(Scenes::FindFirst<TutorialController>()->GetNode(), step), "Message");
+    };
+    const struct Restore {
+        ~Restore() { Screen::SetWindowSize(Screen::kReferenceSize); }
+    } restore;
+    const Vec3 first = message("Step1")->Position();
+    Press(3);
+    Play(0.5);
+    const Vec3 second = message("Step2")->Position();
+    for (const Vec2 window : {Vec2(1080, 2400), Vec2(1536, 2048), Screen::kReferenceSize}) {
+        Screen::SetWindowSize(window);
+        Play(0.1);
+        EXPECT_NEAR(message("Step2")->Position().y, second.y, 0.01f) << window.x << "x" << window.y;
+    }
+    Screen::SetWindowSize({1080, 2400});
+    Press(1);
+    EXPECT_NEAR(message("Step3")->Position().y, first.y, 0.01f);
+    Screen::SetWindowSize(Screen::kReferenceSize);
+    Play(0.1);
+    EXPECT_NEAR(message("Step3")->Position().y, first.y, 0.01f);
 }
 
 struct Home final : Component, ITutorialHost {

@@ -151,11 +151,17 @@ TEST_F(GlDeviceTest, AFrameThatChangesALittleLooksJustAsIfPaintedWhole) {
         };
     };
     std::vector<Bitmap> painted;
+    std::vector<int> ages;
     for (const Step& step : steps) {
         Show(scene(step));
         painted.push_back(surface);
+        ages.push_back(window.Device().SurfaceAge());
     }
     EXPECT_EQ(painted[2].At(22, 74), (Pixel{0, 0, 255, 255}));
+    // The sprite at the bottom changes everywhere: that frame goes straight onto the surface, and the next into the
+    // device's copy again.
+    EXPECT_EQ(ages[7], 0);
+    EXPECT_EQ(ages[8], 1);
     Renderer::SetDrawWhole(true);
     for (size_t i = 0; i < steps.size(); ++i) {
         SCOPED_TRACE(i);
@@ -237,7 +243,12 @@ TEST_F(GlDeviceTest, OnlyTheRectanglesToPaintArePaintedOverTheLastFrame) {
                           .view = {0, 0, 80, 100},
                           .background = Color::Black(),
                           .barColor = Color::Blue()};
+        frame.lasting = false;
         window.Device().Draw(frame);
+        EXPECT_EQ(window.Device().SurfaceAge(), 0) << "a frame that is not to last is not kept";
+        frame.lasting = true;
+        window.Device().Draw(frame);
+        EXPECT_EQ(window.Device().SurfaceAge(), 1);
         frame.paint = Region();
         window.Device().Draw(frame);
         frame.background = Color::White();

@@ -50,6 +50,7 @@ void BuyLivePanel::SyncLiveAmount() {
     if (_timeRemainElement->HasInitialized()) _timeRemainElement->Dispose();
     const LocalDataManager& local = DataManager::Local();
     const int lives = local.CurrentLives();
+    _timeCaption->GetNode().SetActive(lives < kMaxLives);
     if (lives >= kMaxLives) {
         _timeText->SetText("FULL");
     } else {

@@ -49,6 +49,8 @@ private:
 
     Engine::Ref<Engine::Label> _liveAmountText;
     Engine::Ref<Engine::Label> _timeText;
+    // "Next life in", which full lives leave without a wait to name.
+    Engine::Ref<Engine::Label> _timeCaption;
     Engine::Ref<TimeRemainElement> _timeRemainElement;
 };
 

@@ -20,7 +20,8 @@ void BuyLivePanel::Lay(BuyLivePanel& panel) {
     panel._liveAmountText =
         Kit::Pin(Kit::Text(heart.icon.GetNode(), "Lives", "", Kit::Type::Outlined(110), 180), At::kCenter, {0, 4});
     Node& wait = Kit::Row(popup.card, "NextLife", {.gap = Kit::Space::kGap});
-    Kit::Text(wait, "Caption", "Next life in", Kit::Type::kBody, 380).SetColor(Kit::Palette::kInk);
+    panel._timeCaption = Kit::Text(wait, "Caption", "Next life in", Kit::Type::kBody, 380);
+    panel._timeCaption->SetColor(Kit::Palette::kInk);
     const auto countdown = Kit::CountdownTag(wait, "Countdown", 220);
     panel._timeText = countdown.label;
     panel._timeRemainElement =

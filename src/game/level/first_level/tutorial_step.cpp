@@ -1,5 +1,6 @@
 #include "game/level/first_level/tutorial_step.h"
 
+#include "engine/scene/camera.h"
 #include "engine/scene/node.h"
 #include "game/level/tutorial/tutorial_bubble.h"
 #include "game/level/tutorial/tutorial_view.h"
@@ -14,7 +15,14 @@ TutorialStep& TutorialStep::Build(Engine::Node& root, std::string_view message) 
 }
 
 void TutorialStep::SetTutorialBarPosition(float x, float y) {
-    tutorialBar->PlaceAt({x, y});
+    _barPosition = Engine::Vec2(x, y);
+    _placedView = Engine::Camera::MainView();
+    tutorialBar->PlaceAt(*_barPosition);
+}
+
+void TutorialStep::OnLateUpdate() {
+    if (_barPosition && Engine::Camera::MainView() != _placedView)
+        SetTutorialBarPosition(_barPosition->x, _barPosition->y);
 }
 
 }  // namespace Game
