@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <optional>
+#include <vector>
 
 #include "engine/render/atlas.h"
 #include "game/kit/arrange.h"
@@ -20,10 +21,11 @@ namespace {
 constexpr float kShowcaseRoom = 1.3f;
 constexpr float kShowcaseRays = 1.6f;
 
-// The rays of fx/rays, in shares of the picture: so many wedges from its middle, each of that half angle, which fade
-// out by the circle that fits the picture.
+// The rays of fx/rays, in shares of the picture: so many wedges from its middle, the first pointing up, each of that
+// half angle (in radians, atan(45.7 / 407.4) as the art draws them), which fade out by the circle that fits the
+// picture.
 constexpr int kRayCount = 14;
-constexpr float kRayHalfAngle = 0.11166f;  // Radians.
+constexpr float kRayHalfAngle = 0.11166f;
 constexpr float kRayReach = 0.5f;
 // How far past its edges a picture's filtered pixels reach, in its texels: its own smoothing takes half a texel's
 // diagonal, filtering a whole diagonal.
@@ -31,8 +33,8 @@ constexpr float kFilterReach = 2.5f;
 
 using ShapeQuad = std::array<Vec2, 4>;
 
-// A quad around each ray, that far off its edges and within the picture, and a hub where they meet, out as far as
-// the quads of two rays need to stay apart.
+// A quad around each ray, that far off its edges and within the picture, and a hub where they meet: ten margins out,
+// past the 8.7 within which the quads of two rays would overlap.
 std::vector<ShapeQuad> RayQuads(float margin) {
     const float hub = margin * 10;
     const float tilt = std::tan(kRayHalfAngle);
