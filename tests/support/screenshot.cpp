@@ -11,12 +11,27 @@
 
 namespace Testing {
 
-bool SaveScreenshot(const std::filesystem::path& file) {
-    // The renderer uploads each picture once, so every shot goes through the same device.
+namespace {
+
+Platform::GlWindow& Window() {
+    // The renderer uploads each picture once, so every frame goes through the same device.
     static auto* const window =
         new Platform::GlWindow({.size = glm::ivec2(Engine::Screen::WindowSize()), .offscreen = true});
+    return *window;
+}
+
+}  // namespace
+
+Engine::Bitmap ShowFrame() {
+    Platform::GlWindow& window = Window();
     RunFrames();
-    return Engine::Renderer::Capture(window->Device(), file);
+    Engine::Renderer::BuildFrame();
+    Engine::Renderer::Submit(window.Device());
+    return window.Device().ReadSurface();
+}
+
+bool SaveScreenshot(const std::filesystem::path& file) {
+    return ShowFrame().SavePng(file);
 }
 
 void OfferScreenshot(std::string_view name) {

@@ -4,7 +4,12 @@
 #include <filesystem>
 #include <string_view>
 
+#include "engine/render/bitmap.h"
+
 namespace Testing {
+
+// Runs a frame and hands back what the window shows, at the size that the window had at the first call.
+Engine::Bitmap ShowFrame();
 
 // Runs a frame and saves it as a PNG, at the size that the window had at the first call. False when it cannot.
 bool SaveScreenshot(const std::filesystem::path& file);

@@ -118,19 +118,6 @@ void DrawList::AddSprite(Sprite sprite, Rect rect, const Paint& paint, Rect uv) 
     AddPatch(sprite, rect, paint, uv, std::max(artScale.x, artScale.y));
 }
 
-void DrawList::AddRoundSprite(Sprite sprite, Rect rect, const Paint& paint) {
-    // Where the slanted sides meet the rectangle's, from its middle, in halves of its size: tan(22.5 degrees).
-    constexpr float kCut = 0.41421356f;
-    const auto corner = [&](float x, float y) {
-        const Vec2 uv{(1 + x) / 2, (1 + y) / 2};
-        return MeshVertex{.position = rect.Min() + uv * rect.Size(), .uv = uv};
-    };
-    // A band down the middle, and a piece on each side of it.
-    AddQuad(sprite, {corner(-kCut, -1), corner(-kCut, 1), corner(kCut, 1), corner(kCut, -1)}, paint);
-    AddQuad(sprite, {corner(-1, -kCut), corner(-1, kCut), corner(-kCut, 1), corner(-kCut, -1)}, paint);
-    AddQuad(sprite, {corner(kCut, -1), corner(kCut, 1), corner(1, kCut), corner(1, -kCut)}, paint);
-}
-
 void DrawList::AddPatch(Sprite sprite, Rect rect, const Paint& paint, Rect uv, float artScale) {
     if (!sprite || paint.tint.a <= 0 || !IsVisible(rect)) return;
     const std::optional<Rect> whole = sprite.Entry()->SheetUv(artScale * PixelsPerUnit());

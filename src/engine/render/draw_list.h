@@ -55,10 +55,6 @@ public:
     // Stretches a sprite, or the part `uv` of it, over a local rectangle. A negative width or height mirrors it.
     // Sliced, tiled and filled sprites are in sprite_shapes.h.
     void AddSprite(Sprite sprite, Rect rect, const Paint& paint = {}, Rect uv = kWholeSprite);
-    // The same for a sprite whose picture lies within the circle, or the ellipse, that fits the rectangle: drawn as the
-    // octagon around it, in three quads, which leave out the empty corners. Turned, what it reaches then stays within
-    // some 1.08 times the rectangle's width across, where the rectangle itself reaches up to 1.41 times.
-    void AddRoundSprite(Sprite sprite, Rect rect, const Paint& paint = {});
     // The same for one piece of many, all of which show an art unit at about `artScale` local units.
     void AddPatch(Sprite sprite, Rect rect, const Paint& paint, Rect uv, float artScale);
     // The corners go round the quad, either way.

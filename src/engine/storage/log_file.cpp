@@ -1,6 +1,9 @@
 #include "engine/storage/log_file.h"
 
+#include <fcntl.h>
 #include <fmt/format.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace Engine {
 
@@ -18,7 +21,17 @@ bool LogFile::Open(const fs::path& folder) {
     for (int runsAgo = kRunsKept - 2; runsAgo >= 0; --runsAgo) {
         fs::rename(PathOf(folder, runsAgo), PathOf(folder, runsAgo + 1), ignored);
     }
-    _file.reset(std::fopen(PathOf(folder, 0).c_str(), "w"));
+    // A file of its own only: through a link the log would write over what it points at, and a named pipe that nobody
+    // reads would hold the start up for good. Either can only be left there when the runs before could not move on.
+    int descriptor =
+        open(PathOf(folder, 0).c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
+    struct stat facts{};
+    if (descriptor >= 0 && (fstat(descriptor, &facts) != 0 || !S_ISREG(facts.st_mode))) {
+        close(descriptor);
+        descriptor = -1;
+    }
+    if (descriptor >= 0 && fcntl(descriptor, F_SETFL, 0) == 0) _file.reset(fdopen(descriptor, "w"));
+    if (descriptor >= 0 && !_file) close(descriptor);
     _holding = false;
     for (const std::string& line : std::exchange(_held, {})) {
         if (_file) std::fputs(line.c_str(), _file.get());

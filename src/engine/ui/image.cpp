@@ -34,7 +34,6 @@ void Image::Emit(DrawList& list, const Paint& paint) {
     const float artScale = 1 / _pixelsPerUnitMultiplier;
     switch (_type) {
         case ImageType::Simple:
-            if (_round) return list.AddRoundSprite(sprite, fitted, paint);
             if (_opaque && paint.tint.a >= 1 && !paint.additive) list.HideBelow(fitted);
             return list.AddSprite(sprite, fitted, paint);
         case ImageType::Sliced: return DrawSliced(list, sprite, rect, paint, artScale, _fillCenter);
@@ -88,7 +87,6 @@ void Image::CopyLookFrom(const Component& original) {
     _pixelsPerUnitMultiplier = source._pixelsPerUnitMultiplier;
     _preserveAspect = source._preserveAspect;
     _fillCenter = source._fillCenter;
-    _round = source._round;
     _opaque = source._opaque;
 }
 

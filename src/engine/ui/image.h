@@ -26,10 +26,6 @@ public:
     float PixelsPerUnitMultiplier() const { return _pixelsPerUnitMultiplier; }
     void SetPixelsPerUnitMultiplier(float multiplier);
     void SetFillCenter(bool fill) { _fillCenter = fill; }
-    // For simple images whose picture lies within the circle, or the ellipse, that fits their rectangle, as rays or a
-    // glow do: drawn as the octagon around it (DrawList::AddRoundSprite), which costs less to turn.
-    bool IsRound() const { return _round; }
-    void SetRound(bool round) { _round = round; }
 
     // For simple images whose sprite has nothing that can be seen through, as a backdrop's picture: drawn whole over
     // all of the view, it hides all that was drawn before it, which is then not painted at all.
@@ -59,7 +55,6 @@ private:
     float _pixelsPerUnitMultiplier = 1;
     bool _preserveAspect = false;
     bool _fillCenter = true;
-    bool _round = false;
     bool _opaque = false;
 };
 

@@ -17,6 +17,9 @@ constexpr float kPillPlus = 84;
 constexpr float kTagPadding = 22;
 // Between a bar's track and its fill, as a share of its height.
 constexpr float kBarInset = 0.11f;
+// Kept clear at each end of a bar's value, as a share of its height: the rim and the rounding of the end at the
+// height of the letters, so that a long value such as "958/1500" shrinks rather than run over the rim.
+constexpr float kBarValueEnd = 0.25f;
 
 // A plate that widens with the row on it.
 Image& Capsule(Node& parent, std::string name, Art art, Vec2 minSize, Padding padding) {
@@ -29,6 +32,7 @@ Image& Capsule(Node& parent, std::string name, Art art, Vec2 minSize, Padding pa
 struct BarParts {
     Image& track;
     Image& fill;
+    Vec2 size;
 };
 
 BarParts Bar(Node& parent, std::string name, const BarOptions& options) {
@@ -42,7 +46,7 @@ BarParts Bar(Node& parent, std::string name, const BarOptions& options) {
     }
     fill.SetFill(FillMethod::Horizontal, FillOrigin::Left);
     fill.SetFillAmount(0);
-    return {track, fill};
+    return {track, fill, size};
 }
 
 }  // namespace
@@ -78,16 +82,19 @@ IndicatorParts CountdownTag(Node& parent, std::string name, float minWidth, floa
 }
 
 Quendel::ProgressBar& ProgressBar(Node& parent, std::string name, const BarOptions& options) {
-    const auto [track, fill] = Bar(parent, std::move(name), options);
+    const auto [track, fill, size] = Bar(parent, std::move(name), options);
     auto& bar = track.GetNode().Add<Quendel::ProgressBar>();
     bar.imgBackground = track;
     bar.imgProgressValue = fill;
-    if (options.valueLabel) bar.txtValue = Text(track.GetNode(), "Value", "", Type::Outlined(options.size.y * 0.66f));
+    if (options.valueLabel) {
+        bar.txtValue =
+            Text(track.GetNode(), "Value", "", Type::Outlined(size.y * 0.66f), size.x - 2 * kBarValueEnd * size.y);
+    }
     return bar;
 }
 
 Quendel::SectionedProgressBar& SectionedBar(Node& parent, std::string name, int sections, const BarOptions& options) {
-    const auto [track, fill] = Bar(parent, std::move(name), options);
+    const auto [track, fill, size] = Bar(parent, std::move(name), options);
     auto& slider = track.GetNode().Add<Slider>();
     slider.SetInteractable(false);
     slider.SetFill(&fill.GetNode());
@@ -98,7 +105,7 @@ Quendel::SectionedProgressBar& SectionedBar(Node& parent, std::string name, int 
     row.controlChildWidth = row.controlChildHeight = row.expandChildWidth = row.expandChildHeight = true;
     row.reverseOrder = true;
     Box(dividers, "LastSection");
-    const Prefab divider("Divider", [height = options.size.y * (1 - 2 * kBarInset)](Node& section) {
+    const Prefab divider("Divider", [height = size.y * (1 - 2 * kBarInset)](Node& section) {
         Pin(Plate(section, "Line", "ui/white_square", {7, height}), At::kRight).SetColor(Palette::kInk);
     });
     return track.GetNode().Add<Quendel::SectionedProgressBar>(

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <limits>
@@ -112,6 +113,23 @@ Failure InFolder(Failure failure, int folder) {
         failure.systemError = errno == EACCES ? EROFS : errno;
     }
     return failure;
+}
+
+// SQLite says no more than that it cannot open the file when the file, its log or the log's index is there as
+// something else, such as a folder put in its place: that is named, for the player to move it away.
+Cause Explain(const Failure& failure, int folder) {
+    const Failure found = InFolder(failure, folder);
+    if ((found.code & 0xff) != SQLITE_CANTOPEN) return Classify(found);
+    for (const std::string_view suffix : {"", "-wal", "-shm", "-journal"}) {
+        const std::string name = fmt::format("{}{}", kFile, suffix);
+        struct stat facts{};
+        if (fstatat(folder, name.c_str(), &facts, 0) == 0 && !S_ISREG(facts.st_mode)) {
+            return {StoreFault::Other,
+                    fmt::format("{} is {}, not a file", name, S_ISDIR(facts.st_mode) ? "a folder" : "something else"),
+                    "Move it out of the folder, then start again."};
+        }
+    }
+    return Classify(found);
 }
 
 bool Damaged(const Failure& failure) {
@@ -357,6 +375,33 @@ Connection Reopen(int folder, const std::string& name, std::optional<FileId> loa
     return connection;
 }
 
+bool Same(const Engine::PreferenceValue& first, const Engine::PreferenceValue& second) {
+    // SQLite keeps NaN as null, which reads back as NaN.
+    const auto* number = std::get_if<float>(&first);
+    const auto* other = std::get_if<float>(&second);
+    if (number && other && std::isnan(*number)) return std::isnan(*other);
+    return first == second;
+}
+
+// Whether the file and its log, read afresh as the next start reads them, give VALUES. A connection sees no bytes
+// that another program changes or cuts off the file, since its commits touch only the pages of what changed; left so,
+// a quit or a later fold carries the damage on, and the next start loses values that the game held all along.
+bool Holds(const std::string& name, const Engine::PreferenceValues& values) {
+    try {
+        sqlite3* handle = nullptr;
+        const int code = sqlite3_open_v2(name.c_str(), &handle, SQLITE_OPEN_READONLY, SqliteVfs::Name());
+        const Database database(handle, &sqlite3_close_v2);
+        Check(code, handle);
+        sqlite3_db_config(handle, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        return std::ranges::equal(ReadAll(database), values, [](const auto& read, const auto& saved) {
+            return read.first == saved.first && Same(read.second, saved.second);
+        });
+    } catch (const Failure& failure) {
+        // A program that holds the file, or a disk that fails, says nothing of what the file holds.
+        return !Damaged(failure);
+    }
+}
+
 // SQLite's write-ahead log: a header, then frames of a page each. A frame counts while its salt is the header's and
 // its checksum, which runs on from the frame before, holds; the log ends for SQLite at the first that does not, and so
 // does every commit after it.
@@ -450,7 +495,19 @@ void CopyIn(int folder, const std::string& from, const std::string& to) {
 
 SqlitePreferenceStore::SqlitePreferenceStore(const fs::path& folder) : _lock(folder), _folder(fs::absolute(folder)) {}
 
-SqlitePreferenceStore::~SqlitePreferenceStore() = default;
+SqlitePreferenceStore::~SqlitePreferenceStore() {
+    // At the quit the file is read once more, and given every value again where it falls short.
+    try {
+        TakeBack();
+        if (!_connection.database || _whole || _saved.empty()) return;
+        if (!_differs && Holds(SqliteName(kFile), _saved)) return;
+        Differs();
+        Commit({});
+        Settle(Engine::Durability::Confirmed);
+    } catch (const std::exception& error) {
+        Engine::Log::Error("The preferences could not be written again at the close ({}).", error.what());
+    }
+}
 
 std::string SqlitePreferenceStore::SqliteName(std::string_view leaf) const {
     const fs::path path = _folder / leaf;
@@ -471,6 +528,7 @@ Engine::PreferenceValues SqlitePreferenceStore::Load() {
     _saved = Read();
     _savedIn = Identify(kFile);
     _whole = false;
+    _differs = false;
     // Opening for commits waits for the disk, so the first commit's connection is made meanwhile.
     _opening = std::async(std::launch::async, Reopen, _lock.Descriptor(), SqliteName(kFile), _savedIn);
     return _saved;
@@ -500,7 +558,7 @@ Engine::PreferenceValues SqlitePreferenceStore::Read() {
             // A folder that cannot be written, or a full disk, with a file that can be read: the game plays on, and
             // each save says why it fails.
             struct stat log{};
-            const Cause cause = Classify(InFolder(failure, folder));
+            const Cause cause = Explain(failure, folder);
             const bool unwritable = failure.code == SQLITE_READONLY_DIRECTORY || cause.fault == StoreFault::ReadOnly ||
                                     cause.fault == StoreFault::DiskFull;
             if (!unwritable || (fstatat(folder, kLog.data(), &log, 0) == 0 && log.st_size > 0)) throw;
@@ -525,7 +583,7 @@ Engine::PreferenceValues SqlitePreferenceStore::Read() {
         Engine::Log::Warning("The preferences are still damaged ({}).", *problem);
     } catch (Failure failure) {
         if (!Damaged(failure)) {
-            const Cause cause = Classify(InFolder(failure, _lock.Descriptor()));
+            const Cause cause = Explain(failure, _lock.Descriptor());
             throw std::runtime_error(
                 FolderLine(_folder, "the saved game cannot be read: " + cause.reason, cause.remedy));
         }
@@ -698,7 +756,7 @@ void SqlitePreferenceStore::Connect() {
 
 void SqlitePreferenceStore::Write(const Engine::PreferenceChanges& changes) {
     Connect();
-    if (!_whole) {
+    if (!_whole && !_differs) {
         Apply(_connection.database, changes);
     } else {
         Engine::PreferenceChanges whole = AllOf(_saved);
@@ -716,6 +774,7 @@ void SqlitePreferenceStore::Write(const Engine::PreferenceChanges& changes) {
     }
     _savedIn = _connection.file;
     _whole = false;
+    _differs = false;
     _unsettled = true;
 }
 
@@ -728,7 +787,7 @@ void SqlitePreferenceStore::Commit(const Engine::PreferenceChanges& changes) {
             return;
         } catch (const Failure& failure) {
             _connection = {};
-            Cause cause = Classify(InFolder(failure, _lock.Descriptor()));
+            Cause cause = Explain(failure, _lock.Descriptor());
             if (cause.fault == StoreFault::Damaged && !retried) {
                 // Damaged under the game: kept aside, and every value goes into a new file.
                 try {
@@ -754,10 +813,15 @@ void SqlitePreferenceStore::Settle(Engine::Durability durability) {
     if (durability == Engine::Durability::PowerCut) {
         // Folding waits for the disk several times over, so it goes on on a thread of its own, which has the
         // connection until the next call that needs it.
-        _folding = std::async(std::launch::async, [database = std::move(_connection.database)]() mutable {
+        // Once folded, the file is read again to see that it holds every value.
+        std::optional<Engine::PreferenceValues> saved;
+        if (!_whole && !_differs) saved = _saved;
+        _folding = std::async(std::launch::async, [database = std::move(_connection.database), name = SqliteName(kFile),
+                                                   saved = std::move(saved)]() mutable {
             const int code = Fold(database);
             const int systemError = code == SQLITE_OK ? 0 : sqlite3_system_errno(database.get());
-            return Folded{std::move(database), code, systemError};
+            const bool differs = code == SQLITE_OK && saved && !Holds(name, *saved);
+            return Folded{std::move(database), code, systemError, differs};
         });
         return;
     }
@@ -782,6 +846,14 @@ void SqlitePreferenceStore::TakeBack() {
     Folded folded = _folding.get();
     _connection.database = std::move(folded.database);
     Note(folded.code, folded.systemError);
+    if (folded.differs) Differs();
+}
+
+void SqlitePreferenceStore::Differs() {
+    if (std::exchange(_differs, true)) return;
+    Engine::Log::Warning(
+        "The preferences file no longer holds what was saved (it was changed or cut short under the game); every "
+        "value goes into it again.");
 }
 
 bool SqlitePreferenceStore::Note(int folded, int systemError) {
@@ -803,7 +875,7 @@ bool SqlitePreferenceStore::Lost() const {
     // Once the file has been found deleted or replaced, a new file (whose number may be the deleted one's) lacks what
     // was saved until a write goes through.
     if (_saved.empty()) return false;
-    if (_whole || Identify(kFile) != _savedIn) return true;
+    if (_whole || _differs || Identify(kFile) != _savedIn) return true;
     const bool connected = _connection.database || _folding.valid();
     return connected && _connection.log && _connection.file == _savedIn && Identify(kLog) != _connection.log;
 }

@@ -24,6 +24,7 @@ class SqlitePreferenceStore final : public Engine::PreferenceStore {
 public:
     // Locks the folder for as long as it lives; see FolderLock for what that throws.
     explicit SqlitePreferenceStore(const std::filesystem::path& folder);
+    // Reads the file once more, and writes every value into it again when it no longer holds them.
     ~SqlitePreferenceStore() override;
     SqlitePreferenceStore(const SqlitePreferenceStore&) = delete;
     SqlitePreferenceStore& operator=(const SqlitePreferenceStore&) = delete;
@@ -37,7 +38,8 @@ public:
     // replacement aside); a file that turns out damaged is kept aside in the same way. Throws Engine::StoreError.
     void Commit(const Engine::PreferenceChanges& changes) override;
     // Folds the log into the file, without waiting for another program that reads it: for PowerCut on a thread of its
-    // own, which the next call that needs the file waits for; for Confirmed before it returns, and a log that could
+    // own, which the next call that needs the file waits for, and which then reads the file again: one that no longer
+    // holds every value is given them all by the next commit; for Confirmed before it returns, and a log that could
     // not be folded whole is then synced where it is.
     void Settle(Engine::Durability durability) override;
     std::vector<std::string> KeptAside() const override;
@@ -74,6 +76,7 @@ private:
     std::string PutAside(std::string_view leaf, std::string_view kind, bool keep);
     // Waits for a fold under way, and takes its connection back.
     void TakeBack();
+    void Differs();
     // Logs a fold that fell short, once for each cause, and when they go through again. True when it went through.
     bool Note(int folded, int systemError);
     // The first name of the kind that neither a file nor its logs have.
@@ -91,6 +94,8 @@ private:
         Database database{nullptr, nullptr};
         int code = 0;
         int systemError = 0;
+        // The file, read again once folded, does not hold every value.
+        bool differs = false;
     };
     std::future<Folded> _folding;
     // What the file last written holds, so that a new file can be given all of it.
@@ -98,6 +103,8 @@ private:
     std::optional<FileId> _savedIn;
     // Whether the next write goes to a file that lacks some of it.
     bool _whole = false;
+    // The file was found not to hold what was saved, so that the next write gives it every value.
+    bool _differs = false;
     // Something was committed since the log was last folded into the file.
     bool _unsettled = false;
     // A settle fell short for this reason, already logged.

@@ -40,25 +40,6 @@ protected:
     const Sprite sprite = Sprite::Create("test", Bitmap(40, 40));
 };
 
-TEST_F(DrawListTest, ARoundSpriteIsAnOctagonThatStaysNarrowWhenTurned) {
-    for (const float degrees : {0.0f, 22.5f, 45.0f}) {
-        Restart();
-        list.SetTransform(glm::rotate(Mat4(1), glm::radians(degrees), Vec3(0, 0, 1)));
-        list.AddRoundSprite(sprite, {-100, -100, 200, 200});
-        // The octagon around the circle inside: 8 tan(22.5 degrees) r squared, where the square is 4 r squared.
-        EXPECT_NEAR(Area(), 8 * std::tan(glm::radians(22.5f)) * 100 * 100, 1) << degrees;
-        EXPECT_LE(Covered().width, 217) << degrees;
-        EXPECT_LE(Covered().height, 217) << degrees;
-    }
-    // Each corner shows the part of the picture that the square would show there.
-    const Mat4 turn = glm::rotate(Mat4(1), glm::radians(45.0f), Vec3(0, 0, 1));
-    const Rect uv = *sprite.Entry()->SheetUv(5);
-    for (const Vertex& vertex : list.Vertices()) {
-        const Vec2 local = glm::inverse(turn) * Vec4(vertex.position, 0, 1);
-        EXPECT_LT(glm::distance((vertex.uv - uv.Min()) / uv.Size(), local / 200.0f + 0.5f), 0.001f);
-    }
-}
-
 TEST_F(DrawListTest, PaintsClipsAndDifferentSpritesShareADrawCallUntilTheIndicesRunOut) {
     list.AddSprite(sprite, {0, 0, 10, 10}, {.grey = 1});
     list.PushClip({0, 0, 5, 5});

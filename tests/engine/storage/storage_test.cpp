@@ -1,7 +1,11 @@
+#include <csignal>
 #include <optional>
 #include <string>
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "engine/runtime.h"
 #include "engine/storage/files.h"
@@ -156,6 +160,44 @@ TEST(LogFile, KeepsTheLastRunsAndWhatCameBeforeTheFolderWasKnown) {
     LogFile unwritable;
     EXPECT_FALSE(unwritable.Open(folder / "game.log"));
     Log::Error("dropped");
+}
+
+// The runs before cannot move on when folders stand in their places; what is then left as this run's file is written
+// only when it is a file: not through a link to another, nor into a named pipe that nobody reads, which would hold
+// the start up.
+TEST(LogFile, WritesNoLinkOrPipeLeftInItsPlace) {
+    const std::filesystem::path folder = Files::DataFolder() / "log-in-the-way";
+    std::filesystem::remove_all(folder);
+    for (int runsAgo = 1; runsAgo < LogFile::kRunsKept; ++runsAgo) {
+        std::filesystem::create_directories(LogFile::PathOf(folder, runsAgo) / "inside");
+    }
+    const std::filesystem::path other = folder / "other";
+    ASSERT_TRUE(Files::Write(other, "kept"));
+    std::filesystem::create_symlink(other, LogFile::PathOf(folder, 0));
+    {
+        LogFile log;
+        EXPECT_FALSE(log.Open(folder));
+        Log::Info("dropped");
+    }
+    EXPECT_EQ(Files::Read(other), "kept");
+
+    std::filesystem::remove(LogFile::PathOf(folder, 0));
+    ASSERT_EQ(mkfifo(LogFile::PathOf(folder, 0).c_str(), 0600), 0);
+    const pid_t child = fork();
+    if (child == 0) {
+        LogFile log;
+        std::_Exit(log.Open(folder) ? 1 : 0);
+    }
+    int status = -1;
+    for (int wait = 0; wait < 200 && waitpid(child, &status, WNOHANG) == 0; ++wait) {
+        usleep(10'000);
+    }
+    if (!WIFEXITED(status)) {
+        kill(child, SIGKILL);
+        waitpid(child, &status, 0);
+        ADD_FAILURE() << "the start waits on the pipe";
+    }
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
 }
 
 }  // namespace

@@ -107,6 +107,18 @@ TEST_F(KitTest, ALongCaptionStaysOnItsButton) {
     EXPECT_TRUE(Holds(button.node, button.price->GetNode()));
 }
 
+TEST_F(KitTest, ALongValueStaysClearOfItsBarsRoundedEnds) {
+    constexpr float kHeight = 58;
+    auto& bar = Kit::ProgressBar(canvas, "Bar", {.size = {200, kHeight}});
+    bar.SetMax(1500);
+    bar.SetValue(958);
+    RunFrames();
+    const Rect track = BoundsOf(bar.imgBackground->GetNode());
+    const Rect value = BoundsOf(bar.txtValue->GetNode());
+    EXPECT_GE(value.Min().x, track.Min().x + kHeight / 5);
+    EXPECT_LE(value.Max().x, track.Max().x - kHeight / 5);
+}
+
 TEST_F(KitTest, CaptionsSideBySideShareTheSizeOfTheOneThatShrinksMost) {
     constexpr float kFull = 40;
     Node& row = Kit::Row(canvas, "Cards");
@@ -311,6 +323,56 @@ TEST_F(KitTest, AShineRepaintsNoMoreThanItsBandWhereASweepStartsOrEnds) {
         EXPECT_LT(device.painted.Area(), window.x * window.y / 16) << "frame " << frame;
     }
     EXPECT_GT(painted, 20);
+}
+
+// The most that any channel of two pictures of one size differs by.
+int MostApart(const Bitmap& a, const Bitmap& b) {
+    int most = 0;
+    for (size_t i = 0; i < a.pixels.size(); ++i) {
+        for (const auto& channel : {&Pixel::r, &Pixel::g, &Pixel::b}) {
+            most = std::max(most, std::abs(int(a.pixels[i].*channel) - int(b.pixels[i].*channel)));
+        }
+    }
+    return most;
+}
+
+TEST_F(KitTest, RaysLookAsTheirWholePictureDoesAtEverySizeAndTurnWhilePaintingFarLess) {
+    // A screen pixel to a canvas unit: the picture's texels are drawn at a quarter, a third and two thirds of a pixel,
+    // where less detailed copies of it are used, and at two pixels.
+    Kit::Backdrop(canvas, "Dark", Color(0.1f, 0.05f, 0.2f));
+    for (const float size : {60.0f, 110.0f, 150.0f, 220.0f, 700.0f, 1700.0f}) {
+        Image& rays = Kit::Rays(canvas, size);
+        Image& whole = Kit::Icon(canvas, "Whole", "fx/rays", size);
+        whole.SetColor(rays.GetColor());
+        for (Component* motion : rays.GetNode().Components()) {
+            if (motion != &rays) motion->SetEnabled(false);
+        }
+        for (const float degrees : {0.0f, 3.7f, 11.0f, 29.0f}) {
+            SCOPED_TRACE(testing::Message() << size << " at " << degrees << " degrees");
+            rays.GetNode().SetLocalAngle(degrees);
+            whole.GetNode().SetLocalAngle(degrees);
+            whole.GetNode().SetActive(false);
+            const Bitmap drawn = ShowFrame();
+            whole.GetNode().SetActive(true);
+            rays.GetNode().SetActive(false);
+            EXPECT_LE(MostApart(drawn, ShowFrame()), 1);
+            rays.GetNode().SetActive(true);
+        }
+        rays.GetNode().Destroy();
+        whole.GetNode().Destroy();
+    }
+    // At full detail, little more than the rays themselves, which are 0.39 of the square.
+    DrawList list;
+    list.Begin({-1000, -1000, 2000, 2000}, 1);
+    Kit::Rays(canvas, 220).Draw(list, {});
+    float area = 0;
+    for (size_t i = 0; i < list.Vertices().size(); i += 4) {
+        const auto corner = [&](size_t k) { return list.Vertices()[i + k].position; };
+        const Vec2 a = corner(2) - corner(0);
+        const Vec2 b = corner(3) - corner(1);
+        area += std::abs(a.x * b.y - a.y * b.x) / 2;
+    }
+    EXPECT_LT(area / (220 * 220), 0.55f);
 }
 
 TEST_F(KitTest, AMotionGoesOnFromWhereAPauseLeftIt) {

@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include <glm/gtc/matrix_transform.hpp>
 #include <gtest/gtest.h>
 
 #include "engine/render/renderer.h"
@@ -122,42 +121,6 @@ TEST_F(GlDeviceTest, ALetterIsSolidInsideAnOutlineOfTheAskedWidth) {
     EXPECT_NEAR(outline, 7.5, 0.5);
     EXPECT_EQ(At(40, 50), kWhite);
     EXPECT_EQ(At(18, 50), kBlack);
-}
-
-TEST_F(GlDeviceTest, ARoundSpriteTurnedLooksAsItsSquareDoes) {
-    // A glow that fades out towards the circle inside, and nothing beyond it.
-    Bitmap glow(64, 64);
-    for (int y = 0; y < 64; ++y) {
-        for (int x = 0; x < 64; ++x) {
-            const float fade = std::max(0.0f, 1 - glm::length(Vec2(x - 31.5f, y - 31.5f)) / 32);
-            const auto level = uint8_t(std::lround(255 * fade));
-            glow.At(x, y) = {level, uint8_t(level / 2), 0, level};
-        }
-    }
-    const Sprite sprite = Sprite::Create("glow", glow);
-    const auto turned = [&](bool round) {
-        Show([&](DrawList& list) {
-            list.AddSprite(Sprite::White(), {0, 0, 80, 100}, {.tint = Color::Blue()});
-            const Rect view = list.View();
-            const Mat4 pixels =
-                glm::scale(glm::translate(Mat4(1), Vec3(view.Min(), 0)), Vec3(1 / list.PixelsPerWorldUnit()));
-            list.SetTransform(glm::rotate(glm::translate(pixels, Vec3(40, 50, 0)), 0.5f, Vec3(0, 0, 1)));
-            const Rect rect{-30, -30, 60, 60};
-            round ? list.AddRoundSprite(sprite, rect, {.tint = Color::White().WithAlpha(0.5f)})
-                  : list.AddSprite(sprite, rect, {.tint = Color::White().WithAlpha(0.5f)});
-        });
-        return surface;
-    };
-    const Bitmap square = turned(false);
-    const Bitmap round = turned(true);
-    int most = 0;
-    for (size_t i = 0; i < square.pixels.size(); ++i) {
-        for (const auto& channel : {&Pixel::r, &Pixel::g, &Pixel::b}) {
-            most = std::max(most, std::abs(int(square.pixels[i].*channel) - int(round.pixels[i].*channel)));
-        }
-    }
-    EXPECT_LE(most, 1);
-    EXPECT_NE(square.At(50, 50), (Pixel{0, 0, 255, 255}));
 }
 
 TEST_F(GlDeviceTest, AFrameThatChangesALittleLooksJustAsIfPaintedWhole) {

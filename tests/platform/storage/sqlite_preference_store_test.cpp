@@ -418,6 +418,9 @@ TEST_F(SqlitePreferenceStoreTest, AFolderDeletedOrSwappedInPlayGetsEveryValue) {
             store.Load();
             store.Commit({{"coins", 1}, {"Player", "p"}});
             store.Settle(Engine::Durability::PowerCut);
+            // The fold goes on on a thread, and then reads the file at its path: over before the change, it cannot
+            // hold the other folder's log open as that folder's own save closes, which would leave it there.
+            store.Settle(Engine::Durability::Confirmed);
             change();
             EXPECT_NO_THROW(store.Commit({{"coins", 2}}));
         }
@@ -778,6 +781,89 @@ TEST_F(SqlitePreferenceStoreTest, AConfirmedSaveIsSyncedWhereverItIsOrFails) {
     Vfs::Inject(std::nullopt);
     store.Settle(Engine::Durability::Confirmed);
     EXPECT_EQ(Raw(File()).Column("PRAGMA wal_checkpoint"), std::vector<std::string>{"0"});
+}
+
+// A folder in the place of the file, its log or the log's index: SQLite only says that it cannot open the file, so the
+// line names what stands in the way, at the start and in play, and the save is read again once it is moved away.
+TEST_F(SqlitePreferenceStoreTest, AFolderInThePlaceOfTheFileOrItsLogIsNamed) {
+    for (const char* name : {"preferences.db-wal", "preferences.db"}) {
+        SCOPED_TRACE(name);
+        fs::remove_all(folder);
+        SqlitePreferenceStore(folder).Commit({{"level", 3}});
+        const fs::path moved = folder.parent_path() / "moved";
+        fs::remove_all(moved);
+        if (fs::exists(folder / name)) fs::rename(folder / name, moved);
+        fs::create_directories(folder / name / "inside");
+        try {
+            Restart();
+            ADD_FAILURE() << "loaded";
+        } catch (const std::runtime_error& error) {
+            EXPECT_THAT(error.what(), testing::HasSubstr(fmt::format("{} is a folder, not a file", name)));
+        }
+        fs::remove_all(folder / name);
+        if (fs::exists(moved)) fs::rename(moved, folder / name);
+        EXPECT_EQ(LevelIn(Restart()), 3);
+        EXPECT_THAT(SetAside(), testing::IsEmpty());
+    }
+    SqlitePreferenceStore store(folder);
+    store.Load();
+    store.Commit({{"level", 4}});
+    fs::remove(folder / "preferences.db-wal");
+    fs::create_directory(folder / "preferences.db-wal");
+    try {
+        store.Commit({{"level", 5}});
+        ADD_FAILURE() << "saved";
+    } catch (const StoreError& error) {
+        EXPECT_THAT(error.what(), testing::HasSubstr("preferences.db-wal is a folder, not a file"));
+    }
+    EXPECT_TRUE(store.Lost());
+}
+
+// Bytes of the file changed or cut off under the game go unseen by its commits, which touch only what changed: read
+// again after a fold that holds progress, and at the quit, the file is given every value once more, so that neither a
+// quit nor a kill after the next save leaves the next start short of values that the game held all along.
+TEST_F(SqlitePreferenceStoreTest, AFileHarmedInPlayIsGivenEveryValueAgain) {
+    // Large enough for pages of its own, which no later commit writes.
+    const std::string kept(20000, 'k');
+    const auto harms = std::to_array<std::pair<const char*, std::function<void()>>>({
+        {"a kept value's bytes changed",
+         [&] {
+             const int64_t at = static_cast<int64_t>(Bytes(File()).find(kept));
+             ASSERT_GE(at, 0);
+             Overwrite(File(), at + 10000, std::string(16, 'x'));
+         }},
+        {"the file cut short", [&] { fs::resize_file(File(), fs::file_size(File()) / 3); }},
+    });
+    for (const auto& [harm, apply] : harms) {
+        for (const bool killed : {false, true}) {
+            SCOPED_TRACE(fmt::format("{}, {}", harm, killed ? "killed after the next save" : "then a quit"));
+            fs::remove_all(folder);
+            fs::create_directories(folder);
+            const pid_t child = fork();
+            if (child == 0) {
+                dup2(open("/dev/null", O_WRONLY), STDERR_FILENO);
+                {
+                    SqlitePreferenceStore store(folder);
+                    store.Load();
+                    store.Commit({{"kept", kept}, {"other", std::string(3000, 'o')}, {"level", 1}});
+                    store.Settle(Engine::Durability::PowerCut);
+                    store.Commit({{"level", 2}});
+                    apply();
+                    store.Commit({{"level", 3}});
+                    if (killed) {
+                        store.Settle(Engine::Durability::PowerCut);
+                        store.Commit({{"level", 4}});
+                        std::raise(SIGKILL);
+                    }
+                }
+                std::_Exit(0);
+            }
+            int status = 0;
+            ASSERT_EQ(waitpid(child, &status, 0), child);
+            EXPECT_EQ(Restart(),
+                      (PreferenceValues{{"kept", kept}, {"other", std::string(3000, 'o')}, {"level", killed ? 4 : 3}}));
+        }
+    }
 }
 
 }  // namespace
