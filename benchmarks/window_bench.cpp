@@ -232,6 +232,9 @@ Engine::Task<bool> ComeToRest(bool atHome) {
     });
     if (rested && tickingPlay) AddTickingLabels();
     if (rested) Bench::MovingHome(moving);
+    // The button's own pulse has long settled by the time home comes to rest, with a picture for each of its poses; the
+    // one put on its parent is given as long, two seconds and two beats, before what follows.
+    if (rested && moving.contains("parent-pulse")) co_await Engine::DelayUnscaled(5);
     if (rested && lavaQuest) co_return co_await OpenLavaQuest();
     co_return rested;
 }
