@@ -21,6 +21,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/numbers.h"
+#include "engine/storage/power_cut.h"
 #include "platform/storage/sqlite_vfs.h"
 #include "platform/storage/write_ahead_log.h"
 
@@ -549,7 +550,14 @@ Engine::PreferenceValues SqlitePreferenceStore::Salvage() {
         }
         Apply(Open(SqliteName(kMending)), AllOf(values));
         const std::string aside = PutAside(kFile, "unreadable", true);
-        CheckCall(renameat(folder, kMending.data(), folder, kFile.data()));
+        const auto rename = [folder] { return renameat(folder, kMending.data(), folder, kFile.data()); };
+        CheckCall(Engine::PowerCut::Following()
+                      ? Engine::PowerCut::Rename(SqliteName(kMending), SqliteName(kFile), rename)
+                      : rename());
+        // Until the folder is synced, a power cut can bring the damaged file back under the name, for the mended
+        // file's log to be read into.
+        const auto sync = [folder] { return fsync(folder); };
+        CheckCall(Engine::PowerCut::Following() ? Engine::PowerCut::SyncFolder(folder, sync) : sync());
         _keptAside.push_back(aside);
         Engine::Log::Error(
             "The preferences were damaged: {} of their values could be read and were kept. The "

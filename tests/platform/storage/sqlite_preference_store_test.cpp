@@ -381,6 +381,34 @@ TEST_F(SqlitePreferenceStoreTest, AKillWhileADamagedFileIsReplacedLosesNothing) 
     }
 }
 
+// Once a damaged file is mended, the mended one stays in its place over a power cut, whatever the cut does with what
+// was not synced: the next start reads it, and mends nothing again.
+TEST_F(SqlitePreferenceStoreTest, AMendedFileOutlastsAPowerCut) {
+    const PreferenceValues saved{{"coins", 3}, {"Player", "p"}};
+    SqlitePreferenceStore(folder).Commit({saved.begin(), saved.end()});
+    const std::string whole = Bytes(File());
+    const std::string damaged = whole.substr(0, whole.size() - std::stoi(Raw(File()).Column("PRAGMA page_size").at(0)));
+    for (uint64_t seed = 1; seed <= 8; ++seed) {
+        SCOPED_TRACE(seed);
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        std::ofstream(File(), std::ios::binary) << damaged;
+        const pid_t child = fork();
+        if (child == 0) {
+            dup2(open("/dev/null", O_WRONLY), STDERR_FILENO);
+            Engine::PowerCut::Follow(seed);
+            SqlitePreferenceStore store(folder);
+            if (store.Load() == saved) Engine::PowerCut::Cut();
+            std::_Exit(1);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        EXPECT_EQ(Restart(), saved);
+        EXPECT_EQ(SetAside(), std::vector<std::string>{"preferences.db.unreadable"});
+    }
+}
+
 TEST_F(SqlitePreferenceStoreTest, AFileDeletedOrReplacedInPlayGetsEveryValue) {
     {
         SqlitePreferenceStore store(folder);
