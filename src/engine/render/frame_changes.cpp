@@ -40,25 +40,14 @@ size_t BatchEnd(const RenderFrame& frame, size_t batch) {
 // grey paints the same by either.
 class StencilUse {
 public:
-    // Both frames are numbered together, so that a number means the same in either.
-    StencilUse(const RenderFrame& before, const RenderFrame& after) {
-        _before = Number(before);
-        _after = Number(after);
-    }
-
-    // By batch, counted from 1 as BatchOf does.
-    uint32_t Before(size_t batch) const { return _before[batch]; }
-    uint32_t After(size_t batch) const { return _after[batch]; }
-
-private:
-    static constexpr uint32_t kNoBatch = UINT32_MAX;
     static constexpr int kBits = 8;
 
     // Each mask tested, as the number of its shape (0: none written since its bit was cleared) and whether what it
     // holds is shown inside it, in the order of those numbers.
     struct Use {
         bool writes = false;
-        std::vector<std::pair<uint32_t, bool>> tests;
+        uint8_t count = 0;
+        std::array<std::pair<uint32_t, bool>, kBits> tests{};
 
         bool operator==(const Use&) const = default;
     };
@@ -66,6 +55,28 @@ private:
         std::span<const Vertex> vertices;
         uint32_t use = 0;  // How its quads were drawn.
     };
+    // Kept from one comparison to the next, so that comparing frames at rest takes no memory.
+    struct Numbers {
+        std::vector<Use> uses;
+        std::vector<Shape> shapes;
+        std::vector<uint32_t> before;
+        std::vector<uint32_t> after;
+    };
+
+    // Both frames are numbered together, so that a number means the same in either.
+    StencilUse(const RenderFrame& before, const RenderFrame& after, Numbers& numbers) : _numbers(numbers) {
+        _numbers.uses.assign(1, Use{});
+        _numbers.shapes.clear();
+        Number(before, _numbers.before);
+        Number(after, _numbers.after);
+    }
+
+    // By batch, counted from 1 as BatchOf does.
+    uint32_t Before(size_t batch) const { return _numbers.before[batch]; }
+    uint32_t After(size_t batch) const { return _numbers.after[batch]; }
+
+private:
+    static constexpr uint32_t kNoBatch = UINT32_MAX;
 
     template <class T>
     static uint32_t Numbered(std::vector<T>& known, const T& item, auto same) {
@@ -75,43 +86,36 @@ private:
         return uint32_t(known.size() - 1);
     }
 
-    uint32_t NumberUse(Use use) {
-        std::ranges::sort(use.tests);
-        return Numbered(_uses, use, std::equal_to<>());
-    }
-
     // Shapes are numbered from 1.
     uint32_t NumberShape(const Shape& shape) {
-        return 1 + Numbered(_shapes, shape, [](const Shape& a, const Shape& b) {
+        return 1 + Numbered(_numbers.shapes, shape, [](const Shape& a, const Shape& b) {
                    return a.use == b.use && std::ranges::equal(a.vertices, b.vertices);
                });
     }
 
-    std::vector<uint32_t> Number(const RenderFrame& frame) {
-        std::vector<uint32_t> numbers{kNoBatch};
+    void Number(const RenderFrame& frame, std::vector<uint32_t>& numbers) {
+        numbers.assign(1, kNoBatch);
         // The shape that each bit holds, and the one being written, which may run over several batches.
         std::array<uint32_t, kBits> held{};
         std::optional<Shape> writing;
         uint8_t writingBit = 0;
-        const auto written = [&] {
-            if (writing) held[size_t(std::countr_zero(writingBit))] = NumberShape(*writing);
-            writing.reset();
-        };
         for (size_t b = 0; b < frame.batches.size(); ++b) {
             const DrawBatch& batch = frame.batches[b];
             const StencilState stencil = batch.stencil;
-            const bool goesOn = writing && batch.clearBits == 0 && b > 0 && frame.batches[b - 1].stencil == stencil;
-            if (!goesOn) written();
-            for (int bit = 0; bit < kBits; ++bit) {
-                if ((batch.clearBits >> bit & 1) != 0) held[size_t(bit)] = 0;
+            const bool goesOn = writing && batch.clearBits == 0 && frame.batches[b - 1].stencil == stencil;
+            if (writing && !goesOn) {
+                held[size_t(std::countr_zero(writingBit))] = NumberShape(*writing);
+                writing.reset();
             }
             Use use{.writes = stencil.writeBit != 0};
             for (int bit = 0; bit < kBits; ++bit) {
+                if ((batch.clearBits >> bit & 1) != 0) held[size_t(bit)] = 0;
                 if ((stencil.testBits >> bit & 1) != 0) {
-                    use.tests.emplace_back(held[size_t(bit)], (stencil.value >> bit & 1) != 0);
+                    use.tests[use.count++] = {held[size_t(bit)], (stencil.value >> bit & 1) != 0};
                 }
             }
-            numbers.push_back(NumberUse(std::move(use)));
+            std::sort(use.tests.begin(), use.tests.begin() + use.count);
+            numbers.push_back(Numbered(_numbers.uses, use, std::equal_to<>()));
             if (stencil.writeBit == 0) continue;
             const size_t end = std::min<size_t>(batch.firstQuad + batch.quadCount, QuadCount(frame));
             const size_t first = std::min<size_t>(batch.firstQuad, end);
@@ -121,21 +125,17 @@ private:
             }
             writing->vertices = {writing->vertices.data(), writing->vertices.size() + (end - first) * kCorners};
         }
-        return numbers;
     }
 
-    std::vector<Use> _uses{Use{}};
-    std::vector<Shape> _shapes;
-    std::vector<uint32_t> _before;
-    std::vector<uint32_t> _after;
+    Numbers& _numbers;
 };
 
 // A quad paints the same pixels in the same way in both frames when its corners are the same, and its batch does the
 // same with the stencil.
 class QuadMatcher {
 public:
-    QuadMatcher(const RenderFrame& before, const RenderFrame& after)
-        : _before(before), _after(after), _stencil(before, after) {}
+    QuadMatcher(const RenderFrame& before, const RenderFrame& after, StencilUse::Numbers& numbers)
+        : _before(before), _after(after), _stencil(before, after, numbers) {}
 
     // How many quads from `i` in `before` and `j` in `after` on are alike to the bit in both, in batches that use the
     // stencil alike: at rest that is nearly all of them, and a block of them is compared at once.
@@ -216,7 +216,8 @@ FrameChanges CompareFrames(const RenderFrame& before, const RenderFrame& after) 
 
     // Walks both lists of quads in step. Where they part, the nearest quad at which they meet again is looked for,
     // so that one quad put in or taken out does not make all that follows it differ.
-    QuadMatcher same(before, after);
+    thread_local StencilUse::Numbers numbers;
+    QuadMatcher same(before, after, numbers);
     Region changed;
     std::vector<QuadEdit> edits;
     std::optional<size_t> leading;
