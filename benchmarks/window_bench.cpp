@@ -11,7 +11,7 @@
 // frame rate at rest for S seconds, at home or in level N, in a window of 1080 x 1920. The tutorials are over, unless
 // --tutorial leaves them to come. --ticking-play puts a label that counts the seconds inside the pictured play button
 // at home, so that its picture is painted again every second; --moving adds some of the things that move by themselves
-// in moving_home.h ("sun,twinkle,sign"); --lava-quest opens the Lava Quest's board at home, over a race just joined,
+// in moving_home.h (kMovingThings); --lava-quest opens the Lava Quest's board at home, over a race just joined,
 // whose lava drifts. "still" is the same window with the game's loop showing a frame that never
 // changes, which is as little as a window at rest can take. It prints "rest_percent X", in hundredths of one core, and
 // "rest_fps Y", the frames it ran a second, and "main_percent M", what the game's own thread took of it; with
@@ -356,7 +356,7 @@ int main(int argc, char** argv) {
     parser.add_flag("--tutorial", tutorial, "Leave the tutorials to come (home, level)");
     parser.add_flag("--ticking-play", tickingPlay, "A label that counts the seconds inside the play button (home)");
     parser.add_option("--server", server, "The display server's process, whose time is taken too (home, level, still)");
-    parser.add_option("--moving", moving, "Things that move by themselves to add at home: sun, twinkle, sign")
+    parser.add_option("--moving", moving, "Things that move by themselves to add at home: sun, twinkle, sign, shine")
         ->delimiter(',')
         ->check(CLI::IsMember(Bench::kMovingThings));
     parser.add_flag("--lava-quest", lavaQuest, "Opens the Lava Quest's board (home)");
