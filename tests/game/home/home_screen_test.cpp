@@ -361,6 +361,31 @@ TEST_F(HomeScreen, TheChestButtonsCountFromBeforeTheLevelAndTheFlyInAddsIt) {
     EXPECT_EQ(label(*page.BtnStarChest()), "40/250");
 }
 
+// The menu takes no taps while the rewards of the level fly to their counters, and takes them again as the last lands.
+TEST_F(HomeScreen, TheMenuTakesTapsAgainAsTheLastRewardOfTheLevelLands) {
+    LaunchAt(9, [] {
+        Local().RewardModel().Data().levelChestsClaimed = {5};
+        Local().RewardModel().Data().piggy.value = 800;
+        Player().currentStars = 40;
+        DataManager::Transitioned().HasWonLastLevel = true;
+        DataManager::Transitioned().CoinsEarnedInLastPlaySession = 20;
+        DataManager::Transitioned().StarsEarnedInLastPlaySession = 13;
+        DataManager::Transitioned().PiggyCoinsEarnedInLastLevel = 100;
+    });
+    ASSERT_TRUE(PlayUntil([] { return HasRoot() && !Root().MainMenuGroup()->BlocksRaycasts(); }));
+    int framesFlying = 0, framesSince = 0;
+    ASSERT_TRUE(PlayUntil([&] {
+        const auto movers = Fx().GetNode().GetAllInChildren<TweenFXMoveItem>();
+        const bool flying = std::ranges::any_of(movers, [](auto* mover) { return mover->GetNode().IsActive(); });
+        framesFlying += flying;
+        framesSince = flying ? 0 : framesSince + 1;
+        EXPECT_FALSE(flying && Root().MainMenuGroup()->BlocksRaycasts());
+        return Root().MainMenuGroup()->BlocksRaycasts();
+    }));
+    EXPECT_GT(framesFlying, 60);
+    EXPECT_LE(framesSince, 3);
+}
+
 // A claim lifts a copy of the chest off its button, which rests on the button's picture before it flies: the tag that
 // says the chest is due stays in sight beside it.
 TEST_F(HomeScreen, AChestThatFellDueShowsItsTagClearOfTheChestThatTheClaimLiftsOff) {
