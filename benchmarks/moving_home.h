@@ -1,8 +1,8 @@
 // The home screen as a maintainer might liven it up with the kit: a sun turning over the roof, a twinkle by the parcel
-// on it and a sign whose text changes every second, three small things that move in three places far apart. The game
-// has none of them; they are built here, on the home screen at rest, to tell what such a change costs. "parent-pulse"
-// is another such change: the play button's pulse moved onto a node of its own above it, as one would to have
-// something beside the button pulse in step with it.
+// on it and a sign whose text changes every second, three small things that move in three places far apart; and a
+// shine that sweeps over the play button once every few seconds. "parent-pulse" moves the play button's pulse onto a
+// node of its own above it, as one would to have something beside the button pulse in step with it. The game has none
+// of them; they are built here, on the home screen at rest, to tell what such a change costs.
 #pragma once
 
 #include <set>
@@ -15,8 +15,10 @@
 
 #include "engine/task/task.h"
 #include "engine/task/wait.h"
+#include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/picture_cache.h"
+#include "engine/ui/shine_effect.h"
 #include "game/home/home_ui_root.h"
 #include "game/home/main/page_main.h"
 #include "game/kit/kit.h"
@@ -24,13 +26,23 @@
 namespace Bench {
 
 // The names that MovingHome takes.
-inline const std::set<std::string, std::less<>> kMovingThings{"sun", "twinkle", "sign", "parent-pulse"};
+inline const std::set<std::string, std::less<>> kMovingThings{"sun", "twinkle", "sign", "shine", "parent-pulse"};
+// How often the play button's shine sweeps over it, in seconds.
+inline constexpr float kShineEvery = 3;
 
 // Counts the seconds in the label.
 inline Engine::Task<> CountSeconds(Engine::Ref<Engine::Label> label) {
     for (int second = 0;; ++second) {
         label->SetText(fmt::format("{}:{:02}", second / 60, second % 60));
         co_await Engine::DelayUnscaled(1);
+    }
+}
+
+// Starts the shine again and again.
+inline Engine::Task<> SweepEvery(Engine::Ref<Engine::ShineEffect> shine, float seconds) {
+    for (;;) {
+        co_await Engine::DelayUnscaled(seconds);
+        shine->Restart();
     }
 }
 
@@ -77,7 +89,8 @@ inline void PulseAbovePlay(::Game::PageMain& page) {
     holder.StartFlow(FreshPictureCache(Engine::Ref<Engine::Node>(play)));
 }
 
-// Adds those that are named to the home screen's scenery, which must be on screen.
+// Adds those that are named to the home screen, which must be on screen: the first three to its scenery. The pulse
+// is moved first, so that a shine is put beside the button under the node that pulses.
 inline void MovingHome(const std::set<std::string, std::less<>>& which) {
     namespace Kit = ::Game::Kit;
     namespace At = Kit::At;
@@ -95,6 +108,21 @@ inline void MovingHome(const std::set<std::string, std::less<>>& which) {
         sign.node.StartFlow(CountSeconds(Engine::Ref<Engine::Label>(&sign.label)));
     }
     if (which.contains("parent-pulse")) PulseAbovePlay(*page);
+    if (which.contains("shine")) {
+        // On a node of its own beside the play button, which is shown as one picture, and drawn after it: it sweeps
+        // over the button's face, whose shape it is masked by.
+        Engine::Node* play = FindNamed(page->GetNode(), "PlayButton");
+        Engine::Node* face = play != nullptr ? FindNamed(*play, "Face") : nullptr;
+        Engine::Image* shape = face != nullptr ? face->Get<Engine::Image>() : nullptr;
+        if (shape == nullptr) throw std::runtime_error("the home screen's play button is not there");
+        Engine::Node& node = play->Parent()->AddChild("PlayShine");
+        node.SetSiblingIndex(play->SiblingIndex() + 1);
+        Engine::ShineEffect& shine = Kit::Shine(node);
+        shine.wrapMode = Engine::ShineEffect::WrapMode::Once;
+        shine.duration = 0.8f;
+        shine.shape = *shape;
+        node.StartFlow(SweepEvery(Engine::Ref<Engine::ShineEffect>(&shine), kShineEvery));
+    }
 }
 
 }  // namespace Bench

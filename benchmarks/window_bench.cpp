@@ -11,10 +11,10 @@
 // frame rate at rest for S seconds, at home or in level N, in a window of 1080 x 1920. The tutorials are over, unless
 // --tutorial leaves them to come. --ticking-play puts a label that counts the seconds inside the pictured play button
 // at home, so that its picture is painted again every second; --moving adds some of the things that move by themselves
-// in moving_home.h ("sun,twinkle,sign"), or moves the play button's pulse onto a parent of it ("parent-pulse");
-// --lava-quest opens the Lava Quest's board at home, over a race just joined, whose lava drifts. "still" is the same
-// window with the game's loop showing a frame that never changes, which is as little as a window at rest can take.
-// It prints "rest_percent X", in hundredths of one core, and "rest_fps Y", the frames it ran a second, and
+// in moving_home.h (kMovingThings), among them "parent-pulse", which moves the play button's pulse onto a parent of
+// it; --lava-quest opens the Lava Quest's board at home, over a race just joined, whose lava drifts. "still" is the
+// same window with the game's loop showing a frame that never changes, which is as little as a window at rest can
+// take. It prints "rest_percent X", in hundredths of one core, and "rest_fps Y", the frames it ran a second, and
 // "main_percent M", what the game's own thread took of it; with --server, the process of the display server, also
 // "server_percent Z", what that took over the same time. Over the same seconds it also prints what the frames
 // painted: "whole_frames N", those painted whole, "painted_pixels_per_second P", and "pictures_painted Q", the
@@ -361,7 +361,7 @@ int main(int argc, char** argv) {
     parser.add_option("--server", server, "The display server's process, whose time is taken too (home, level, still)");
     parser
         .add_option("--moving", moving,
-                    "Things that move by themselves to add at home: sun, twinkle, sign, parent-pulse")
+                    "Things that move by themselves to add at home: sun, twinkle, sign, shine, parent-pulse")
         ->delimiter(',')
         ->check(CLI::IsMember(Bench::kMovingThings));
     parser.add_flag("--lava-quest", lavaQuest, "Opens the Lava Quest's board (home)");
