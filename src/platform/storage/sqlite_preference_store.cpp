@@ -555,9 +555,13 @@ Engine::PreferenceValues SqlitePreferenceStore::Salvage() {
                       ? Engine::PowerCut::Rename(SqliteName(kMending), SqliteName(kFile), rename)
                       : rename());
         // Until the folder is synced, a power cut can bring the damaged file back under the name, for the mended
-        // file's log to be read into.
+        // file's log to be read into. The mended file is in place all the same: a sync that fails only leaves a cut
+        // to have the next start mend again.
         const auto sync = [folder] { return fsync(folder); };
-        CheckCall(Engine::PowerCut::Following() ? Engine::PowerCut::SyncFolder(folder, sync) : sync());
+        if ((Engine::PowerCut::Following() ? Engine::PowerCut::SyncFolder(folder, sync) : sync()) != 0) {
+            Engine::Log::Warning("The preferences' folder could not be synced after the mend ({}).",
+                                 std::strerror(errno));
+        }
         _keptAside.push_back(aside);
         Engine::Log::Error(
             "The preferences were damaged: {} of their values could be read and were kept. The "

@@ -875,9 +875,10 @@ TEST_F(SqlitePreferenceStoreTest, AFileHarmedInPlayIsGivenEveryValueAgain) {
         {"a kept value's bytes changed",
          [&] {
              // Overflow pages split the value: a page's share of it is found.
-             const int64_t at = static_cast<int64_t>(Bytes(File()).find(kept.substr(0, 4000)));
-             ASSERT_GE(at, 0);
-             Overwrite(File(), at + 1000, std::string(16, 'x'));
+             const size_t at = Bytes(File()).find(kept.substr(0, 4000));
+             // The run below is a child of its own, whose failures its status tells.
+             if (at == std::string::npos) std::_Exit(2);
+             Overwrite(File(), static_cast<int64_t>(at) + 1000, std::string(16, 'x'));
          }},
         {"the file cut short", [&] { fs::resize_file(File(), fs::file_size(File()) / 3); }},
     });
@@ -907,6 +908,7 @@ TEST_F(SqlitePreferenceStoreTest, AFileHarmedInPlayIsGivenEveryValueAgain) {
             }
             int status = 0;
             ASSERT_EQ(waitpid(child, &status, 0), child);
+            ASSERT_TRUE(killed ? WIFSIGNALED(status) : WIFEXITED(status) && WEXITSTATUS(status) == 0);
             EXPECT_EQ(Restart(),
                       (PreferenceValues{{"kept", kept}, {"other", std::string(3000, 'o')}, {"level", killed ? 4 : 3}}));
         }
