@@ -4,6 +4,7 @@
 #include <fmt/core.h>
 
 #include "allocation_counter.h"
+#include "engine/core/random.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/runtime.h"
@@ -117,9 +118,30 @@ void UnchangedFrame(benchmark::State& state) {
     runFrame();
 }
 
+// The serial part of a frame of moving sprites: their tweens, and the build of their quads.
+void MovingSprites(benchmark::State& state) {
+    Engine::Screen::SetWindowSize({540, 1170});
+    Node& root = Node::Create("Sprites");
+    for (int64_t i = 0; i < state.range(0); ++i) {
+        Node& node = root.AddChild("Sprite");
+        node.SetLocalPosition(Engine::Random::Range(0.0f, 540.0f), Engine::Random::Range(0.0f, 1170.0f));
+        auto& sprite = node.Add<Engine::SpriteRenderer>();
+        sprite.SetSprite(Engine::Sprite::White());
+        sprite.SetSize({54, 76});
+        Engine::Tweens::LocalMove(node, {Engine::Random::Range(0.0f, 540.0f), Engine::Random::Range(0.0f, 1170.0f), 0},
+                                  Engine::Random::Range(1.0f, 3.0f))
+            .SetLoops(Engine::Tween::kEndless, Engine::LoopType::Yoyo);
+    }
+    const auto runFrame = [] { Engine::Runtime::RunFrame(1.0 / 60, [] { Engine::Renderer::BuildFrame(); }); };
+    TimeFrames(state, runFrame);
+    root.DestroyNow();
+    runFrame();
+}
+
 BENCHMARK(Tweens)->RangeMultiplier(10)->Range(100, 100'000)->Complexity(benchmark::oN);
 BENCHMARK(Flows)->RangeMultiplier(10)->Range(100, 100'000)->Complexity(benchmark::oN);
 BENCHMARK(IdleNodes)->Arg(0)->Arg(10'000);
 BENCHMARK(UnchangedFrame);
+BENCHMARK(MovingSprites)->Arg(500)->Arg(5000);
 
 }  // namespace

@@ -1,6 +1,8 @@
 // sprite-bench COUNT FRAMES: what a frame of tweened sprite nodes costs, beside the same quads in one bare GL call,
-// both on the context that the game makes. It prints "context glx" or "context egl", "ms_per_frame X" and
-// "bare_ms_per_frame Y". SDL_VIDEO_X11_FORCE_EGL=1 makes the context through EGL on X11.
+// both on the context that the game makes and each shown as the window shows the engine's frames. It prints
+// "context glx" or "context egl", "ms_per_frame X", "bare_ms_per_frame Y" and "serial_ms_per_frame Z", the part of
+// the engine's frame before the driver is given any of it. SDL_VIDEO_X11_FORCE_EGL=1 makes the context through EGL on
+// X11.
 #include <chrono>
 #include <cstddef>
 #include <vector>
@@ -138,30 +140,51 @@ void Run(int count, int frames) {
     const Bitmap picture(kSpriteSize.x, kSpriteSize.y, {255, 140, 36, 255});
     const std::vector<Ref<Node>> nodes = AddSprites(count, picture);
     BareQuads bare(picture);
+    // The serial part: the frame's logic, its tweens among them, and the build of its quads, before any of it goes to
+    // the driver.
+    std::chrono::steady_clock::time_point frameStart;
+    double serialTotal = 0;
     const std::function<void()> draw = [&] {
         Renderer::BuildFrame();
+        serialTotal += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - frameStart).count();
         Renderer::Submit(window.Device());
     };
 
-    // The two take turns, so that whatever else the machine is doing slows both alike.
+    // The two take turns, so that whatever else the machine is doing slows both alike, and each goes first in every
+    // other pair, so that neither always draws just after the other has shown its frame.
     double engineTotal = 0;
     double bareTotal = 0;
-    for (int frame = -kWarmUpFrames; frame < frames; ++frame) {
-        if (frame == 0) engineTotal = bareTotal = 0;
+    Region shown;
+    const auto engineFrame = [&] {
         engineTotal += MillisecondsOf([&] {
+            frameStart = std::chrono::steady_clock::now();
             Runtime::RunFrame(1.0 / 60, draw);
-            window.Present(Renderer::Shown());
+            shown = Renderer::Shown();
+            window.Present(shown);
         });
+    };
+    // Shown as the window shows the engine's frame: the same rectangles, the same way. A software driver makes the draw
+    // after a swap pay for it, so a bare call that swapped while the engine copied would slow the engine.
+    const auto bareFrame = [&] {
         bare.Follow(nodes);
-        // Shown as a bare program shows its frames, whatever the window does with the engine's.
         bareTotal += MillisecondsOf([&] {
             bare.Draw();
-            SDL_GL_SwapWindow(window.Handle());
+            window.Present(shown);
         });
+    };
+    for (int frame = -kWarmUpFrames; frame < frames; ++frame) {
+        if (frame == 0) engineTotal = bareTotal = serialTotal = 0;
+        if (frame % 2 == 0) {
+            engineFrame();
+            bareFrame();
+        } else {
+            bareFrame();
+            engineFrame();
+        }
     }
     const bool glx = Platform::GlxContextIsCurrent();
-    fmt::print("context {}\nms_per_frame {:.3f}\nbare_ms_per_frame {:.3f}\n", glx ? "glx" : "egl", engineTotal / frames,
-               bareTotal / frames);
+    fmt::print("context {}\nms_per_frame {:.3f}\nbare_ms_per_frame {:.3f}\nserial_ms_per_frame {:.3f}\n",
+               glx ? "glx" : "egl", engineTotal / frames, bareTotal / frames, serialTotal / frames);
     Runtime::Quit();
 }
 

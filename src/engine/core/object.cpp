@@ -7,12 +7,7 @@
 namespace Engine {
 namespace {
 
-struct Table {
-    // Place 0 is never given out and never matches, so a default Handle is absent.
-    std::vector<uint32_t> generations{1};
-    std::vector<uint32_t> vacant;
-    int32_t lastInstanceId = 0;
-};
+using Table = Detail::ObjectTable;
 
 Task<> RunAfter(float seconds, std::function<void()> action) {
     co_await Delay(seconds);
@@ -20,10 +15,6 @@ Task<> RunAfter(float seconds, std::function<void()> action) {
 }
 
 }  // namespace
-
-bool Handle::IsAlive() const noexcept {
-    return Permanent<Table>().generations[index] == generation;
-}
 
 void ThrowAbsentRef() {
     throw AbsentRefError("an absent object was used");

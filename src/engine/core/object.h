@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/immortal.h"
 #include "engine/task/cancellation.h"
 
 namespace Engine {
@@ -22,6 +23,22 @@ struct Handle {
     bool IsAlive() const noexcept;
     bool operator==(const Handle&) const = default;
 };
+
+namespace Detail {
+
+// The table of live objects. Asked about for every tween and every reference in every frame, so it is read inline.
+struct ObjectTable {
+    // Place 0 is never given out and never matches, so a default Handle is absent.
+    std::vector<uint32_t> generations{1};
+    std::vector<uint32_t> vacant;
+    int32_t lastInstanceId = 0;
+};
+
+}  // namespace Detail
+
+inline bool Handle::IsAlive() const noexcept {
+    return Permanent<Detail::ObjectTable>().generations[index] == generation;
+}
 
 // Nodes and components are objects. A plain class (a model, a service) derives from it to gain the same safety.
 class Object {

@@ -4,6 +4,7 @@
 #include <tuple>
 
 #include "engine/core/log.h"
+#include "engine/core/prefetch.h"
 #include "engine/render/sorting_group.h"
 #include "engine/render/sprite_mask.h"
 #include "engine/render/sprite_shapes.h"
@@ -83,7 +84,18 @@ void ScenePainter::Sort() {
 }
 
 void ScenePainter::PaintScope(DrawList& list, uint32_t scope) {
-    for (const Item& item : std::span(_items).subspan(_scopes[scope].firstItem, _scopes[scope].itemCount)) {
+    // A frame of many drawables waits mostly for memory: each drawable, then its node, is asked for ahead of its turn.
+    constexpr size_t kDrawableAhead = 16;
+    constexpr size_t kNodeAhead = 8;
+    constexpr size_t kDrawableBytes = 192;
+    constexpr size_t kNodeBytes = 256;
+    const std::span<const Item> items = std::span(_items).subspan(_scopes[scope].firstItem, _scopes[scope].itemCount);
+    for (size_t i = 0; i < items.size(); ++i) {
+        const Item& item = items[i];
+        if (i + kDrawableAhead < items.size()) Prefetch(items[i + kDrawableAhead].drawable, kDrawableBytes);
+        if (i + kNodeAhead < items.size() && items[i + kNodeAhead].drawable != nullptr) {
+            Prefetch(&items[i + kNodeAhead].drawable->GetNode(), kNodeBytes);
+        }
         if (item.drawable != nullptr) {
             PaintItem(list, item);
         } else {

@@ -137,7 +137,10 @@ public:
     Quat Rotation() const;
     void SetRotation(Quat rotation);
     Vec3 WorldScale() const;
-    const Mat4& WorldMatrix() const;
+    const Mat4& WorldMatrix() const {
+        if (_stale) Recompute();
+        return _world;
+    }
     Vec3 TransformPoint(Vec3 local) const { return WorldMatrix() * Vec4(local, 1); }
     // An axis that is scaled to 0 gives 0.
     Vec3 InverseTransformPoint(Vec3 world) const;
@@ -154,7 +157,10 @@ public:
     void SetAnchoredPosition(Vec2 position);
     Vec2 SizeDelta() const { return _sizeDelta; }
     void SetSizeDelta(Vec2 sizeDelta);
-    Vec2 Size() const;
+    Vec2 Size() const {
+        if (_stale) Recompute();
+        return _size;
+    }
     void SetSize(Vec2 size) { SetSizeDelta(size - AnchorSpan()); }
     // The corners' offsets from the two anchors.
     Vec2 OffsetMin() const { return AnchoredPosition() - _sizeDelta * _pivot; }
@@ -197,15 +203,28 @@ private:
     void Invalidate();
     void Recompute() const;
 
-    std::string _name;
-    std::string _tag;
-    int _layer = 0;
+    // The transform first: a tween that moves many nodes, and the frame that draws them, read these and the children
+    // of each node, and little else.
     Node* _parent = nullptr;
-    // Set on roots only.
-    Scene* _scene = nullptr;
     // Both are owned, and handed to the graveyard on destruction.
     std::vector<Node*> _children;
     std::vector<Component*> _components;
+    Vec3 _anchoredPosition{0};
+    Vec3 _scale{1};
+    Quat _rotation = kNoRotation;
+    Vec2 _anchorMin{0.5f};
+    Vec2 _anchorMax{0.5f};
+    Vec2 _pivot{0.5f};
+    Vec2 _sizeDelta{0};
+    mutable bool _stale = true;
+    mutable Vec2 _size{0};
+    mutable Mat4 _world{1};
+
+    std::string _name;
+    std::string _tag;
+    int _layer = 0;
+    // Set on roots only.
+    Scene* _scene = nullptr;
     std::shared_ptr<PrefabDefinition> _prefab;
     uint32_t _childrenRevision = 0;
 
@@ -214,18 +233,6 @@ private:
     // Kept from waking: still being built, or a prototype.
     bool _held = false;
     bool _dying = false;
-
-    Vec3 _anchoredPosition{0};
-    Vec3 _scale{1};
-    Quat _rotation = kNoRotation;
-    Vec2 _anchorMin{0.5f};
-    Vec2 _anchorMax{0.5f};
-    Vec2 _pivot{0.5f};
-    Vec2 _sizeDelta{0};
-
-    mutable bool _stale = true;
-    mutable Vec2 _size{0};
-    mutable Mat4 _world{1};
 };
 
 }  // namespace Engine

@@ -21,24 +21,18 @@ void Node::Invalidate() {
 }
 
 void Node::Recompute() const {
-    _size = AnchorSpan() + _sizeDelta;
+    // AnchorSpan and LocalPosition, with the parent's size read once.
+    const Vec2 parentSize = _parent != nullptr ? _parent->Size() : Vec2(0);
+    _size = (_parent != nullptr ? parentSize * (_anchorMax - _anchorMin) : Vec2(0)) + _sizeDelta;
+    const Vec2 anchorPoint =
+        _parent != nullptr ? parentSize * (_anchorMin + (_anchorMax - _anchorMin) * _pivot - _parent->_pivot) : Vec2(0);
     Mat4 local = _rotation == kNoRotation ? Mat4(1) : glm::mat4_cast(_rotation);
     for (int axis = 0; axis < 3; ++axis) {
         local[axis] *= _scale[axis];
     }
-    local[3] = Vec4(LocalPosition(), 1);
+    local[3] = Vec4(_anchoredPosition + Vec3(anchorPoint, 0), 1);
     _world = _parent != nullptr ? _parent->WorldMatrix() * local : local;
     _stale = false;
-}
-
-const Mat4& Node::WorldMatrix() const {
-    if (_stale) Recompute();
-    return _world;
-}
-
-Vec2 Node::Size() const {
-    if (_stale) Recompute();
-    return _size;
 }
 
 Vec2 Node::AnchorSpan() const {

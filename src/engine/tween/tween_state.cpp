@@ -5,6 +5,7 @@
 
 #include "engine/core/immortal.h"
 #include "engine/core/log.h"
+#include "engine/core/prefetch.h"
 #include "engine/core/time.h"
 
 namespace Engine {
@@ -25,17 +26,28 @@ struct Registry {
 TweenState& TweenState::Create(const Object& target, double duration) {
     TweenState& state = *Immortal<Registry>().tweens.emplace_back(std::make_unique<TweenState>());
     state.target = target.GetHandle();
+    state.targetPlace = &target;
     state.duration = duration > 0 ? duration : 0;
     return state;
 }
 
 void TweenState::StepAll(TweenClock clock, float seconds) {
+    // A pass over many tweens waits mostly for memory: each is asked for some tweens ahead of its step, and its target
+    // once the tween has come.
+    constexpr size_t kAhead = 16;
+    constexpr size_t kTargetAhead = 8;
     auto& tweens = Immortal<Registry>().tweens;
     bool anyDead = false;
     for (size_t i = 0, count = tweens.size(); i < count; ++i) {
+        if (i + kAhead < count) tweens[i + kAhead]->Prefetch();
+        if (i + kTargetAhead < count) tweens[i + kTargetAhead]->PrefetchTarget();
         TweenState& tween = *tweens[i];
-        if (tween.clock == clock && !tween._nested && !tween.paused && tween.IsAlive()) tween.Step(seconds);
-        if (tween.IsAlive()) continue;
+        bool alive = tween.IsAlive();
+        if (alive && tween.clock == clock && !tween._nested && !tween.paused) {
+            tween.Step(seconds);
+            alive = tween.IsAlive();
+        }
+        if (alive) continue;
         tween.Kill(KillAt::Current);
         anyDead = true;
     }
@@ -177,6 +189,16 @@ void TweenState::Rewind() {
     _position = -1;
     _loop = 0;
     completed = false;
+}
+
+void TweenState::Prefetch() const {
+    Engine::Prefetch(this, size_t(reinterpret_cast<const char*>(&_nested + 1) - reinterpret_cast<const char*>(this)));
+}
+
+void TweenState::PrefetchTarget() const {
+    // The first lines of a node hold its transform.
+    constexpr size_t kTargetBytes = 256;
+    Engine::Prefetch(targetPlace, kTargetBytes);
 }
 
 void TweenState::Call(const Tween::Callback& callback) const {

@@ -29,37 +29,53 @@ public:
     void Restart();
     void Kill(KillAt where);
 
+    // What every step reads comes first, with the step's own state after it, so that a step of each of many tweens
+    // touches as few cache lines as it can.
     Handle target;
-    TweenId id;
+    // Where the target was made: only ever prefetched, since the target may be gone.
+    const void* targetPlace = nullptr;
     CancelToken token;
     TweenClock clock = TweenClock::Scaled;
+    LoopType loopType = LoopType::Restart;
+    Ease ease = kDefaultEase;
+    float overshoot = kDefaultOvershoot;
+    int loops = 1;
+    bool paused = false;
+    bool keepAlive = false;
+    bool completed = false;
+    bool relative = false;
     double duration = 0;
     double delay = 0;
     // Poses a second, on the shared clock (Time::PoseCount); none for every step.
     double steps = 0;
-    int loops = 1;
-    LoopType loopType = LoopType::Restart;
-    Ease ease = kDefaultEase;
-    float overshoot = kDefaultOvershoot;
-    Curve easeCurve;
-    bool paused = false;
-    bool keepAlive = false;
-    bool completed = false;
 
-    // Values of up to four numbers. Without `from`, the start is read when the tween starts.
-    std::function<Vec4()> read;
-    std::function<void(Vec4)> write;
+    // Values of up to four numbers. Without `from`, the start is read when the tween starts. A relative tween's end
+    // counts from its start.
     std::optional<Vec4> from;
     Vec4 to{};
-    bool relative = false;
+    std::function<void(Vec4)> write;
     // What a jump, a punch or a shake adds to the straight way, given the eased progress.
     std::function<Vec4(float eased)> detour;
-
+    Curve easeCurve;
     std::vector<Member> members;
-    double lastAppendStart = 0;
-
-    Tween::Callback onStart;
     Tween::Callback onUpdate;
+
+private:
+    double _elapsed = 0;
+    double _position = -1;
+    double _membersTime = 0;
+    int64_t _loop = 0;
+    // With steps: the shared clock's count at the last pose, and how far its first step lies after its start.
+    int64_t _posedAt = 0;
+    double _stepsLag = 0;
+    bool _started = false;
+    bool _nested = false;
+
+public:
+    TweenId id;
+    std::function<Vec4()> read;
+    double lastAppendStart = 0;
+    Tween::Callback onStart;
     Tween::Callback onComplete;
 
 private:
@@ -72,16 +88,9 @@ private:
     void SeekMembers(double time);
     void Rewind();
     void Call(const Tween::Callback& callback) const;
-
-    double _elapsed = 0;
-    double _position = -1;
-    double _membersTime = 0;
-    int64_t _loop = 0;
-    // With steps: the shared clock's count at the last pose, and how far its first step lies after its start.
-    int64_t _posedAt = 0;
-    double _stepsLag = 0;
-    bool _started = false;
-    bool _nested = false;
+    // Asks for what a step reads to be brought into the cache ahead of the step.
+    void Prefetch() const;
+    void PrefetchTarget() const;
 };
 
 }  // namespace Engine
