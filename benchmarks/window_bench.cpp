@@ -15,8 +15,11 @@
 // whose lava drifts. "still" is the same window with the game's loop showing a frame that never
 // changes, which is as little as a window at rest can take. It prints "rest_percent X", in hundredths of one core, and
 // "rest_fps Y", the frames it ran a second, and "main_percent M", what the game's own thread took of it; with
-// --server, the process of the display server, also "server_percent Z", what that took over the same time. --shot
-// saves a frame of what is measured.
+// --server, the process of the display server, also "server_percent Z", what that took over the same time. Over the
+// same seconds it also prints what the frames painted: "whole_frames N", those painted whole,
+// "painted_pixels_per_second P", and "pictures_painted Q", the pictures that the pictured subtrees
+// (Engine::PictureCache) had painted. --shot saves a frame of what is measured, taken once it is over, with the
+// rectangles that it paints outlined as PANTRY_SHOW_PAINTED outlines them.
 //
 // window-bench home|level ... --compare N: no share, but whether the window shows what a frame drawn whole shows. At N
 // moments at rest the game is paused by a loss of focus; what the window shows then, made of frames painted only
@@ -44,6 +47,7 @@
 #include "app/window_play.h"
 #include "bench_host.h"
 #include "engine/core/app_info.h"
+#include "engine/core/time.h"
 #include "engine/render/renderer.h"
 #include "engine/runtime.h"
 #include "engine/scene/node.h"
@@ -213,6 +217,28 @@ Engine::Task<bool> ComeToRest(bool atHome) {
     co_return rested;
 }
 
+// All the pictures that the pictured subtrees have painted.
+int64_t PicturesPainted() {
+    int64_t painted = 0;
+    for (const Engine::PictureCache* cache : Engine::Scenes::FindAll<Engine::PictureCache>()) {
+        painted += cache->PaintCount();
+    }
+    return painted;
+}
+
+// Saves a frame with what it paints outlined: one in which what poses at the eye's rate poses, so that the outlines
+// show what such a frame costs. The frame before it paints the outlines of its own, which the shot's frame paints over.
+Engine::Task<> SaveShotWithOutlines() {
+    Engine::Renderer::SetShowPainted(true);
+    for (int poses = 0; poses < 2; ++poses) {
+        const int64_t pose = Engine::Time::PoseCount(Game::Kit::kEyePoses);
+        co_await Engine::Until([pose] { return Engine::Time::PoseCount(Game::Kit::kEyePoses) != pose; });
+    }
+    // A flow resumes after the updates that pose, and before the frame is drawn.
+    Engine::Renderer::RequestCapture(shot);
+    co_await Engine::NextFrame();
+}
+
 // What a level or the home screen does on its own in its first moments is over a few seconds after it comes to rest.
 Engine::Task<> MeasureAtRest(Engine::Task<bool> comeToRest) {
     const bool reached = co_await std::move(comeToRest);
@@ -222,20 +248,26 @@ Engine::Task<> MeasureAtRest(Engine::Task<bool> comeToRest) {
         const double processorBefore = ProcessorSeconds();
         const double threadBefore = ThreadProcessorSeconds();
         const double serverBefore = ProcessorSecondsOf(server);
+        const Engine::Renderer::PaintCounts paintedBefore = Engine::Renderer::PaintedSoFar();
+        const int64_t picturesBefore = PicturesPainted();
         int frames = 0;
         for (; std::chrono::steady_clock::now() - start < std::chrono::duration<double>(seconds); ++frames) {
             co_await Engine::NextFrame();
         }
         const double serverSpent = ProcessorSecondsOf(server) - serverBefore;
+        const Engine::Renderer::PaintCounts painted = Engine::Renderer::PaintedSoFar();
+        const int64_t pictures = PicturesPainted() - picturesBefore;
         const double threadSpent = ThreadProcessorSeconds() - threadBefore;
         const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
         fmt::print("rest_percent {:.1f}\nrest_fps {:.1f}\nmain_percent {:.1f}\n",
                    100 * (ProcessorSeconds() - processorBefore) / spent.count(), frames / spent.count(),
                    100 * threadSpent / spent.count());
         if (server != 0) fmt::print("server_percent {:.1f}\n", 100 * serverSpent / spent.count());
+        fmt::print("whole_frames {}\npainted_pixels_per_second {:.0f}\npictures_painted {}\n",
+                   painted.wholeFrames - paintedBefore.wholeFrames,
+                   (painted.pixels - paintedBefore.pixels) / spent.count(), pictures);
         std::fflush(stdout);
-        if (!shot.empty()) Engine::Renderer::RequestCapture(shot);
-        co_await Engine::NextFrame();
+        if (!shot.empty()) co_await SaveShotWithOutlines();
     }
     exitCode = reached ? 0 : 1;
     std::raise(SIGTERM);
@@ -309,7 +341,8 @@ int main(int argc, char** argv) {
         ->delimiter(',')
         ->check(CLI::IsMember(Bench::kMovingThings));
     parser.add_flag("--lava-quest", lavaQuest, "Opens the Lava Quest's board (home)");
-    parser.add_option("--shot", shot, "Saves the last frame measured as a PNG (home, level)");
+    parser.add_option("--shot", shot,
+                      "Saves a frame once the seconds are measured as a PNG, what it paints outlined (home, level)");
     parser.add_option("--compare", compare,
                       "Holds what the window shows at that many moments against frames drawn whole (home, level)");
     return Bench::Main(parser, argc, argv, [&] {

@@ -40,6 +40,7 @@ struct State {
     Underlay::Plan below;
     std::function<void(DrawList&)> overlay;
     std::vector<std::filesystem::path> captures;
+    PaintCounts painted;
     int crampedFramesLeft = 0;
     bool overflowReported = false;
     bool drawWhole = false;
@@ -81,6 +82,24 @@ void FillListWithinSheet(State& state) {
     }
     if (sheet.HasOverflowed() && !std::exchange(state.overflowReported, true)) {
         Log::Error("One frame shows more art than the texture holds; some is left out");
+    }
+}
+
+void Count(PaintCounts& counts, const Region& paint, glm::ivec2 surfaceSize) {
+    ++counts.frames;
+    if (paint.IsEverywhere()) {
+        ++counts.wholeFrames;
+        counts.pixels += double(surfaceSize.x) * double(surfaceSize.y);
+        return;
+    }
+    // The rectangles may overlap, or reach past the surface; each pixel is painted once, by the first that holds it.
+    const Rect surface{0, 0, float(surfaceSize.x), float(surfaceSize.y)};
+    const std::span<const Rect> rects = paint.Rects();
+    for (size_t r = 0; r < rects.size(); ++r) {
+        for (const Rect& part : Outside(rects[r], rects.first(r))) {
+            const Rect shown = part.Intersection(surface);
+            if (!shown.IsEmpty()) counts.pixels += double(shown.Area());
+        }
     }
 }
 
@@ -133,6 +152,7 @@ void Submit(GraphicsDevice& device) {
     state.frame.refill = state.below.refill;
     state.frame.below = state.below.below;
     device.Draw(state.frame);
+    Count(state.painted, plan.paint, state.frame.surfaceSize);
     state.submitted = state.frame;
     state.submittedTo = &device;
     state.submittedToPaintsPictures = device.PaintsPictures();
@@ -159,6 +179,10 @@ void SetDrawWhole(bool whole) {
 
 void SetShowPainted(bool show) {
     Immortal<State>().showPainted = show;
+}
+
+PaintCounts PaintedSoFar() {
+    return Immortal<State>().painted;
 }
 
 bool ShowsPictures() {

@@ -1,6 +1,7 @@
 // Turns the scene, as the main camera sees it, into a frame, and hands that to a graphics device.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 
@@ -32,6 +33,15 @@ void SetDrawWhole(bool whole);
 
 // Has every frame outline the rectangles that it paints, for a maintainer to see what a change costs.
 void SetShowPainted(bool show);
+
+// What the frames submitted so far have painted on their devices' surfaces: how many there were, how many of them were
+// painted whole, and how many pixels they painted in all, each counted once in a frame.
+struct PaintCounts {
+    int64_t frames = 0;
+    int64_t wholeFrames = 0;
+    double pixels = 0;
+};
+PaintCounts PaintedSoFar();
 
 // Whether a frame may show a part of itself from a picture made earlier: the device that the last frame was submitted
 // to paints pictures, and frames are not drawn whole.

@@ -225,6 +225,7 @@ bool PictureCache::Paint(const DrawList& list, const Frame& frame, const Pose& p
     // Only the first is needed: another is not worth clearing the sheet for.
     const bool placed = TextureSheet::Shared().Place(picture.slot, size, paint, !_pictures.empty());
     if (!placed) return false;
+    ++_paintCount;
     _pictures.push_back(std::move(picture));
     return true;
 }

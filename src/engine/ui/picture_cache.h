@@ -38,6 +38,8 @@ public:
     bool WasShownAsPainted() const { return _shownAsPainted; }
     // How many pictures of what it holds it keeps, one for each pose.
     size_t PictureCount() const { return _pictures.size(); }
+    // How many pictures it has painted, each a pass over all that the subtree draws.
+    int64_t PaintCount() const { return _paintCount; }
 
 protected:
     void OnDestroy() override;
@@ -106,6 +108,7 @@ private:
     int64_t _paintedAt = 0;
     int64_t _poseHeldSince = 0;
     int64_t _refusedAt = INT64_MIN / 2;
+    int64_t _paintCount = 0;
     Pose _lastPose;
     // Whether what it drew before its last change had held still.
     bool _steadyBefore = false;

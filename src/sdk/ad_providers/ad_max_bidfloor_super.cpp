@@ -116,7 +116,8 @@ void AdUnitProviderBase<T>::LoadDefaultSuccess() {
 
 template <class T>
 void AdUnitProviderBase<T>::LoadDefaultFail() {
-    CallLater(RetryWaitSeconds(++_retryAttempt), [this] { CheckLoadDefault(); });
+    _retryAttempt = std::min(_retryAttempt + 1, kLongestRetryExponent);
+    CallLater(RetryWaitSeconds(_retryAttempt), [this] { CheckLoadDefault(); });
 }
 
 template <class T>

@@ -59,6 +59,7 @@ private:
     T* _default = nullptr;
     std::vector<T*> _bidfloorUnits;
     bool _bidfloorPermission = true;
+    // The default unit's back-off exponent, 0 to 6.
     int _retryAttempt = 0;
     int64_t _bottom = 0;
 };

@@ -34,7 +34,6 @@ void AdProviderBase::CheckOpportunitySuccess() {
 }
 
 float AdProviderBase::RetryWaitSeconds(int failures) {
-    constexpr int kLongestRetryExponent = 6;
     return std::exp2(float(std::min(kLongestRetryExponent, failures)));
 }
 

@@ -26,6 +26,8 @@ public:
     void CheckOpportunitySuccess();
 
 protected:
+    // No wait before a retry is longer than 2 to this power, in seconds.
+    static constexpr int kLongestRetryExponent = 6;
     // The wait before the next try after that many failed loads in a row: 2, 4, 8, 16, 32, then 64 s.
     static float RetryWaitSeconds(int failures);
     // Keeps `onClose` for the unit's close and hands the show's outcome to the chain of opportunities; then the unit

@@ -304,6 +304,38 @@ TEST_F(RendererTest, ChangesFarApartArePaintedApartAndOutlinedWhenThatIsAskedFor
     EXPECT_EQ(device.painted, changed);
 }
 
+TEST_F(RendererTest, WhatFramesPaintIsCountedOnceForEachPixel) {
+    const glm::ivec2 size = Screen::WindowSize();
+    // A bar across and a bar down, that cross: painted as two rectangles, their crossing once.
+    SpriteRenderer& across = Square(root, 1);
+    across.SetSize({900, 20});
+    SpriteRenderer& down = Square(root, 2);
+    down.SetSize({20, 900});
+    const Renderer::PaintCounts first = Renderer::PaintedSoFar();
+    Painted();
+    const Renderer::PaintCounts whole = Renderer::PaintedSoFar();
+    EXPECT_EQ(whole.frames - first.frames, 1);
+    EXPECT_EQ(whole.wholeFrames - first.wholeFrames, 1);
+    EXPECT_EQ(whole.pixels - first.pixels, double(size.x) * double(size.y));
+
+    across.SetColor(Color::Hex(3 << 16));
+    down.SetColor(Color::Hex(4 << 16));
+    Painted();
+    const std::span<const Rect> rects = device.painted.Rects();
+    ASSERT_EQ(rects.size(), 2u);
+    ASSERT_FALSE(rects[0].Intersection(rects[1]).IsEmpty());
+    const Renderer::PaintCounts part = Renderer::PaintedSoFar();
+    EXPECT_EQ(part.frames - whole.frames, 1);
+    EXPECT_EQ(part.wholeFrames, whole.wholeFrames);
+    EXPECT_EQ(part.pixels - whole.pixels,
+              double(rects[0].Area() + rects[1].Area() - rects[0].Intersection(rects[1]).Area()));
+
+    // A frame that repeats the last is not submitted, and counts nothing.
+    Renderer::BuildFrame();
+    ASSERT_TRUE(Renderer::RepeatsLastSubmit(device));
+    EXPECT_EQ(Renderer::PaintedSoFar().frames, part.frames);
+}
+
 TEST_F(RendererTest, ArtSentAgainIsPaintedAgainWhereItIsDrawnAndNowhereElse) {
     TextureSheet& sheet = TextureSheet::Shared();
     SheetSlot kept;

@@ -82,10 +82,11 @@ TEST(OfferConfig, SellsTheOtherPacksAsSoonAsTheTestIsOn) {
     EXPECT_THAT(offer.ShopItemIds(), ElementsAre(2));
 }
 
-// Values of 0 or less are refused where the tests read them; one that says nothing takes the built-in interval.
 TEST(BalancingConfig, NeverHasALifeIntervalToDivideByZero) {
     EXPECT_EQ(Parse<BalancingConfig>(R"({"liveCooldownTime": 1800})").liveCooldownTime, 1800);
-    EXPECT_EQ(Parse<BalancingConfig>("{}").liveCooldownTime, 600);
+    for (const char* json : {"{}", R"({"liveCooldownTime": 0})", R"({"liveCooldownTime": -5})"}) {
+        EXPECT_EQ(Parse<BalancingConfig>(json).liveCooldownTime, 600) << json;
+    }
     EXPECT_EQ(BalancingConfig().liveCooldownTime, 600);
 }
 

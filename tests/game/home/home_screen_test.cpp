@@ -12,11 +12,13 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/label.h"
 #include "engine/ui/visible_texts.h"
+#include "framework/common/events/event_dispatcher.h"
 #include "framework/ui/bars/progress_bar.h"
 #include "framework/ui/panel_root.h"
 #include "framework/ui/scroll/horizontal_snap_scroll_view.h"
 #include "framework/ui/toggles/just_toggle.h"
 #include "game/config/assets_collection.h"
+#include "game/data/data_events.h"
 #include "game/data/data_manager.h"
 #include "game/home/chests/popup_reward_chest.h"
 #include "game/home/chests/popup_tween_reward.h"
@@ -157,7 +159,7 @@ TEST_F(HomeScreen, TheChestsHintAndTheTimesOnTheMainPageKeepClearOfWhatStandsBes
 }
 
 // A reward that comes round shows its dot and ready group while it is there, else its countdown; the online reward's
-// button turns ready by itself when its countdown runs out.
+// button turns ready by itself when its countdown runs out, and the daily one follows its events.
 TEST_F(HomeScreen, TheTimedRewardButtonsShowTheirDotOrTheirCountdown) {
     Boot(8);
     ASSERT_TRUE(Settle());
@@ -167,6 +169,12 @@ TEST_F(HomeScreen, TheTimedRewardButtonsShowTheirDotOrTheirCountdown) {
                           button.m_waitingGroup->IsActive());
     };
     EXPECT_EQ(shows(*page.dailyRewardButton), std::tuple(true, true, false));
+    Local().RewardModel().Data().dailyRw.dayClaimed = Local().SessionModel().Data().days;
+    Play(2);
+    EXPECT_EQ(shows(*page.dailyRewardButton), std::tuple(true, true, false));
+    Quendel::EventDispatcher::Raise(DailyRewardChangedEvent{});
+    EXPECT_EQ(shows(*page.dailyRewardButton), std::tuple(false, false, true));
+
     Local().RewardModel().Data().onlineRw.SetCountdownFree(3);
     page.onlineRewardButton->Refresh();
     EXPECT_EQ(shows(*page.onlineRewardButton), std::tuple(false, false, true));

@@ -89,13 +89,8 @@ TEST_F(LevelPopups, TheFailPanelSaysALifeWasLostOnlyWhenOneWas) {
             ASSERT_TRUE(TapNamed("TryAgainButton"));
             PlayThroughCurtain();
             ASSERT_TRUE(LevelPlay::Settle());
-            // With nothing to lose, the level is given up without the warning.
-            Open<ContinuePanel>();
-            ASSERT_TRUE(Press("CloseButton"));
-        } else {
-            GiveUp();
         }
-        ASSERT_THAT(Panels(), ElementsAre("ResultFailPanel"));
+        GiveUp();
         EXPECT_EQ(Player().live, 4);
         const Engine::Node& panel = Engine::Scenes::FindFirst<ResultFailPanel>()->GetNode();
         EXPECT_EQ(LabelText(panel, "Description").find("lost a life") != std::string::npos, !unlimited);
@@ -150,6 +145,7 @@ TEST_F(LevelPopups, WithoutALifeTryingAgainOffersARefillThatReplays) {
     EXPECT_LT(Player().CurrentCoins, 5000);
 }
 
+// The warning asks for its press of quit whatever is at stake; it strikes through only what leaving costs.
 TEST_F(LevelPopups, TheWarningShowsTheLifeOnlyWhenLeavingCostsOne) {
     struct Case {
         bool unlimited;
@@ -159,7 +155,7 @@ TEST_F(LevelPopups, TheWarningShowsTheLifeOnlyWhenLeavingCostsOne) {
     Player().live = 3;
     Player().liveRegenTime = 3600;
     Open<ContinuePanel>();
-    for (const Case& c : {Case{false, 0, true}, Case{true, 2, false}, Case{false, 2, true}}) {
+    for (const Case& c : {Case{false, 0, true}, Case{true, 2, false}, Case{false, 2, true}, Case{true, 0, false}}) {
         SCOPED_TRACE(testing::Message() << "unlimited " << c.unlimited << ", stars " << c.stars);
         Player().SetInfDuration(IDs::InfDuration::inf_Live, c.unlimited ? 3600 : 0, "test");
         DataManager::Transitioned().StarsEarnedInCurrentLevel = c.stars;
@@ -167,28 +163,35 @@ TEST_F(LevelPopups, TheWarningShowsTheLifeOnlyWhenLeavingCostsOne) {
         ASSERT_THAT(Panels(), ElementsAre("WarningPanel"));
         const auto* warning = Engine::Scenes::FindFirst<WarningPanel>();
         ASSERT_NE(warning, nullptr);
-        const Engine::Node& losses = *warning->GetNode().FindChild("Popup/Card/Warnings/CurrencyWarning/Losses");
+        const Engine::Node& currency = *warning->GetNode().FindChild("Popup/Card/Warnings/CurrencyWarning");
+        EXPECT_TRUE(currency.IsActive());
+        const Engine::Node& losses = *currency.FindChild("Losses");
         EXPECT_EQ(losses.FindChild("Life")->IsActive(), c.life);
         EXPECT_EQ(losses.FindChild("Stars")->IsActive(), c.stars > 0);
+        EXPECT_EQ(LabelText(currency, "Caption"), c.life || c.stars > 0
+                                                      ? "If you leave now, you will lose:"
+                                                      : "Your lives are unlimited: leaving costs no life.");
         ASSERT_TRUE(Press("ResumeButton"));
         ASSERT_THAT(Panels(), ElementsAre("ContinuePanel"));
     }
 
-    // Nothing to lose: the level is given up at once, and for free.
-    Player().SetInfDuration(IDs::InfDuration::inf_Live, 3600, "test");
-    DataManager::Transitioned().StarsEarnedInCurrentLevel = 0;
+    // Nothing to lose: one press of quit gives the level up, for free.
     ASSERT_TRUE(Press("CloseButton"));
+    ASSERT_THAT(Panels(), ElementsAre("WarningPanel"));
+    ASSERT_TRUE(Press("QuitButton"));
     EXPECT_THAT(Panels(), ElementsAre("ResultFailPanel"));
     EXPECT_EQ(Player().live, 3);
 }
 
-TEST_F(LevelPopups, WithUnlimitedLivesAndNothingEarnedTheQuitFromThePauseAsksNothing) {
+TEST_F(LevelPopups, WithUnlimitedLivesAndNothingEarnedTheQuitFromThePauseStillAsksOnce) {
     Player().live = 3;
     Player().liveRegenTime = 3600;
     Player().SetInfDuration(IDs::InfDuration::inf_Live, 3600, "test");
     Open<PausePanel>();
     ASSERT_TRUE(Press("HomeButton"));
-    EXPECT_THAT(Panels(), testing::Not(testing::Contains("WarningPanel")));
+    ASSERT_THAT(Panels(), ElementsAre("WarningPanel"));
+    EXPECT_EQ(SceneName(), Constant::SCENE_GAME);
+    ASSERT_TRUE(TapNamed("QuitButton"));
     PlayThroughCurtain();
     EXPECT_EQ(SceneName(), Constant::SCENE_HOME_MENU);
     EXPECT_EQ(Player().live, 3);

@@ -1,3 +1,4 @@
+#include "engine/core/format.h"
 #include "engine/core/json_binding.h"
 #include "engine/storage/preferences.h"
 #include "game/config/remote_cache.h"
@@ -127,8 +128,6 @@ TEST_F(RemoteValues, NumbersOutOfBoundsAreRefusedForTheBuiltInValue) {
         {R"("ab_user_segments": {"configs": [{"id": 1, "coin_bar_endgame_reward": [2, -3, 5]}]})", segments,
          "coin_bar_endgame_reward below zero"},
         {R"("ab_balancing": {"unlockPowerUpFreeAmount": -1, "liveCooldownTime": 900})", balancing, nullptr},
-        {R"("ab_balancing": {"liveCooldownTime": 0})", balancing, "liveCooldownTime below 1"},
-        {R"("ab_balancing": {"liveCooldownTime": -5})", balancing, "liveCooldownTime below 1"},
         {R"("ab_balancing": {"liveCooldownTime": 900})", balancing, nullptr},
         {R"("ab_coin_in_out": {"revivePrice": 7, "watchAdCoinMultiplierRanges": [{"multiplierAmount": 2,
                                                                                 "ranges": [{"x": -310, "y": -186}]}]})",
@@ -148,6 +147,32 @@ TEST_F(RemoteValues, NumbersOutOfBoundsAreRefusedForTheBuiltInValue) {
             Launch();
         }
         if (!refused) EXPECT_EQ(log.Count("; the built-in value is used."), 0);
+    }
+}
+
+// Only the interval falls back: the server's unlock levels, free revive and rating level are kept, now and from the
+// cache at the next start.
+TEST_F(RemoteValues, ABalancingTableWithoutALifeIntervalKeepsTheRestOfIt) {
+    for (const int interval : {0, -5}) {
+        SCOPED_TRACE(interval);
+        Engine::Prefs::DeleteAll();
+        log.Clear();
+        LaunchAndFetch(Engine::Format(R"({{"ab_balancing": {{"liveCooldownTime": {0}, "isFirstReviveFree": true,
+            "boosterUnlockLevels": [{{"type": "b_Tray", "pairedObject": 41}}],
+            "powerUpUnlockLevels": [{{"type": "p_Wand", "pairedObject": 43}}],
+            "startShowPopupRatingStartLevel": 47}}}})",
+                                      interval));
+        for (int run = 0; run < 2; ++run) {
+            const BalancingConfig& balancing = *Tests().BalancingConfig().Value();
+            EXPECT_EQ(balancing.liveCooldownTime, 600);
+            EXPECT_TRUE(balancing.isFirstReviveFree);
+            EXPECT_EQ(balancing.GetBoosterUnlockLevel(IDs::Booster::b_Tray), 41);
+            EXPECT_EQ(balancing.GetPowerUpUnlockLevel(IDs::PowerUp::p_Wand), 43);
+            EXPECT_EQ(balancing.startShowPopupRatingStartLevel, 47);
+            EXPECT_EQ(log.Count(Engine::Format("liveCooldownTime is {0}; using 600 seconds.", interval)), run + 1);
+            Launch();
+        }
+        EXPECT_EQ(log.Count("; the built-in value is used."), 0);
     }
 }
 

@@ -128,6 +128,7 @@ TEST_F(PicturedPlayButton, OnceItHasHeldStillEachPoseOfAPulseIsShownAsPaintedInI
         Frame();
     }
     const size_t pictures = cache.PictureCount();
+    const int64_t painted = cache.PaintCount();
     // Over the next beat every frame shows a picture painted in its pose, at most one for each scale that the beat
     // takes, and none is painted again.
     std::vector<float> scales;
@@ -146,6 +147,7 @@ TEST_F(PicturedPlayButton, OnceItHasHeldStillEachPoseOfAPulseIsShownAsPaintedInI
     }
     EXPECT_LE(pictures, scales.size());
     EXPECT_EQ(cache.PictureCount(), pictures);
+    EXPECT_EQ(cache.PaintCount(), painted);
 }
 
 TEST_F(PicturedPlayButton, APoseARoundingAwayFromOnePaintedGetsAPictureOfItsOwn) {
@@ -207,6 +209,8 @@ TEST_F(PicturedPlayButton, APictureThatIsPaintedAgainTakesNoNewRoomAndOneThatGoe
     }
     EXPECT_EQ(sheet.Rows(), rows);
     EXPECT_FALSE(sheet.HasOverflowed());
+    // Once when it was first drawn, and once for each tick after that.
+    EXPECT_EQ(cache.PaintCount(), 60);
 
     play.Destroy();
     Testing::RunFrames();

@@ -1,5 +1,6 @@
 #include "game/config/remote/balancing_config.h"
 
+#include "engine/core/log.h"
 #include "game/config/remote/first_row.h"
 
 namespace Game {
@@ -20,6 +21,12 @@ int32_t BalancingConfig::GetBoosterUnlockLevel(IDs::Booster type) const {
 
 int32_t BalancingConfig::GetPowerUpUnlockLevel(IDs::PowerUp type) const {
     return UnlockLevel(powerUpUnlockLevels, type);
+}
+
+void BalancingConfig::OnAfterDeserialize() {
+    if (liveCooldownTime > 0) return;
+    Engine::Log::Error("liveCooldownTime is {}; using {} seconds.", liveCooldownTime, Constants::ENERGY_REGEN);
+    liveCooldownTime = Constants::ENERGY_REGEN;
 }
 
 }  // namespace Game

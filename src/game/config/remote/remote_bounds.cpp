@@ -8,18 +8,15 @@
 namespace Game::RemoteBounds {
 namespace {
 
+// A number that counts coins, goods or rates, none of which may be below zero.
 struct Bound {
     const char* name;
     double value;
-    // Zero for what counts coins, goods or rates.
-    double least = 0;
 };
 
 std::optional<std::string> FirstOutOfBounds(const std::vector<Bound>& bounds) {
     for (const Bound& bound : bounds) {
-        if (bound.value >= bound.least) continue;
-        return bound.least == 0 ? Engine::Format("{0} below zero", bound.name)
-                                : Engine::Format("{0} below {1}", bound.name, bound.least);
+        if (bound.value < 0) return Engine::Format("{0} below zero", bound.name);
     }
     return std::nullopt;
 }
@@ -55,11 +52,6 @@ std::optional<std::string> OutOfBounds(const UserSegmentRemoteConfig& config) {
         }
     }
     return FirstOutOfBounds(bounds);
-}
-
-// A free amount of power-ups below one breaks nothing: a first read grants at least one.
-std::optional<std::string> OutOfBounds(const BalancingConfig& config) {
-    return FirstOutOfBounds({{"liveCooldownTime", double(config.liveCooldownTime), 1}});
 }
 
 template <class Row>

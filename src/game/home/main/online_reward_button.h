@@ -16,6 +16,8 @@ protected:
     bool IsRewardReady() const override { return SecondsLeft() < 1; }
     double SecondsLeft() const override;
     void ListenForChanges() override;
+    // No event tells that the free reward has come due, so the dot comes with the countdown's end.
+    bool ReadyWhenTheCountdownEnds() const override { return true; }
     void OpenPopup() const override;
 };
 

@@ -18,12 +18,11 @@ void TimedRewardButton::OnEnable() {
     StartRoutine(CountDown());
 }
 
-// Refreshed every second as well, so that the dot comes when the countdown runs out.
 Engine::Task<> TimedRewardButton::CountDown() {
     while (IsEventActive()) {
         if (m_txtTime) m_txtTime->SetText(Quendel::TimeHelper::FormatHhMmSs(SecondsLeft(), 3));
         co_await Engine::Delay(1);
-        Refresh();
+        if (ReadyWhenTheCountdownEnds()) Refresh();
     }
 }
 

@@ -30,6 +30,9 @@ protected:
     virtual double SecondsLeft() const = 0;
     // Adds the listeners, each answered by Refresh.
     virtual void ListenForChanges() = 0;
+    // Whether the reward becomes ready as its countdown runs out, with no event to tell of it: then the countdown
+    // refreshes the button every second as well.
+    virtual bool ReadyWhenTheCountdownEnds() const { return false; }
     virtual void OpenPopup() const = 0;
 
 private:

@@ -11,12 +11,10 @@ namespace {
 
 constexpr float kSlashDelay = 0.2f;
 
-}  // namespace
+constexpr const char* kLossCaption = "If you leave now, you will lose:";
+constexpr const char* kNoLossCaption = "Your lives are unlimited: leaving costs no life.";
 
-// Shown only when leaving costs something: striking through what is not lost would tell the player a falsehood.
-bool CurrencyWarning::CanShow() const {
-    return CanShowLife() || CanShowStars() || CanShowGoldenItem();
-}
+}  // namespace
 
 // Giving up takes no life while lives are unlimited (DeductLife does nothing then), so the life is not struck through.
 bool CurrencyWarning::CanShowLife() {
@@ -37,7 +35,8 @@ void CurrencyWarning::Refresh() {
         slash->SetFillAmount(0);
     }
     const TransitionedData& run = DataManager::Transitioned();
-    _liveSprite->GetNode().SetActive(CanShowLife());
+    const bool life = CanShowLife();
+    _liveSprite->GetNode().SetActive(life);
     const bool stars = CanShowStars();
     _starSprite->GetNode().SetActive(stars);
     if (stars && _txtStarAmount) _txtStarAmount->SetText(Engine::ToText(run.StarsEarnedInCurrentLevel));
@@ -48,6 +47,7 @@ void CurrencyWarning::Refresh() {
         _goldenItemSprite->SetSprite(DataManager::Local().CurrentGoldenItemSprite());
         if (_goldenItemAmount) _goldenItemAmount->SetText(Engine::ToText(run.GoldenItemsEarnedInCurrentLevel));
     }
+    if (_caption) _caption->SetText(life || stars || golden ? kLossCaption : kNoLossCaption);
 }
 
 Engine::Task<> CurrencyWarning::AfterShowingAsync() {

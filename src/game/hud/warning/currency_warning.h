@@ -1,6 +1,6 @@
 // Warns that leaving costs a life, and the stars and golden items that the level has brought so far: each is struck
-// through once the warning is in. While lives are unlimited leaving costs none, and the life is left out; with nothing
-// at all to lose the warning stays away.
+// through once the warning is in. While lives are unlimited leaving costs none, and the life is left out; the warning
+// still asks for its press of quit, and with nothing at all to lose its caption says that leaving costs no life.
 #pragma once
 
 #include <vector>
@@ -18,8 +18,6 @@ class CurrencyWarning final : public WarningElement {
 public:
     static CurrencyWarning& Build(Engine::Node& parent);
 
-    bool CanShow() const override;
-
 private:
     static bool CanShowLife();
     static bool CanShowStars();
@@ -28,6 +26,7 @@ private:
     void Refresh() override;
     Engine::Task<> AfterShowingAsync() override;
 
+    Engine::Ref<Engine::Label> _caption;
     Engine::Ref<Engine::Label> _txtStarAmount;
     Engine::Ref<Engine::Label> _goldenItemAmount;
     Engine::Ref<Engine::Image> _liveSprite;

@@ -26,8 +26,8 @@ public:
     void Init(std::string titleText, Callback onQuitCallback, Callback onResumeCallback);
 
     const std::vector<Engine::Ref<WarningElement>>& WarningElements() const { return _warningElements; }
-    // Whether leaving would cost anything that a warning shows. Openers ask first, and with nothing to lose leave
-    // without the panel, which would otherwise stand over its own quit while it comes in.
+    // Whether any warning applies. Openers ask first, and with none leave without the panel, which would otherwise
+    // stand over its own quit while it comes in.
     bool HasWarningToShow() const;
 
 private:

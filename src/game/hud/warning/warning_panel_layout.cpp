@@ -28,7 +28,8 @@ Engine::Image& StruckIcon(Node& row, std::string name, Kit::Art art, std::vector
 CurrencyWarning& CurrencyWarning::Build(Node& parent) {
     Node& node = Kit::Column(parent, "CurrencyWarning", {.gap = Kit::Space::kWide});
     auto& warning = node.Add<CurrencyWarning>();
-    Kit::Paragraph(node, "Caption", "If you leave now, you will lose:", Kit::Type::kLead, kStageSize.x);
+    // Refresh words it for what is lost.
+    warning._caption = Kit::Paragraph(node, "Caption", "", Kit::Type::kLead, kStageSize.x);
     Node& row = Kit::Row(node, "Losses", {.gap = 56});
     warning._liveSprite = StruckIcon(row, "Life", "icons/life", warning._slashes);
     warning._starSprite = StruckIcon(row, "Stars", "icons/star", warning._slashes);
