@@ -3,8 +3,11 @@
 #include <algorithm>
 
 #include "engine/core/time.h"
+#include "engine/render/sorting_group.h"
 #include "engine/runtime.h"
+#include "engine/ui/picture_cache.h"
 #include "engine/ui/pointer/box_collider_2d.h"
+#include "game/board/board_art.h"
 #include "game/board/entities_manager.h"
 #include "game/level/game_director.h"
 
@@ -50,6 +53,10 @@ void MovingShelf::BuildExtent(Vec2 size) {
     _col = GetNode().Add<BoxCollider2D>(size / EntitiesManager::kShelfScale);
     // It only measures; taps belong to the goods.
     _col->SetEnabled(false);
+    // With its goods it is painted once into a picture, which then slides: one layer a pose rather than all of theirs,
+    // painted again when a good leaves or arrives. It sorts among the shelves as one; what flies off sorts apart.
+    GetNode().Add<SortingGroup>().SetSorting(BoardArt::kShelfFrame);
+    GetNode().Add<PictureCache>().SetFollowsWholePixels(true);
 }
 
 void MovingShelf::Init() {
