@@ -3,7 +3,7 @@
 // sizes that a player's save has; the ways take turns, a few saves each, so that whatever else the machine does slows
 // them alike. Saves are a little apart, as in play, so that a fold on a thread of its own is over before the next.
 // Prints the median and the slowest tenth of a save, in milliseconds, and each median beside the store's plain commit,
-// which outlasts a kill but not a power cut.
+// which outlasts a kill but not a power cut; then what the start that mends a damaged file takes, once a round.
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
@@ -153,6 +153,18 @@ int main(int argc, char** argv) {
                    way.name, median, Quantile(way.milliseconds, 0.9), median / plain);
         way.close();
     }
+    // A file cut short by a page, which SQLite finds damaged, so that the start mends it.
+    std::vector<double> mends;
+    for (int round = 0; round < rounds; ++round) {
+        const fs::path damaged = place(fmt::format("mended-{}", round));
+        ThroughTheStore("", damaged, std::nullopt).close();
+        fs::resize_file(damaged / "preferences.db", fs::file_size(damaged / "preferences.db") - 4096);
+        const auto start = Clock::now();
+        Platform::SqlitePreferenceStore(damaged).Load();
+        mends.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+    }
+    fmt::print("{:<40} median {:7.3f} ms, slowest tenth from {:7.3f} ms\n", "a start that mends a damaged file",
+               Quantile(mends, 0.5), Quantile(mends, 0.9));
     fs::remove_all(folder);
     return 0;
 }

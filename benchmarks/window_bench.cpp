@@ -11,15 +11,15 @@
 // frame rate at rest for S seconds, at home or in level N, in a window of 1080 x 1920. The tutorials are over, unless
 // --tutorial leaves them to come. --ticking-play puts a label that counts the seconds inside the pictured play button
 // at home, so that its picture is painted again every second; --moving adds some of the things that move by themselves
-// in moving_home.h ("sun,twinkle,sign"); --lava-quest opens the Lava Quest's board at home, over a race just joined,
-// whose lava drifts. "still" is the same window with the game's loop showing a frame that never
-// changes, which is as little as a window at rest can take. It prints "rest_percent X", in hundredths of one core, and
-// "rest_fps Y", the frames it ran a second, and "main_percent M", what the game's own thread took of it; with
-// --server, the process of the display server, also "server_percent Z", what that took over the same time. Over the
-// same seconds it also prints what the frames painted: "whole_frames N", those painted whole,
-// "painted_pixels_per_second P", and "pictures_painted Q", the pictures that the pictured subtrees
-// (Engine::PictureCache) had painted. --shot saves a frame of what is measured, taken once it is over, with the
-// rectangles that it paints outlined as PANTRY_SHOW_PAINTED outlines them.
+// in moving_home.h (kMovingThings), among them "parent-pulse", which moves the play button's pulse onto a parent of
+// it; --lava-quest opens the Lava Quest's board at home, over a race just joined, whose lava drifts. "still" is the
+// same window with the game's loop showing a frame that never changes, which is as little as a window at rest can
+// take. It prints "rest_percent X", in hundredths of one core, and "rest_fps Y", the frames it ran a second, and
+// "main_percent M", what the game's own thread took of it; with --server, the process of the display server, also
+// "server_percent Z", what that took over the same time. Over the same seconds it also prints what the frames
+// painted: "whole_frames N", those painted whole, "painted_pixels_per_second P", and "pictures_painted Q", the
+// pictures that the pictured subtrees (Engine::PictureCache) had painted. --shot saves a frame of what is measured,
+// taken once it is over, with the rectangles that it paints outlined as PANTRY_SHOW_PAINTED outlines them.
 //
 // window-bench home|level ... --compare N: no share, but whether the window shows what a frame drawn whole shows. At N
 // moments at rest the game is paused by a loss of focus; what the window shows then, made of frames painted only
@@ -213,6 +213,9 @@ Engine::Task<bool> ComeToRest(bool atHome) {
     });
     if (rested && tickingPlay) AddTickingLabels();
     if (rested) Bench::MovingHome(moving);
+    // The button's own pulse has long settled by the time home comes to rest, with a picture for each of its poses; the
+    // one put on its parent is given as long, two seconds and two beats, before what follows.
+    if (rested && moving.contains("parent-pulse")) co_await Engine::DelayUnscaled(5);
     if (rested && lavaQuest) co_return co_await OpenLavaQuest();
     co_return rested;
 }
@@ -337,7 +340,9 @@ int main(int argc, char** argv) {
     parser.add_flag("--tutorial", tutorial, "Leave the tutorials to come (home, level)");
     parser.add_flag("--ticking-play", tickingPlay, "A label that counts the seconds inside the play button (home)");
     parser.add_option("--server", server, "The display server's process, whose time is taken too (home, level, still)");
-    parser.add_option("--moving", moving, "Things that move by themselves to add at home: sun, twinkle, sign")
+    parser
+        .add_option("--moving", moving,
+                    "Things that move by themselves to add at home: sun, twinkle, sign, shine, parent-pulse")
         ->delimiter(',')
         ->check(CLI::IsMember(Bench::kMovingThings));
     parser.add_flag("--lava-quest", lavaQuest, "Opens the Lava Quest's board (home)");

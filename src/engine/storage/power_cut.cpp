@@ -27,6 +27,8 @@ namespace {
 
 // The smallest part of a disk that is written at once: a write is torn at one of its sectors.
 constexpr int64_t kSector = 512;
+// What a page cache writes back at once.
+constexpr int64_t kPage = 4096;
 
 // One change to a file since its last sync, with what it replaced.
 struct Change {
@@ -131,6 +133,69 @@ std::string Changes(size_t count) {
     return fmt::format("{} change{}", count, count == 1 ? "" : "s");
 }
 
+// The changes reached the disk in their order up to one sector, which holds garbage from a random byte on; gives the
+// words for it.
+std::string Tear(Followed& file, int64_t sectors, RandomGenerator& chance, bool& done) {
+    std::vector<Change>& changes = file.unsynced;
+    int64_t sector = static_cast<int64_t>(chance.NextBits() % static_cast<uint64_t>(sectors));
+    size_t torn = 0;
+    for (;; ++torn) {
+        const Change& change = changes[torn];
+        if (!change.write || change.length == 0) continue;
+        const int64_t count = (change.offset + change.length - 1) / kSector - change.offset / kSector + 1;
+        if (sector < count) break;
+        sector -= count;
+    }
+    for (size_t later = changes.size(); later-- > torn + 1;)
+        done &= Undo(file.descriptor, changes[later]);
+    const Change& change = changes[torn];
+    const int64_t end = change.offset + change.length;
+    const int64_t from = std::max(change.offset, (change.offset / kSector + sector) * kSector);
+    const int64_t to = std::min(end, (change.offset / kSector + sector + 1) * kSector);
+    const int64_t garbageFrom = from + static_cast<int64_t>(chance.NextBits() % static_cast<uint64_t>(to - from));
+    std::string garbage(static_cast<size_t>(to - garbageFrom), '\0');
+    for (char& byte : garbage)
+        byte = static_cast<char>(chance.NextBits());
+    done &= WriteAt(file.descriptor, garbageFrom, garbage);
+    // The rest of that write never arrived.
+    if (to - change.offset < static_cast<int64_t>(change.before.size())) {
+        done &= WriteAt(file.descriptor, to, std::string_view(change.before).substr(to - change.offset));
+    }
+    if (end > change.sizeBefore) done &= ftruncate(file.descriptor, std::max(change.sizeBefore, to)) == 0;
+    return fmt::format("{}: of {} since its last sync, {} kept and the next torn at byte {}", file.name,
+                       Changes(changes.size()), torn, garbageFrom);
+}
+
+// A page cache writes a file's dirty pages back in any order: each page that the changes wrote holds, whole, what it
+// was last given or what it held at the last sync, and a page past the synced end that never arrived reads as
+// zeros when a later one did. A file cut short keeps its synced length or its last one.
+std::string Scatter(Followed& file, RandomGenerator& chance, bool& done) {
+    const std::vector<Change>& changes = file.unsynced;
+    const int64_t lastSize = SizeOf(file.descriptor);
+    std::map<int64_t, std::string> pages;
+    for (const Change& change : changes) {
+        if (!change.write || change.length == 0) continue;
+        for (int64_t page = change.offset / kPage; page <= (change.offset + change.length - 1) / kPage; ++page) {
+            if (page * kPage < lastSize && !pages.contains(page)) {
+                pages.emplace(page, ReadAt(file.descriptor, page * kPage, std::min(kPage, lastSize - page * kPage)));
+            }
+        }
+    }
+    for (auto change = changes.rbegin(); change != changes.rend(); ++change)
+        done &= Undo(file.descriptor, *change);
+    if (lastSize < SizeOf(file.descriptor) && chance.NextBits() % 2 == 0) {
+        done &= ftruncate(file.descriptor, lastSize) == 0;
+    }
+    size_t arrived = 0;
+    for (const auto& [page, bytes] : pages) {
+        if (chance.NextBits() % 2 == 0) continue;
+        done &= WriteAt(file.descriptor, page * kPage, bytes);
+        ++arrived;
+    }
+    return fmt::format("{}: of {} since its last sync, {} of {} pages written back out of order", file.name,
+                       Changes(changes.size()), arrived, pages.size());
+}
+
 // What the cut leaves of one file, and the words for it.
 std::string Settle(Followed& file, RandomGenerator& chance) {
     std::vector<Change>& changes = file.unsynced;
@@ -142,39 +207,15 @@ std::string Settle(Followed& file, RandomGenerator& chance) {
     }
     bool done = true;
     std::string what;
-    if (sectors == 0 || chance.NextBits() % 2 == 0) {
+    const uint64_t way = sectors == 0 ? 0 : chance.NextBits() % 3;
+    if (way == 0) {
         for (auto change = changes.rbegin(); change != changes.rend(); ++change)
             done &= Undo(file.descriptor, *change);
         what = fmt::format("{}: {} since its last sync dropped", file.name, Changes(changes.size()));
+    } else if (way == 1) {
+        what = Tear(file, sectors, chance, done);
     } else {
-        // The changes reached the disk in their order up to one sector, which holds garbage from a random byte on.
-        int64_t sector = static_cast<int64_t>(chance.NextBits() % static_cast<uint64_t>(sectors));
-        size_t torn = 0;
-        for (;; ++torn) {
-            const Change& change = changes[torn];
-            if (!change.write || change.length == 0) continue;
-            const int64_t count = (change.offset + change.length - 1) / kSector - change.offset / kSector + 1;
-            if (sector < count) break;
-            sector -= count;
-        }
-        for (size_t later = changes.size(); later-- > torn + 1;)
-            done &= Undo(file.descriptor, changes[later]);
-        const Change& change = changes[torn];
-        const int64_t end = change.offset + change.length;
-        const int64_t from = std::max(change.offset, (change.offset / kSector + sector) * kSector);
-        const int64_t to = std::min(end, (change.offset / kSector + sector + 1) * kSector);
-        const int64_t garbageFrom = from + static_cast<int64_t>(chance.NextBits() % static_cast<uint64_t>(to - from));
-        std::string garbage(static_cast<size_t>(to - garbageFrom), '\0');
-        for (char& byte : garbage)
-            byte = static_cast<char>(chance.NextBits());
-        done &= WriteAt(file.descriptor, garbageFrom, garbage);
-        // The rest of that write never arrived.
-        if (to - change.offset < static_cast<int64_t>(change.before.size())) {
-            done &= WriteAt(file.descriptor, to, std::string_view(change.before).substr(to - change.offset));
-        }
-        if (end > change.sizeBefore) done &= ftruncate(file.descriptor, std::max(change.sizeBefore, to)) == 0;
-        what = fmt::format("{}: of {} since its last sync, {} kept and the next torn at byte {}", file.name,
-                           Changes(changes.size()), torn, garbageFrom);
+        what = Scatter(file, chance, done);
     }
     changes.clear();
     return done ? what : what + " (putting it back failed: " + std::strerror(errno) + ")";

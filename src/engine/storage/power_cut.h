@@ -1,9 +1,10 @@
 // Test equipment: a power cut, as SQLite's own crash tests make one. Once it follows the files, the file layers hand it
 // each write, truncation and sync of the files whose lasting matters (the preferences' database and its log, and the
 // files written whole by Engine::Files::Write), and each rename of one into place with the sync of its folder; at the
-// cut, what each file was given since its last sync is dropped, or torn at a random sector, the renames that no sync
-// of their folder made lasting are undone from the last (all of them, or those after a random first few), and the
-// process ends. Off, it costs the file layers one check.
+// cut, what each file was given since its last sync is dropped, or kept in its order up to a random sector that is
+// torn, or written back out of order a page at a time (each page whole or not at all, as a page cache writes them),
+// the renames that no sync of their folder made lasting are undone from the last (all of them, or those after a random
+// first few), and the process ends. Off, it costs the file layers one check.
 #pragma once
 
 #include <cstdint>
@@ -20,7 +21,8 @@ bool Following();
 // The power goes in place of the STEPS-th write, truncation, sync or rename from now (1: the next one). Needs Follow.
 // AS_KILL ends the process there as a kill does instead: all that the files were given stays.
 void CutAt(int64_t steps, bool asKill = false);
-// Drops or tears what each file has not synced, says so on standard error, and ends the process with status 0.
+// Drops, tears or scatters what each file has not synced, says so on standard error, and ends the process with status
+// 0.
 [[noreturn]] void Cut();
 
 // Each runs the call, which does what it says to the file open as DESCRIPTOR and gives the file layer's result; or,

@@ -32,6 +32,9 @@ constexpr float kPositionSlack = 1.0f / 64;
 constexpr float kUvSlack = 1.0f / (64 * GraphicsDevice::kTextureWidth);
 // The same for a glyph's edge, which follows the scale, as a share of its value.
 constexpr float kEdgeSlack = 1e-4f;
+// How many times smaller than the scale that what it holds was last taken at a parent's scale may be for that one to
+// still be the scale that it is compared at.
+constexpr float kParentShrink = 1.25f;
 // Nothing is left out for being off the screen: the node may yet move onto it.
 constexpr float kFar = 1e7f;
 constexpr Rect kEverywhere{-kFar, -kFar, 2 * kFar, 2 * kFar};
@@ -107,9 +110,17 @@ bool PictureCache::Show(DrawList& list, const std::function<void(DrawList&)>& dr
     const std::optional<Mat4> worldToNode = PlaneInverse(node.WorldMatrix());
     if (!worldToNode) return false;
     // What it holds is compared in the node's own space, at about the screen's pixels as the parent scales them, so
-    // that the node's own scale, which may change every frame, changes nothing in it.
+    // that the node's own scale, which may change every frame, changes nothing in it. Nor does a parent's that moves
+    // about the scale that it was last taken at, as a pulse on a node above it does: it is compared at that one as long
+    // as the parent's is no larger, and not much smaller. A parent that grows past it has it taken again, so that a
+    // picture shown before the poses have pictures of their own is not shown much larger than it was painted, nor
+    // much smaller; one that grows to rest, as a panel that pops in, has it painted at rest.
     const Vec3 inherited = node.Parent() != nullptr ? glm::abs(node.Parent()->WorldScale()) : Vec3(1);
-    const float pixelsPerUnit = list.PixelsPerWorldUnit() * std::max(inherited.x, inherited.y);
+    const float parentScale = std::max(inherited.x, inherited.y);
+    const float comparedAt = _takenAtParentScale >= parentScale && _takenAtParentScale <= parentScale * kParentShrink
+                                 ? _takenAtParentScale
+                                 : parentScale;
+    const float pixelsPerUnit = list.PixelsPerWorldUnit() * comparedAt;
     if (!(pixelsPerUnit > 0) || !std::isfinite(pixelsPerUnit)) return false;
     const int64_t now = ++_draws;
 
@@ -146,6 +157,7 @@ bool PictureCache::Show(DrawList& list, const std::function<void(DrawList&)>& dr
             if (!_last.IsLike(_fresh, pixelsPerUnit)) {
                 _steadyBefore = now - _changedAt >= hold;
                 _last.Take(_fresh, pixelsPerUnit);
+                _takenAtParentScale = comparedAt;
                 _changedAt = now;
             }
             // A step after a while of holding still, as a label that ticks takes, is painted at once: drawing it as

@@ -1,7 +1,9 @@
 // Paints the graphics on and below its node into a picture of their own, and shows that one picture under the node's
 // transform for as long as they would draw just the same in the node's own space. Many layers that only move, turn or
 // scale together, as a pulsing button does, then cost one layer a frame, which is most of what they cost a software
-// rasteriser. It suits what seldom changes within: a step, as a label that ticks takes, is painted again at once; what
+// rasteriser, and so do those whose parent moves or scales them, as a pulse on a node above the button does: they are
+// painted again for a parent's scale only when it grows past the one that they were last painted at, or falls well
+// below it. It suits what seldom changes within: a step, as a label that ticks takes, is painted again at once; what
 // keeps changing is drawn as it is until it has held still for a few frames.
 //
 // A picture is shown as painted only while the subtree draws the very quads that it was painted from, by the frame's
@@ -120,6 +122,8 @@ private:
     int64_t _paintCount = 0;
     Pose _lastPose;
     Rect _drawnBounds;
+    // The parent's scale that what it drew last was taken at.
+    float _takenAtParentScale = 0;
     // Whether what it drew before its last change had held still.
     bool _steadyBefore = false;
     bool _pictured = false;

@@ -43,22 +43,30 @@ void ShineEffect::OnUpdate() {
 }
 
 void ShineEffect::Open(DrawList& list, const Paint& inherited) {
-    const Rect rect = GetNode().LocalRect();
-    if (!_playing || !list.IsVisible(rect)) return;
-    Graphic* shape = GetNode().Get<Graphic>();
-    if (shape == nullptr || !shape->IsEnabled()) return;
+    if (!_playing || _shown >= duration) return;
+    Graphic* graphic = shape ? &*shape : GetNode().Get<Graphic>();
+    if (graphic == nullptr || !graphic->IsEnabled()) return;
+    // Another node's graphic is masked and swept where that node is, and what this node holds is drawn where it is.
+    const Node& node = graphic->GetNode();
+    if (&node == &GetNode()) return Sweep(list, *graphic, inherited);
+    if (!node.IsActiveInHierarchy()) return;
+    list.SetTransform(node.WorldMatrix());
+    Sweep(list, *graphic, inherited);
+    list.SetTransform(GetNode().WorldMatrix());
+}
+
+void ShineEffect::Sweep(DrawList& list, Graphic& graphic, const Paint& inherited) const {
+    const Rect rect = graphic.GetNode().LocalRect();
+    if (!list.IsVisible(rect)) return;
 
     list.BeginMask();
-    shape->Emit(list, {});
+    graphic.Emit(list, {});
     list.EndMask();
 
     const float halfWidth = width * std::max(rect.width, rect.height) / 2;
     const float lean = kSlant * rect.height;
-    // Between two sweeps the band waits past the graphic's far edge, where the mask hides it, so that the frame's
-    // batches stay as they are: one that gains or loses a mask is painted everywhere, and a sweep's start and end
-    // would then repaint the screen rather than the band.
-    const float middle = Lerp(rect.x - lean - halfWidth, rect.Max().x + halfWidth, std::min(_shown / duration, 1.0f));
-    const Paint paint{.tint = inherited.tint * color.WithAlpha(color.a * shape->Alpha()), .additive = true};
+    const float middle = Lerp(rect.x - lean - halfWidth, rect.Max().x + halfWidth, _shown / duration);
+    const Paint paint{.tint = inherited.tint * color.WithAlpha(color.a * graphic.Alpha()), .additive = true};
     const auto corner = [&](float x, bool top, float alpha) {
         return MeshVertex{.position = top ? Vec2(x + lean, rect.Max().y) : Vec2(x, rect.y),
                           .uv = Vec2(0.5f),

@@ -1,4 +1,5 @@
-// Sweeps a slanted band of light over the graphic on its node, on unscaled time.
+// Sweeps a slanted band of light over a graphic, its node's own or another's, on unscaled time. Between two sweeps, and
+// once a sweep that plays once is over, it draws nothing.
 #pragma once
 
 #include <cstdint>
@@ -6,6 +7,8 @@
 #include "engine/ui/canvas_element.h"
 
 namespace Engine {
+
+class Graphic;
 
 class ShineEffect : public CanvasElement {
 public:
@@ -22,6 +25,9 @@ public:
     // How many times a second the band moves on, when above 0: the frames between two of its places show nothing new.
     // 0 is every frame.
     float poses = 0;
+    // The graphic that the band sweeps over and is masked by, if not the one on this node: a shine on a node of its own
+    // beside a picture sweeps over a graphic in the picture, which does not have to be painted again for it.
+    Ref<Graphic> shape;
 
     void Restart();
     void Stop() { _playing = false; }
@@ -34,6 +40,7 @@ protected:
 
 private:
     void OnUpdate() override;
+    void Sweep(DrawList& list, Graphic& graphic, const Paint& inherited) const;
 
     float _elapsed = 0;
     // Where the band is drawn, in seconds of the sweep, and the pose of the shared clock at which it was put there.

@@ -89,6 +89,8 @@ void MainScreen::OnStart() {
     hub.BoosterTriggered.Add(this, &MainScreen::OnBoosterTriggered);
     hub.PowerUpTriggered.Add(this, &MainScreen::OnPowerUpTriggered);
     hub.AddBoxPopupRequested.Add(this, &MainScreen::OnAddBoxPopupRequested);
+    // The header names the level that the curtain will open on.
+    hub.LevelReloaded.Add(this, &MainScreen::UpdateLevelText);
     GameDirector::Instance()->ComboChanged.Add(_comboDisplay.Get(), &Game::ComboDisplay::UpdateCombo);
     Quendel::EventDispatcher::AddListener(this, &MainScreen::OnRewardsClaimedEvent);
     // Paid for before the level was up, as at start.

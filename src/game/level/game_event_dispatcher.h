@@ -38,6 +38,9 @@ public:
     Engine::Event<> ShelfCleared;
 
     Engine::Event<GameActionType> GameActionProceeded;
+    // Under the curtain, before the next level is built in place of the last: the curtain may open before that level
+    // has started.
+    Engine::Event<> LevelReloaded;
     // Both carry true for a win. The level is decided; then its result is booked and the result screen is due.
     Engine::Event<bool> GameEnded;
     Engine::Event<bool> GameResultDisplayed;

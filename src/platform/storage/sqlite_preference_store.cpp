@@ -21,7 +21,9 @@
 
 #include "engine/core/log.h"
 #include "engine/core/numbers.h"
+#include "engine/storage/power_cut.h"
 #include "platform/storage/sqlite_vfs.h"
+#include "platform/storage/write_ahead_log.h"
 
 namespace Platform {
 namespace {
@@ -402,66 +404,6 @@ bool Holds(const std::string& name, const Engine::PreferenceValues& values) {
     }
 }
 
-// SQLite's write-ahead log: a header, then frames of a page each. A frame counts while its salt is the header's and
-// its checksum, which runs on from the frame before, holds; the log ends for SQLite at the first that does not, and so
-// does every commit after it.
-constexpr size_t kLogHeader = 32;
-constexpr size_t kFrameHeader = 24;
-constexpr uint32_t kLogMagic = 0x377f0682;
-
-uint32_t BigEndian(const unsigned char* bytes) {
-    return uint32_t(bytes[0]) << 24 | uint32_t(bytes[1]) << 16 | uint32_t(bytes[2]) << 8 | uint32_t(bytes[3]);
-}
-
-struct LogSum {
-    uint32_t first = 0;
-    uint32_t second = 0;
-    bool operator==(const LogSum&) const = default;
-};
-
-// Over 32-bit words in the order that the log's magic number names.
-LogSum Summed(const unsigned char* bytes, size_t size, bool bigEndian, LogSum sum) {
-    const auto word = [bigEndian](const unsigned char* at) {
-        return bigEndian ? BigEndian(at) : uint32_t(at[3]) << 24 | uint32_t(at[2]) << 16 | uint32_t(at[1]) << 8 | at[0];
-    };
-    for (size_t at = 0; at + 8 <= size; at += 8) {
-        sum.first += word(bytes + at) + sum.second;
-        sum.second += word(bytes + at + 4) + sum.first;
-    }
-    return sum;
-}
-
-// Whether the log holds a whole commit past the point where SQLite stops reading it: a frame that ends a transaction
-// and whose checksum holds on from the frame before, beyond a damaged frame or header. A transaction that a kill or a
-// power cut cut short ends no frame, and frames of an older use of the file have another salt, so neither counts.
-bool DropsCommits(int log) {
-    unsigned char header[kLogHeader];
-    if (pread(log, header, kLogHeader, 0) != static_cast<ssize_t>(kLogHeader)) return false;
-    const uint32_t magic = BigEndian(header);
-    uint32_t pageSize = BigEndian(header + 8);
-    if (pageSize == 1) pageSize = 65536;
-    if ((magic & ~1u) != kLogMagic || pageSize < 512 || pageSize > 65536 || (pageSize & (pageSize - 1)) != 0) {
-        return false;
-    }
-    const bool bigEndian = (magic & 1u) != 0;
-    LogSum stored{BigEndian(header + 24), BigEndian(header + 28)};
-    bool broken = Summed(header, 24, bigEndian, {}) != stored;
-    std::vector<unsigned char> frame(kFrameHeader + pageSize);
-    for (off_t at = kLogHeader;; at += static_cast<off_t>(frame.size())) {
-        if (pread(log, frame.data(), frame.size(), at) != static_cast<ssize_t>(frame.size())) return false;
-        const LogSum sum =
-            Summed(frame.data() + kFrameHeader, pageSize, bigEndian, Summed(frame.data(), 8, bigEndian, stored));
-        stored = {BigEndian(frame.data() + 16), BigEndian(frame.data() + 20)};
-        const bool holds =
-            BigEndian(frame.data()) != 0 && std::memcmp(frame.data() + 8, header + 16, 8) == 0 && sum == stored;
-        if (!broken) {
-            broken = !holds;
-        } else if (holds && BigEndian(frame.data() + 4) != 0) {
-            return true;
-        }
-    }
-}
-
 // Copies a file of the folder to a name that is free, synced, so that the copy is there whoever writes the original.
 void CopyIn(int folder, const std::string& from, const std::string& to) {
     const int source = openat(folder, from.c_str(), O_RDONLY | O_CLOEXEC);
@@ -608,7 +550,14 @@ Engine::PreferenceValues SqlitePreferenceStore::Salvage() {
         }
         Apply(Open(SqliteName(kMending)), AllOf(values));
         const std::string aside = PutAside(kFile, "unreadable", true);
-        CheckCall(renameat(folder, kMending.data(), folder, kFile.data()));
+        const auto rename = [folder] { return renameat(folder, kMending.data(), folder, kFile.data()); };
+        CheckCall(Engine::PowerCut::Following()
+                      ? Engine::PowerCut::Rename(SqliteName(kMending), SqliteName(kFile), rename)
+                      : rename());
+        // Until the folder is synced, a power cut can bring the damaged file back under the name, for the mended
+        // file's log to be read into.
+        const auto sync = [folder] { return fsync(folder); };
+        CheckCall(Engine::PowerCut::Following() ? Engine::PowerCut::SyncFolder(folder, sync) : sync());
         _keptAside.push_back(aside);
         Engine::Log::Error(
             "The preferences were damaged: {} of their values could be read and were kept. The "
@@ -637,7 +586,8 @@ void SqlitePreferenceStore::KeepDamagedLogAside() {
     const int folder = _lock.Descriptor();
     const int log = openat(folder, kLog.data(), O_RDONLY | O_CLOEXEC);
     if (log < 0) return;
-    bool damaged = DropsCommits(log);
+    const int record = openat(folder, WriteAheadLog::RecordOf(kLog).c_str(), O_RDONLY | O_CLOEXEC);
+    bool damaged = WriteAheadLog::DropsSyncedCommits(log, record);
     // Another program may be writing the log meanwhile, and a frame read half written looks damaged with whole commits
     // after it: the log is read again while no program can write it, and copied while that holds.
     Database writing(nullptr, nullptr);
@@ -648,12 +598,13 @@ void SqlitePreferenceStore::KeepDamagedLogAside() {
             sqlite3_db_config(writing.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
             sqlite3_busy_timeout(writing.get(), kDamageCheckBusyMilliseconds);
             Statement(writing, "BEGIN IMMEDIATE").Run();
-            damaged = DropsCommits(log);
+            damaged = WriteAheadLog::DropsSyncedCommits(log, record);
         } catch (const Failure&) {
             // A folder that cannot be written, or a program that does not let go: the log is taken as it was read.
         }
     }
     close(log);
+    if (record >= 0) close(record);
     if (!damaged) return;
     // SQLite goes on from the file and what it can read of the log, and the next commits overwrite the log: a copy of
     // both keeps what it drops.

@@ -81,7 +81,8 @@ private:
     bool Note(int folded, int systemError);
     // The first name of the kind that neither a file nor its logs have.
     std::string FreeName(std::string_view leaf, std::string_view kind) const;
-    // A log that holds commits which SQLite will drop, past a damaged frame, is copied aside with its file.
+    // A log that SQLite reads short of what it held synced, for a damaged frame, is copied aside with its file. A
+    // frame that does not hold past the log's last sync is what a power cut leaves, and no damage.
     void KeepDamagedLogAside();
 
     FolderLock _lock;

@@ -9,9 +9,11 @@
 #include <fcntl.h>
 #include <fmt/core.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "engine/storage/power_cut.h"
+#include "platform/storage/write_ahead_log.h"
 
 namespace Platform::SqliteVfs {
 namespace {
@@ -67,14 +69,17 @@ struct File {
     // Its name, which SQLite keeps until it closes the file, for a descriptor of its own that a power cut follows.
     const char* name;
     int descriptor;
+    // A write-ahead log, with the record of how far it was synced, opened at its first sync.
+    bool log;
+    int record;
 };
 
 sqlite3_file* Real(sqlite3_file* file) {
     return reinterpret_cast<File*>(file)->real;
 }
 
-// The file's descriptor for the power cut, opened on its first change once a cut is followed; -1 for a file without
-// a name, which SQLite deletes as it closes it.
+// The file's descriptor of its own, for the power cut and for reading a log, opened on first use; -1 for a file
+// without a name, which SQLite deletes as it closes it.
 int Followed(sqlite3_file* file) {
     auto* wrapped = reinterpret_cast<File*>(file);
     if (wrapped->descriptor < 0 && wrapped->name != nullptr) {
@@ -85,6 +90,7 @@ int Followed(sqlite3_file* file) {
 
 int Close(sqlite3_file* file) {
     if (const int descriptor = reinterpret_cast<File*>(file)->descriptor; descriptor >= 0) close(descriptor);
+    if (const int record = reinterpret_cast<File*>(file)->record; record >= 0) close(record);
     return Real(file)->pMethods->xClose(Real(file));
 }
 
@@ -111,11 +117,60 @@ int Truncate(sqlite3_file* file, sqlite3_int64 size) {
     return truncate();
 }
 
+// Writes the record of how far the log was synced, and syncs it; a record that is not there only has the next start
+// take the log as synced no further than its header. A record made anew is made lasting in its folder as well.
+void NoteSynced(File& log, const WriteAheadLog::Reach& reach) {
+    const bool following = Engine::PowerCut::Following();
+    if (log.record < 0) {
+        const std::string name = WriteAheadLog::RecordOf(log.name);
+        struct stat facts{};
+        const mode_t mode = fstat(log.descriptor, &facts) == 0 ? facts.st_mode & 0777 : 0644;
+        log.record = open(name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+        if (log.record >= 0) {
+            const std::string folder = name.substr(0, name.rfind('/') + 1) + ".";
+            if (const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); descriptor >= 0) {
+                const auto sync = [&] { return fsync(descriptor); };
+                if (following) {
+                    Engine::PowerCut::SyncFolder(descriptor, sync);
+                } else {
+                    sync();
+                }
+                close(descriptor);
+            }
+        } else if (errno == EEXIST) {
+            log.record = open(name.c_str(), O_RDWR | O_CLOEXEC);
+        }
+        if (log.record < 0) return;
+    }
+    const std::string bytes = WriteAheadLog::Record(reach);
+    const auto write = [&] {
+        return pwrite(log.record, bytes.data(), bytes.size(), 0) == static_cast<ssize_t>(bytes.size()) ? 0 : -1;
+    };
+    const auto sync = [&] { return fdatasync(log.record); };
+    if (following) {
+        if (Engine::PowerCut::Write(log.record, 0, static_cast<int64_t>(bytes.size()), write) == 0) {
+            Engine::PowerCut::Sync(log.record, sync);
+        }
+    } else if (write() == 0) {
+        sync();
+    }
+}
+
 int Sync(sqlite3_file* file, int flags) {
     if (FaultKind kind{}; Failing(FaultStep::Write, kind)) return Failure(kind, SQLITE_IOERR_FSYNC);
     const auto sync = [&] { return Real(file)->pMethods->xSync(Real(file), flags); };
-    if (Engine::PowerCut::Following() && Followed(file) >= 0) return Engine::PowerCut::Sync(Followed(file), sync);
-    return sync();
+    auto* wrapped = reinterpret_cast<File*>(file);
+    // What the log holds before the sync is what the sync makes lasting; frames that come meanwhile are not.
+    WriteAheadLog::Reach reach;
+    if (wrapped->log && Followed(file) >= 0) reach = WriteAheadLog::Reached(Followed(file));
+    const int result =
+        Engine::PowerCut::Following() && Followed(file) >= 0 ? Engine::PowerCut::Sync(Followed(file), sync) : sync();
+    // A log synced with no frames since its header needs no record: that much is always synced.
+    if (result == SQLITE_OK && !reach.header.empty() &&
+        reach.committedEnd > static_cast<int64_t>(reach.header.size())) {
+        NoteSynced(*wrapped, reach);
+    }
+    return result;
 }
 
 int FileSize(sqlite3_file* file, sqlite3_int64* size) {
@@ -198,6 +253,8 @@ int Open(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flags, int
     wrapped->real = reinterpret_cast<sqlite3_file*>(wrapped + 1);
     wrapped->name = name;
     wrapped->descriptor = -1;
+    wrapped->log = (flags & SQLITE_OPEN_WAL) != 0;
+    wrapped->record = -1;
     if (FaultKind kind{}; (flags & SQLITE_OPEN_MAIN_DB) != 0 && Failing(FaultStep::Open, kind)) {
         if (kind != FaultKind::ReadOnly) {
             Failure(kind, SQLITE_CANTOPEN);
@@ -212,6 +269,8 @@ int Open(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flags, int
 }
 
 int Delete(sqlite3_vfs*, const char* name, int syncFolder) {
+    // A log's record goes with it; one left behind would name a log that is no longer there, which no start reads.
+    if (std::string_view(name).ends_with("-wal")) unlink(WriteAheadLog::RecordOf(name).c_str());
     return System()->xDelete(System(), name, syncFolder);
 }
 

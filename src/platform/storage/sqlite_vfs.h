@@ -1,8 +1,10 @@
-// The file layer that the preference store opens its database through: the system's own, with three additions.
+// The file layer that the preference store opens its database through: the system's own, with four additions.
 // It takes a file named through the data folder's descriptor (/proc/self/fd/N/NAME) as it is, so that a folder whose
-// path is longer than SQLite's limit still opens. It can be told to fail, as a full or damaged disk would, so that
-// tests and soak runs can try the store's faults under the real database. And while Engine::PowerCut follows the
-// files, it hands that each write, truncation and sync, so that a power cut leaves the files as a disk would.
+// path is longer than SQLite's limit still opens. It keeps, beside each write-ahead log, a record of how far its last
+// sync reached (WriteAheadLog), so that a start can tell what a power cut may have left unwritten from damage. It can
+// be told to fail, as a full or damaged disk would, so that tests and soak runs can try the store's faults under the
+// real database. And while Engine::PowerCut follows the files, it hands that each write, truncation and sync, so that
+// a power cut leaves the files as a disk would.
 #pragma once
 
 #include <optional>

@@ -53,9 +53,10 @@ protected:
 };
 
 // A file written whole and synced, then changed twice in place and at its end without a sync. Whatever the seed, the
-// cut leaves the synced bytes wherever nothing was written since, and of the writes since, only a first part in their
-// order, up to garbage within one sector of one of them.
-TEST_F(PowerCutTest, WhatWasNotSyncedIsDroppedOrTornAtOneSector) {
+// cut leaves the synced bytes wherever nothing was written since, and of the writes since: none; or a first part in
+// their order, up to garbage within one sector of one of them; or any of the pages they wrote, each whole, in any
+// order, with zeros past the synced end where a page before the last one that arrived did not.
+TEST_F(PowerCutTest, WhatWasNotSyncedIsDroppedTornOrScattered) {
     const std::string synced(4000, 'a');
     std::string last = synced;
     last.replace(1000, 1500, std::string(1500, 'b'));
@@ -65,7 +66,9 @@ TEST_F(PowerCutTest, WhatWasNotSyncedIsDroppedOrTornAtOneSector) {
     } writes[] = {{1000, 2500}, {4000, 6000}};
     int dropped = 0;
     int torn = 0;
-    for (uint64_t seed = 1; seed <= 12; ++seed) {
+    // By the pages that arrived: none, the first, the second, both.
+    int scattered[4] = {};
+    for (uint64_t seed = 1; seed <= 40; ++seed) {
         SCOPED_TRACE(seed);
         const std::string said = InChild([&] {
             PowerCut::Follow(seed);
@@ -79,6 +82,16 @@ TEST_F(PowerCutTest, WhatWasNotSyncedIsDroppedOrTornAtOneSector) {
         const std::string left = Files::Read(folder / "file").value_or("");
         ASSERT_GE(left.size(), synced.size());
         ASSERT_LE(left.size(), last.size());
+        if (said.find("out of order") != std::string::npos) {
+            const bool first = left.substr(0, 4096) == last.substr(0, 4096);
+            const bool second = left.size() == last.size() && left.substr(4096) == last.substr(4096);
+            EXPECT_TRUE(first || left.substr(0, 4000) == synced) << said;
+            EXPECT_TRUE(second || left.size() <= 4096) << said;
+            if (second && !first) EXPECT_EQ(left.substr(4000, 96), std::string(96, '\0'));
+            if (!second) EXPECT_EQ(left.size(), first ? 4096u : synced.size());
+            ++scattered[(first ? 1 : 0) + (second ? 2 : 0)];
+            continue;
+        }
         if (left == synced) {
             ++dropped;
             continue;
@@ -104,6 +117,8 @@ TEST_F(PowerCutTest, WhatWasNotSyncedIsDroppedOrTornAtOneSector) {
     }
     EXPECT_GT(dropped, 0);
     EXPECT_GT(torn, 0);
+    for (const int count : scattered)
+        EXPECT_GT(count, 0);
 }
 
 // A file cut short, or made longer, since its last sync has its synced length and bytes back.

@@ -1,4 +1,5 @@
 #include <functional>
+#include <vector>
 
 #include "canvas_fixture.h"
 #include "engine/render/renderer.h"
@@ -116,6 +117,49 @@ TEST_F(CanvasTest, AShineCostsDrawCallsOnlyWhileItSweeps) {
     EXPECT_GT(Renderer::BuildFrame(), 1);
     RunSeconds(shine.duration);
     EXPECT_EQ(Renderer::BuildFrame(), 1);
+}
+
+TEST_F(CanvasTest, AShineOnANodeOfItsOwnSweepsOverAnotherNodesGraphicWhereThatIs) {
+    Node& card = Box(root, "Card", {300, 100}, {-200, 300});
+    card.SetLocalScale(1.5f);
+    Node& beside = root.AddChild("Shine");
+    auto& shine = beside.Add<ShineEffect>();
+    shine.wrapMode = ShineEffect::WrapMode::Once;
+    shine.shape = *card.Get<Image>();
+    // Drawn after the shine, where its own node is.
+    Box(beside, "Child", Vec2(10));
+    // Each batch's quads' bounds.
+    std::vector<Rect> batches;
+    Renderer::SetOverlay([&](DrawList& list) {
+        batches.clear();
+        for (const DrawBatch& batch : list.Batches()) {
+            Rect& bounds = batches.emplace_back();
+            for (uint32_t quad = batch.firstQuad; quad < batch.firstQuad + batch.quadCount; ++quad) {
+                bounds = bounds.Union(BoundsOf(list.Vertices().subspan(quad * 4, 4)));
+            }
+        }
+    });
+    const auto corners = card.WorldCorners();
+    const Rect cardRect = Rect::FromMinMax(Vec2(corners[0]), Vec2(corners[2]));
+    RunSeconds(shine.duration / 2);
+    // The card, its shape as a mask, the band and the child.
+    ASSERT_EQ(Renderer::BuildFrame(), 4);
+    const Rect mask = batches[1];
+    const Rect band = batches[2];
+    EXPECT_LT(glm::distance(mask.Min(), cardRect.Min()) + glm::distance(mask.Max(), cardRect.Max()), 0.01f);
+    // The band runs from the card's foot to its top, with its middle over the card.
+    EXPECT_NEAR(band.y, cardRect.y, 0.01f);
+    EXPECT_NEAR(band.Max().y, cardRect.Max().y, 0.01f);
+    EXPECT_TRUE(cardRect.Contains(band.Center()));
+    EXPECT_LT(glm::distance(batches[3].Center(), Vec2(beside.Position())), 0.01f);
+
+    card.SetActive(false);
+    EXPECT_EQ(Renderer::BuildFrame(), 1);
+    card.SetActive(true);
+    EXPECT_GT(Renderer::BuildFrame(), 1);
+    RunSeconds(shine.duration);
+    EXPECT_EQ(Renderer::BuildFrame(), 1);
+    Renderer::SetOverlay(nullptr);
 }
 
 TEST_F(CanvasTest, AnOpaqueBackdropOverTheScreenLeavesOutWhatLiesBelowItUnlessItCanBeSeenThrough) {

@@ -23,6 +23,7 @@
 #include "game/home/chests/popup_reward_chest.h"
 #include "game/home/chests/popup_tween_reward.h"
 #include "game/home/fx/tween_fx_manager.h"
+#include "game/home/fx/tween_fx_move_item.h"
 #include "game/home/home_ui_root.h"
 #include "game/home/main/daily_reward_button.h"
 #include "game/home/main/level_chest_button.h"
@@ -366,6 +367,55 @@ TEST_F(HomeScreen, TheChestButtonsCountFromBeforeTheLevelAndTheFlyInAddsIt) {
     ASSERT_TRUE(PlayUntil(Idle));
     EXPECT_EQ(label(*page.BtnLevelChest()), "3/5");
     EXPECT_EQ(label(*page.BtnStarChest()), "40/250");
+}
+
+// The menu takes no taps while the rewards of the level fly to their counters, and takes them again as the last lands.
+TEST_F(HomeScreen, TheMenuTakesTapsAgainAsTheLastRewardOfTheLevelLands) {
+    LaunchAt(9, [] {
+        Local().RewardModel().Data().levelChestsClaimed = {5};
+        Local().RewardModel().Data().piggy.value = 800;
+        Player().currentStars = 40;
+        DataManager::Transitioned().HasWonLastLevel = true;
+        DataManager::Transitioned().CoinsEarnedInLastPlaySession = 20;
+        DataManager::Transitioned().StarsEarnedInLastPlaySession = 13;
+        DataManager::Transitioned().PiggyCoinsEarnedInLastLevel = 100;
+    });
+    ASSERT_TRUE(PlayUntil([] { return HasRoot() && !Root().MainMenuGroup()->BlocksRaycasts(); }));
+    int framesFlying = 0, framesSince = 0;
+    ASSERT_TRUE(PlayUntil([&] {
+        const auto movers = Fx().GetNode().GetAllInChildren<TweenFXMoveItem>();
+        const bool flying = std::ranges::any_of(movers, [](auto* mover) { return mover->GetNode().IsActive(); });
+        framesFlying += flying;
+        framesSince = flying ? 0 : framesSince + 1;
+        EXPECT_FALSE(flying && Root().MainMenuGroup()->BlocksRaycasts());
+        return Root().MainMenuGroup()->BlocksRaycasts();
+    }));
+    EXPECT_GT(framesFlying, 60);
+    EXPECT_LE(framesSince, 3);
+}
+
+// A claim lifts a copy of the chest off its button, which rests on the button's picture before it flies: the tag that
+// says the chest is due stays in sight beside it.
+TEST_F(HomeScreen, AChestThatFellDueShowsItsTagClearOfTheChestThatTheClaimLiftsOff) {
+    LaunchAt(6, [] { DataManager::Transitioned().HasWonLastLevel = true; });
+    const TweenFXMoveItem* lifted = nullptr;
+    ASSERT_TRUE(PlayUntil([&lifted] {
+        if (!HasRoot()) return false;
+        const Engine::Sprite chest = Root().PageMain()->BtnLevelChest()->m_Icon->GetSprite();
+        for (const TweenFXMoveItem* mover : Fx().GetNode().GetAllInChildren<TweenFXMoveItem>()) {
+            const Engine::Image* picture = mover->GetNode().GetInChildren<Engine::Image>();
+            if (picture != nullptr && picture->GetSprite() == chest &&
+                mover->CurState() == TweenFXMoveItem::State::Move)
+                lifted = mover;
+        }
+        return lifted != nullptr;
+    }));
+    const LevelChestButton& button = *Root().PageMain()->BtnLevelChest();
+    Engine::Layout::Update();
+    ASSERT_TRUE(button.m_readyGroup->IsActiveInHierarchy());
+    const Engine::Rect copy = BoundsOf(lifted->GetNode().GetInChildren<Engine::Image>()->GetNode());
+    EXPECT_TRUE(copy.Overlaps(BoundsOf(button.m_Icon->GetNode())));
+    EXPECT_FALSE(copy.Overlaps(BoundsOf(*button.m_readyGroup)));
 }
 
 // Home opens on a chest that is due, and claims it while the bar is still filling up to it.

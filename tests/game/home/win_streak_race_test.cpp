@@ -1,7 +1,9 @@
 #include <algorithm>
 #include <set>
 
+#include "engine/render/renderer.h"
 #include "engine/ui/label.h"
+#include "engine/ui/picture_cache.h"
 #include "game/config/ab_test_manager.h"
 #include "game/home/win_streak/panel_win_streak_race.h"
 #include "game/home/win_streak/popup_win_streak_race_ready.h"
@@ -10,6 +12,7 @@
 #include "game/home/win_streak/sink_avatar.h"
 #include "game/liveops/competition/competition_data.h"
 #include "game/liveops/competition/competition_model.h"
+#include "support/find_named.h"
 #include "support/panel_screen.h"
 #include "support/saved_game.h"
 #include "support/screenshot.h"
@@ -72,6 +75,30 @@ TEST_F(WinStreakBoard, ChoosesTheSameOpponentsForARaceAndEveryScoreBeforeASecond
 
     Close(board);
     EXPECT_EQ(ShowBoard().SelectedRecords(), first);
+}
+
+// The lava under all of the board repaints the screen with all that lies over it at each of its moves: at rest it moves
+// five times a second, and the header's and the status's many layers are each shown as one picture.
+TEST_F(WinStreakBoard, AtRestTheLavaRepaintsTheScreenFiveTimesASecondUnderPicturedHeaderAndStatus) {
+    PanelWinStreakRace& board = ShowBoard();
+    for (int frame = 0; frame < 60; ++frame) {
+        ShowFrame();
+        Engine::Renderer::Shown();
+    }
+    int repaints = 0;
+    for (int frame = 0; frame < 120; ++frame) {
+        ShowFrame();
+        if (!Engine::Renderer::Shown().IsEmpty()) ++repaints;
+    }
+    EXPECT_GE(repaints, 9);
+    EXPECT_LE(repaints, 11);
+    for (const char* name : {"Header", "Status"}) {
+        const Engine::Node* node = FindNamed(board.GetNode(), name);
+        ASSERT_NE(node, nullptr) << name;
+        const auto* picture = node->Get<Engine::PictureCache>();
+        ASSERT_NE(picture, nullptr) << name;
+        EXPECT_TRUE(picture->WasPictured()) << name;
+    }
 }
 
 TEST_F(WinStreakBoard, ALostRunSinksThePlayerAndClosesTheRace) {

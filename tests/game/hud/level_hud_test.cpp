@@ -29,6 +29,8 @@
 #include "game/level/tutorial/tutorial_hand.h"
 #include "game/level/tutorial/tutorial_manager.h"
 #include "game/liveops/rewards/reward_model.h"
+#include "game/shell/loading/initializer_loading_panel.h"
+#include "game/shell/loading/master_ui_root.h"
 #include "services/registry.h"
 #include "services/store_page_service.h"
 #include "support/find_named.h"
@@ -376,6 +378,33 @@ TEST_F(LevelHud, EveryStartOfItsLevelPresentsTheBoosterAndTopsItUp) {
         ASSERT_TRUE(PlayUntil([] { return !IsLocked("TrayButton") && GameDirector::HasAllowLevelInteraction; }, 4));
     }
 }
+
+// The curtain opens after a time of its own, which long frames can run down before the next level has finished
+// starting: from the first frame in which its iris lets the new level show, the header names that level.
+class NextLevelThroughTheCurtain : public LevelHud, public testing::WithParamInterface<double> {};
+
+TEST_P(NextLevelThroughTheCurtain, ShowsTheNewLevelUnderItsOwnNumber) {
+    const double frame = GetParam();
+    Begin(2);
+    const Engine::Node& iris = *FindNamed(MasterUIRoot::Instance()->Curtain().GetNode(), "Cutout");
+    Local().SetCurrentLevel(3);
+    Request(GameActionType::LevelNext);
+    ASSERT_TRUE(PlayUntil([&] { return iris.LocalScale().x == 0; }));
+    std::set<std::string> headers;
+    ASSERT_TRUE(PlayUntil(
+        [&] {
+            Play(frame, frame);
+            if (iris.LocalScale().x > 0) headers.insert(LabelText(Screen(), "LevelPlate"));
+            return !IsCurtainShown();
+        },
+        10));
+    EXPECT_THAT(headers, ElementsAre("Lv. 3"));
+}
+
+INSTANTIATE_TEST_SUITE_P(FrameLengths, NextLevelThroughTheCurtain, testing::Values(1.0 / 60, 0.25),
+                         [](const testing::TestParamInfo<double>& info) {
+                             return Engine::Format("Frame{0}ms", int(info.param * 1000));
+                         });
 
 // In auto-play these popups close themselves after 2 s; closed sooner by hand, they must leave the next panel alone.
 template <class Panel>

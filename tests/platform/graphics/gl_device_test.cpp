@@ -207,6 +207,64 @@ TEST(GlDeviceWideTest, WhatIsKeptBelowAChangeFollowsChangesFarBelowItAndGoesWith
     Renderer::SetDrawWhole(false);
 }
 
+TEST(GlDeviceWideTest, AMaskThatComesOrGoesIsPaintedWhereItIsAndNoWhereElse) {
+    // A band of light in a mask that comes, moves and goes over a square, under a see-through square, before two masks
+    // that are always there, whose stencil bits it changes; and a square that goes from one of those to the other.
+    GlWindow window{{.size = {400, 400}, .offscreen = true}};
+    Screen::SetWindowSize(window.PixelSize());
+    struct Step {
+        bool shine;
+        float band;
+        bool inFirst;
+    };
+    const std::vector<Step> steps{{false, 0, true}, {true, 0, true},   {true, 40, true},  {false, 0, true},
+                                  {true, 20, true}, {true, 20, false}, {false, 0, false}, {false, 0, true}};
+    const auto masked = [](DrawList& list, Rect shape, auto content) {
+        list.BeginMask();
+        list.AddSprite(Sprite::White(), shape);
+        list.EndMask();
+        content();
+        list.PopMask();
+    };
+    const auto show = [&](Step step) {
+        Renderer::SetOverlay([step, masked](DrawList& list) {
+            list.AddSprite(Sprite::White(), {0, 0, 400, 400}, {.tint = Color::Blue()});
+            list.AddSprite(Sprite::White(), {40, 40, 120, 60}, {.tint = Color::Green()});
+            if (step.shine) {
+                masked(list, {40, 40, 120, 60}, [&] {
+                    list.AddSprite(Sprite::White(), {20 + step.band, 30, 30, 80},
+                                   {.tint = Color::White().WithAlpha(0.5f), .additive = true});
+                });
+            }
+            list.AddSprite(Sprite::White(), {60, 50, 30, 30}, {.tint = Color::Red().WithAlpha(0.4f)});
+            const Rect square{250, 240, 60, 20};
+            masked(list, {250, 250, 80, 80}, [&] {
+                list.AddSprite(Sprite::White(), {240, 260, 60, 20}, {.tint = Color::Red()});
+                if (step.inFirst) list.AddSprite(Sprite::White(), square, {.tint = Color::White()});
+            });
+            masked(list, {220, 220, 40, 40}, [&] {
+                if (!step.inFirst) list.AddSprite(Sprite::White(), square, {.tint = Color::White()});
+            });
+        });
+        Renderer::BuildFrame();
+        Renderer::Submit(window.Device());
+        return window.Device().ReadSurface();
+    };
+    std::vector<Bitmap> painted;
+    for (size_t i = 0; i < steps.size(); ++i) {
+        SCOPED_TRACE(i);
+        painted.push_back(show(steps[i]));
+        // Not painted whole, which would have left the surface to be painted whole again.
+        if (i > 0) EXPECT_EQ(window.Device().SurfaceAge(), 1);
+    }
+    Renderer::SetDrawWhole(true);
+    for (size_t i = 0; i < steps.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(painted[i].pixels, show(steps[i]).pixels);
+    }
+    Renderer::SetDrawWhole(false);
+}
+
 TEST(GlDeviceWideTest, RectanglesThatOverlapArePaintedOnceWhereTheyCross) {
     // Two see-through bars that cross, one over the other, both changing: the two rectangles to paint overlap where
     // they cross, and each is put back from what lies below it there, or painted from nothing where the patch below

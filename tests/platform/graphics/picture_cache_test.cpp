@@ -122,36 +122,72 @@ TEST_F(PicturedPlayButton, OneThatWasPartlyOffTheScreenIsShownWholeOnceItIsOnIt)
     }
 }
 
-TEST_F(PicturedPlayButton, OnceItHasHeldStillEachPoseOfAPulseIsShownAsPaintedInIt) {
-    Node& play = PlayButton();
-    Game::Kit::Pulse(play, 0.03f, 1.6f);
-    const PictureCache& cache = *play.Get<PictureCache>();
-    // Settled, and two beats for each of its poses to come back and be painted.
-    for (int frame = 0; frame < 120 + 2 * 96 + 4; ++frame) {
-        Testing::RunFrames();
-        Frame();
-    }
-    const size_t pictures = cache.PictureCount();
-    const int64_t painted = cache.PaintCount();
-    // Over the next beat every frame shows a picture painted in its pose, at most one for each scale that the beat
-    // takes, and none is painted again.
-    std::vector<float> scales;
-    for (int frame = 0; frame < 96; ++frame) {
-        SCOPED_TRACE(frame);
-        Testing::RunFrames();
-        Frame();
-        EXPECT_TRUE(cache.WasShownAsPainted());
-        if (std::ranges::find(scales, play.LocalScale().x) == scales.end()) scales.push_back(play.LocalScale().x);
-        if (frame % 8 == 0) {
-            Renderer::SetDrawWhole(true);
-            const Bitmap pictured = window.Device().ReadSurface();
-            EXPECT_LE(LargestDifference(pictured, Frame()), 1);
-            Renderer::SetDrawWhole(false);
+TEST_F(PicturedPlayButton, OnceItHasHeldStillEachPoseOfAMotionOnItOrAboveItIsShownAsPaintedInIt) {
+    enum class Motion { kPulse, kPulseAbove, kBobAbove };
+    for (const Motion motion : {Motion::kPulse, Motion::kPulseAbove, Motion::kBobAbove}) {
+        SCOPED_TRACE(int(motion));
+        // Above it: a node that stands where the button does and holds it.
+        Node& holder = Game::Kit::Box(screen.GetNode(), "Holder", {600, 184});
+        Node& play = PlayButton();
+        play.SetParent(&holder, Keep::Local);
+        Node& moved = motion == Motion::kPulse ? play : holder;
+        if (motion == Motion::kBobAbove) {
+            Game::Kit::Bob(moved, 8, 1.6f);
+        } else {
+            Game::Kit::Pulse(moved, 0.03f, 1.6f);
         }
+        const PictureCache& cache = *play.Get<PictureCache>();
+        // Settled, and two beats for each of its poses to come back and be painted.
+        for (int frame = 0; frame < 120 + 2 * 96 + 4; ++frame) {
+            Testing::RunFrames();
+            Frame();
+        }
+        const size_t pictures = cache.PictureCount();
+        const int64_t painted = cache.PaintCount();
+        // Over the next beat every frame shows a picture painted in its pose, at most one for each pose that the beat
+        // takes, and none is painted again.
+        std::vector<Mat4> poses;
+        for (int frame = 0; frame < 96; ++frame) {
+            SCOPED_TRACE(frame);
+            Testing::RunFrames();
+            Frame();
+            EXPECT_TRUE(cache.WasShownAsPainted());
+            if (std::ranges::find(poses, play.WorldMatrix()) == poses.end()) poses.push_back(play.WorldMatrix());
+            if (frame % 8 == 0) {
+                Renderer::SetDrawWhole(true);
+                const Bitmap pictured = window.Device().ReadSurface();
+                EXPECT_LE(LargestDifference(pictured, Frame()), 1);
+                Renderer::SetDrawWhole(false);
+            }
+        }
+        EXPECT_LE(pictures, poses.size());
+        EXPECT_EQ(cache.PictureCount(), pictures);
+        EXPECT_EQ(cache.PaintCount(), painted);
+        // Before it settled, the parent's pulse had it painted again only while it grew past the largest scale yet.
+        if (motion == Motion::kPulseAbove) EXPECT_LE(painted, int64_t(pictures) + 10);
+        holder.Destroy();
+        Testing::RunFrames();
     }
-    EXPECT_LE(pictures, scales.size());
-    EXPECT_EQ(cache.PictureCount(), pictures);
-    EXPECT_EQ(cache.PaintCount(), painted);
+}
+
+TEST_F(PicturedPlayButton, OneWhoseParentGrowsToRestIsShownAsPaintedAtRestAtOnce) {
+    // As a panel that pops in: the parent's scale eases from a half to its rest, one step a frame.
+    Node& holder = Game::Kit::Box(screen.GetNode(), "Holder", {600, 184});
+    Node& play = PlayButton();
+    play.SetParent(&holder, Keep::Local);
+    const PictureCache& cache = *play.Get<PictureCache>();
+    for (int frame = 0; frame <= 20; ++frame) {
+        const float left = 1 - float(frame) / 20;
+        holder.SetLocalScale(1 - 0.5f * left * left);
+        Testing::RunFrames();
+        Frame();
+    }
+    for (int frame = 0; frame < 4; ++frame) {
+        Testing::RunFrames();
+        Frame();
+    }
+    EXPECT_TRUE(cache.WasShownAsPainted());
+    EXPECT_LE(DifferenceFromWhole(), 1);
 }
 
 TEST_F(PicturedPlayButton, APoseARoundingAwayFromOnePaintedGetsAPictureOfItsOwn) {

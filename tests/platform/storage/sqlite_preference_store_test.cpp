@@ -94,15 +94,23 @@ void Overwrite(const fs::path& file, int64_t offset, const std::string& bytes) {
 }
 
 // A run that commits saves 1 to SAVES, each a page of its own in the log, settling those up to SETTLED, and is then
-// killed, so that no close folds the log into the file.
-void KilledAfterSaves(const fs::path& folder, int saves, int settled = 0) {
+// killed, so that no close folds the log into the file. With SYNCED, another program reads the file from the first
+// save on, so that the log is not folded in, and save SYNCED is confirmed: synced in the log with all before it.
+void KilledAfterSaves(const fs::path& folder, int saves, int settled = 0, int synced = 0) {
     const pid_t child = fork();
     if (child == 0) {
         SqlitePreferenceStore store(folder);
         store.Load();
+        std::optional<Raw> reader;
         for (int save = 1; save <= saves; ++save) {
             store.Commit({{"level", save}, {"Player", std::string(3000, static_cast<char>('a' + save % 26))}});
             if (save <= settled) store.Settle(Engine::Durability::PowerCut);
+            if (synced > 0 && save == 1) {
+                reader.emplace(folder / "preferences.db");
+                reader->Run("BEGIN");
+                reader->Column("SELECT value FROM preferences");
+            }
+            if (save == synced) store.Settle(Engine::Durability::Confirmed);
         }
         std::raise(SIGKILL);
     }
@@ -140,11 +148,12 @@ TEST_F(SqlitePreferenceStoreTest, AKillKeepsWhatWasCommitted) {
 }
 
 // The store's file layer hands its writes to the power cut: whatever the cut leaves of the commits that were not
-// synced, the next start reads what was saved before them and perhaps some of them, and sets nothing aside.
+// synced (the later one's pages on the disk and not all of the earlier one's, too), the next start reads what was
+// saved before them and perhaps some of them, says nothing of damage and sets nothing aside.
 TEST_F(SqlitePreferenceStoreTest, APowerCutLeavesWhatWasSavedBeforeAndSetsNothingAside) {
     const std::vector<PreferenceValues> allowed = {
         {{"level", 3}}, {{"level", 3}, {"coins", 1}}, {{"level", 4}, {"coins", 2}, {"lives", 5}}};
-    for (uint64_t seed = 1; seed <= 6; ++seed) {
+    for (uint64_t seed = 1; seed <= 24; ++seed) {
         SCOPED_TRACE(seed);
         fs::remove_all(folder);
         fs::create_directories(folder);
@@ -156,7 +165,7 @@ TEST_F(SqlitePreferenceStoreTest, APowerCutLeavesWhatWasSavedBeforeAndSetsNothin
             Engine::PowerCut::Follow(seed);
             SqlitePreferenceStore store(folder);
             store.Load();
-            store.Commit({{"coins", 1}});
+            store.Commit({{"coins", 1}, {"Player", std::string(6000, 'p')}});
             store.Commit({{"level", 4}, {"coins", 2}, {"lives", 5}});
             Engine::PowerCut::Cut();
         }
@@ -164,7 +173,11 @@ TEST_F(SqlitePreferenceStoreTest, APowerCutLeavesWhatWasSavedBeforeAndSetsNothin
         ASSERT_EQ(waitpid(child, &status, 0), child);
         ASSERT_TRUE(WIFEXITED(status));
         EXPECT_THAT(Bytes(said), testing::HasSubstr("; preferences.db-wal: "));
-        EXPECT_THAT(allowed, testing::Contains(Restart()));
+        const Testing::LogCapture log;
+        PreferenceValues values = Restart();
+        values.erase("Player");
+        EXPECT_THAT(allowed, testing::Contains(values));
+        EXPECT_EQ(log.Count("damaged"), 0) << Bytes(said);
         EXPECT_EQ(SetAside(), std::vector<std::string>{});
     }
 }
@@ -365,6 +378,34 @@ TEST_F(SqlitePreferenceStoreTest, AKillWhileADamagedFileIsReplacedLosesNothing) 
             EXPECT_EQ(Bytes(folder / name), damaged);
         }
         EXPECT_EQ(Restart(), saved);
+    }
+}
+
+// Once a damaged file is mended, the mended one stays in its place over a power cut, whatever the cut does with what
+// was not synced: the next start reads it, and mends nothing again.
+TEST_F(SqlitePreferenceStoreTest, AMendedFileOutlastsAPowerCut) {
+    const PreferenceValues saved{{"coins", 3}, {"Player", "p"}};
+    SqlitePreferenceStore(folder).Commit({saved.begin(), saved.end()});
+    const std::string whole = Bytes(File());
+    const std::string damaged = whole.substr(0, whole.size() - std::stoi(Raw(File()).Column("PRAGMA page_size").at(0)));
+    for (uint64_t seed = 1; seed <= 8; ++seed) {
+        SCOPED_TRACE(seed);
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        std::ofstream(File(), std::ios::binary) << damaged;
+        const pid_t child = fork();
+        if (child == 0) {
+            dup2(open("/dev/null", O_WRONLY), STDERR_FILENO);
+            Engine::PowerCut::Follow(seed);
+            SqlitePreferenceStore store(folder);
+            if (store.Load() == saved) Engine::PowerCut::Cut();
+            std::_Exit(1);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        EXPECT_EQ(Restart(), saved);
+        EXPECT_EQ(SetAside(), std::vector<std::string>{"preferences.db.unreadable"});
     }
 }
 
@@ -594,43 +635,48 @@ TEST_F(SqlitePreferenceStoreTest, AnUnwritableFolderAtTheStartLoadsTheSaveAndRef
 namespace Platform {
 namespace {
 
-// A bad sector in the log: SQLite reads the log up to it and drops every commit after it, so that without a copy the
-// next commits overwrite the saves it held. A commit that a kill or a power cut cut short is dropped as well, but is
-// no damage: the save before it is whole.
-TEST_F(SqlitePreferenceStoreTest, ALogThatWouldDropCommitsIsKeptAsideAndTheRestLoads) {
+// A bad sector in what the log held synced: SQLite reads the log up to it and drops every commit after it, so that
+// without a copy the next commits overwrite the saves it held. Past the log's last sync, a frame that does not hold is
+// what a power cut leaves (its pages go to the disk in any order), and no damage, whatever follows it; so is a commit
+// cut short. Saves 1 to 16 of 24 are synced.
+TEST_F(SqlitePreferenceStoreTest, ALogThatWouldDropSyncedCommitsIsKeptAsideAndTheRestLoads) {
     const fs::path log = folder / "preferences.db-wal";
+    const auto harm = [&](double share) {
+        Overwrite(log, static_cast<int64_t>(static_cast<double>(fs::file_size(log)) * share), std::string(16, '\x5a'));
+    };
     struct Case {
         const char* harm;
         std::function<void()> apply;
         bool keptAside;
+        int32_t fromLevel, toLevel;
     };
     const Case cases[] = {
-        {"16 bytes a quarter in",
-         [&] { Overwrite(log, static_cast<int64_t>(fs::file_size(log) / 4), std::string(16, '\x5a')); }, true},
-        {"16 bytes half way",
-         [&] { Overwrite(log, static_cast<int64_t>(fs::file_size(log) / 2), std::string(16, '\x5a')); }, true},
+        {"16 bytes a quarter in", [&] { harm(0.25); }, true, 2, 8},
+        {"16 bytes half way", [&] { harm(0.5); }, true, 8, 14},
+        {"16 bytes past the sync, with commits after", [&] { harm(0.85); }, false, 18, 22},
         {"the last commit torn",
-         [&] { Overwrite(log, static_cast<int64_t>(fs::file_size(log)) - 2000, std::string(2000, '\0')); }, false},
-        {"the last commit cut short", [&] { fs::resize_file(log, fs::file_size(log) - 100); }, false},
+         [&] { Overwrite(log, static_cast<int64_t>(fs::file_size(log)) - 2000, std::string(2000, '\0')); }, false, 23,
+         23},
+        {"the last commit cut short", [&] { fs::resize_file(log, fs::file_size(log) - 100); }, false, 23, 23},
     };
     std::vector<std::string> keptAside;
     for (const Case& each : cases) {
         SCOPED_TRACE(each.harm);
         fs::remove(File());
-        KilledAfterSaves(folder, 24);
+        KilledAfterSaves(folder, 24, 0, 16);
         ASSERT_GT(fs::file_size(log), 90000u);
         each.apply();
         const std::string damaged = Bytes(log);
         const Testing::LogCapture capture;
         SqlitePreferenceStore store(folder);
         const int32_t level = LevelIn(store.Load());
+        EXPECT_GE(level, each.fromLevel);
+        EXPECT_LE(level, each.toLevel);
         if (!each.keptAside) {
-            EXPECT_EQ(level, 23);
             EXPECT_THAT(store.KeptAside(), testing::IsEmpty());
+            EXPECT_EQ(capture.Count("damaged"), 0);
             continue;
         }
-        EXPECT_GT(level, 1);
-        EXPECT_LT(level, 20);
         const std::string name = keptAside.empty() ? "preferences.db.unreadable" : "preferences.db.unreadable-2";
         keptAside.push_back(name);
         EXPECT_EQ(store.KeptAside(), std::vector<std::string>{name});
@@ -650,7 +696,7 @@ TEST_F(SqlitePreferenceStoreTest, ADamagedLogThatCannotBeKeptAsideStopsTheStart)
     const std::unique_ptr<const char, void (*)(const char*)> unmount(
         folder.c_str(), [](const char* path) { umount2(path, MNT_DETACH); });
     const fs::path log = folder / "preferences.db-wal";
-    KilledAfterSaves(folder, 24);
+    KilledAfterSaves(folder, 24, 0, 16);
     Overwrite(log, static_cast<int64_t>(fs::file_size(log) / 4), std::string(16, '\x5a'));
     const std::string damaged = Bytes(log);
     {
@@ -828,9 +874,10 @@ TEST_F(SqlitePreferenceStoreTest, AFileHarmedInPlayIsGivenEveryValueAgain) {
     const auto harms = std::to_array<std::pair<const char*, std::function<void()>>>({
         {"a kept value's bytes changed",
          [&] {
-             const int64_t at = static_cast<int64_t>(Bytes(File()).find(kept));
+             // Overflow pages split the value: a page's share of it is found.
+             const int64_t at = static_cast<int64_t>(Bytes(File()).find(kept.substr(0, 4000)));
              ASSERT_GE(at, 0);
-             Overwrite(File(), at + 10000, std::string(16, 'x'));
+             Overwrite(File(), at + 1000, std::string(16, 'x'));
          }},
         {"the file cut short", [&] { fs::resize_file(File(), fs::file_size(File()) / 3); }},
     });

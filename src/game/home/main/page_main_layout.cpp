@@ -114,10 +114,10 @@ Button& BuildChest(Node& column, std::string name, Kit::Art icon, Kit::Hue hue) 
     auto& bar = Kit::Pin(Kit::ProgressBar(parts.foot, "Progress", {.hue = hue, .size = {200, 58}}), At::kCenter);
     button.m_progressBar = bar;
     button.m_txtLabel = bar.txtValue;
-    button.m_waitingGroup = Kit::Box(parts.foot, "Waiting");
-    // Low on the disc, but clear of the bar under it.
-    button.m_readyGroup =
-        Kit::Hidden(Kit::Pin(Kit::Tag(parts.icon.GetNode(), "Ready", "Open!", 120), At::kBottom, {0, 10}).node);
+    // A due chest's tag takes the bar's place under the disc: on the disc it would hide under the chest that a claim
+    // lifts off the button, which rests on the chest's picture before it flies.
+    button.m_waitingGroup = bar.GetNode();
+    button.m_readyGroup = Kit::Hidden(*FootTag(parts.foot, "Ready", "Open!").GetNode().Parent());
     return button;
 }
 

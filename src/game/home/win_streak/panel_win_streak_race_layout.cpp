@@ -1,4 +1,5 @@
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/picture_cache.h"
 #include "engine/ui/rect_clip.h"
 #include "framework/ui/buttons/just_button.h"
 #include "game/home/effects/move_ui_background.h"
@@ -98,9 +99,10 @@ PanelWinStreakRace& PanelWinStreakRace::Build(Node& root) {
     drift.background = lava.GetNode();
     drift.moveSpeed = 12;
     drift.moveRange = 60;
-    // It covers the screen, which each of its moves repaints: it moves on when it has gone about a pixel, at a rate
-    // that divides the kit's, so that other motions on the board pose in the same frames as its own.
-    drift.poses = 10;
+    // It covers the screen, which each of its moves repaints with all that lies over it: it moves on five times a
+    // second, a couple of pixels at a time, a rate that divides the kit's, so that other motions on the board pose in
+    // the same frames as its own.
+    drift.poses = 5;
     Node& safeArea = Kit::SafeArea(root);
 
     Node& board =
@@ -109,6 +111,9 @@ PanelWinStreakRace& PanelWinStreakRace::Build(Node& root) {
     panel.BuildHeader(safeArea);
 
     Node& status = Kit::Dock(Kit::Box(safeArea, "Status", {1000, 180}), At::kBottom, {0, 40});
+    // The header and the status are many layers of plates and outlined text that stand still over the moving lava:
+    // each is painted once into a picture and shown as one layer at each of the lava's moves.
+    status.Add<Engine::PictureCache>();
     panel.m_goOn = Kit::Fill(Kit::Column(status, "GoOn", {.gap = 4}));
     Kit::Text(*panel.m_goOn, "Title", "Keep the streak alive!", Kit::Type::kHeading, 960);
     Kit::Text(*panel.m_goOn, "Hint", "Win 7 levels in a row to share the treasure", Kit::Type::Outlined(40), 960);
@@ -122,6 +127,9 @@ PanelWinStreakRace& PanelWinStreakRace::Build(Node& root) {
 
 void PanelWinStreakRace::BuildHeader(Node& safeArea) {
     Node& header = Kit::Dock(Kit::Box(safeArea, "Header", {1080, 400}), At::kTop);
+    // One picture over the moving lava, as the status is; in the race's last hour its timer has it painted again each
+    // second.
+    header.Add<Engine::PictureCache>();
     Kit::Pin(Kit::TitlePlate(header, "Title", "Lava Quest", Kit::Hue::Red, {640, 160}), At::kTop, {0, -90});
     btnBack = Kit::Pin(Kit::CloseButton(header), At::kTopRight, {-80, -90});
     m_popupWinStreakRaceInfo = Quendel::PanelTemplate<PopupIntroduction>(

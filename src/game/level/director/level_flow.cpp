@@ -202,6 +202,7 @@ Task<> GameDirector::RunLoadLevelAsync() {
         DisposeManagers();
         co_await NextFrame();
         ReinitializeManagersByLevelLoad();
+        _eventDispatcher.LevelReloaded.Raise();
         co_await NextFrame();
         StartLevel();
     } catch (const std::exception&) {
