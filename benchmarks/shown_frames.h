@@ -44,12 +44,17 @@ inline std::vector<Engine::Rect> PicturedAreas() {
     for (const Engine::PictureCache* cache : Engine::Scenes::FindAll<Engine::PictureCache>()) {
         if (!cache->IsEnabled() || !cache->WasPictured()) continue;
         Engine::Vec2 min{INFINITY}, max{-INFINITY};
+        const auto add = [&](Engine::Vec2 world) {
+            const Engine::Vec2 pixel = viewport.Min() + (world - view.Min()) * viewport.Size() / view.Size();
+            min = glm::min(min, Engine::Vec2(pixel.x, height - pixel.y));
+            max = glm::max(max, Engine::Vec2(pixel.x, height - pixel.y));
+        };
+        // What it drew, and the rectangles of its nodes, which a scene's sprites do not have.
+        add(cache->DrawnBounds().Min());
+        add(cache->DrawnBounds().Max());
         const auto take = [&](const auto& self, const Engine::Node& node) -> void {
             for (const Engine::Vec3& corner : node.WorldCorners()) {
-                const Engine::Vec2 pixel =
-                    viewport.Min() + (Engine::Vec2(corner) - view.Min()) * viewport.Size() / view.Size();
-                min = glm::min(min, Engine::Vec2(pixel.x, height - pixel.y));
-                max = glm::max(max, Engine::Vec2(pixel.x, height - pixel.y));
+                add(Engine::Vec2(corner));
             }
             for (const Engine::Node* child : node.Children()) {
                 if (child->IsActiveInHierarchy()) self(self, *child);

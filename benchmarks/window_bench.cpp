@@ -58,6 +58,7 @@
 #include "game/liveops/competition/competition_model.h"
 #include "moving_home.h"
 #include "platform/window/window_host.h"
+#include "processor_time.h"
 #include "shown_frames.h"
 
 namespace {
@@ -141,34 +142,14 @@ Engine::Task<> Watch() {
     std::raise(SIGTERM);
 }
 
-// The user and system time of every thread that the process has had.
-double ProcessorSeconds() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    const auto seconds = [](timeval time) { return double(time.tv_sec) + double(time.tv_usec) / 1e6; };
-    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
-}
+using Bench::ProcessorSeconds;
+using Bench::ProcessorSecondsOf;
 
 // The user and system time of the calling thread alone.
 double ThreadProcessorSeconds() {
     timespec time{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
     return double(time.tv_sec) + double(time.tv_nsec) / 1e9;
-}
-
-// The user and system time that another process has taken, from its line in /proc; 0 when it cannot be read.
-double ProcessorSecondsOf(int pid) {
-    std::ifstream file(fmt::format("/proc/{}/stat", pid));
-    std::string line;
-    std::getline(file, line);
-    // The name, in brackets, may hold spaces; the times are the 12th and 13th fields after it.
-    std::istringstream fields(line.substr(std::min(line.rfind(')') + 1, line.size())));
-    std::string field;
-    double ticks = 0;
-    for (int index = 0; index < 13 && fields >> field; ++index) {
-        if (index >= 11) ticks += std::stod(field);
-    }
-    return ticks / double(sysconf(_SC_CLK_TCK));
 }
 
 // True once the condition holds; false, with a line on the error stream, when it has not within a minute.

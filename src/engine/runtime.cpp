@@ -27,6 +27,7 @@ struct State {
     Object lifetime;
     Event<> suspending;
     double unsteppedTime = 0;
+    int64_t fixedSteps = 0;
     int targetFrameRate = 60;
     bool paused = false;
     bool quitting = false;
@@ -39,6 +40,7 @@ State& TheState() {
 void RunFixedSteps() {
     double& unstepped = TheState().unsteppedTime;
     for (unstepped += Time::Delta(); unstepped >= Time::kFixedDelta; unstepped -= Time::kFixedDelta) {
+        ++TheState().fixedSteps;
         Ticker::RunFixedUpdates();
         Tweens::FixedStep();
     }
@@ -129,6 +131,10 @@ Event<>& Suspending() {
 
 Object& Lifetime() {
     return TheState().lifetime;
+}
+
+int64_t FixedStepCount() {
+    return TheState().fixedSteps;
 }
 
 int TargetFrameRate() {

@@ -1,6 +1,7 @@
 // The frame loop and the life of the application. A host (the window, the playtest driver, a test) drives it.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 
 #include "engine/core/event.h"
@@ -33,6 +34,9 @@ void Reset();
 
 // The owner for flows and listeners that belong to no object and last as long as the game.
 Object& Lifetime();
+
+// How many fixed steps have run since the start: a clock for what poses at some of them only, all in the same ones.
+int64_t FixedStepCount();
 
 int TargetFrameRate();
 void SetTargetFrameRate(int framesPerSecond);

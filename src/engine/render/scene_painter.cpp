@@ -10,10 +10,29 @@
 #include "engine/render/sprite_shapes.h"
 #include "engine/scene/component_cast.h"
 #include "engine/scene/draw_order.h"
+#include "engine/scene/node.h"
 #include "engine/scene/scene.h"
 
 namespace Engine {
 namespace {
+
+GroupPicture* PictureOf(const Node& node) {
+    for (Component* component : node.Components()) {
+        if (!component->IsEnabled()) continue;
+        if (auto* picture = ComponentCast<GroupPicture>(component)) return picture;
+    }
+    return nullptr;
+}
+
+// Whether all that is drawn on and below the node sorts on that layer.
+bool AllOnLayer(const Node& node, SortingLayer layer) {
+    if (!node.IsActiveInHierarchy()) return true;
+    for (const Component* component : node.Components()) {
+        const auto* drawable = ComponentCast<Drawable>(component);
+        if (drawable != nullptr && component->IsEnabled() && drawable->Sorting().layer != layer) return false;
+    }
+    return std::ranges::all_of(node.Children(), [layer](const Node* child) { return AllOnLayer(*child, layer); });
+}
 
 bool IsUprightRectangle(const SpriteMask& mask) {
     const Mat4& world = mask.GetNode().WorldMatrix();
@@ -54,9 +73,11 @@ void ScenePainter::Collect(const Node& node, uint32_t scope) {
     for (const Component* component : node.Components()) {
         const auto* group = ComponentCast<SortingGroup>(component);
         if (group == nullptr || !group->IsEnabled()) continue;
+        GroupPicture* picture = PictureOf(node);
+        if (picture != nullptr && !AllOnLayer(node, group->Sorting().layer)) continue;
         const uint32_t outer = group->SortsAtRoot() ? 0 : scope;
         scope = uint32_t(_scopes.size());
-        _scopes.push_back({outer, group->Sorting()});
+        _scopes.push_back({.parent = outer, .key = group->Sorting(), .picture = picture});
         _items.push_back({outer, group->Sorting(), uint32_t(_items.size()), nullptr, scope});
     }
     for (Component* component : node.Components()) {
@@ -98,10 +119,29 @@ void ScenePainter::PaintScope(DrawList& list, uint32_t scope) {
         }
         if (item.drawable != nullptr) {
             PaintItem(list, item);
+        } else if (_scopes[item.innerScope].picture != nullptr) {
+            PaintPictured(list, item.innerScope);
         } else {
             PaintScope(list, item.innerScope);
         }
     }
+}
+
+// A picture is painted from a list of its own and shown outside every mask, with none left open in either list.
+void ScenePainter::PaintPictured(DrawList& list, uint32_t scope) {
+    CloseMasks(list);
+    const auto draw = [&](DrawList& into) {
+        PaintScope(into, scope);
+        CloseMasks(into);
+    };
+    if (!_scopes[scope].picture->Show(list, draw)) PaintScope(list, scope);
+}
+
+void ScenePainter::CloseMasks(DrawList& list) {
+    if (_openMasks.empty() && _openInteraction == MaskInteraction::None) return;
+    list.ResetState();
+    _openMasks.clear();
+    _openInteraction = MaskInteraction::None;
 }
 
 void ScenePainter::PaintItem(DrawList& list, const Item& item) {

@@ -9,6 +9,7 @@
 
 namespace Engine {
 
+class GroupPicture;
 class SpriteMask;
 
 class ScenePainter {
@@ -29,6 +30,8 @@ private:
         SortKey key;
         uint32_t firstItem = 0;
         uint32_t itemCount = 0;
+        // What shows a group's scope as one picture, if anything does.
+        GroupPicture* picture = nullptr;
     };
     struct ScopedMask {
         const SpriteMask* mask = nullptr;
@@ -38,6 +41,8 @@ private:
     void Collect(const Node& node, uint32_t scope);
     void Sort();
     void PaintScope(DrawList& list, uint32_t scope);
+    void PaintPictured(DrawList& list, uint32_t scope);
+    void CloseMasks(DrawList& list);
     void PaintItem(DrawList& list, const Item& item);
 
     bool Reaches(const ScopedMask& mask, const Item& item) const;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <span>
 #include <vector>
 
@@ -16,6 +17,8 @@ namespace Engine {
 class Underlay {
 public:
     static constexpr size_t kMostPieces = 8;
+    // How many frames a piece that no change has used since is kept for one that lies deeper.
+    static constexpr uint64_t kUsesToStale = 60;
 
     struct Plan {
         // To be painted into the copy before the frame is painted.
@@ -37,11 +40,18 @@ public:
     Plan Use(const Region& paint, std::span<const QuadEdit> edits, std::span<const DrawBatch> batches,
              size_t sameLeading, glm::ivec2 surfaceSize);
 
-    std::span<const BelowPiece> Pieces() const { return _pieces; }
+    std::vector<BelowPiece> Pieces() const;
 
 private:
+    struct Kept {
+        BelowPiece piece;
+        // The frame, counted in calls to Use, that last painted over it.
+        uint64_t usedAt = 0;
+    };
+
     // The most recently used first.
-    std::vector<BelowPiece> _pieces;
+    std::vector<Kept> _pieces;
+    uint64_t _uses = 0;
 };
 
 }  // namespace Engine

@@ -15,6 +15,9 @@ namespace {
 // How many draws what the subtree draws must hold still before it is painted into a picture, unless it changed in one
 // step from what had held still.
 constexpr int kDrawsToHold = 3;
+// For one that follows whole pixels, which poses as its node slides and never for what it holds: half a second, so
+// that a subtree with something in it that moves by itself, as a twinkle, is drawn as it is.
+constexpr int kDrawsToHoldSliding = 30;
 // How many more before the poses that it holds get pictures of their own: painting one costs about as much as drawing
 // the subtree as it is, so a subtree whose content changes every second or so is left with one picture.
 constexpr int kDrawsToSettle = 120;
@@ -78,13 +81,13 @@ bool PictureCache::Quads::IsLike(const DrawList& list, float scale) const {
            std::ranges::equal(vertices, list.Vertices(), AlikeCorners);
 }
 
-bool PictureCache::Pose::IsLike(const Pose& other, float across) const {
+bool PictureCache::Pose::IsLike(const Pose& other, float across, bool anyMove) const {
     // An axis that differs moves the far side of the picture by that share of its width.
     const float slack = kPositionSlack / std::max(across, 1.0f);
     const auto alike = [slack](Vec2 a, Vec2 b) { return glm::length(a - b) <= slack * glm::length(b); };
     const Vec2 shift = origin - other.origin;
     return alike(x, other.x) && alike(y, other.y) &&
-           glm::all(glm::lessThanEqual(glm::abs(shift - glm::round(shift)), Vec2(kPositionSlack)));
+           (anyMove || glm::all(glm::lessThanEqual(glm::abs(shift - glm::round(shift)), Vec2(kPositionSlack))));
 }
 
 Mat4 PictureCache::Pose::ToPixels() const {
@@ -125,6 +128,7 @@ bool PictureCache::Show(DrawList& list, const std::function<void(DrawList&)>& dr
     _posed.Begin(kEverywhere, list.PixelsPerWorldUnit());
     draw(_posed);
     _posed.ResetState();
+    _drawnBounds = BoundsOf(_posed.Vertices());
     if (_posed.Vertices().empty()) return true;
     const Frame frame{.surfaceSize = Screen::WindowSize(),
                       .viewport = Screen::Viewport(),
@@ -149,15 +153,16 @@ bool PictureCache::Show(DrawList& list, const std::function<void(DrawList&)>& dr
         draw(_fresh);
         _fresh.ResetState();
         if (_pictures.empty() || !_painted.IsLike(_fresh, pixelsPerUnit)) {
+            const int hold = _followsWholePixels ? kDrawsToHoldSliding : kDrawsToHold;
             if (!_last.IsLike(_fresh, pixelsPerUnit)) {
-                _steadyBefore = now - _changedAt >= kDrawsToHold;
+                _steadyBefore = now - _changedAt >= hold;
                 _last.Take(_fresh, pixelsPerUnit);
                 _takenAtParentScale = comparedAt;
                 _changedAt = now;
             }
             // A step after a while of holding still, as a label that ticks takes, is painted at once: drawing it as
             // it is for a few frames would cost more.
-            if (!_steadyBefore && now - _changedAt < kDrawsToHold) return false;
+            if (!_steadyBefore && now - _changedAt < hold) return false;
             FreePictures();
             if (!Paint(list, frame, pose)) return false;
             _painted = _last;
@@ -170,8 +175,8 @@ bool PictureCache::Show(DrawList& list, const std::function<void(DrawList&)>& dr
     _lastPose = pose;
     // A pose that holds for more than one draw, as those of the kit's motions do, is worth a picture of its own; one
     // that passes at once, as in a drag, is not. Nor is one tried again soon after the last could not be painted.
-    if (shown == _pictures.end() && now - _paintedAt >= kDrawsToSettle && _pictures.size() < kMostPoses &&
-        now - _refusedAt >= kDrawsToSettle && now - _poseHeldSince >= 1) {
+    if (shown == _pictures.end() && !_followsWholePixels && now - _paintedAt >= kDrawsToSettle &&
+        _pictures.size() < kMostPoses && now - _refusedAt >= kDrawsToSettle && now - _poseHeldSince >= 1) {
         if (Paint(list, frame, pose)) {
             shown = std::prev(_pictures.end());
         } else {
@@ -183,8 +188,9 @@ bool PictureCache::Show(DrawList& list, const std::function<void(DrawList&)>& dr
     // painted largest, which is then shown smaller where it can be.
     bool moved = false;
     if (!_shownAsPainted) {
-        shown = std::ranges::find_if(_pictures, [&pose](const Picture& picture) {
-            return pose.IsLike(picture.pose, std::max(picture.pixels.width, picture.pixels.height));
+        shown = std::ranges::find_if(_pictures, [&](const Picture& picture) {
+            return pose.IsLike(picture.pose, std::max(picture.pixels.width, picture.pixels.height),
+                               _followsWholePixels);
         });
         moved = shown != _pictures.end();
     }
@@ -212,21 +218,35 @@ bool PictureCache::Paint(const DrawList& list, const Frame& frame, const Pose& p
     // glyph's steep edge that lies on a pixel's centre comes out the same.
     // A clear pixel all round, and another outside it that is never sampled, keep its neighbours on the sheet out.
     const Rect bounds = BoundsOf(_posed.Vertices());
-    const Vec2 min = glm::floor((bounds.Min() - list.View().Min()) * list.PixelsPerWorldUnit()) - 2.0f;
-    const Vec2 max = glm::ceil((bounds.Max() - list.View().Min()) * list.PixelsPerWorldUnit()) + 2.0f;
+    Vec2 min = glm::floor((bounds.Min() - list.View().Min()) * list.PixelsPerWorldUnit()) - 2.0f;
+    Vec2 max = glm::ceil((bounds.Max() - list.View().Min()) * list.PixelsPerWorldUnit()) + 2.0f;
     const glm::ivec2 size = glm::ivec2(max - min);
     if (size.x > kLargestSide || size.y > kLargestSide || size.x * size.y > kLargestArea) return false;
     // What reaches out of the view is cut off where it is painted, as it is in the frame, and a picture of it would
     // show that cut once the node has moved in, as a page that slides in takes it: until all of it is in view, as its
-    // clear rim need not be, the subtree is drawn as it is.
-    if (glm::any(glm::lessThan(min + 2.0f, Vec2(0))) || glm::any(glm::greaterThan(max - 2.0f, frame.viewport.Size())))
-        return false;
+    // clear rim need not be, the subtree is drawn as it is. One that follows whole pixels is painted as if the view
+    // were moved by whole pixels to take all of it in, and shown from there moved back by them.
+    Vec2 shift(0);
+    const Vec2 room = frame.viewport.Size();
+    for (int axis = 0; axis < 2; ++axis) {
+        if (min[axis] + 2 < 0) shift[axis] = -(min[axis] + 2);
+        if (max[axis] - 2 > room[axis]) shift[axis] = room[axis] - (max[axis] - 2);
+    }
+    if (shift != Vec2(0) && !_followsWholePixels) return false;
+    min += shift;
+    max += shift;
+    if (glm::any(glm::lessThan(min + 2.0f, Vec2(0))) || glm::any(glm::greaterThan(max - 2.0f, room))) return false;
+    Frame painted = frame;
+    painted.view.x -= shift.x / frame.pixelsPerWorldUnit;
+    painted.view.y -= shift.y / frame.pixelsPerWorldUnit;
     auto quads = std::make_shared<Quads>();
     quads->Take(_posed);
     const Rect area{frame.viewport.x + min.x, frame.viewport.y + min.y, float(size.x), float(size.y)};
-    Picture picture{
-        .pose = pose, .pixels = {min.x, min.y, float(size.x), float(size.y)}, .frame = frame, .quads = quads};
-    const auto paint = [quads, frame, area](GraphicsDevice& device) {
+    Picture picture{.pose = {pose.x, pose.y, pose.origin + shift},
+                    .pixels = {min.x, min.y, float(size.x), float(size.y)},
+                    .frame = painted,
+                    .quads = quads};
+    const auto paint = [quads, frame = painted, area](GraphicsDevice& device) {
         return device.PaintPicture({.surfaceSize = frame.surfaceSize,
                                     .viewport = frame.viewport,
                                     .view = frame.view,

@@ -17,6 +17,11 @@
 // Even as painted, a pixel that the subtree only partly covers, as along its soft rims, may be 2 levels off: the
 // picture's layers are blended once, to 8 bits, and then on what lies below, where drawn as it is each layer is blended
 // on that in turn. An 8-bit picture cannot do better without holding what lies below as well.
+//
+// On a node with a sorting group in a scene (GroupPicture), it shows all that the group draws. One that follows whole
+// pixels suits a subtree that only slides, as a shelf on a conveyor: it is shown from its picture moved by the whole
+// pixels nearest to each pose, so that it stays sharp and is painted again only when what it draws changes, up to
+// half a pixel from where it is drawn as it is; and it is painted even while some of it lies out of the view.
 #pragma once
 
 #include <cstdint>
@@ -24,16 +29,18 @@
 #include <memory>
 #include <vector>
 
+#include "engine/render/sorting_group.h"
 #include "engine/render/texture_sheet.h"
 #include "engine/ui/canvas_element.h"
 
 namespace Engine {
 
-class PictureCache final : public CanvasElement {
+class PictureCache final : public CanvasElement, public GroupPicture {
 public:
     // For the canvas: `draw` adds all that the node and its subtree draw to the list that it is given. Adds that to
     // `list` as a picture; false when it must be drawn as it is instead.
-    bool Show(DrawList& list, const std::function<void(DrawList&)>& draw);
+    bool Show(DrawList& list, const std::function<void(DrawList&)>& draw) override;
+    void SetFollowsWholePixels(bool follows) { _followsWholePixels = follows; }
     // Whether it was shown as a picture when it was last drawn, and whether that picture was painted from just what the
     // subtree drew then.
     bool WasPictured() const { return _pictured; }
@@ -42,6 +49,8 @@ public:
     size_t PictureCount() const { return _pictures.size(); }
     // How many pictures it has painted, each a pass over all that the subtree draws.
     int64_t PaintCount() const { return _paintCount; }
+    // Where what it holds was drawn when it was last drawn, in the world.
+    Rect DrawnBounds() const { return _drawnBounds; }
 
 protected:
     void OnDestroy() override;
@@ -64,8 +73,8 @@ private:
         Vec2 y{};
         Vec2 origin{};
 
-        // The same but for a move by whole pixels, over a picture that many pixels across.
-        bool IsLike(const Pose& other, float across) const;
+        // The same but for a move by whole pixels, over a picture that many pixels across; or by any move.
+        bool IsLike(const Pose& other, float across, bool anyMove = false) const;
         Mat4 ToPixels() const;
     };
     // What a frame paints on: a picture holds what the frame would paint only where it is all the same.
@@ -112,12 +121,14 @@ private:
     int64_t _refusedAt = INT64_MIN / 2;
     int64_t _paintCount = 0;
     Pose _lastPose;
+    Rect _drawnBounds;
     // The parent's scale that what it drew last was taken at.
     float _takenAtParentScale = 0;
     // Whether what it drew before its last change had held still.
     bool _steadyBefore = false;
     bool _pictured = false;
     bool _shownAsPainted = false;
+    bool _followsWholePixels = false;
 };
 
 }  // namespace Engine

@@ -196,6 +196,48 @@ TEST_F(RendererTest, AMaskReachesOnlyItsGroupAndItsRange) {
     EXPECT_EQ(Renderer::DrawCalls(), 1);
 }
 
+// A group with a picture on its node is drawn through it, as one, in the group's place; where the picture cannot be
+// shown its members are drawn as they are; and while one of them sorts on another layer the members sort as if there
+// were no group.
+TEST_F(RendererTest, AGroupWithAPictureIsShownThroughItWhileAllInItSortsOnItsLayer) {
+    // Shows the group as one square, known by its red channel, and keeps what the group drew.
+    struct Picture : Component, GroupPicture {
+        bool Show(DrawList& list, const std::function<void(DrawList&)>& draw) override {
+            DrawList apart;
+            apart.Begin({-1e6f, -1e6f, 2e6f, 2e6f}, 1);
+            draw(apart);
+            drawn.clear();
+            for (size_t i = 0; i < apart.Vertices().size(); i += 4) {
+                drawn.push_back(apart.Vertices()[i].color.r);
+            }
+            if (!shows) return false;
+            list.AddSprite(Sprite::White(), {0, 0, 10, 10}, {.tint = Color::Hex(9 << 16)});
+            return true;
+        }
+        bool shows = true;
+        std::vector<int> drawn;
+    };
+    Square(root, 1, {SortingLayer::Shelves, 0});
+    SortingGroup& group = Group(root, {SortingLayer::Shelves, 0});
+    auto& picture = group.GetNode().Add<Picture>();
+    Square(group.GetNode(), 3, {SortingLayer::Shelves, 5});
+    SpriteRenderer& member = Square(group.GetNode(), 2, {SortingLayer::Shelves, 4});
+    Square(root, 4, {SortingLayer::Shelves, 4});
+
+    EXPECT_THAT(Painted(), ElementsAre(1, 9, 4));
+    EXPECT_THAT(picture.drawn, ElementsAre(2, 3));
+    picture.shows = false;
+    EXPECT_THAT(Painted(), ElementsAre(1, 2, 3, 4));
+
+    picture.shows = true;
+    member.SetSorting({SortingLayer::FlyingItems, 0});
+    picture.drawn.clear();
+    EXPECT_THAT(Painted(), ElementsAre(1, 4, 3, 2));
+    EXPECT_TRUE(picture.drawn.empty());
+    member.SetSorting({SortingLayer::Shelves, 4});
+    EXPECT_THAT(Painted(), ElementsAre(1, 9, 4));
+}
+
 TEST_F(RendererTest, ADrawableThatThrowsSpoilsNothingAfterIt) {
     struct Broken : Drawable {
         void Draw(DrawList& list) override {

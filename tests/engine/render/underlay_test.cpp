@@ -132,6 +132,25 @@ TEST(UnderlayTest, ThingsThatMoveOverOneAnotherShareThePieceBelowTheLowerOne) {
     }
 }
 
+TEST(UnderlayTest, APieceThatNoChangeAtItsDepthUsesAnyMoreGivesWayToOneBelowADeeperChange) {
+    // Goods that flew onto a shelf at quad 37 left a piece there; far off, a shelf runs at quad 14 in every frame; and
+    // from then on a twinkle at quad 76 roams over the goods' piece, which it shares at first.
+    const Rect goods{140, 510, 825, 130};
+    const Rect band{0, 660, 1000, 200};
+    Underlay underlay;
+    Pose(underlay, {InPlace(37, goods)}, 37);
+    Underlay::Plan plan;
+    for (uint64_t frame = 0; frame <= Underlay::kUsesToStale + 4; ++frame) {
+        const Rect twinkle{720.0f + float(frame % 4) * 4, 530.0f - float(frame % 5) * 5, 50, 60};
+        plan = Pose(underlay, {InPlace(14, band), InPlace(76, twinkle)}, 14);
+        EXPECT_EQ(plan.below[0], 14u);
+        if (frame == 0) EXPECT_EQ(plan.below[1], 37u);
+    }
+    EXPECT_EQ(plan.below[1], 76u) << "all below the twinkle is put back, not only what lies below the goods";
+    const std::vector<BelowPiece> pieces = underlay.Pieces();
+    EXPECT_TRUE(std::ranges::none_of(pieces, [](const BelowPiece& piece) { return piece.quads == 37; }));
+}
+
 TEST(UnderlayTest, ACutFallsWhereNoQuadAfterItTestsAMaskSetBeforeIt) {
     // Quads 0-9 plain, 10-11 set a mask, 12-19 are masked by it, 20 on plain again.
     const std::vector<DrawBatch> batches{{.quadCount = 10},

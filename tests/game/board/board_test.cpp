@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "engine/core/log.h"
+#include "engine/core/time.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/node.h"
 #include "engine/text/world_text.h"
@@ -17,6 +18,7 @@
 #include "game/board/items/golden_item.h"
 #include "game/board/shelves/normal_moving_shelf.h"
 #include "game/board/shelves/normal_shelf.h"
+#include "game/board/shelves/single_moving_shelf.h"
 #include "game/board/shelves/single_shelf.h"
 #include "game/data/data_manager.h"
 #include "game/level/difficulty/game_difficulty_manager.h"
@@ -346,11 +348,11 @@ TEST_F(Board, AConveyorWrapsWithinItsRowEvenWhenAnEmptyOneWasDropped) {
     Start(level);
     const auto conveyor = ShelvesOf<NormalMovingShelf>();
     ASSERT_EQ(conveyor.size(), 1u);
-    float lowest = conveyor[0]->GetNode().LocalPosition().x, highest = lowest, last = lowest;
+    float lowest = conveyor[0]->Position().x, highest = lowest, last = lowest;
     bool wrapped = false;
     for (int step = 0; step < 300 && !wrapped; ++step) {
         Play(0.1);
-        const float x = conveyor[0]->GetNode().LocalPosition().x;
+        const float x = conveyor[0]->Position().x;
         wrapped = x < last;
         lowest = std::min(lowest, x);
         highest = std::max(highest, x);
@@ -358,6 +360,46 @@ TEST_F(Board, AConveyorWrapsWithinItsRowEvenWhenAnEmptyOneWasDropped) {
     }
     EXPECT_TRUE(wrapped);
     EXPECT_GT(highest - lowest, 6);
+}
+
+// A conveyor moves in every step but is shown where it is at every other one, each kind in the same steps, so that
+// its row is painted once a pose; in the steps between, its node holds still.
+TEST_F(Board, ConveyorsAreShownWhereTheyAreAtEveryOtherStepAllTogether) {
+    LevelInfo level = ThreeOfEachKind();
+    level.cells.push_back(Cell(0, -6, CellType::CellMove, ShelfMoveType::LeftToRight, {{1, 2, 3}}, 6));
+    level.cells.push_back(Cell(0, -10, CellType::CellSingleMove, ShelfMoveType::RightToLeft, {{1}, {2}}, 4));
+    Start(level);
+    std::vector<Engine::Ref<MovingShelf>> conveyors;
+    for (const auto& shelf : ShelvesOf<MovingShelf>())
+        conveyors.push_back(shelf);
+    ASSERT_EQ(conveyors.size(), 2u);
+
+    int poses = 0;
+    for (int frame = 0; frame < 180; ++frame) {
+        std::vector<Vec3> shown;
+        for (const auto& conveyor : conveyors)
+            shown.push_back(conveyor->GetNode().LocalPosition());
+        const int64_t steps = Engine::Runtime::FixedStepCount();
+        RunFrames();
+        const bool stepped = Engine::Runtime::FixedStepCount() != steps;
+        const bool posed = stepped && Engine::Runtime::FixedStepCount() % MovingShelf::kStepsAPose == 0;
+        poses += posed;
+        for (size_t i = 0; i < conveyors.size(); ++i) {
+            SCOPED_TRACE(i);
+            const Vec3 now = conveyors[i]->GetNode().LocalPosition();
+            if (posed) {
+                EXPECT_EQ(now, conveyors[i]->Position());
+                EXPECT_NE(now, shown[i]);
+            } else {
+                EXPECT_EQ(now, shown[i]);
+                // A step behind, or at the row's other end after a wrap.
+                const float ahead = (conveyors[i]->Position() - now).x *
+                                    (conveyors[i]->MoveType() == ShelfMoveType::LeftToRight ? 1.0f : -1.0f);
+                if (stepped && ahead >= 0) EXPECT_NEAR(ahead, conveyors[i]->Speed() * Engine::Time::kFixedDelta, 1e-4f);
+            }
+        }
+    }
+    EXPECT_GE(poses, 70);
 }
 
 TEST_F(Board, APooledConveyorForgetsItsSpeedWhenItComesBackWithoutADirection) {

@@ -8,7 +8,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/renderer.h"
+#include "engine/render/sorting_group.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/render/texture_sheet.h"
+#include "engine/scene/camera.h"
+#include "engine/scene/screen.h"
 #include "game/kit/kit.h"
 #include "platform/graphics/gl_window.h"
 #include "support/frames.h"
@@ -252,6 +256,87 @@ TEST_F(PicturedPlayButton, APictureThatIsPaintedAgainTakesNoNewRoomAndOneThatGoe
     Testing::RunFrames();
     EXPECT_LT(sheet.PixelsInUse(), inUse);
     EXPECT_GT(sheet.PixelsInUse(), before) << "its art and lettering stay";
+}
+
+// A group in the scene that slides by parts of a pixel, as a shelf on a conveyor does, starting partly out of view: it
+// is painted once, whole, and each pose shows it just as it would be drawn moved by the nearest whole pixels from the
+// pose that it was painted in; what it holds changing has it painted again.
+TEST(SlidingPicture, IsPaintedOnceWholeAndShownOnTheNearestWholePixels) {
+    GlWindow window{{.size = {270, 480}, .offscreen = true}};
+    Screen::SetWindowSize(window.PixelSize());
+    Renderer::SetOverlay({});
+    Node& camera = Node::Create("Camera");
+    camera.Add<Camera>();
+    const float unitsPerPixel = Camera::MainView().height / float(window.PixelSize().y);
+    Node& shelf = Node::Create("Shelf");
+    shelf.Add<SortingGroup>();
+    PictureCache& cache = shelf.Add<PictureCache>();
+    cache.SetFollowsWholePixels(true);
+    const auto square = [&](const char* name, Vec2 size, Color color, int order) -> Node& {
+        auto& sprite = shelf.AddChild(name).Add<SpriteRenderer>();
+        sprite.SetSprite(Sprite::White());
+        sprite.SetSize(size);
+        sprite.SetColor(color);
+        sprite.SetSortingOrder(order);
+        return sprite.GetNode();
+    };
+    square("Plate", {400, 240}, Color::Red(), 0);
+    Node& mark = square("Mark", {120, 120}, Color(0, 0, 1, 0.6f), 1);
+    mark.SetLocalPosition(60, 20);
+    mark.SetLocalAngle(20);
+
+    // A quarter of the plate lies left of the view, and the shelf off a pixel's edge.
+    const Vec2 start{Camera::MainView().x + 100 + 0.35f * unitsPerPixel, 0};
+    const auto show = [&](Vec2 at) {
+        shelf.SetLocalPosition(at.x, at.y);
+        Testing::RunFrames();
+        Renderer::BuildFrame();
+        Renderer::Submit(window.Device());
+        return window.Device().ReadSurface();
+    };
+    const auto whole = [&](Vec2 at) {
+        Renderer::SetDrawWhole(true);
+        const Bitmap bitmap = show(at);
+        Renderer::SetDrawWhole(false);
+        return bitmap;
+    };
+    // A first frame on this device, without the shelf, lets the next ones show pictures.
+    shelf.SetActive(false);
+    show(start);
+    shelf.SetActive(true);
+    for (int frame = 0; frame < 40; ++frame)
+        show(start);
+    ASSERT_TRUE(cache.WasPictured());
+    EXPECT_EQ(cache.PaintCount(), 1);
+
+    // 2.3 pixels a frame, shown from the one picture moved by whole pixels.
+    std::vector<std::pair<Vec2, Bitmap>> shown;
+    for (int frame = 1; frame <= 60; ++frame) {
+        const Vec2 at = start + Vec2(2.3f * unitsPerPixel * float(frame), 0);
+        shown.emplace_back(at, show(at));
+        EXPECT_TRUE(cache.WasPictured()) << frame;
+    }
+    EXPECT_EQ(cache.PaintCount(), 1);
+    for (size_t i = 0; i < shown.size(); i += 7) {
+        SCOPED_TRACE(i);
+        const Vec2 snapped = start + glm::round((shown[i].first - start) / unitsPerPixel) * unitsPerPixel;
+        EXPECT_LE(LargestDifference(whole(snapped), shown[i].second), 2);
+    }
+
+    // The mark turns green as it slides on by whole pixels: drawn as it is until it has held still, then painted again.
+    mark.Get<SpriteRenderer>()->SetColor(Color(0, 1, 0, 0.6f));
+    Vec2 at = shown.back().first;
+    Bitmap last;
+    for (int frame = 0; frame < 40; ++frame) {
+        at.x += 2 * unitsPerPixel;
+        last = show(at);
+    }
+    EXPECT_TRUE(cache.WasPictured());
+    EXPECT_EQ(cache.PaintCount(), 2);
+    EXPECT_LE(LargestDifference(whole(at), last), 2);
+    shelf.Destroy();
+    camera.Destroy();
+    Testing::RunFrames();
 }
 
 }  // namespace

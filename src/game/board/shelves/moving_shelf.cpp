@@ -3,7 +3,11 @@
 #include <algorithm>
 
 #include "engine/core/time.h"
+#include "engine/render/sorting_group.h"
+#include "engine/runtime.h"
+#include "engine/ui/picture_cache.h"
 #include "engine/ui/pointer/box_collider_2d.h"
+#include "game/board/board_art.h"
 #include "game/board/entities_manager.h"
 #include "game/level/game_director.h"
 
@@ -49,6 +53,10 @@ void MovingShelf::BuildExtent(Vec2 size) {
     _col = GetNode().Add<BoxCollider2D>(size / EntitiesManager::kShelfScale);
     // It only measures; taps belong to the goods.
     _col->SetEnabled(false);
+    // With its goods it is painted once into a picture, which then slides: one layer a pose rather than all of theirs,
+    // painted again when a good leaves or arrives. It sorts among the shelves as one; what flies off sorts apart.
+    GetNode().Add<SortingGroup>().SetSorting(BoardArt::kShelfFrame);
+    GetNode().Add<PictureCache>().SetFollowsWholePixels(true);
 }
 
 void MovingShelf::Init() {
@@ -56,7 +64,8 @@ void MovingShelf::Init() {
     const Vec3 direction = DirectionOf(MoveType());
     _velocity = direction * _speed;
 
-    const Vec3 position = GetNode().LocalPosition();
+    _position = GetNode().LocalPosition();
+    const Vec3 position = _position;
     const Vec2 extent = _col->Size() * Vec2(GetNode().LocalScale());
     if (direction.x != 0) Widen(BoundsLimit().horizontalLimits, position.x, extent.x);
     if (direction.y != 0) Widen(BoundsLimit().verticalLimits, position.y, extent.y);
@@ -68,12 +77,11 @@ bool MovingShelf::WrapAround(Vec3& position) const {
            Wrap(position.y, direction.y, BoundsLimit().verticalLimits);
 }
 
-// It moves in every step, unlike what moves by itself at rest: the player taps the goods on it as they pass, and it
-// repaints its row across the screen each time.
+// It moves in every step, and is shown where it is at every other one: each pose repaints its row across the screen,
+// and the player, who taps the goods on it as they pass, sees them at most a step behind.
 void MovingShelf::OnFixedUpdate() {
-    Vec3 position = GetNode().LocalPosition();
-    if (!WrapAround(position) && !GameDirector::IsBoosterBeingUsed) position += _velocity * Time::kFixedDelta;
-    GetNode().SetLocalPosition(position);
+    if (!WrapAround(_position) && !GameDirector::IsBoosterBeingUsed) _position += _velocity * Time::kFixedDelta;
+    if (Runtime::FixedStepCount() % kStepsAPose == 0) GetNode().SetLocalPosition(_position);
 }
 
 }  // namespace Game

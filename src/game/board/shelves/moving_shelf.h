@@ -1,6 +1,8 @@
 // A shelf on a conveyor. All conveyor shelves of one width wrap around within the same limits.
 #pragma once
 
+#include <cstdint>
+
 #include "game/board/shelves/layered_shelf.h"
 
 namespace Game {
@@ -22,6 +24,12 @@ public:
 
     void Init() override;
 
+    // Where the conveyor has it, in the parent's units; its node shows that at every other step.
+    Engine::Vec3 Position() const { return _position; }
+    // The steps of which its node shows where it is: 25 poses a second, the same steps for every conveyor shelf, so
+    // that the row across the screen is painted once for each of them.
+    static constexpr int64_t kStepsAPose = 2;
+
 protected:
     // The room that the shelf takes on its conveyor, in world units.
     void BuildExtent(Engine::Vec2 size);
@@ -33,6 +41,7 @@ private:
 
     float _speed = 0;
     Engine::Vec3 _velocity{};
+    Engine::Vec3 _position{};
     Engine::Ref<Engine::BoxCollider2D> _col;
 };
 
