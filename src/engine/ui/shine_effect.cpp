@@ -44,7 +44,8 @@ void ShineEffect::OnUpdate() {
 
 void ShineEffect::Open(DrawList& list, const Paint& inherited) {
     if (!_playing || _shown >= duration) return;
-    Graphic* graphic = shape ? &*shape : GetNode().Get<Graphic>();
+    // One told to sweep over another node's graphic sweeps over nothing once that is gone, not over its own node's.
+    Graphic* graphic = shape.GetHandle() != Handle{} ? shape.Get() : GetNode().Get<Graphic>();
     if (graphic == nullptr || !graphic->IsEnabled()) return;
     // Another node's graphic is masked and swept where that node is, and what this node holds is drawn where it is.
     const Node& node = graphic->GetNode();

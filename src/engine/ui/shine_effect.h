@@ -26,7 +26,8 @@ public:
     // 0 is every frame.
     float poses = 0;
     // The graphic that the band sweeps over and is masked by, if not the one on this node: a shine on a node of its own
-    // beside a picture sweeps over a graphic in the picture, which does not have to be painted again for it.
+    // beside a picture sweeps over a graphic in the picture, which does not have to be painted again for it. Once that
+    // graphic is gone, the shine draws nothing.
     Ref<Graphic> shape;
 
     void Restart();

@@ -159,6 +159,14 @@ TEST_F(CanvasTest, AShineOnANodeOfItsOwnSweepsOverAnotherNodesGraphicWhereThatIs
     EXPECT_GT(Renderer::BuildFrame(), 1);
     RunSeconds(shine.duration);
     EXPECT_EQ(Renderer::BuildFrame(), 1);
+
+    // Once the card is gone it sweeps over nothing, not over a graphic of its own node's.
+    beside.Add<Image>();
+    beside.SetSizeDelta(Vec2(50));
+    card.DestroyNow();
+    shine.Restart();
+    RunSeconds(shine.duration / 2);
+    EXPECT_EQ(Renderer::BuildFrame(), 1);
     Renderer::SetOverlay(nullptr);
 }
 
