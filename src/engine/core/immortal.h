@@ -41,8 +41,9 @@ State& Immortal() {
 
 // What outlives every run of the process: the identities of objects, and caches of what never changes (type names,
 // glyphs, the texture sheet, prefabs and their prototypes).
+// Read inline: the table of live objects is asked about many times in every frame.
 template <class State>
-State& Permanent() {
+[[gnu::always_inline]] inline State& Permanent() {
     static State* const state = new State();
     return *state;
 }

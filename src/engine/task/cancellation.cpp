@@ -38,8 +38,8 @@ void FlowList::StopAll() {
     }
 }
 
-bool CancelToken::IsCancelled() const {
-    return _state && _state->cancelled;
+bool CancelToken::IsSet() const {
+    return _state->cancelled;
 }
 
 void CancelToken::Bind(const Flow& flow) const {

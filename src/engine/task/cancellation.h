@@ -51,13 +51,15 @@ class CancelToken {
 public:
     CancelToken() = default;
 
-    bool IsCancelled() const;
+    // Asked of every tween in every frame, most of which have no token.
+    bool IsCancelled() const { return _state && IsSet(); }
     // Stops `flow` when the token is cancelled, or now if it already is.
     void Bind(const Flow& flow) const;
 
 private:
     friend class CancelSource;
     explicit CancelToken(std::shared_ptr<Detail::CancelState> state) : _state(std::move(state)) {}
+    bool IsSet() const;
 
     std::shared_ptr<Detail::CancelState> _state;
 };
