@@ -88,6 +88,19 @@ void TweenState::Kill(KillAt where) {
     Retire();
 }
 
+void TweenState::SetWrite(WriteFunction write, void* place) {
+    _writeFunction = nullptr;
+    _write = write;
+    _writePlace = place;
+}
+
+void TweenState::SetWrite(std::function<void(Vec4)> write) {
+    _writeFunction = std::move(write);
+    if (!_writeFunction) return SetWrite(nullptr, nullptr);
+    _write = [](void* function, Vec4 value) { (*static_cast<std::function<void(Vec4)>*>(function))(value); };
+    _writePlace = &_writeFunction;
+}
+
 void TweenState::Step(float seconds) {
     _elapsed += seconds;
     if (_elapsed + kRoundingSlack < delay) return;
@@ -163,9 +176,9 @@ void TweenState::SeekWithinLoop(double time) {
     }
 
     if (!members.empty()) SeekMembers(eased == progress ? time : std::max(0.0, eased * duration));
-    if (!write) return;
+    if (!_write) return;
     const Vec4 straight = eased == 1 ? to : LerpUnclamped(*from, to, eased);
-    write(detour && progress < 1 ? straight + detour(eased) : straight);
+    _write(_writePlace, detour && progress < 1 ? straight + detour(eased) : straight);
 }
 
 void TweenState::SeekMembers(double time) {
@@ -185,7 +198,7 @@ void TweenState::SeekMembers(double time) {
 void TweenState::Rewind() {
     if (_position < 0) return;
     if (!members.empty()) SeekMembers(-1);
-    if (write) write(*from);
+    Write(*from);
     _position = -1;
     _loop = 0;
     completed = false;
