@@ -141,10 +141,15 @@ void TweenState::Seek(double time) {
     if (time == _position) return;
     _position = time;
 
+    // Nothing since the caller found the tween alive can have ended it until a callback, a read or a member runs.
+    bool mayHaveEnded = false;
     if (!std::exchange(_started, true)) {
         Call(onStart);
         if (!IsAlive()) return;
-        if (read && !from) from = read();
+        if (read && !from) {
+            from = read();
+            mayHaveEnded = true;
+        }
         if (relative && from) to += *from;
     }
 
@@ -152,12 +157,13 @@ void TweenState::Seek(double time) {
     const bool yoyo = loopType == LoopType::Yoyo;
     // A sequence plays out the loop that it leaves, so that none of its callbacks is skipped.
     if (loop > _loop && !members.empty()) {
-        SeekWithinLoop(yoyo && _loop % 2 == 1 ? 0 : duration);
+        SeekWithinLoop(yoyo && _loop % 2 == 1 ? 0 : duration, mayHaveEnded);
         if (!yoyo) SeekMembers(-1);
+        mayHaveEnded = true;
     }
     _loop = loop;
     const double within = atEnd ? duration : time - double(loop) * duration;
-    SeekWithinLoop(yoyo && loop % 2 == 1 ? duration - within : within);
+    SeekWithinLoop(yoyo && loop % 2 == 1 ? duration - within : within, mayHaveEnded);
 
     Call(onUpdate);
     const bool arrived = atEnd && !completed;
@@ -165,8 +171,8 @@ void TweenState::Seek(double time) {
     if (arrived) Call(onComplete);
 }
 
-void TweenState::SeekWithinLoop(double time) {
-    if (!IsAlive()) return;
+void TweenState::SeekWithinLoop(double time, bool mayHaveEnded) {
+    if (mayHaveEnded && !IsAlive()) return;
     const float progress = duration > 0 ? float(time / duration) : 1;
     float eased = progress;
     if (progress > 0 && progress < 1) {

@@ -96,8 +96,10 @@ private:
     // The time to pose the target at, in a step that has come to this time: with steps, the start when it has not
     // started, then nothing until the shared clock counts a pose, and the end on time.
     std::optional<double> Posed(double time);
+    // Of a live tween.
     void Seek(double time);
-    void SeekWithinLoop(double time);
+    // Checks that the tween is still alive only if something may have ended it since Seek was called.
+    void SeekWithinLoop(double time, bool mayHaveEnded);
     void SeekMembers(double time);
     void Rewind();
     void Call(const Tween::Callback& callback) const;
