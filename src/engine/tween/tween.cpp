@@ -66,7 +66,7 @@ Tween Tween::KeepAlive() const {
 Tween Tween::FromValue(Vec4 value) const {
     return With([&](TweenState& state) {
         state.from = value;
-        if (state.write) state.write(value);
+        state.Write(value);
     });
 }
 

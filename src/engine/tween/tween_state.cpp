@@ -88,6 +88,19 @@ void TweenState::Kill(KillAt where) {
     Retire();
 }
 
+void TweenState::SetWrite(WriteFunction write, void* place) {
+    _writeFunction = nullptr;
+    _write = write;
+    _writePlace = place;
+}
+
+void TweenState::SetWrite(std::function<void(Vec4)> write) {
+    _writeFunction = std::move(write);
+    if (!_writeFunction) return SetWrite(nullptr, nullptr);
+    _write = [](void* function, Vec4 value) { (*static_cast<std::function<void(Vec4)>*>(function))(value); };
+    _writePlace = &_writeFunction;
+}
+
 void TweenState::Step(float seconds) {
     _elapsed += seconds;
     if (_elapsed + kRoundingSlack < delay) return;
@@ -128,10 +141,15 @@ void TweenState::Seek(double time) {
     if (time == _position) return;
     _position = time;
 
+    // Nothing since the caller found the tween alive can have ended it until a callback, a read or a member runs.
+    bool mayHaveEnded = false;
     if (!std::exchange(_started, true)) {
         Call(onStart);
         if (!IsAlive()) return;
-        if (read && !from) from = read();
+        if (read && !from) {
+            from = read();
+            mayHaveEnded = true;
+        }
         if (relative && from) to += *from;
     }
 
@@ -139,12 +157,13 @@ void TweenState::Seek(double time) {
     const bool yoyo = loopType == LoopType::Yoyo;
     // A sequence plays out the loop that it leaves, so that none of its callbacks is skipped.
     if (loop > _loop && !members.empty()) {
-        SeekWithinLoop(yoyo && _loop % 2 == 1 ? 0 : duration);
+        SeekWithinLoop(yoyo && _loop % 2 == 1 ? 0 : duration, mayHaveEnded);
         if (!yoyo) SeekMembers(-1);
+        mayHaveEnded = true;
     }
     _loop = loop;
     const double within = atEnd ? duration : time - double(loop) * duration;
-    SeekWithinLoop(yoyo && loop % 2 == 1 ? duration - within : within);
+    SeekWithinLoop(yoyo && loop % 2 == 1 ? duration - within : within, mayHaveEnded);
 
     Call(onUpdate);
     const bool arrived = atEnd && !completed;
@@ -152,8 +171,8 @@ void TweenState::Seek(double time) {
     if (arrived) Call(onComplete);
 }
 
-void TweenState::SeekWithinLoop(double time) {
-    if (!IsAlive()) return;
+void TweenState::SeekWithinLoop(double time, bool mayHaveEnded) {
+    if (mayHaveEnded && !IsAlive()) return;
     const float progress = duration > 0 ? float(time / duration) : 1;
     float eased = progress;
     if (progress > 0 && progress < 1) {
@@ -163,9 +182,9 @@ void TweenState::SeekWithinLoop(double time) {
     }
 
     if (!members.empty()) SeekMembers(eased == progress ? time : std::max(0.0, eased * duration));
-    if (!write) return;
+    if (!_write) return;
     const Vec4 straight = eased == 1 ? to : LerpUnclamped(*from, to, eased);
-    write(detour && progress < 1 ? straight + detour(eased) : straight);
+    _write(_writePlace, detour && progress < 1 ? straight + detour(eased) : straight);
 }
 
 void TweenState::SeekMembers(double time) {
@@ -185,7 +204,7 @@ void TweenState::SeekMembers(double time) {
 void TweenState::Rewind() {
     if (_position < 0) return;
     if (!members.empty()) SeekMembers(-1);
-    if (write) write(*from);
+    Write(*from);
     _position = -1;
     _loop = 0;
     completed = false;

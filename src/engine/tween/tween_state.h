@@ -22,12 +22,21 @@ public:
     static void ForEach(const std::function<void(TweenState&)>& visit);
     static void Reserve(size_t count);
 
+    // Writes a value through a plain function on a place: a node's vector is written by one direct call.
+    using WriteFunction = void (*)(void* place, Vec4 value);
+
     bool IsAlive() const { return GetHandle().IsAlive() && target.IsAlive() && !token.IsCancelled(); }
     // Of all loops; an endless tween inside a sequence plays once.
     double TotalDuration() const { return duration * std::max(loops, 1); }
     void Adopt(TweenState& member, double start);
     void Restart();
     void Kill(KillAt where);
+    void SetWrite(WriteFunction write, void* place);
+    void SetWrite(std::function<void(Vec4)> write);
+    bool HasWrite() const { return _write != nullptr; }
+    void Write(Vec4 value) const {
+        if (_write) _write(_writePlace, value);
+    }
 
     // What every step reads comes first, with the step's own state after it, so that a step of each of many tweens
     // touches as few cache lines as it can.
@@ -53,7 +62,6 @@ public:
     // counts from its start.
     std::optional<Vec4> from;
     Vec4 to{};
-    std::function<void(Vec4)> write;
     // What a jump, a punch or a shake adds to the straight way, given the eased progress.
     std::function<Vec4(float eased)> detour;
     Curve easeCurve;
@@ -61,6 +69,8 @@ public:
     Tween::Callback onUpdate;
 
 private:
+    WriteFunction _write = nullptr;
+    void* _writePlace = nullptr;
     double _elapsed = 0;
     double _position = -1;
     double _membersTime = 0;
@@ -79,12 +89,17 @@ public:
     Tween::Callback onComplete;
 
 private:
+    // A write given as a function, which _write calls.
+    std::function<void(Vec4)> _writeFunction;
+
     void Step(float seconds);
     // The time to pose the target at, in a step that has come to this time: with steps, the start when it has not
     // started, then nothing until the shared clock counts a pose, and the end on time.
     std::optional<double> Posed(double time);
+    // Of a live tween.
     void Seek(double time);
-    void SeekWithinLoop(double time);
+    // Checks that the tween is still alive only if something may have ended it since Seek was called.
+    void SeekWithinLoop(double time, bool mayHaveEnded);
     void SeekMembers(double time);
     void Rewind();
     void Call(const Tween::Callback& callback) const;

@@ -8,27 +8,12 @@
 namespace Engine::Tweens {
 namespace {
 
-TweenState& Make(const Object& target, std::function<Vec4()> read, std::function<void(Vec4)> write, Vec4 to,
-                 float seconds) {
+TweenState& Make(const Object& target, std::function<Vec4()> read, Vec4 to, float seconds) {
     TweenState& state = TweenState::Create(target, seconds);
     state.read = std::move(read);
-    state.write = std::move(write);
     state.to = to;
     return state;
 }
-
-// One of a node's vectors.
-template <class Vector>
-struct Field {
-    Vector (Node::*get)() const;
-    void (Node::*set)(Vector);
-};
-
-constexpr Field<Vec3> kPosition{&Node::Position, &Node::SetPosition};
-constexpr Field<Vec3> kLocalPosition{&Node::LocalPosition, &Node::SetLocalPosition};
-constexpr Field<Vec3> kScale{&Node::LocalScale, &Node::SetLocalScale};
-constexpr Field<Vec2> kAnchoredPosition{&Node::AnchoredPosition, &Node::SetAnchoredPosition};
-constexpr Field<Vec2> kSizeDelta{&Node::SizeDelta, &Node::SetSizeDelta};
 
 Vec4 Widen(Vec2 value) {
     return {value, 0, 0};
@@ -38,21 +23,38 @@ Vec4 Widen(Vec3 value) {
     return {value, 0};
 }
 
-template <class Vector>
-TweenState& Whole(Node& node, const Field<Vector>& field, Vector to, float seconds) {
-    return Make(
-        node, [&node, &field] { return Widen((node.*field.get)()); },
-        [&node, &field](Vec4 value) { (node.*field.set)(Vector(value)); }, Widen(to), seconds);
+// One of a node's vectors, written straight to the node.
+template <class Vector, Vector (Node::*Get)() const, void (Node::*Set)(Vector)>
+struct Field {
+    static Vector Read(const Node& node) { return (node.*Get)(); }
+    static void Write(void* node, Vec4 value) { (static_cast<Node*>(node)->*Set)(Vector(value)); }
+    template <int Index>
+    static void WriteAxis(void* place, Vec4 value) {
+        Node& node = *static_cast<Node*>(place);
+        Vector vector = (node.*Get)();
+        vector[Index] = value.x;
+        (node.*Set)(vector);
+    }
+};
+
+using PositionField = Field<Vec3, &Node::Position, &Node::SetPosition>;
+using LocalPositionField = Field<Vec3, &Node::LocalPosition, &Node::SetLocalPosition>;
+using LocalScaleField = Field<Vec3, &Node::LocalScale, &Node::SetLocalScale>;
+using AnchoredPositionField = Field<Vec2, &Node::AnchoredPosition, &Node::SetAnchoredPosition>;
+using SizeDeltaField = Field<Vec2, &Node::SizeDelta, &Node::SetSizeDelta>;
+
+template <class F, class Vector>
+TweenState& Whole(Node& node, Vector to, float seconds) {
+    TweenState& state = Make(node, [&node] { return Widen(F::Read(node)); }, Widen(to), seconds);
+    state.SetWrite(&F::Write, &node);
+    return state;
 }
 
-template <class Vector>
-Tween Axis(Node& node, const Field<Vector>& field, int axis, float to, float seconds) {
-    const auto write = [&node, &field, axis](Vec4 value) {
-        Vector vector = (node.*field.get)();
-        vector[axis] = value.x;
-        (node.*field.set)(vector);
-    };
-    return To(node, [&node, &field, axis] { return Vec4((node.*field.get)()[axis]); }, write, Vec4(to), seconds);
+template <class F, int Index>
+Tween Axis(Node& node, float to, float seconds) {
+    TweenState& state = Make(node, [&node] { return Vec4(F::Read(node)[Index]); }, Vec4(to), seconds);
+    state.SetWrite(&F::template WriteAxis<Index>, &node);
+    return Tween(state);
 }
 
 Tween Arcs(TweenState& state, float height, int jumps) {
@@ -96,7 +98,9 @@ void ForId(const TweenId& id, const std::function<void(Tween)>& action) {
 }  // namespace
 
 Tween To(const Object& target, std::function<Vec4()> read, std::function<void(Vec4)> write, Vec4 to, float seconds) {
-    return Tween(Make(target, std::move(read), std::move(write), to, seconds));
+    TweenState& state = Make(target, std::move(read), to, seconds);
+    state.SetWrite(std::move(write));
+    return Tween(state);
 }
 
 Tween Float(const Object& target, float from, float to, float seconds, std::function<void(float)> write) {
@@ -113,43 +117,43 @@ Tween Int(const Object& target, int from, int to, float seconds, std::function<v
 }
 
 Tween Move(Node& node, Vec3 to, float seconds) {
-    return Tween(Whole(node, kPosition, to, seconds));
+    return Tween(Whole<PositionField>(node, to, seconds));
 }
 
 Tween MoveX(Node& node, float to, float seconds) {
-    return Axis(node, kPosition, 0, to, seconds);
+    return Axis<PositionField, 0>(node, to, seconds);
 }
 
 Tween MoveY(Node& node, float to, float seconds) {
-    return Axis(node, kPosition, 1, to, seconds);
+    return Axis<PositionField, 1>(node, to, seconds);
 }
 
 Tween LocalMove(Node& node, Vec3 to, float seconds) {
-    return Tween(Whole(node, kLocalPosition, to, seconds));
+    return Tween(Whole<LocalPositionField>(node, to, seconds));
 }
 
 Tween LocalMoveX(Node& node, float to, float seconds) {
-    return Axis(node, kLocalPosition, 0, to, seconds);
+    return Axis<LocalPositionField, 0>(node, to, seconds);
 }
 
 Tween LocalMoveY(Node& node, float to, float seconds) {
-    return Axis(node, kLocalPosition, 1, to, seconds);
+    return Axis<LocalPositionField, 1>(node, to, seconds);
 }
 
 Tween AnchoredMove(Node& node, Vec2 to, float seconds) {
-    return Tween(Whole(node, kAnchoredPosition, to, seconds));
+    return Tween(Whole<AnchoredPositionField>(node, to, seconds));
 }
 
 Tween AnchoredMoveX(Node& node, float to, float seconds) {
-    return Axis(node, kAnchoredPosition, 0, to, seconds);
+    return Axis<AnchoredPositionField, 0>(node, to, seconds);
 }
 
 Tween AnchoredMoveY(Node& node, float to, float seconds) {
-    return Axis(node, kAnchoredPosition, 1, to, seconds);
+    return Axis<AnchoredPositionField, 1>(node, to, seconds);
 }
 
 Tween Scale(Node& node, Vec3 to, float seconds) {
-    return Tween(Whole(node, kScale, to, seconds));
+    return Tween(Whole<LocalScaleField>(node, to, seconds));
 }
 
 Tween Scale(Node& node, float to, float seconds) {
@@ -157,15 +161,15 @@ Tween Scale(Node& node, float to, float seconds) {
 }
 
 Tween ScaleX(Node& node, float to, float seconds) {
-    return Axis(node, kScale, 0, to, seconds);
+    return Axis<LocalScaleField, 0>(node, to, seconds);
 }
 
 Tween ScaleY(Node& node, float to, float seconds) {
-    return Axis(node, kScale, 1, to, seconds);
+    return Axis<LocalScaleField, 1>(node, to, seconds);
 }
 
 Tween SizeDelta(Node& node, Vec2 to, float seconds) {
-    return Tween(Whole(node, kSizeDelta, to, seconds));
+    return Tween(Whole<SizeDeltaField>(node, to, seconds));
 }
 
 Tween Rotate(Node& node, float to, float seconds) {
@@ -175,16 +179,16 @@ Tween Rotate(Node& node, float to, float seconds) {
 }
 
 Tween Jump(Node& node, Vec3 to, float height, int jumps, float seconds) {
-    return Arcs(Whole(node, kPosition, to, seconds), height, jumps);
+    return Arcs(Whole<PositionField>(node, to, seconds), height, jumps);
 }
 
 Tween LocalJump(Node& node, Vec3 to, float height, int jumps, float seconds) {
-    return Arcs(Whole(node, kLocalPosition, to, seconds), height, jumps);
+    return Arcs(Whole<LocalPositionField>(node, to, seconds), height, jumps);
 }
 
 Tween PunchScale(Node& node, Vec3 punch, float seconds, int vibrato, float elasticity) {
     const int count = SwingCount(seconds, vibrato);
-    return Swings(Whole(node, kScale, Vec3(0), seconds), count, [=](int index) {
+    return Swings(Whole<LocalScaleField>(node, Vec3(0), seconds), count, [=](int index) {
         return punch * (1 - float(index) / float(count)) * (index % 2 == 0 ? 1 : -Clamp01(elasticity));
     });
 }
@@ -194,7 +198,7 @@ Tween ShakePosition(Node& node, float strength, float seconds, int vibrato, bool
     constexpr float kGoldenAngle = 2.39996f;
     const int count = SwingCount(seconds, vibrato);
     const int phase = node.InstanceId() % 64;
-    return Swings(Whole(node, kLocalPosition, Vec3(0), seconds), count, [=](int index) {
+    return Swings(Whole<LocalPositionField>(node, Vec3(0), seconds), count, [=](int index) {
         const float angle = float(phase + index) * kGoldenAngle;
         return Vec3(std::cos(angle), std::sin(angle), 0) * strength * (fadeOut ? 1 - float(index) / float(count) : 1);
     });

@@ -58,6 +58,26 @@ TEST(Tween, AwaitersResumeHoweverItEnds) {
     EXPECT_EQ(Tweens::LiveCount(), 0u);
 }
 
+TEST(Tween, ATweenEndedByItsStartCallbackOrItsReadWritesOnlyWhatTheEndingDoes) {
+    using Ending = std::function<void(Tween&)>;
+    const std::pair<Ending, std::vector<float>> writesByEnding[] = {
+        {[](Tween& tween) { tween.Kill(); }, {}},
+        {[](Tween& tween) { tween.Kill(KillAt::End); }, {1, 1}},
+    };
+    for (const auto& [end, expected] : writesByEnding) {
+        Node& node = Node::Create("Target");
+        std::vector<float> writes;
+        const auto write = [&](Vec4 value) { writes.push_back(value.x); };
+        Tween byStart, byRead;
+        byStart = Tweens::To(node, [] { return Vec4(0); }, write, Vec4(1), 0.5f).OnStart([&] { end(byStart); });
+        byRead = Tweens::To(node, [&] { return end(byRead), Vec4(0); }, write, Vec4(1), 0.5f);
+        RunFrames(3);
+        EXPECT_EQ(writes, expected);
+        EXPECT_FALSE(byStart.IsAlive());
+        EXPECT_FALSE(byRead.IsAlive());
+    }
+}
+
 TEST(Tween, OnlyUnscaledTweensRunWhileTimeStandsStill) {
     Node& node = Node::Create("Target");
     Tweens::LocalMoveX(node, 1, 0.1f);
