@@ -28,6 +28,16 @@ Vertex Shade(Color color, const Paint& paint) {
             .grey = paint.grey};
 }
 
+// The same to the bit, so that a paint that is kept gives exactly what it would give afresh.
+bool IsSame(const Paint& a, const Paint& b) {
+    const auto bits = [](const Paint& paint) {
+        return std::array{std::bit_cast<uint32_t>(paint.tint.r), std::bit_cast<uint32_t>(paint.tint.g),
+                          std::bit_cast<uint32_t>(paint.tint.b), std::bit_cast<uint32_t>(paint.tint.a),
+                          std::bit_cast<uint32_t>(paint.grey),   uint32_t(paint.additive)};
+    };
+    return bits(a) == bits(b);
+}
+
 Vertex Between(const Vertex& from, const Vertex& to, float t) {
     const auto channel = [t](uint8_t a, uint8_t b) { return ToByte(Lerp(float(a), float(b), t) / 255); };
     Vertex vertex = from;
@@ -122,10 +132,18 @@ void DrawList::AddPatch(Sprite sprite, Rect rect, const Paint& paint, Rect uv, f
     if (!sprite || paint.tint.a <= 0 || !IsVisible(rect)) return;
     const std::optional<Rect> whole = sprite.Entry()->SheetUv(artScale * PixelsPerUnit());
     if (!whole) return;
-    const Vertex shade = Shade(Color::White(), paint);
+    const Vertex& shade = ShadeOfWhite(paint);
     const Rect part{whole->x + uv.x * whole->width, whole->y + uv.y * whole->height, uv.width * whole->width,
                     uv.height * whole->height};
     AddRect(rect, part, shade, shade);
+}
+
+const Vertex& DrawList::ShadeOfWhite(const Paint& paint) {
+    if (!_shadedPaint || !IsSame(*_shadedPaint, paint)) {
+        _shadedPaint = paint;
+        _shadeOfWhite = Shade(Color::White(), paint);
+    }
+    return _shadeOfWhite;
 }
 
 void DrawList::AddGlyph(Rect rect, Rect sheetUv, const GlyphInk& ink, const Paint& paint) {
@@ -140,7 +158,7 @@ void DrawList::AddGlyph(Rect rect, Rect sheetUv, const GlyphInk& ink, const Pain
 
 void DrawList::AddSheetPart(Rect rect, Rect sheetUv) {
     if (!IsVisible(rect)) return;
-    const Vertex shade = Shade(Color::White(), {});
+    const Vertex& shade = ShadeOfWhite({});
     AddRect(rect, sheetUv, shade, shade);
 }
 
@@ -259,7 +277,10 @@ void DrawList::Append(const Quad& quad) {
     DrawBatch& batch = _batches.back();
     ++batch.quadCount;
     batch.usesEffects |= quad[0].gain != 1 || quad[0].bias != 0 || quad[0].grey != 0;
-    _vertices.insert(_vertices.end(), quad.begin(), quad.end());
+    // One at a time: the vector keeps its room from frame to frame, so each is a plain copy.
+    for (const Vertex& corner : quad) {
+        _vertices.push_back(corner);
+    }
 }
 
 }  // namespace Engine
