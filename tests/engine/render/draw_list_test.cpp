@@ -1,6 +1,9 @@
 #include "engine/render/draw_list.h"
 
+#include <bit>
+#include <cstdint>
 #include <functional>
+#include <vector>
 
 #include <glm/gtc/matrix_transform.hpp>
 #include <gtest/gtest.h>
@@ -53,6 +56,29 @@ TEST_F(DrawListTest, PaintsClipsAndDifferentSpritesShareADrawCallUntilTheIndices
     ASSERT_EQ(list.Batches().size(), 2u);
     EXPECT_EQ(list.Batches()[1].firstQuad, DrawBatch::kMaxQuads);
     EXPECT_EQ(list.Batches()[1].quadCount, 2u);
+}
+
+// Each quad takes its own paint's colours, whatever was painted just before it.
+TEST_F(DrawListTest, EachQuadIsShadedInItsOwnPaint) {
+    const std::vector<Paint> paints = {{},
+                                       {.tint = Color::Hex(0xFF8C24, 0.5f)},
+                                       {.tint = Color::Hex(0xFF8C24, 0.5f), .grey = 0.5f},
+                                       {.tint = Color::Hex(0xFF8C24, 0.5f), .additive = true},
+                                       {.grey = -0.0f},
+                                       {}};
+    for (const Paint& paint : paints) {
+        list.AddSprite(sprite, {0, 0, 10, 10}, paint);
+    }
+    ASSERT_EQ(list.Vertices().size(), 4 * paints.size());
+    for (size_t i = 0; i < paints.size(); ++i) {
+        DrawList alone;
+        alone.Begin({-500, -500, 1000, 1000}, 1);
+        alone.AddSprite(sprite, {0, 0, 10, 10}, paints[i]);
+        const Vertex& shaded = list.Vertices()[4 * i];
+        EXPECT_EQ(shaded.color, alone.Vertices()[0].color) << "paint " << i;
+        EXPECT_EQ(std::bit_cast<uint32_t>(shaded.grey), std::bit_cast<uint32_t>(alone.Vertices()[0].grey))
+            << "paint " << i;
+    }
 }
 
 TEST_F(DrawListTest, WhatCannotBeSeenIsLeftOut) {
