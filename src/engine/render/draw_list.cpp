@@ -30,12 +30,9 @@ Vertex Shade(Color color, const Paint& paint) {
 
 // The same to the bit, so that a paint that is kept gives exactly what it would give afresh.
 bool IsSame(const Paint& a, const Paint& b) {
-    const auto bits = [](const Paint& paint) {
-        return std::array{std::bit_cast<uint32_t>(paint.tint.r), std::bit_cast<uint32_t>(paint.tint.g),
-                          std::bit_cast<uint32_t>(paint.tint.b), std::bit_cast<uint32_t>(paint.tint.a),
-                          std::bit_cast<uint32_t>(paint.grey),   uint32_t(paint.additive)};
-    };
-    return bits(a) == bits(b);
+    const auto same = [](float x, float y) { return std::bit_cast<uint32_t>(x) == std::bit_cast<uint32_t>(y); };
+    return same(a.tint.r, b.tint.r) && same(a.tint.g, b.tint.g) && same(a.tint.b, b.tint.b) &&
+           same(a.tint.a, b.tint.a) && same(a.grey, b.grey) && a.additive == b.additive;
 }
 
 Vertex Between(const Vertex& from, const Vertex& to, float t) {
@@ -165,15 +162,27 @@ void DrawList::AddSheetPart(Rect rect, Rect sheetUv) {
 void DrawList::AddRect(Rect rect, Rect sheetUv, const Vertex& bottom, const Vertex& top) {
     const Vec2 min = rect.Min();
     const Vec2 max = rect.Max();
-    Quad quad{bottom, top, top, bottom};
-    quad[0].position = ToWorld(min);
-    quad[1].position = ToWorld({min.x, max.y});
-    quad[2].position = ToWorld(max);
-    quad[3].position = ToWorld({max.x, min.y});
-    quad[0].uv = sheetUv.Min();
-    quad[2].uv = sheetUv.Max();
-    quad[1].uv = {quad[0].uv.x, quad[2].uv.y};
-    quad[3].uv = {quad[2].uv.x, quad[0].uv.y};
+    const std::array<Vec2, 4> positions{ToWorld(min), ToWorld({min.x, max.y}), ToWorld(max), ToWorld({max.x, min.y})};
+    const Vec2 uvMin = sheetUv.Min();
+    const Vec2 uvMax = sheetUv.Max();
+    const std::array<Vec2, 4> uvs{uvMin, Vec2(uvMin.x, uvMax.y), uvMax, Vec2(uvMax.x, uvMin.y)};
+    const std::array<const Vertex*, 4> shades{&bottom, &top, &top, &bottom};
+    if (_clips.empty()) {
+        // Written in place: most quads are not clipped.
+        OpenBatch(bottom);
+        for (size_t i = 0; i < positions.size(); ++i) {
+            Vertex& corner = _vertices.emplace_back(*shades[i]);
+            corner.position = positions[i];
+            corner.uv = uvs[i];
+        }
+        return;
+    }
+    Quad quad;
+    for (size_t i = 0; i < quad.size(); ++i) {
+        quad[i] = *shades[i];
+        quad[i].position = positions[i];
+        quad[i].uv = uvs[i];
+    }
     AddClipped(quad);
 }
 
@@ -268,19 +277,23 @@ void DrawList::AddClipped(const Quad& quad) {
 }
 
 void DrawList::Append(const Quad& quad) {
+    OpenBatch(quad[0]);
+    // One at a time: the vector keeps its room from frame to frame, so each is a plain copy.
+    for (const Vertex& corner : quad) {
+        _vertices.push_back(corner);
+    }
+}
+
+void DrawList::OpenBatch(const Vertex& first) {
     if (_batches.empty() || _batches.back().stencil != _stencil || _bitsToClear != 0 ||
         _batches.back().quadCount == DrawBatch::kMaxQuads) {
-        _batches.push_back({.firstQuad = uint32_t(_vertices.size() / quad.size()),
+        _batches.push_back({.firstQuad = uint32_t(_vertices.size() / std::tuple_size_v<Quad>),
                             .stencil = _stencil,
                             .clearBits = std::exchange(_bitsToClear, 0)});
     }
     DrawBatch& batch = _batches.back();
     ++batch.quadCount;
-    batch.usesEffects |= quad[0].gain != 1 || quad[0].bias != 0 || quad[0].grey != 0;
-    // One at a time: the vector keeps its room from frame to frame, so each is a plain copy.
-    for (const Vertex& corner : quad) {
-        _vertices.push_back(corner);
-    }
+    batch.usesEffects |= first.gain != 1 || first.bias != 0 || first.grey != 0;
 }
 
 }  // namespace Engine

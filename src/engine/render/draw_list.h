@@ -100,6 +100,8 @@ private:
     void AddRect(Rect rect, Rect sheetUv, const Vertex& bottom, const Vertex& top);
     void AddClipped(const Quad& quad);
     void Append(const Quad& quad);
+    // Counts a quad that is about to be added, with `first` its first corner, in the last batch or a new one.
+    void OpenBatch(const Vertex& first);
     // The colours of a plain sprite's corners in that paint.
     const Vertex& ShadeOfWhite(const Paint& paint);
 
