@@ -10,6 +10,7 @@
 
 #include "engine/render/atlas.h"
 #include "engine/render/sprite_shapes.h"
+#include "engine/render/texture_sheet.h"
 
 namespace Engine {
 namespace {
@@ -150,6 +151,49 @@ TEST_F(DrawListTest, NestedClipsCutATurnedQuadAndKeepThePictureInPlace) {
         const Vec2 local = glm::inverse(turn) * Vec4(vertex.position, 0, 1);
         EXPECT_LT(glm::distance((vertex.uv - uv.Min()) / uv.Size(), local / 100.0f + 0.5f), 0.001f);
     }
+}
+
+// A sprite is looked up on the sheet again once its page has been cleared away, moved by another sprite of the page
+// or asked for at half size.
+TEST_F(DrawListTest, SpritesFollowTheirPageAroundTheSheet) {
+    TextureSheet& sheet = TextureSheet::Shared();
+    sheet.Clear();
+    const SpriteEntry& ad = *Sprite::Find("icons/ad").Entry();
+    const SpriteEntry& alert = *Sprite::Find("icons/alert").Entry();
+    ASSERT_EQ(ad.source, alert.source);
+    const auto placed = [](const SpriteEntry& entry, int level) {
+        const float shrink = 1.0f / float(1 << level);
+        return entry.source->slots[size_t(level)].Uv({float(entry.x) * shrink, float(entry.y) * shrink,
+                                                      float(entry.columns) * shrink, float(entry.rows) * shrink});
+    };
+    const glm::ivec2 pageSize = ad.source->size;
+    const auto blank = [pageSize](GraphicsDevice&) { return Bitmap(pageSize.x, pageSize.y); };
+    SheetSlot first;
+    SheetSlot second;
+
+    const Rect start = *alert.SheetUv(1);
+    EXPECT_EQ(*ad.SheetUv(1), placed(ad, 0));
+    EXPECT_EQ(start, placed(alert, 0));
+    // Cleared, with something else taking the page's old place.
+    sheet.Clear();
+    ASSERT_TRUE(sheet.Place(first, pageSize, blank));
+    ad.SheetUv(1);
+    const Rect moved = *alert.SheetUv(1);
+    EXPECT_NE(moved, start);
+    EXPECT_EQ(moved, placed(alert, 0));
+    // Given back and taken by another picture, on the same sheet.
+    sheet.Free(ad.source->slots[0]);
+    ASSERT_TRUE(sheet.Place(second, pageSize, blank));
+    ad.SheetUv(1);
+    const Rect movedAgain = *alert.SheetUv(1);
+    EXPECT_NE(movedAgain, moved);
+    EXPECT_EQ(movedAgain, placed(alert, 0));
+    // Cramped, it comes at half size.
+    sheet.SetCramped(true);
+    EXPECT_EQ(*alert.SheetUv(1), placed(alert, 1));
+    sheet.SetCramped(false);
+    EXPECT_EQ(*alert.SheetUv(1), movedAgain);
+    sheet.Clear();
 }
 
 TEST_F(DrawListTest, FillsShowTheRightPart) {
