@@ -1,5 +1,6 @@
 #include "engine/render/atlas.h"
 
+#include <bit>
 #include <fstream>
 
 #include "engine/assets/assets.h"
@@ -30,8 +31,17 @@ Bitmap AtlasPage::Load() const {
 }
 
 std::optional<Rect> SpriteEntry::SheetUv(float pixelsPerArtUnit) const {
-    const float pixelsPerTexel = pixelsPerArtUnit * width / float(columns);
     TextureSheet& sheet = TextureSheet::Shared();
+    if (lastUv.level >= 0 &&
+        std::bit_cast<uint32_t>(lastUv.pixelsPerArtUnit) == std::bit_cast<uint32_t>(pixelsPerArtUnit) &&
+        lastUv.cramped == sheet.IsCramped()) {
+        const SheetSlot& slot = source->slots[size_t(lastUv.level)];
+        if (sheet.Holds(slot) && slot.generation == lastUv.slot.generation && slot.corner == lastUv.slot.corner) {
+            return lastUv.uv;
+        }
+    }
+
+    const float pixelsPerTexel = pixelsPerArtUnit * width / float(columns);
     int level = sheet.IsCramped() ? 1 : 0;
     while (level + 1 < AtlasFormat::kLevels && pixelsPerTexel * float(1 << level) < kSmallestCleanScale) {
         ++level;
@@ -48,7 +58,10 @@ std::optional<Rect> SpriteEntry::SheetUv(float pixelsPerArtUnit) const {
     if (!sheet.Holds(slot) && !sheet.Place(slot, source->size >> level, paint)) return std::nullopt;
 
     const float shrink = 1.0f / float(1 << level);
-    return slot.Uv({float(x) * shrink, float(y) * shrink, float(columns) * shrink, float(rows) * shrink});
+    const Rect uv = slot.Uv({float(x) * shrink, float(y) * shrink, float(columns) * shrink, float(rows) * shrink});
+    lastUv = {
+        .pixelsPerArtUnit = pixelsPerArtUnit, .cramped = sheet.IsCramped(), .level = level, .slot = slot, .uv = uv};
+    return uv;
 }
 
 Atlas& Atlas::Shared() {

@@ -32,6 +32,17 @@ struct SpriteEntry : AtlasFormat::SpriteRecord {
     // Where the sprite lies on the texture sheet, at the level of detail that suits an art unit of that many screen
     // pixels. None when the sheet is full.
     std::optional<Rect> SheetUv(float pixelsPerArtUnit) const;
+
+    // The last answer of SheetUv and what it was for. It holds while the sheet keeps that slot where it was; most
+    // frames draw each sprite as the last one did.
+    struct LastUv {
+        float pixelsPerArtUnit = 0;
+        bool cramped = false;
+        int level = -1;
+        SheetSlot slot;
+        Rect uv;
+    };
+    mutable LastUv lastUv;
 };
 
 class Atlas {

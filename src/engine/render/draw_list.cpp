@@ -28,6 +28,13 @@ Vertex Shade(Color color, const Paint& paint) {
             .grey = paint.grey};
 }
 
+// The same to the bit, so that a paint that is kept gives exactly what it would give afresh.
+bool IsSame(const Paint& a, const Paint& b) {
+    const auto same = [](float x, float y) { return std::bit_cast<uint32_t>(x) == std::bit_cast<uint32_t>(y); };
+    return same(a.tint.r, b.tint.r) && same(a.tint.g, b.tint.g) && same(a.tint.b, b.tint.b) &&
+           same(a.tint.a, b.tint.a) && same(a.grey, b.grey) && a.additive == b.additive;
+}
+
 Vertex Between(const Vertex& from, const Vertex& to, float t) {
     const auto channel = [t](uint8_t a, uint8_t b) { return ToByte(Lerp(float(a), float(b), t) / 255); };
     Vertex vertex = from;
@@ -122,10 +129,18 @@ void DrawList::AddPatch(Sprite sprite, Rect rect, const Paint& paint, Rect uv, f
     if (!sprite || paint.tint.a <= 0 || !IsVisible(rect)) return;
     const std::optional<Rect> whole = sprite.Entry()->SheetUv(artScale * PixelsPerUnit());
     if (!whole) return;
-    const Vertex shade = Shade(Color::White(), paint);
+    const Vertex& shade = ShadeOfWhite(paint);
     const Rect part{whole->x + uv.x * whole->width, whole->y + uv.y * whole->height, uv.width * whole->width,
                     uv.height * whole->height};
     AddRect(rect, part, shade, shade);
+}
+
+const Vertex& DrawList::ShadeOfWhite(const Paint& paint) {
+    if (!_shadedPaint || !IsSame(*_shadedPaint, paint)) {
+        _shadedPaint = paint;
+        _shadeOfWhite = Shade(Color::White(), paint);
+    }
+    return _shadeOfWhite;
 }
 
 void DrawList::AddGlyph(Rect rect, Rect sheetUv, const GlyphInk& ink, const Paint& paint) {
@@ -140,22 +155,34 @@ void DrawList::AddGlyph(Rect rect, Rect sheetUv, const GlyphInk& ink, const Pain
 
 void DrawList::AddSheetPart(Rect rect, Rect sheetUv) {
     if (!IsVisible(rect)) return;
-    const Vertex shade = Shade(Color::White(), {});
+    const Vertex& shade = ShadeOfWhite({});
     AddRect(rect, sheetUv, shade, shade);
 }
 
 void DrawList::AddRect(Rect rect, Rect sheetUv, const Vertex& bottom, const Vertex& top) {
     const Vec2 min = rect.Min();
     const Vec2 max = rect.Max();
-    Quad quad{bottom, top, top, bottom};
-    quad[0].position = ToWorld(min);
-    quad[1].position = ToWorld({min.x, max.y});
-    quad[2].position = ToWorld(max);
-    quad[3].position = ToWorld({max.x, min.y});
-    quad[0].uv = sheetUv.Min();
-    quad[2].uv = sheetUv.Max();
-    quad[1].uv = {quad[0].uv.x, quad[2].uv.y};
-    quad[3].uv = {quad[2].uv.x, quad[0].uv.y};
+    const std::array<Vec2, 4> positions{ToWorld(min), ToWorld({min.x, max.y}), ToWorld(max), ToWorld({max.x, min.y})};
+    const Vec2 uvMin = sheetUv.Min();
+    const Vec2 uvMax = sheetUv.Max();
+    const std::array<Vec2, 4> uvs{uvMin, Vec2(uvMin.x, uvMax.y), uvMax, Vec2(uvMax.x, uvMin.y)};
+    const std::array<const Vertex*, 4> shades{&bottom, &top, &top, &bottom};
+    if (_clips.empty()) {
+        // Written in place: most quads are not clipped.
+        OpenBatch(bottom);
+        for (size_t i = 0; i < positions.size(); ++i) {
+            Vertex& corner = _vertices.emplace_back(*shades[i]);
+            corner.position = positions[i];
+            corner.uv = uvs[i];
+        }
+        return;
+    }
+    Quad quad;
+    for (size_t i = 0; i < quad.size(); ++i) {
+        quad[i] = *shades[i];
+        quad[i].position = positions[i];
+        quad[i].uv = uvs[i];
+    }
     AddClipped(quad);
 }
 
@@ -250,16 +277,23 @@ void DrawList::AddClipped(const Quad& quad) {
 }
 
 void DrawList::Append(const Quad& quad) {
+    OpenBatch(quad[0]);
+    // One at a time: the vector keeps its room from frame to frame, so each is a plain copy.
+    for (const Vertex& corner : quad) {
+        _vertices.push_back(corner);
+    }
+}
+
+void DrawList::OpenBatch(const Vertex& first) {
     if (_batches.empty() || _batches.back().stencil != _stencil || _bitsToClear != 0 ||
         _batches.back().quadCount == DrawBatch::kMaxQuads) {
-        _batches.push_back({.firstQuad = uint32_t(_vertices.size() / quad.size()),
+        _batches.push_back({.firstQuad = uint32_t(_vertices.size() / std::tuple_size_v<Quad>),
                             .stencil = _stencil,
                             .clearBits = std::exchange(_bitsToClear, 0)});
     }
     DrawBatch& batch = _batches.back();
     ++batch.quadCount;
-    batch.usesEffects |= quad[0].gain != 1 || quad[0].bias != 0 || quad[0].grey != 0;
-    _vertices.insert(_vertices.end(), quad.begin(), quad.end());
+    batch.usesEffects |= first.gain != 1 || first.bias != 0 || first.grey != 0;
 }
 
 }  // namespace Engine

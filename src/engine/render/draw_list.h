@@ -100,6 +100,10 @@ private:
     void AddRect(Rect rect, Rect sheetUv, const Vertex& bottom, const Vertex& top);
     void AddClipped(const Quad& quad);
     void Append(const Quad& quad);
+    // Counts a quad that is about to be added, with `first` its first corner, in the last batch or a new one.
+    void OpenBatch(const Vertex& first);
+    // The colours of a plain sprite's corners in that paint.
+    const Vertex& ShadeOfWhite(const Paint& paint);
 
     std::vector<Vertex> _vertices;
     std::vector<DrawBatch> _batches;
@@ -117,6 +121,10 @@ private:
     std::vector<StencilState> _outerStencils;
     uint8_t _usedBits = 0;
     uint8_t _bitsToClear = 0;
+
+    // Most of what is drawn shares a paint with what was drawn just before it, so the last one is kept.
+    std::optional<Paint> _shadedPaint;
+    Vertex _shadeOfWhite;
 };
 
 }  // namespace Engine

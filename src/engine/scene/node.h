@@ -3,6 +3,7 @@
 
 #include <array>
 #include <concepts>
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <string>
@@ -138,7 +139,7 @@ public:
     void SetRotation(Quat rotation);
     Vec3 WorldScale() const;
     const Mat4& WorldMatrix() const {
-        if (_stale) Recompute();
+        if (_stale != Staleness::Fresh) Recompute();
         return _world;
     }
     Vec3 TransformPoint(Vec3 local) const { return WorldMatrix() * Vec4(local, 1); }
@@ -158,7 +159,7 @@ public:
     Vec2 SizeDelta() const { return _sizeDelta; }
     void SetSizeDelta(Vec2 sizeDelta);
     Vec2 Size() const {
-        if (_stale) Recompute();
+        if (_stale != Staleness::Fresh) Recompute();
         return _size;
     }
     void SetSize(Vec2 size) { SetSizeDelta(size - AnchorSpan()); }
@@ -198,9 +199,13 @@ private:
 
     Vec2 AnchorSpan() const;
     Vec2 AnchorPoint() const;
+    // How much of the world matrix is out of date. A node that has only moved against its parent keeps the axes, which
+    // come from its parent's matrix, its rotation and its scale alone.
+    enum class Staleness : uint8_t { Fresh, Placement, Whole };
+
     template <class T>
-    void Change(T& member, const T& value);
-    void Invalidate();
+    void Change(T& member, const T& value, Staleness staleness);
+    void Invalidate(Staleness staleness = Staleness::Whole);
     void Recompute() const;
 
     // The transform first: a tween that moves many nodes, and the frame that draws them, read these and the children
@@ -216,7 +221,7 @@ private:
     Vec2 _anchorMax{0.5f};
     Vec2 _pivot{0.5f};
     Vec2 _sizeDelta{0};
-    mutable bool _stale = true;
+    mutable Staleness _stale = Staleness::Whole;
     mutable Vec2 _size{0};
     mutable Mat4 _world{1};
 

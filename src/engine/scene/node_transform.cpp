@@ -1,20 +1,24 @@
 // The transform and the rectangle of a node. The world matrix and the size are worked out on demand and kept until the
 // node or an ancestor changes.
+#include <algorithm>
+
 #include "engine/scene/node.h"
 
 namespace Engine {
 
 template <class T>
-void Node::Change(T& member, const T& value) {
+void Node::Change(T& member, const T& value, Staleness staleness) {
     if (member == value) return;
     member = value;
-    Invalidate();
+    Invalidate(staleness);
 }
 
-void Node::Invalidate() {
-    // Below a stale node everything is stale already.
-    if (_stale) return;
-    _stale = true;
+void Node::Invalidate(Staleness staleness) {
+    const Staleness was = _stale;
+    _stale = std::max(was, staleness);
+    // Below a stale node everything is wholly stale already: whatever changes a node's world matrix changes the axes
+    // of its children's.
+    if (was != Staleness::Fresh) return;
     for (Node* child : _children) {
         child->Invalidate();
     }
@@ -26,13 +30,25 @@ void Node::Recompute() const {
     _size = (_parent != nullptr ? parentSize * (_anchorMax - _anchorMin) : Vec2(0)) + _sizeDelta;
     const Vec2 anchorPoint =
         _parent != nullptr ? parentSize * (_anchorMin + (_anchorMax - _anchorMin) * _pivot - _parent->_pivot) : Vec2(0);
+    const Vec4 place(_anchoredPosition + Vec3(anchorPoint, 0), 1);
+    if (_stale == Staleness::Placement) {
+        // The last column of the product, worked out as the whole product works it out.
+        if (_parent == nullptr) {
+            _world[3] = place;
+        } else {
+            const Mat4& parent = _parent->WorldMatrix();
+            _world[3] = parent[0] * place[0] + parent[1] * place[1] + parent[2] * place[2] + parent[3] * place[3];
+        }
+        _stale = Staleness::Fresh;
+        return;
+    }
     Mat4 local = _rotation == kNoRotation ? Mat4(1) : glm::mat4_cast(_rotation);
     for (int axis = 0; axis < 3; ++axis) {
         local[axis] *= _scale[axis];
     }
-    local[3] = Vec4(_anchoredPosition + Vec3(anchorPoint, 0), 1);
+    local[3] = place;
     _world = _parent != nullptr ? _parent->WorldMatrix() * local : local;
-    _stale = false;
+    _stale = Staleness::Fresh;
 }
 
 Vec2 Node::AnchorSpan() const {
@@ -49,15 +65,15 @@ Vec3 Node::LocalPosition() const {
 }
 
 void Node::SetLocalPosition(Vec3 position) {
-    Change(_anchoredPosition, position - Vec3(AnchorPoint(), 0));
+    Change(_anchoredPosition, position - Vec3(AnchorPoint(), 0), Staleness::Placement);
 }
 
 void Node::SetLocalScale(Vec3 scale) {
-    Change(_scale, scale);
+    Change(_scale, scale, Staleness::Whole);
 }
 
 void Node::SetLocalRotation(Quat rotation) {
-    Change(_rotation, rotation);
+    Change(_rotation, rotation, Staleness::Whole);
 }
 
 void Node::SetPosition(Vec3 position) {
@@ -83,20 +99,20 @@ Vec3 Node::InverseTransformPoint(Vec3 world) const {
 }
 
 void Node::SetAnchors(Vec2 min, Vec2 max) {
-    Change(_anchorMin, min);
-    Change(_anchorMax, max);
+    Change(_anchorMin, min, Staleness::Placement);
+    Change(_anchorMax, max, Staleness::Placement);
 }
 
 void Node::SetPivot(Vec2 pivot) {
-    Change(_pivot, pivot);
+    Change(_pivot, pivot, Staleness::Placement);
 }
 
 void Node::SetAnchoredPosition(Vec2 position) {
-    Change(_anchoredPosition, Vec3(position, _anchoredPosition.z));
+    Change(_anchoredPosition, Vec3(position, _anchoredPosition.z), Staleness::Placement);
 }
 
 void Node::SetSizeDelta(Vec2 sizeDelta) {
-    Change(_sizeDelta, sizeDelta);
+    Change(_sizeDelta, sizeDelta, Staleness::Placement);
 }
 
 void Node::SetOffsets(Vec2 min, Vec2 max) {

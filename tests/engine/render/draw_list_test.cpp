@@ -1,12 +1,16 @@
 #include "engine/render/draw_list.h"
 
+#include <bit>
+#include <cstdint>
 #include <functional>
+#include <vector>
 
 #include <glm/gtc/matrix_transform.hpp>
 #include <gtest/gtest.h>
 
 #include "engine/render/atlas.h"
 #include "engine/render/sprite_shapes.h"
+#include "engine/render/texture_sheet.h"
 
 namespace Engine {
 namespace {
@@ -53,6 +57,29 @@ TEST_F(DrawListTest, PaintsClipsAndDifferentSpritesShareADrawCallUntilTheIndices
     ASSERT_EQ(list.Batches().size(), 2u);
     EXPECT_EQ(list.Batches()[1].firstQuad, DrawBatch::kMaxQuads);
     EXPECT_EQ(list.Batches()[1].quadCount, 2u);
+}
+
+// Each quad takes its own paint's colours, whatever was painted just before it.
+TEST_F(DrawListTest, EachQuadIsShadedInItsOwnPaint) {
+    const std::vector<Paint> paints = {{},
+                                       {.tint = Color::Hex(0xFF8C24, 0.5f)},
+                                       {.tint = Color::Hex(0xFF8C24, 0.5f), .grey = 0.5f},
+                                       {.tint = Color::Hex(0xFF8C24, 0.5f), .additive = true},
+                                       {.grey = -0.0f},
+                                       {}};
+    for (const Paint& paint : paints) {
+        list.AddSprite(sprite, {0, 0, 10, 10}, paint);
+    }
+    ASSERT_EQ(list.Vertices().size(), 4 * paints.size());
+    for (size_t i = 0; i < paints.size(); ++i) {
+        DrawList alone;
+        alone.Begin({-500, -500, 1000, 1000}, 1);
+        alone.AddSprite(sprite, {0, 0, 10, 10}, paints[i]);
+        const Vertex& shaded = list.Vertices()[4 * i];
+        EXPECT_EQ(shaded.color, alone.Vertices()[0].color) << "paint " << i;
+        EXPECT_EQ(std::bit_cast<uint32_t>(shaded.grey), std::bit_cast<uint32_t>(alone.Vertices()[0].grey))
+            << "paint " << i;
+    }
 }
 
 TEST_F(DrawListTest, WhatCannotBeSeenIsLeftOut) {
@@ -124,6 +151,49 @@ TEST_F(DrawListTest, NestedClipsCutATurnedQuadAndKeepThePictureInPlace) {
         const Vec2 local = glm::inverse(turn) * Vec4(vertex.position, 0, 1);
         EXPECT_LT(glm::distance((vertex.uv - uv.Min()) / uv.Size(), local / 100.0f + 0.5f), 0.001f);
     }
+}
+
+// A sprite is looked up on the sheet again once its page has been cleared away, moved by another sprite of the page
+// or asked for at half size.
+TEST_F(DrawListTest, SpritesFollowTheirPageAroundTheSheet) {
+    TextureSheet& sheet = TextureSheet::Shared();
+    sheet.Clear();
+    const SpriteEntry& ad = *Sprite::Find("icons/ad").Entry();
+    const SpriteEntry& alert = *Sprite::Find("icons/alert").Entry();
+    ASSERT_EQ(ad.source, alert.source);
+    const auto placed = [](const SpriteEntry& entry, int level) {
+        const float shrink = 1.0f / float(1 << level);
+        return entry.source->slots[size_t(level)].Uv({float(entry.x) * shrink, float(entry.y) * shrink,
+                                                      float(entry.columns) * shrink, float(entry.rows) * shrink});
+    };
+    const glm::ivec2 pageSize = ad.source->size;
+    const auto blank = [pageSize](GraphicsDevice&) { return Bitmap(pageSize.x, pageSize.y); };
+    SheetSlot first;
+    SheetSlot second;
+
+    const Rect start = *alert.SheetUv(1);
+    EXPECT_EQ(*ad.SheetUv(1), placed(ad, 0));
+    EXPECT_EQ(start, placed(alert, 0));
+    // Cleared, with something else taking the page's old place.
+    sheet.Clear();
+    ASSERT_TRUE(sheet.Place(first, pageSize, blank));
+    ad.SheetUv(1);
+    const Rect moved = *alert.SheetUv(1);
+    EXPECT_NE(moved, start);
+    EXPECT_EQ(moved, placed(alert, 0));
+    // Given back and taken by another picture, on the same sheet.
+    sheet.Free(ad.source->slots[0]);
+    ASSERT_TRUE(sheet.Place(second, pageSize, blank));
+    ad.SheetUv(1);
+    const Rect movedAgain = *alert.SheetUv(1);
+    EXPECT_NE(movedAgain, moved);
+    EXPECT_EQ(movedAgain, placed(alert, 0));
+    // Cramped, it comes at half size.
+    sheet.SetCramped(true);
+    EXPECT_EQ(*alert.SheetUv(1), placed(alert, 1));
+    sheet.SetCramped(false);
+    EXPECT_EQ(*alert.SheetUv(1), movedAgain);
+    sheet.Clear();
 }
 
 TEST_F(DrawListTest, FillsShowTheRightPart) {

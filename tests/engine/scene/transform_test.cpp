@@ -1,3 +1,7 @@
+#include <cstring>
+#include <functional>
+#include <vector>
+
 #include <gmock/gmock.h>
 
 #include "engine/scene/camera.h"
@@ -47,6 +51,60 @@ TEST(Transform, AnchoredRectanglesFollowTheirParent) {
     EXPECT_EQ(icon.Position(), Vec3(280, 450, 0));
     EXPECT_TRUE(bar.ContainsWorldPoint({-270, 410}));
     EXPECT_FALSE(bar.ContainsWorldPoint({-290, 410}));
+}
+
+// A world matrix that is kept and brought up to date after each change is, to the bit, the one worked out afresh.
+TEST(Transform, AMatrixKeptAcrossChangesIsTheOneWorkedOutAfresh) {
+    using Change = std::function<void(Node & parent, Node & child, Node & other)>;
+    const Change moveChild = [](Node&, Node& child, Node&) { child.SetLocalPosition({3.3f, -7.1f, 0.25f}); };
+    const Change moveChildAgain = [](Node&, Node& child, Node&) { child.SetLocalPosition(-0.7f, 11.9f); };
+    const Change turnChild = [](Node&, Node& child, Node&) { child.SetLocalAngle(33); };
+    const Change scaleParent = [](Node& parent, Node&, Node&) { parent.SetLocalScale({1.5f, -0.75f, 2}); };
+    const Change turnParent = [](Node& parent, Node&, Node&) { parent.SetLocalAngle(-71); };
+    const Change resizeParent = [](Node& parent, Node&, Node&) { parent.SetSize({310, 170}); };
+    const Change anchorChild = [](Node&, Node& child, Node&) { child.SetAnchors({0.1f, 0.9f}, {0.4f, 1}); };
+    const Change moveToOther = [](Node&, Node& child, Node& other) { child.SetParent(&other, Keep::Local); };
+    const auto both = [](Change first, Change second) {
+        return [=](Node& parent, Node& child, Node& other) {
+            first(parent, child, other);
+            second(parent, child, other);
+        };
+    };
+    // The matrix is read between the changes of a case, not within one.
+    const std::vector<std::vector<Change>> cases = {
+        {moveChild, moveChildAgain},
+        {both(moveChild, turnChild)},
+        {turnChild, moveChild},
+        {both(moveChild, scaleParent)},
+        {turnParent, moveChildAgain},
+        {moveChild, both(resizeParent, moveChildAgain)},
+        {anchorChild, resizeParent, moveChild},
+        {moveChild, both(moveChildAgain, moveToOther), moveChild},
+    };
+    const auto build = [](const std::vector<Change>& changes, bool readBetween) {
+        Node& parent = Node::Create("Parent");
+        parent.SetLocalPosition(40, 25);
+        parent.SetLocalAngle(12);
+        parent.SetSize({200, 100});
+        Node& other = Node::Create("Other");
+        other.SetLocalScale({0.5f, 3, 1});
+        other.SetLocalAngle(140);
+        Node& child = parent.AddChild("Child");
+        child.SetLocalScale(1.25f);
+        for (const Change& change : changes) {
+            if (readBetween) child.WorldMatrix();
+            change(parent, child, other);
+        }
+        const Mat4 world = child.WorldMatrix();
+        parent.DestroyNow();
+        other.DestroyNow();
+        return world;
+    };
+    for (size_t i = 0; i < cases.size(); ++i) {
+        const Mat4 kept = build(cases[i], true);
+        const Mat4 afresh = build(cases[i], false);
+        EXPECT_EQ(std::memcmp(&kept, &afresh, sizeof(Mat4)), 0) << "case " << i;
+    }
 }
 
 TEST(Camera, ShowsAtLeastItsDesignSizeWithBarsBeyondTheAllowedShapes) {
