@@ -199,8 +199,9 @@ private:
 
     Vec2 AnchorSpan() const;
     Vec2 AnchorPoint() const;
-    // How much of the world matrix is out of date. A node that has only moved against its parent keeps the axes, which
-    // come from its parent's matrix, its rotation and its scale alone.
+    // How much of the world matrix and the size is out of date. Placement: only what places the node in its parent has
+    // changed (its position, anchors, pivot or size), so it keeps the axes, which come from its parent's matrix, its
+    // rotation and its scale alone. Whole: anything else, and every node below a stale one.
     enum class Staleness : uint8_t { Fresh, Placement, Whole };
 
     template <class T>

@@ -16,8 +16,9 @@ void Node::Change(T& member, const T& value, Staleness staleness) {
 void Node::Invalidate(Staleness staleness) {
     const Staleness was = _stale;
     _stale = std::max(was, staleness);
-    // Below a stale node everything is wholly stale already: whatever changes a node's world matrix changes the axes
-    // of its children's.
+    // Below a stale node everything is wholly stale already, so a second change stops here. That is why the children
+    // are made wholly stale even when this node has only moved: were they only out of place, a turn of this node that
+    // came next would stop here and leave them their old axes.
     if (was != Staleness::Fresh) return;
     for (Node* child : _children) {
         child->Invalidate();
