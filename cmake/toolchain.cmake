@@ -27,6 +27,9 @@ endif()
 if(PANTRY_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_link_options(-fsanitize=address,undefined)
+    # The standard library checks its own preconditions too, such as reading an empty optional, which the sanitizers
+    # let pass.
+    add_compile_definitions(_GLIBCXX_ASSERTIONS)
     add_library(leak_check OBJECT ${CMAKE_CURRENT_LIST_DIR}/leak_check.cpp)
     target_compile_options(leak_check PRIVATE -fno-sanitize=all)
     link_libraries(leak_check)

@@ -204,7 +204,8 @@ void TweenState::SeekMembers(double time) {
 void TweenState::Rewind() {
     if (_position < 0) return;
     if (!members.empty()) SeekMembers(-1);
-    Write(*from);
+    // A sequence, or a callback in one, has no value of its own to put back.
+    if (from) Write(*from);
     _position = -1;
     _loop = 0;
     completed = false;

@@ -171,5 +171,21 @@ TEST(Sequence, AYoyoEndsWhereItBeganAndADeadMemberIsSkipped) {
     EXPECT_EQ(Log::FailureCount(), 0);
 }
 
+// A sequence has no value of its own: going back to its start, whether restarted or as a looping member of another,
+// puts back only what its members wrote.
+TEST(Sequence, ARestartedOrNestedSequenceGoesBackThroughItsMembers) {
+    Node& node = Node::Create("Target");
+    const Tween inner = Sequence(node).Append(Tweens::LocalMoveX(node, 4, 0.2f).From(1).SetEase(Ease::Linear));
+    const Tween outer = Sequence(node).Append(inner).AppendInterval(0.1f).SetLoops(2);
+    RunSeconds(0.35);
+    EXPECT_NEAR(node.LocalPosition().x, 1.75, 1e-3);
+    outer.Restart();
+    EXPECT_EQ(node.LocalPosition().x, 1);
+    RunSeconds(0.7);
+    EXPECT_EQ(node.LocalPosition().x, 4);
+    EXPECT_FALSE(outer.IsAlive());
+    EXPECT_EQ(Log::FailureCount(), 0);
+}
+
 }  // namespace
 }  // namespace Engine
