@@ -15,7 +15,8 @@
 
 namespace Engine {
 
-// How something is coloured.
+// How something is coloured. The draw list keeps the colours of the last paint that it shaded, and tells paints apart
+// field by field (IsSame in draw_list.cpp): a new field must be compared there too.
 struct Paint {
     Color tint = Color::White();
     float grey = 0;  // 1 drains all colour.
