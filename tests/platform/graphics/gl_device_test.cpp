@@ -21,6 +21,17 @@ namespace {
 
 using namespace Engine;
 
+// Each step, shown again painted whole, must look as it did when only what changed was painted.
+template <class Show>
+void ExpectSameAsPaintedWhole(const std::vector<Bitmap>& painted, Show show) {
+    Renderer::SetDrawWhole(true);
+    for (size_t i = 0; i < painted.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(painted[i].pixels, show(i).pixels);
+    }
+    Renderer::SetDrawWhole(false);
+}
+
 constexpr Pixel kBlack{0, 0, 0, 255};
 constexpr Pixel kWhite{255, 255, 255, 255};
 constexpr Pixel kRed{255, 0, 0, 255};
@@ -199,12 +210,7 @@ TEST(GlDeviceWideTest, WhatIsKeptBelowAChangeFollowsChangesFarBelowItAndGoesWith
     for (const Step& step : steps) {
         painted.push_back(show(step));
     }
-    Renderer::SetDrawWhole(true);
-    for (size_t i = 0; i < steps.size(); ++i) {
-        SCOPED_TRACE(i);
-        EXPECT_EQ(painted[i].pixels, show(steps[i]).pixels);
-    }
-    Renderer::SetDrawWhole(false);
+    ExpectSameAsPaintedWhole(painted, [&](size_t i) { return show(steps[i]); });
 }
 
 TEST(GlDeviceWideTest, AMaskThatComesOrGoesIsPaintedWhereItIsAndNoWhereElse) {
@@ -257,12 +263,7 @@ TEST(GlDeviceWideTest, AMaskThatComesOrGoesIsPaintedWhereItIsAndNoWhereElse) {
         // Not painted whole, which would have left the surface to be painted whole again.
         if (i > 0) EXPECT_EQ(window.Device().SurfaceAge(), 1);
     }
-    Renderer::SetDrawWhole(true);
-    for (size_t i = 0; i < steps.size(); ++i) {
-        SCOPED_TRACE(i);
-        EXPECT_EQ(painted[i].pixels, show(steps[i]).pixels);
-    }
-    Renderer::SetDrawWhole(false);
+    ExpectSameAsPaintedWhole(painted, [&](size_t i) { return show(steps[i]); });
 }
 
 TEST(GlDeviceWideTest, RectanglesThatOverlapArePaintedOnceWhereTheyCross) {
@@ -285,12 +286,7 @@ TEST(GlDeviceWideTest, RectanglesThatOverlapArePaintedOnceWhereTheyCross) {
     for (int step = 0; step < 5; ++step) {
         painted.push_back(show(step));
     }
-    Renderer::SetDrawWhole(true);
-    for (int step = 0; step < 5; ++step) {
-        SCOPED_TRACE(step);
-        EXPECT_EQ(painted[size_t(step)].pixels, show(step).pixels);
-    }
-    Renderer::SetDrawWhole(false);
+    ExpectSameAsPaintedWhole(painted, [&](size_t step) { return show(int(step)); });
 }
 
 TEST_F(GlDeviceTest, OnlyTheRectanglesToPaintArePaintedOverTheLastFrame) {
