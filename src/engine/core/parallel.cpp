@@ -1,0 +1,134 @@
+#include "engine/core/parallel.h"
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <exception>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "engine/core/immortal.h"
+
+namespace Engine::Parallel {
+namespace {
+
+constexpr size_t kMostThreads = 8;
+// A frame's passes come close together, so a worker that has finished one looks for the next this long before it
+// sleeps; between frames it sleeps.
+constexpr auto kSpin = std::chrono::microseconds(50);
+
+std::atomic<size_t> chosenThreads{0};
+// On a worker, and on the caller during a pass.
+thread_local bool inPass = false;
+
+// The workers live as long as the process and are never joined: a pass is never running when the process ends, and
+// a worker asleep in a wait holds nothing.
+class Pool {
+public:
+    void Run(size_t count, size_t chunks, const Body& body) {
+        Grow(chunks - 1);
+        _body = &body;
+        _count = count;
+        _chunks = chunks;
+        _next.store(0, std::memory_order_relaxed);
+        _remaining.store(chunks, std::memory_order_relaxed);
+        _failure = nullptr;
+        _pass.fetch_add(1, std::memory_order_release);
+        _pass.notify_all();
+        Work();
+        for (size_t left = _remaining.load(std::memory_order_acquire); left != 0;
+             left = _remaining.load(std::memory_order_acquire)) {
+            _remaining.wait(left, std::memory_order_acquire);
+        }
+        if (_failure) std::rethrow_exception(_failure);
+    }
+
+private:
+    void Grow(size_t workers) {
+        while (_workers < workers) {
+            std::thread([this, seen = _pass.load(std::memory_order_relaxed)] { Serve(seen); }).detach();
+            ++_workers;
+        }
+    }
+
+    void Serve(uint64_t seen) {
+        inPass = true;
+        while (true) {
+            const auto spinUntil = std::chrono::steady_clock::now() + kSpin;
+            uint64_t pass = _pass.load(std::memory_order_acquire);
+            while (pass == seen && std::chrono::steady_clock::now() < spinUntil) {
+                std::this_thread::yield();
+                pass = _pass.load(std::memory_order_acquire);
+            }
+            if (pass == seen) {
+                _pass.wait(seen, std::memory_order_acquire);
+                continue;
+            }
+            seen = pass;
+            Work();
+        }
+    }
+
+    // Takes ranges until none is left. A worker that wakes late finds none and goes back to waiting.
+    void Work() {
+        for (size_t chunk = _next.fetch_add(1, std::memory_order_relaxed); chunk < _chunks;
+             chunk = _next.fetch_add(1, std::memory_order_relaxed)) {
+            try {
+                (*_body)(chunk, chunk* _count / _chunks, (chunk + 1) * _count / _chunks);
+            } catch (...) {
+                const std::lock_guard lock(_failureMutex);
+                if (!_failure) _failure = std::current_exception();
+            }
+            if (_remaining.fetch_sub(1, std::memory_order_acq_rel) == 1) _remaining.notify_all();
+        }
+    }
+
+    size_t _workers = 0;
+    std::atomic<uint64_t> _pass{0};
+    // What the pass is; written before _pass is counted up, read after it is seen.
+    const Body* _body = nullptr;
+    size_t _count = 0;
+    size_t _chunks = 0;
+    std::atomic<size_t> _next{0};
+    std::atomic<size_t> _remaining{0};
+    std::mutex _failureMutex;
+    std::exception_ptr _failure;
+};
+
+}  // namespace
+
+size_t Threads() {
+    if (const size_t chosen = chosenThreads.load(std::memory_order_relaxed); chosen != 0) return chosen;
+    static const size_t machine = std::clamp<size_t>(std::thread::hardware_concurrency(), 1, kMostThreads);
+    return machine;
+}
+
+void SetThreads(size_t threads) {
+    chosenThreads.store(std::min(threads, kMostThreads), std::memory_order_relaxed);
+}
+
+size_t Chunks(size_t count, size_t grain) {
+    return std::clamp<size_t>(count / std::max<size_t>(grain, 1), 1, Threads());
+}
+
+void For(size_t count, size_t grain, const Body& body) {
+    if (count == 0) return;
+    const size_t chunks = Chunks(count, grain);
+    if (chunks == 1 || inPass) {
+        for (size_t chunk = 0; chunk < chunks; ++chunk) {
+            body(chunk, chunk * count / chunks, (chunk + 1) * count / chunks);
+        }
+        return;
+    }
+    // Passes are begun by one thread at a time, the frame's; the pool is shared by all runs of the game.
+    static std::mutex running;
+    const std::lock_guard lock(running);
+    inPass = true;
+    struct Leave {
+        ~Leave() { inPass = false; }
+    } leave;
+    Permanent<Pool>().Run(count, chunks, body);
+}
+
+}  // namespace Engine::Parallel

@@ -1,0 +1,109 @@
+#include "engine/core/parallel.h"
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <mutex>
+#include <set>
+#include <stdexcept>
+#include <thread>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+namespace Engine {
+namespace {
+
+struct ThreadsChosen {
+    explicit ThreadsChosen(size_t threads) { Parallel::SetThreads(threads); }
+    ~ThreadsChosen() { Parallel::SetThreads(0); }
+};
+
+TEST(Parallel, EveryIndexIsVisitedOnceInNumberedRangesInOrder) {
+    const ThreadsChosen threads(4);
+    struct Case {
+        size_t count;
+        size_t grain;
+        size_t chunks;
+    };
+    for (const Case& c :
+         {Case{1, 1, 1}, Case{7, 4, 1}, Case{8, 4, 2}, Case{1000, 10, 4}, Case{1001, 300, 3}, Case{3, 1, 3}}) {
+        SCOPED_TRACE(c.count);
+        EXPECT_EQ(Parallel::Chunks(c.count, c.grain), c.chunks);
+        std::vector<std::atomic<int>> visits(c.count);
+        std::vector<std::pair<size_t, size_t>> ranges(c.chunks);
+        Parallel::For(c.count, c.grain, [&](size_t chunk, size_t begin, size_t end) {
+            ranges[chunk] = {begin, end};
+            for (size_t i = begin; i < end; ++i) {
+                visits[i].fetch_add(1);
+            }
+        });
+        for (const auto& visit : visits) {
+            EXPECT_EQ(visit.load(), 1);
+        }
+        EXPECT_EQ(ranges.front().first, 0u);
+        EXPECT_EQ(ranges.back().second, c.count);
+        for (size_t chunk = 1; chunk < c.chunks; ++chunk) {
+            EXPECT_EQ(ranges[chunk].first, ranges[chunk - 1].second);
+            EXPECT_GE(ranges[chunk].second - ranges[chunk].first, c.grain);
+        }
+    }
+}
+
+TEST(Parallel, ManyPassesInARowEachFinishBeforeTheCallReturns) {
+    // The workers spin between close passes and sleep between far ones: both ways must see each pass whole.
+    const ThreadsChosen threads(8);
+    std::vector<int> values(4096);
+    std::set<std::thread::id> seen;
+    std::mutex seenMutex;
+    for (int pass = 1; pass <= 300; ++pass) {
+        Parallel::For(values.size(), 64, [&](size_t, size_t begin, size_t end) {
+            for (size_t i = begin; i < end; ++i) {
+                values[i] += 1;
+            }
+            const std::lock_guard lock(seenMutex);
+            seen.insert(std::this_thread::get_id());
+        });
+        if (pass % 100 == 0) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        ASSERT_EQ(std::count(values.begin(), values.end(), pass), std::ssize(values)) << pass;
+    }
+    EXPECT_GT(seen.size(), 1u);
+}
+
+TEST(Parallel, OneThreadOrANestedPassRunsOnTheCaller) {
+    const auto caller = std::this_thread::get_id();
+    {
+        const ThreadsChosen threads(1);
+        Parallel::For(100, 1, [&](size_t, size_t, size_t) { EXPECT_EQ(std::this_thread::get_id(), caller); });
+    }
+    const ThreadsChosen threads(4);
+    std::atomic<int> inner{0};
+    Parallel::For(4, 1, [&](size_t, size_t, size_t) {
+        const auto outer = std::this_thread::get_id();
+        Parallel::For(10, 1, [&](size_t, size_t begin, size_t end) {
+            EXPECT_EQ(std::this_thread::get_id(), outer);
+            inner += int(end - begin);
+        });
+    });
+    EXPECT_EQ(inner.load(), 40);
+}
+
+TEST(Parallel, AFailureIsThrownToTheCallerOnceEveryRangeIsDone) {
+    const ThreadsChosen threads(4);
+    std::atomic<int> done{0};
+    EXPECT_THROW(Parallel::For(4, 1,
+                               [&](size_t chunk, size_t, size_t) {
+                                   if (chunk == 1) throw std::runtime_error("range failed");
+                                   std::this_thread::sleep_for(std::chrono::milliseconds(5));
+                                   ++done;
+                               }),
+                 std::runtime_error);
+    EXPECT_EQ(done.load(), 3);
+    // The pool goes on serving.
+    std::atomic<int> after{0};
+    Parallel::For(4, 1, [&](size_t, size_t begin, size_t end) { after += int(end - begin); });
+    EXPECT_EQ(after.load(), 4);
+}
+
+}  // namespace
+}  // namespace Engine
