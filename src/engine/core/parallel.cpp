@@ -28,15 +28,16 @@ class Pool {
 public:
     void Run(size_t count, size_t chunks, const Body& body) {
         Grow(chunks - 1);
-        _body = &body;
-        _count = count;
-        _chunks = chunks;
-        _next.store(0, std::memory_order_relaxed);
+        const uint32_t pass = _pass.load(std::memory_order_relaxed) + 1;
+        _body.store(&body, std::memory_order_relaxed);
+        _count.store(count, std::memory_order_relaxed);
+        _chunks.store(chunks, std::memory_order_relaxed);
         _remaining.store(chunks, std::memory_order_relaxed);
         _failure = nullptr;
-        _pass.fetch_add(1, std::memory_order_release);
+        _ticket.store(uint64_t(pass) << 32, std::memory_order_release);
+        _pass.store(pass, std::memory_order_release);
         _pass.notify_all();
-        Work();
+        Work(pass);
         for (size_t left = _remaining.load(std::memory_order_acquire); left != 0;
              left = _remaining.load(std::memory_order_acquire)) {
             _remaining.wait(left, std::memory_order_acquire);
@@ -52,11 +53,11 @@ private:
         }
     }
 
-    void Serve(uint64_t seen) {
+    void Serve(uint32_t seen) {
         inPass = true;
         while (true) {
             const auto spinUntil = std::chrono::steady_clock::now() + kSpin;
-            uint64_t pass = _pass.load(std::memory_order_acquire);
+            uint32_t pass = _pass.load(std::memory_order_acquire);
             while (pass == seen && std::chrono::steady_clock::now() < spinUntil) {
                 std::this_thread::yield();
                 pass = _pass.load(std::memory_order_acquire);
@@ -66,31 +67,40 @@ private:
                 continue;
             }
             seen = pass;
-            Work();
+            Work(pass);
         }
     }
 
-    // Takes ranges until none is left. A worker that wakes late finds none and goes back to waiting.
-    void Work() {
-        for (size_t chunk = _next.fetch_add(1, std::memory_order_relaxed); chunk < _chunks;
-             chunk = _next.fetch_add(1, std::memory_order_relaxed)) {
+    // Takes ranges of the pass until none is left. A worker that comes late, even after the next pass has begun,
+    // finds its pass's ticket gone and takes nothing: a range is only ever run with the bounds of its own pass, which
+    // cannot change until the range is done.
+    void Work(uint32_t pass) {
+        uint64_t ticket = _ticket.load(std::memory_order_acquire);
+        while (uint32_t(ticket >> 32) == pass) {
+            const Body* body = _body.load(std::memory_order_relaxed);
+            const size_t count = _count.load(std::memory_order_relaxed);
+            const size_t chunks = _chunks.load(std::memory_order_relaxed);
+            const size_t chunk = ticket & 0xffff'ffff;
+            if (chunk >= chunks) return;
+            if (!_ticket.compare_exchange_weak(ticket, ticket + 1, std::memory_order_acq_rel)) continue;
             try {
-                (*_body)(chunk, chunk* _count / _chunks, (chunk + 1) * _count / _chunks);
+                (*body)(chunk, chunk* count / chunks, (chunk + 1) * count / chunks);
             } catch (...) {
                 const std::lock_guard lock(_failureMutex);
                 if (!_failure) _failure = std::current_exception();
             }
             if (_remaining.fetch_sub(1, std::memory_order_acq_rel) == 1) _remaining.notify_all();
+            ticket = _ticket.load(std::memory_order_acquire);
         }
     }
 
     size_t _workers = 0;
-    std::atomic<uint64_t> _pass{0};
-    // What the pass is; written before _pass is counted up, read after it is seen.
-    const Body* _body = nullptr;
-    size_t _count = 0;
-    size_t _chunks = 0;
-    std::atomic<size_t> _next{0};
+    std::atomic<uint32_t> _pass{0};
+    // The pass's number and its next range. What the pass is comes before it, written before the pass's first ticket.
+    std::atomic<uint64_t> _ticket{0};
+    std::atomic<const Body*> _body{nullptr};
+    std::atomic<size_t> _count{0};
+    std::atomic<size_t> _chunks{0};
     std::atomic<size_t> _remaining{0};
     std::mutex _failureMutex;
     std::exception_ptr _failure;
