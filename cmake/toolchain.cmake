@@ -35,6 +35,15 @@ if(PANTRY_SANITIZE)
     link_libraries(leak_check)
 endif()
 
+if(PANTRY_THREAD_SANITIZE)
+    # Passes split over the cores write side by side: this build finds two threads at one place.
+    add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
+    add_link_options(-fsanitize=thread)
+    add_library(thread_check OBJECT ${CMAKE_CURRENT_LIST_DIR}/thread_check.cpp)
+    target_compile_options(thread_check PRIVATE -fno-sanitize=all)
+    link_libraries(thread_check)
+endif()
+
 find_program(CCACHE ccache)
 if(CCACHE)
     # Paths are kept relative to the checkout, so that another clone or work tree finds the same cache entries.
