@@ -1,6 +1,7 @@
 #include "engine/core/parallel.h"
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <exception>
@@ -23,20 +24,23 @@ std::atomic<size_t> chosenThreads{0};
 thread_local bool inPass = false;
 
 // The workers live as long as the process and are never joined: a pass is never running when the process ends, and
-// a worker asleep in a wait holds nothing.
+// a worker asleep in a wait holds nothing. Waking a sleeping thread costs its waker several microseconds, so the caller
+// wakes one worker and each woken worker wakes two more, as many as the pass has ranges for.
 class Pool {
 public:
     void Run(size_t count, size_t chunks, const Body& body) {
-        Grow(chunks - 1);
-        const uint32_t pass = _pass.load(std::memory_order_relaxed) + 1;
+        const size_t wanted = std::min(chunks - 1, kMostThreads - 1);
+        Grow(wanted);
+        const uint32_t pass = _pass + 1;
+        _pass = pass;
         _body.store(&body, std::memory_order_relaxed);
         _count.store(count, std::memory_order_relaxed);
         _chunks.store(chunks, std::memory_order_relaxed);
+        _wanted.store(wanted, std::memory_order_relaxed);
         _remaining.store(chunks, std::memory_order_relaxed);
         _failure = nullptr;
         _ticket.store(uint64_t(pass) << 32, std::memory_order_release);
-        _pass.store(pass, std::memory_order_release);
-        _pass.notify_all();
+        Ring(0, pass);
         Work(pass);
         for (size_t left = _remaining.load(std::memory_order_acquire); left != 0;
              left = _remaining.load(std::memory_order_acquire)) {
@@ -46,27 +50,40 @@ public:
     }
 
 private:
+    struct alignas(64) Bell {
+        std::atomic<uint32_t> pass{0};
+    };
+
     void Grow(size_t workers) {
         while (_workers < workers) {
-            std::thread([this, seen = _pass.load(std::memory_order_relaxed)] { Serve(seen); }).detach();
+            std::thread([this, worker = _workers, seen = _pass] { Serve(worker, seen); }).detach();
             ++_workers;
         }
     }
 
-    void Serve(uint32_t seen) {
+    void Ring(size_t worker, uint32_t pass) {
+        if (worker >= _wanted.load(std::memory_order_relaxed)) return;
+        _bells[worker].pass.store(pass, std::memory_order_release);
+        _bells[worker].pass.notify_one();
+    }
+
+    void Serve(size_t worker, uint32_t seen) {
         inPass = true;
+        std::atomic<uint32_t>& bell = _bells[worker].pass;
         while (true) {
             const auto spinUntil = std::chrono::steady_clock::now() + kSpin;
-            uint32_t pass = _pass.load(std::memory_order_acquire);
+            uint32_t pass = bell.load(std::memory_order_acquire);
             while (pass == seen && std::chrono::steady_clock::now() < spinUntil) {
                 std::this_thread::yield();
-                pass = _pass.load(std::memory_order_acquire);
+                pass = bell.load(std::memory_order_acquire);
             }
             if (pass == seen) {
-                _pass.wait(seen, std::memory_order_acquire);
+                bell.wait(seen, std::memory_order_acquire);
                 continue;
             }
             seen = pass;
+            Ring(2 * worker + 1, pass);
+            Ring(2 * worker + 2, pass);
             Work(pass);
         }
     }
@@ -94,8 +111,12 @@ private:
         }
     }
 
+    // The caller's alone.
     size_t _workers = 0;
-    std::atomic<uint32_t> _pass{0};
+    uint32_t _pass = 0;
+    std::array<Bell, kMostThreads - 1> _bells;
+    // How many workers the pass wakes.
+    std::atomic<size_t> _wanted{0};
     // The pass's number and its next range. What the pass is comes before it, written before the pass's first ticket.
     std::atomic<uint64_t> _ticket{0};
     std::atomic<const Body*> _body{nullptr};
