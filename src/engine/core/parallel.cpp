@@ -9,6 +9,8 @@
 #include <thread>
 #include <vector>
 
+#include <sched.h>
+
 #include "engine/core/immortal.h"
 
 namespace Engine::Parallel {
@@ -127,11 +129,18 @@ private:
     std::exception_ptr _failure;
 };
 
+// The cores that this process may run on, which a container or a launcher may hold below the machine's.
+size_t UsableCores() {
+    cpu_set_t usable;
+    if (sched_getaffinity(0, sizeof(usable), &usable) == 0) return size_t(CPU_COUNT(&usable));
+    return std::thread::hardware_concurrency();
+}
+
 }  // namespace
 
 size_t Threads() {
     if (const size_t chosen = chosenThreads.load(std::memory_order_relaxed); chosen != 0) return chosen;
-    static const size_t machine = std::clamp<size_t>(std::thread::hardware_concurrency(), 1, kMostThreads);
+    static const size_t machine = std::clamp<size_t>(UsableCores(), 1, kMostThreads);
     return machine;
 }
 

@@ -10,7 +10,7 @@ namespace Engine::Parallel {
 // Called with a range's number and its bounds.
 using Body = std::function<void(size_t chunk, size_t begin, size_t end)>;
 
-// How many threads a pass may use, the caller's among them: the machine's cores, at most eight.
+// How many threads a pass may use, the caller's among them: the cores this process may run on, at most eight.
 size_t Threads();
 // For tests and benchmarks: 1 runs every pass on the caller alone; 0 goes back to the machine's count.
 void SetThreads(size_t threads);
