@@ -54,6 +54,7 @@ void Object::Retire() {
     if (!_handle.IsAlive()) return;
     auto& table = Permanent<Table>();
     ++table.generations[_handle.index];
+    ++table.retirements;
     table.vacant.push_back(_handle.index);
     _flows.StopAll();
 }

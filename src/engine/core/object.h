@@ -32,6 +32,8 @@ struct ObjectTable {
     std::vector<uint32_t> generations{1};
     std::vector<uint32_t> vacant;
     int32_t lastInstanceId = 0;
+    // Counts the objects retired, so that whoever has found many handles alive knows whether they still are.
+    uint64_t retirements = 0;
 };
 
 }  // namespace Detail

@@ -143,6 +143,8 @@ public:
         return _world;
     }
     Vec3 TransformPoint(Vec3 local) const { return WorldMatrix() * Vec4(local, 1); }
+    // Whether the world matrix and the size are known, so that reading them writes nothing.
+    bool IsUpToDate() const { return _stale == Staleness::Fresh; }
     // An axis that is scaled to 0 gives 0.
     Vec3 InverseTransformPoint(Vec3 world) const;
 

@@ -20,12 +20,12 @@ Tween Tween::SetEase(Ease ease, float overshoot) const {
     return With([&](TweenState& state) {
         state.ease = ease;
         state.overshoot = overshoot;
-        state.easeCurve = {};
+        state.SetEaseCurve({});
     });
 }
 
 Tween Tween::SetEase(Curve curve) const {
-    return With([&](TweenState& state) { state.easeCurve = std::move(curve); });
+    return With([&](TweenState& state) { state.SetEaseCurve(std::move(curve)); });
 }
 
 Tween Tween::SetDelay(float seconds) const {
@@ -40,7 +40,7 @@ Tween Tween::SetLoops(int count, LoopType type) const {
 }
 
 Tween Tween::SetClock(TweenClock clock) const {
-    return With([&](TweenState& state) { state.clock = clock; });
+    return With([&](TweenState& state) { state.SetClock(clock); });
 }
 
 Tween Tween::SetSteps(float perSecond) const {
@@ -52,7 +52,7 @@ Tween Tween::SetId(TweenId id) const {
 }
 
 Tween Tween::SetToken(CancelToken token) const {
-    return With([&](TweenState& state) { state.token = std::move(token); });
+    return With([&](TweenState& state) { state.SetToken(std::move(token)); });
 }
 
 Tween Tween::Relative() const {
@@ -75,7 +75,7 @@ Tween Tween::OnStart(Callback callback) const {
 }
 
 Tween Tween::OnUpdate(Callback callback) const {
-    return With([&](TweenState& state) { state.onUpdate = std::move(callback); });
+    return With([&](TweenState& state) { state.SetOnUpdate(std::move(callback)); });
 }
 
 Tween Tween::OnComplete(Callback callback) const {

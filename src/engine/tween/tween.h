@@ -19,8 +19,8 @@ namespace Engine {
 
 class TweenState;
 
-enum class LoopType { Restart, Yoyo };
-enum class TweenClock { Scaled, Unscaled, FixedStep };
+enum class LoopType : uint8_t { Restart, Yoyo };
+enum class TweenClock : uint8_t { Scaled, Unscaled, FixedStep };
 // Where a killed tween leaves its target. At the end, its remaining callbacks run too.
 enum class KillAt { Current, End };
 

@@ -1,12 +1,16 @@
 #include "engine/tween/tween_state.h"
 
+#include <array>
+#include <atomic>
 #include <cmath>
 #include <memory>
+#include <utility>
 
 #include "engine/core/immortal.h"
 #include "engine/core/log.h"
-#include "engine/core/prefetch.h"
+#include "engine/core/parallel.h"
 #include "engine/core/time.h"
+#include "engine/scene/node.h"
 
 namespace Engine {
 namespace {
@@ -15,60 +19,465 @@ namespace {
 constexpr double kRoundingSlack = 1e-5;
 // Of a step, for a tween's time that has come to the shared clock's pose.
 constexpr double kPoseSlack = 1e-3;
+// Below this many tweens a pass runs on the caller alone: waking the other cores costs more than it saves.
+constexpr size_t kParallelFrom = 2000;
+// The lines of a node that a write of one of its fields touches.
+constexpr size_t kNodeBytes = 192;
+
+// What a pass asks of every tween, beside it, so that a pass of one clock goes over the tweens of another without
+// bringing them into the cache.
+struct Entry {
+    std::unique_ptr<TweenState> tween;
+    Handle self;
+    Handle target;
+    TweenClock clock = TweenClock::Scaled;
+    bool hasToken = false;
+
+    // As TweenState::IsAlive.
+    bool IsAlive() const { return self.IsAlive() && target.IsAlive() && (!hasToken || tween->IsAlive()); }
+};
+
+// Asks for the lines that hold [place, place + kBytes), without a loop.
+template <size_t kBytes>
+[[gnu::always_inline]] inline void PrefetchLines(const void* place) {
+    const auto* first = static_cast<const char*>(place);
+    [&]<size_t... kLine>(std::index_sequence<kLine...>) {
+        (__builtin_prefetch(first + kLine * 64), ...);
+    }(std::make_index_sequence<(kBytes + 63) / 64>());
+    __builtin_prefetch(first + kBytes - 1);
+}
+
+// As Entry::IsAlive, with the object table's generations at hand.
+[[gnu::always_inline]] inline bool IsAlive(const Entry& entry, const uint32_t* generations) {
+    return generations[entry.self.index] == entry.self.generation &&
+           generations[entry.target.index] == entry.target.generation && (!entry.hasToken || entry.tween->IsAlive());
+}
+
+const uint32_t* Generations() {
+    return Permanent<Detail::ObjectTable>().generations.data();
+}
+
+constexpr uint64_t kUnknown = ~uint64_t(0);
+
+uint64_t Retirements() {
+    return Permanent<Detail::ObjectTable>().retirements;
+}
 
 struct Registry {
-    // Dead tweens stay here until the pass is over, as a callback may kill the tween that is calling it.
-    std::vector<std::unique_ptr<TweenState>> tweens;
+    // In the order they were made. Dead tweens stay here until the pass is over, as a callback may kill the tween that
+    // is calling it.
+    std::vector<Entry> entries;
+    // For each clock, how many entries a pass of it steps (those not nested, alive or not); and how many entries have
+    // a token.
+    std::array<size_t, 3> stepped{};
+    size_t withTokens = 0;
+    // The object table's count of retirements when every entry was last known alive, and whether a tween has been made
+    // on a dead target since: a pass that has nothing to step and nothing to kill is then passed over.
+    uint64_t allAliveAt = kUnknown;
+    bool madeDead = false;
+    size_t parallelFrom = kParallelFrom;
+    // Whether a step that only moves its own time and writes its value is taken in one go; off, for tests, every step
+    // is taken in full.
+    bool plainSteps = true;
+
+    size_t& Stepped(TweenClock clock) { return stepped[size_t(clock)]; }
 };
+
+Entry* EntryOf(const TweenState& tween) {
+    // Asked of tweens being built, which are at the end.
+    auto& entries = Immortal<Registry>().entries;
+    for (size_t i = entries.size(); i-- > 0;) {
+        if (entries[i].tween.get() == &tween) return &entries[i];
+    }
+    return nullptr;
+}
+
+// Counts what a step does beyond its own tween and its target's value: code of the game's (callbacks, reads, writes
+// given as functions) and kills that reach other tweens. A pass that has worked out steps ahead works them out again
+// after any of these, which may have changed what a later tween's step does. Only ever counted on the thread that
+// runs the frame.
+uint64_t outsideCalls = 0;
 
 }  // namespace
 
+struct TweenState::Pose {
+    std::optional<double> time;
+    // Whether the step poses afresh, and then at what count and lag.
+    bool poses = false;
+    int64_t posedAt = 0;
+    double stepsLag = 0;
+};
+
+struct TweenState::Sample {
+    float progress = 0;
+    float eased = 0;
+};
+
+struct TweenState::StepPlan {
+    enum class Kind : uint8_t {
+        // Nothing happens to the tween in this pass.
+        Skip,
+        // Stepped on the caller, in its turn.
+        Caller,
+        // The tween's own time moves, and it may write a value to its target.
+        Step,
+    };
+
+    Kind kind = Kind::Skip;
+    bool poses = false;
+    bool seeks = false;
+    bool writes = false;
+    Reach reach = Reach::Anything;
+    double elapsed = 0;
+    double position = 0;
+    int64_t loop = 0;
+    int64_t posedAt = 0;
+    double stepsLag = 0;
+    Vec4 value{};
+    void* place = nullptr;
+};
+
+// A pass over many tweens, in rounds. A round works out, on all cores and reading only, what each tween's step from
+// the first unstepped one on will do, and counts for each object how many of those steps write to it. Then the
+// stepping goes on in order: the steps between two that need the caller are carried out on all cores, and each of the
+// others on the caller. A step that runs code of the game's, or kills other tweens, may have changed what later steps
+// do, so a new round begins after it.
+struct TweenState::ParallelPass {
+    struct Chunk {
+        // The tweens to step on the caller, in order.
+        std::vector<uint32_t> callers;
+        size_t steps = 0;
+    };
+
+    // The tweens that one core takes at least.
+    static constexpr size_t kGrain = 64;
+    // A stretch of fewer tweens is carried out on the caller.
+    static constexpr size_t kStretchOnCaller = 128;
+    // So many nodes below a node written in parallel are looked at; a node with more below it is written on the
+    // caller.
+    static constexpr size_t kMostBelow = 16;
+    // Rounds may work out at most this many times the pass's tweens; then the rest is stepped on the caller.
+    static constexpr size_t kMostRounds = 3;
+
+    std::vector<StepPlan> plans;
+    std::vector<Chunk> chunks;
+    // For each range of a stretch, the writes that must wait for the caller, in order.
+    std::vector<std::vector<uint32_t>> later;
+    // For each place in the object table, the round that last counted writes to it and how many (two for more).
+    std::unique_ptr<std::atomic<uint64_t>[]> claims;
+    size_t claimPlaces = 0;
+    uint64_t round = 0;
+    TweenClock clock = TweenClock::Scaled;
+    float seconds = 0;
+    // A pass begun by a callback inside one runs on the caller alone.
+    bool running = false;
+
+    static ParallelPass& Get() { return Immortal<ParallelPass>(); }
+
+    // True if any tween was found dead.
+    bool Run(TweenClock passClock, float passSeconds, size_t count) {
+        if (running) return StepEach(0, count, passClock, passSeconds);
+        running = true;
+        struct Leave {
+            bool& running;
+            ~Leave() { running = false; }
+        } leave{running};
+        clock = passClock;
+        seconds = passSeconds;
+        if (plans.size() < count) plans.resize(count);
+        bool anyDead = false;
+        size_t next = 0;
+        size_t planned = 0;
+        const size_t parallelFrom = Immortal<Registry>().parallelFrom;
+        while (next < count) {
+            // Tests that split every pass plan again as often as it takes.
+            if (count - next < parallelFrom || (parallelFrom > 1 && planned > kMostRounds * count)) {
+                return StepEach(next, count, clock, seconds) || anyDead;
+            }
+            PlanRound(next, count);
+            planned += count - next;
+            bool again = false;
+            for (size_t chunk = 0; chunk < chunks.size() && !again; ++chunk) {
+                for (const uint32_t caller : chunks[chunk].callers) {
+                    Carry(next, caller);
+                    const uint64_t outside = outsideCalls;
+                    anyDead = StepAt(caller, clock, seconds) || anyDead;
+                    next = caller + 1;
+                    if (outsideCalls != outside) {
+                        again = true;
+                        break;
+                    }
+                }
+            }
+            if (again) continue;
+            Carry(next, count);
+            next = count;
+        }
+        return anyDead;
+    }
+
+    void PlanRound(size_t begin, size_t end) {
+        ++round;
+        const size_t places = Permanent<Detail::ObjectTable>().generations.size();
+        if (claimPlaces < places) {
+            claimPlaces = std::max(places, claimPlaces * 2);
+            claims = std::make_unique<std::atomic<uint64_t>[]>(claimPlaces);
+        }
+        chunks.resize(Parallel::Chunks(end - begin, kGrain));
+        // Captures no more than fit in the pass's function, which then makes no allocation.
+        Parallel::For(end - begin, kGrain, [this, begin](size_t chunk, size_t from, size_t to) {
+            Plan(chunks[chunk], begin + from, begin + to);
+        });
+    }
+
+    void Plan(Chunk& chunk, size_t begin, size_t end) {
+        constexpr size_t kAhead = 8;
+        chunk.callers.clear();
+        // Counted here rather than in the chunk, which shares its cache line with another core's.
+        size_t steps = 0;
+        const auto& entries = Immortal<Registry>().entries;
+        const uint32_t* generations = Generations();
+        for (size_t i = begin; i < end; ++i) {
+            if (i + kAhead < end && entries[i + kAhead].clock == clock) entries[i + kAhead].tween->Prefetch();
+            const Entry& entry = entries[i];
+            StepPlan& plan = plans[i];
+            if (!Engine::IsAlive(entry, generations)) {
+                plan.kind = StepPlan::Kind::Caller;
+            } else if (entry.clock != clock || entry.tween->_nested || entry.tween->paused) {
+                plan.kind = StepPlan::Kind::Skip;
+            } else {
+                plan = entry.tween->Plan(seconds);
+            }
+            if (plan.kind == StepPlan::Kind::Caller) {
+                chunk.callers.push_back(uint32_t(i));
+            } else if (plan.kind == StepPlan::Kind::Step) {
+                ++steps;
+                if (plan.writes) Claim(entry.target.index);
+            }
+        }
+        chunk.steps = steps;
+    }
+
+    void Claim(uint32_t place) {
+        std::atomic<uint64_t>& claim = claims[place];
+        uint64_t seen = claim.load(std::memory_order_relaxed);
+        while (true) {
+            const uint64_t count = seen >> 2 == round ? std::min<uint64_t>((seen & 3) + 1, 2) : 1;
+            const uint64_t claimed = round << 2 | count;
+            if (claimed == seen || claim.compare_exchange_weak(seen, claimed, std::memory_order_relaxed)) return;
+        }
+    }
+
+    uint64_t Claims(uint32_t place) const {
+        if (place >= claimPlaces) return 0;
+        const uint64_t claim = claims[place].load(std::memory_order_relaxed);
+        return claim >> 2 == round ? claim & 3 : 0;
+    }
+
+    bool AnySteps() const {
+        for (const Chunk& chunk : chunks) {
+            if (chunk.steps != 0) return true;
+        }
+        return false;
+    }
+
+    // Carries out the planned steps in [begin, end), all of which are steps or skips.
+    void Carry(size_t begin, size_t end) {
+        if (begin >= end || !AnySteps()) return;
+        auto& registry = Immortal<Registry>();
+        auto& entries = registry.entries;
+        // Tests that make every pass parallel make every stretch so too.
+        if (end - begin < std::min(kStretchOnCaller, registry.parallelFrom)) {
+            for (size_t i = begin; i < end; ++i) {
+                if (plans[i].kind != StepPlan::Kind::Step) continue;
+                TweenState& tween = *entries[i].tween;
+                tween.Apply(plans[i]);
+                if (plans[i].writes) tween._write(plans[i].place, plans[i].value);
+            }
+            return;
+        }
+        const size_t parts = Parallel::Chunks(end - begin, kGrain);
+        if (later.size() < parts) later.resize(parts);
+        Parallel::For(end - begin, kGrain, [this, begin](size_t chunk, size_t from, size_t to) {
+            CarryPart(later[chunk], begin + from, begin + to);
+        });
+        for (size_t part = 0; part < parts; ++part) {
+            for (const uint32_t i : later[part]) {
+                entries[i].tween->_write(plans[i].place, plans[i].value);
+            }
+        }
+    }
+
+    void CarryPart(std::vector<uint32_t>& writesLater, size_t begin, size_t end) {
+        constexpr size_t kAhead = 8;
+        writesLater.clear();
+        const auto& entries = Immortal<Registry>().entries;
+        for (size_t i = begin; i < end; ++i) {
+            if (i + kAhead < end && plans[i + kAhead].kind == StepPlan::Kind::Step) {
+                entries[i + kAhead].tween->Prefetch();
+                if (plans[i + kAhead].writes) PrefetchLines<kNodeBytes>(plans[i + kAhead].place);
+            }
+            const StepPlan& plan = plans[i];
+            if (plan.kind != StepPlan::Kind::Step) continue;
+            TweenState& tween = *entries[i].tween;
+            tween.Apply(plan);
+            if (!plan.writes) continue;
+            if (plan.reach == Reach::NodeField &&
+                MayWriteNow(*static_cast<const Node*>(plan.place), entries[i].target.index)) {
+                tween._write(plan.place, plan.value);
+            } else {
+                writesLater.push_back(uint32_t(i));
+            }
+        }
+    }
+
+    // A node may be written while others are if no other step of the round writes to it, above it or below it, and
+    // its parent's size is known.
+    bool MayWriteNow(const Node& node, uint32_t place) const {
+        if (Claims(place) != 1) return false;
+        for (const Node* above = node.Parent(); above != nullptr; above = above->Parent()) {
+            if (Claims(above->GetHandle().index) != 0) return false;
+        }
+        // Nothing above is written in this round, so nothing changes the parent's staleness while this is written.
+        if (node.Parent() != nullptr && !node.Parent()->IsUpToDate()) return false;
+        if (node.ChildCount() == 0) return true;
+        const Node* below[kMostBelow];
+        size_t found = 0;
+        for (size_t looked = 0;; ++looked) {
+            const Node& at = looked == 0 ? node : *below[looked - 1];
+            for (const Node* child : at.Children()) {
+                if (found == kMostBelow || Claims(child->GetHandle().index) != 0) return false;
+                below[found++] = child;
+            }
+            if (looked == found) return true;
+        }
+    }
+};
+
 TweenState& TweenState::Create(const Object& target, double duration) {
-    TweenState& state = *Immortal<Registry>().tweens.emplace_back(std::make_unique<TweenState>());
+    auto& registry = Immortal<Registry>();
+    TweenState& state = *registry.entries.emplace_back(Entry{.tween = std::make_unique<TweenState>()}).tween;
     state.target = target.GetHandle();
     state.targetPlace = &target;
     state.duration = duration > 0 ? duration : 0;
+    registry.entries.back().self = state.GetHandle();
+    registry.entries.back().target = state.target;
+    ++registry.Stepped(state._clock);
+    if (!state.target.IsAlive()) registry.madeDead = true;
     return state;
 }
 
 void TweenState::StepAll(TweenClock clock, float seconds) {
+    auto& registry = Immortal<Registry>();
+    const uint64_t retirements = Retirements();
+    if (registry.Stepped(clock) == 0 && registry.withTokens == 0 && !registry.madeDead &&
+        registry.allAliveAt == retirements) {
+        return;
+    }
+    registry.madeDead = false;
+    const size_t count = registry.entries.size();
+    // A pass that steps nothing only looks for the dead, which the caller does fastest.
+    const bool anyDead = count >= registry.parallelFrom && registry.Stepped(clock) != 0 && Parallel::Threads() > 1
+                             ? ParallelPass::Get().Run(clock, seconds, count)
+                             : StepEach(0, count, clock, seconds);
+    // Every tween was alive when it was looked at; if nothing has been retired since, all still are.
+    registry.allAliveAt = Retirements() == retirements ? retirements : kUnknown;
+    if (!anyDead) return;
+    std::erase_if(registry.entries, [&registry](const Entry& entry) {
+        if (entry.self.IsAlive()) return false;
+        if (!entry.tween->_nested) --registry.Stepped(entry.clock);
+        if (entry.hasToken) --registry.withTokens;
+        return true;
+    });
+}
+
+void TweenState::SetParallelFrom(size_t count) {
+    Immortal<Registry>().parallelFrom = count;
+}
+
+void TweenState::SetPlainSteps(bool on) {
+    Immortal<Registry>().plainSteps = on;
+}
+
+bool TweenState::StepEach(size_t begin, size_t end, TweenClock clock, float seconds) {
     // A pass over many tweens waits mostly for memory: each is asked for some tweens ahead of its step, and its target
     // once the tween has come.
-    constexpr size_t kAhead = 16;
-    constexpr size_t kTargetAhead = 8;
-    auto& tweens = Immortal<Registry>().tweens;
+    constexpr size_t kAhead = 8;
+    constexpr size_t kTargetAhead = 4;
+    const Registry& registry = Immortal<Registry>();
+    const auto& entries = registry.entries;
+    const uint32_t* generations = Generations();
     bool anyDead = false;
-    for (size_t i = 0, count = tweens.size(); i < count; ++i) {
-        if (i + kAhead < count) tweens[i + kAhead]->Prefetch();
-        if (i + kTargetAhead < count) tweens[i + kTargetAhead]->PrefetchTarget();
-        TweenState& tween = *tweens[i];
-        bool alive = tween.IsAlive();
-        if (alive && tween.clock == clock && !tween._nested && !tween.paused) {
-            tween.Step(seconds);
-            alive = tween.IsAlive();
+    for (size_t i = begin; i < end; ++i) {
+        if (i + kAhead < end && entries[i + kAhead].clock == clock) entries[i + kAhead].tween->Prefetch();
+        if (i + kTargetAhead < end && entries[i + kTargetAhead].clock == clock) {
+            entries[i + kTargetAhead].tween->PrefetchTarget();
         }
-        if (alive) continue;
-        tween.Kill(KillAt::Current);
-        anyDead = true;
+        const Entry& entry = entries[i];
+        if (!Engine::IsAlive(entry, generations)) {
+            entry.tween->Kill(KillAt::Current);
+            anyDead = true;
+            continue;
+        }
+        TweenState& tween = *entry.tween;
+        if (entry.clock != clock || tween._nested || tween.paused) continue;
+        if (registry.plainSteps) {
+            // The same step as Step takes, in one go, for most steps.
+            const StepPlan plan = tween.Plan(seconds);
+            if (plan.kind == StepPlan::Kind::Step) {
+                tween.Apply(plan);
+                if (plan.writes) tween._write(plan.place, plan.value);
+                continue;
+            }
+        }
+        anyDead = StepLive(i, seconds) || anyDead;
+        // Code of the game's may have made objects, which moves the table.
+        generations = Generations();
     }
-    if (anyDead) std::erase_if(tweens, [](const auto& tween) { return !tween->GetHandle().IsAlive(); });
+    return anyDead;
+}
+
+bool TweenState::StepAt(size_t index, TweenClock clock, float seconds) {
+    const Entry& entry = Immortal<Registry>().entries[index];
+    if (!entry.IsAlive()) {
+        entry.tween->Kill(KillAt::Current);
+        return true;
+    }
+    const TweenState& tween = *entry.tween;
+    if (entry.clock != clock || tween._nested || tween.paused) return false;
+    return StepLive(index, seconds);
+}
+
+bool TweenState::StepLive(size_t index, float seconds) {
+    const auto& entries = Immortal<Registry>().entries;
+    TweenState& tween = *entries[index].tween;
+    const uint64_t outside = outsideCalls;
+    tween.Step(seconds);
+    // Only code of the game's can make tweens, which moves the entries, or end this one otherwise than by its own kill.
+    if (outsideCalls == outside ? entries[index].self.IsAlive() : entries[index].IsAlive()) return false;
+    tween.Kill(KillAt::Current);
+    return true;
 }
 
 void TweenState::ForEach(const std::function<void(TweenState&)>& visit) {
-    auto& tweens = Immortal<Registry>().tweens;
-    for (size_t i = 0, count = tweens.size(); i < count; ++i) {
-        if (tweens[i]->IsAlive()) visit(*tweens[i]);
+    const auto& entries = Immortal<Registry>().entries;
+    for (size_t i = 0, count = entries.size(); i < count; ++i) {
+        if (entries[i].IsAlive()) visit(*entries[i].tween);
     }
 }
 
 void TweenState::Reserve(size_t count) {
-    Immortal<Registry>().tweens.reserve(count);
+    Immortal<Registry>().entries.reserve(count);
 }
 
 void TweenState::Adopt(TweenState& member, double start) {
-    member._nested = true;
-    members.push_back({member, start + member.delay});
-    duration = std::max(duration, members.back().start + member.TotalDuration());
+    // A nested tween is stepped by its sequence, not by a pass.
+    if (!std::exchange(member._nested, true) && EntryOf(member) != nullptr) {
+        --Immortal<Registry>().Stepped(member._clock);
+    }
+    _members.push_back({member, start + member.delay});
+    _hasMembers = true;
+    duration = std::max(duration, _members.back().start + member.TotalDuration());
 }
 
 void TweenState::Restart() {
@@ -78,27 +487,66 @@ void TweenState::Restart() {
 }
 
 void TweenState::Kill(KillAt where) {
+    if (where == KillAt::End || _hasMembers) ++outsideCalls;
     if (where == KillAt::End && !completed && IsAlive()) {
         if (loops == Tween::kEndless) loops = int(_loop + 1);
         Log::Guarded([this] { Seek(TotalDuration()); });
     }
-    for (const Member& member : members) {
+    for (const Member& member : _members) {
         if (member.tween) member.tween->Kill(KillAt::Current);
     }
     Retire();
 }
 
-void TweenState::SetWrite(WriteFunction write, void* place) {
+void TweenState::SetClock(TweenClock clock) {
+    if (Entry* entry = EntryOf(*this)) {
+        entry->clock = clock;
+        if (!_nested) {
+            auto& registry = Immortal<Registry>();
+            --registry.Stepped(_clock);
+            ++registry.Stepped(clock);
+        }
+    }
+    _clock = clock;
+}
+
+void TweenState::SetToken(CancelToken token) {
+    _token = std::move(token);
+    Entry* entry = EntryOf(*this);
+    if (entry != nullptr && !std::exchange(entry->hasToken, true)) ++Immortal<Registry>().withTokens;
+}
+
+void TweenState::SetWrite(WriteFunction write, void* place, Reach reach) {
     _writeFunction = nullptr;
     _write = write;
     _writePlace = place;
+    _reach = reach;
 }
 
 void TweenState::SetWrite(std::function<void(Vec4)> write) {
     _writeFunction = std::move(write);
     if (!_writeFunction) return SetWrite(nullptr, nullptr);
-    _write = [](void* function, Vec4 value) { (*static_cast<std::function<void(Vec4)>*>(function))(value); };
+    _write = [](void* function, Vec4 value) {
+        ++outsideCalls;
+        (*static_cast<std::function<void(Vec4)>*>(function))(value);
+    };
     _writePlace = &_writeFunction;
+    _reach = Reach::Anything;
+}
+
+void TweenState::SetEaseCurve(Curve curve) {
+    _easeCurve = std::move(curve);
+    _hasCurve = !_easeCurve.IsEmpty();
+}
+
+void TweenState::SetOnUpdate(Tween::Callback callback) {
+    _onUpdate = std::move(callback);
+    _hasUpdate = bool(_onUpdate);
+}
+
+void TweenState::SetDetour(std::function<Vec4(float eased)> detour) {
+    _detour = std::move(detour);
+    _hasDetour = bool(_detour);
 }
 
 void TweenState::Step(float seconds) {
@@ -117,21 +565,69 @@ void TweenState::Step(float seconds) {
     if (!keepAlive) Kill(KillAt::Current);
 }
 
-std::optional<double> TweenState::Posed(double time) {
+TweenState::StepPlan TweenState::Plan(float seconds) const {
+    // Step, Posed, Seek and SeekWithinLoop, as far as they go without the caller; anything else is left to Step.
+    StepPlan plan{.kind = StepPlan::Kind::Step};
+    plan.elapsed = _elapsed + seconds;
+    if (plan.elapsed + kRoundingSlack < delay) return plan;
+    const Pose pose = PoseAt(std::max(0.0, plan.elapsed - delay));
+    plan.poses = pose.poses;
+    plan.posedAt = pose.posedAt;
+    plan.stepsLag = pose.stepsLag;
+    if (!pose.time) return plan;
+    const double time = *pose.time;
+
+    const StepPlan onCaller{.kind = StepPlan::Kind::Caller};
     const bool endless = loops == Tween::kEndless && duration > 0;
-    if (steps <= 0 || (!endless && time + kRoundingSlack >= TotalDuration())) return time;
+    // An arrival, or a step after one.
+    if (completed || (!endless && time + kRoundingSlack >= TotalDuration())) return onCaller;
+    if (time == _position) return plan;
+    if (!_started || _hasMembers || _hasUpdate || (_write && (_reach == Reach::Anything || !from))) return onCaller;
+    plan.seeks = true;
+    plan.position = time;
+    plan.loop = int64_t(time / duration);
+    if (!_write) return plan;
+    const double within = time - double(plan.loop) * duration;
+    plan.writes = true;
+    plan.reach = _reach;
+    plan.place = _writePlace;
+    plan.value = ValueAt(SampleAt(loopType == LoopType::Yoyo && plan.loop % 2 == 1 ? duration - within : within));
+    return plan;
+}
+
+void TweenState::Apply(const StepPlan& plan) {
+    _elapsed = plan.elapsed;
+    if (plan.poses) {
+        _posedAt = plan.posedAt;
+        _stepsLag = plan.stepsLag;
+    }
+    if (plan.seeks) {
+        _position = plan.position;
+        _loop = plan.loop;
+    }
+}
+
+std::optional<double> TweenState::Posed(double time) {
+    const Pose pose = PoseAt(time);
+    if (pose.poses) {
+        _posedAt = pose.posedAt;
+        _stepsLag = pose.stepsLag;
+    }
+    return pose.time;
+}
+
+TweenState::Pose TweenState::PoseAt(double time) const {
+    const bool endless = loops == Tween::kEndless && duration > 0;
+    if (steps <= 0 || (!endless && time + kRoundingSlack >= TotalDuration())) return {time};
     const int64_t pose = Time::PoseCount(float(steps));
     if (_position < 0) {
         // Its own poses count from the first that the shared clock has due after its start, so that they fall in the
         // clock's frames and still show whole steps of its time: a tap at 0.4 s shows pressed.
         const double start = Time::Unscaled() - time;
-        _stepsLag = std::ceil(start * steps) / steps - start;
-        _posedAt = pose;
-        return 0.0;
+        return {0.0, true, pose, std::ceil(start * steps) / steps - start};
     }
-    if (pose == _posedAt) return std::nullopt;
-    _posedAt = pose;
-    return std::max(0.0, std::floor((time - _stepsLag) * steps + kPoseSlack) / steps);
+    if (pose == _posedAt) return {std::nullopt};
+    return {std::max(0.0, std::floor((time - _stepsLag) * steps + kPoseSlack) / steps), true, pose, _stepsLag};
 }
 
 void TweenState::Seek(double time) {
@@ -147,6 +643,7 @@ void TweenState::Seek(double time) {
         Call(onStart);
         if (!IsAlive()) return;
         if (read && !from) {
+            ++outsideCalls;
             from = read();
             mayHaveEnded = true;
         }
@@ -156,7 +653,7 @@ void TweenState::Seek(double time) {
     const int64_t loop = atEnd ? std::max(loops, 1) - 1 : int64_t(time / duration);
     const bool yoyo = loopType == LoopType::Yoyo;
     // A sequence plays out the loop that it leaves, so that none of its callbacks is skipped.
-    if (loop > _loop && !members.empty()) {
+    if (loop > _loop && _hasMembers) {
         SeekWithinLoop(yoyo && _loop % 2 == 1 ? 0 : duration, mayHaveEnded);
         if (!yoyo) SeekMembers(-1);
         mayHaveEnded = true;
@@ -165,7 +662,7 @@ void TweenState::Seek(double time) {
     const double within = atEnd ? duration : time - double(loop) * duration;
     SeekWithinLoop(yoyo && loop % 2 == 1 ? duration - within : within, mayHaveEnded);
 
-    Call(onUpdate);
+    if (_hasUpdate) Call(_onUpdate);
     const bool arrived = atEnd && !completed;
     completed = atEnd;
     if (arrived) Call(onComplete);
@@ -173,25 +670,33 @@ void TweenState::Seek(double time) {
 
 void TweenState::SeekWithinLoop(double time, bool mayHaveEnded) {
     if (mayHaveEnded && !IsAlive()) return;
+    const Sample sample = SampleAt(time);
+    if (_hasMembers) SeekMembers(sample.eased == sample.progress ? time : std::max(0.0, sample.eased * duration));
+    if (!_write) return;
+    _write(_writePlace, ValueAt(sample));
+}
+
+TweenState::Sample TweenState::SampleAt(double time) const {
     const float progress = duration > 0 ? float(time / duration) : 1;
     float eased = progress;
     if (progress > 0 && progress < 1) {
-        eased = easeCurve.IsEmpty() ? Evaluate(ease, progress, overshoot) : easeCurve.Evaluate(progress);
-    } else if (!easeCurve.IsEmpty()) {
-        eased = easeCurve.Evaluate(progress);
+        eased = _hasCurve ? _easeCurve.Evaluate(progress) : Evaluate(ease, progress, overshoot);
+    } else if (_hasCurve) {
+        eased = _easeCurve.Evaluate(progress);
     }
+    return {progress, eased};
+}
 
-    if (!members.empty()) SeekMembers(eased == progress ? time : std::max(0.0, eased * duration));
-    if (!_write) return;
-    const Vec4 straight = eased == 1 ? to : LerpUnclamped(*from, to, eased);
-    _write(_writePlace, detour && progress < 1 ? straight + detour(eased) : straight);
+Vec4 TweenState::ValueAt(const Sample& sample) const {
+    const Vec4 straight = sample.eased == 1 ? to : LerpUnclamped(*from, to, sample.eased);
+    return _hasDetour && sample.progress < 1 ? straight + _detour(sample.eased) : straight;
 }
 
 void TweenState::SeekMembers(double time) {
     // Going back, later members are undone first, so that the earliest has the last word.
     const bool backwards = time < std::exchange(_membersTime, time);
-    for (size_t i = 0; i < members.size() && IsAlive(); ++i) {
-        const Member member = members[backwards ? members.size() - 1 - i : i];
+    for (size_t i = 0; i < _members.size() && IsAlive(); ++i) {
+        const Member member = _members[backwards ? _members.size() - 1 - i : i];
         if (!member.tween || !member.tween->IsAlive()) continue;
         if (time + kRoundingSlack >= member.start) {
             member.tween->Seek(std::max(0.0, time - member.start));
@@ -203,7 +708,7 @@ void TweenState::SeekMembers(double time) {
 
 void TweenState::Rewind() {
     if (_position < 0) return;
-    if (!members.empty()) SeekMembers(-1);
+    if (_hasMembers) SeekMembers(-1);
     // A sequence, or a callback in one, has no value of its own to put back.
     if (from) Write(*from);
     _position = -1;
@@ -212,17 +717,19 @@ void TweenState::Rewind() {
 }
 
 void TweenState::Prefetch() const {
-    Engine::Prefetch(this, size_t(reinterpret_cast<const char*>(&_nested + 1) - reinterpret_cast<const char*>(this)));
+    // From _write to _stepsLag.
+    constexpr size_t kStepBytes = 144;
+    PrefetchLines<kStepBytes>(&_write);
 }
 
 void TweenState::PrefetchTarget() const {
-    // The first lines of a node hold its transform.
-    constexpr size_t kTargetBytes = 256;
-    Engine::Prefetch(targetPlace, kTargetBytes);
+    PrefetchLines<kNodeBytes>(targetPlace);
 }
 
 void TweenState::Call(const Tween::Callback& callback) const {
-    if (callback && IsAlive()) callback();
+    if (!callback || !IsAlive()) return;
+    ++outsideCalls;
+    callback();
 }
 
 }  // namespace Engine

@@ -18,70 +18,100 @@ public:
 
     // The new tween takes its first step in the next tween pass.
     static TweenState& Create(const Object& target, double duration);
+    // Steps every tween of that clock, in the order they were made. A pass over many tweens works out on all cores
+    // what each step will do, carries out on all cores the steps that only move their own time and write a value to
+    // their node, and takes every other step on the caller in its turn: the result is the same as one by one.
     static void StepAll(TweenClock clock, float seconds);
+    // For tests. How many tweens make a pass go over all cores; fewer are stepped on the caller alone.
+    static void SetParallelFrom(size_t count);
+    // Off, every step is taken in full on the caller, one by one, as the reference that the others are held to.
+    static void SetPlainSteps(bool on);
     static void ForEach(const std::function<void(TweenState&)>& visit);
     static void Reserve(size_t count);
 
     // Writes a value through a plain function on a place: a node's vector is written by one direct call.
     using WriteFunction = void (*)(void* place, Vec4 value);
+    // What a direct write may touch. Anything: it is taken on the caller in its turn. Its target: the place is the
+    // target, and the write changes only that and what lies below it, reading anything. A node field: the place is the
+    // target node, and the write changes only that node and the staleness below it, reading only the node and its
+    // parent's size, so that writes to nodes that are neither above nor below one another can go on at once.
+    enum class Reach : uint8_t { Anything, Target, NodeField };
 
-    bool IsAlive() const { return GetHandle().IsAlive() && target.IsAlive() && !token.IsCancelled(); }
+    bool IsAlive() const { return GetHandle().IsAlive() && target.IsAlive() && !_token.IsCancelled(); }
     // Of all loops; an endless tween inside a sequence plays once.
     double TotalDuration() const { return duration * std::max(loops, 1); }
     void Adopt(TweenState& member, double start);
     void Restart();
     void Kill(KillAt where);
-    void SetWrite(WriteFunction write, void* place);
+    TweenClock Clock() const { return _clock; }
+    void SetClock(TweenClock clock);
+    void SetToken(CancelToken token);
+    void SetWrite(WriteFunction write, void* place, Reach reach = Reach::Anything);
     void SetWrite(std::function<void(Vec4)> write);
     bool HasWrite() const { return _write != nullptr; }
     void Write(Vec4 value) const {
         if (_write) _write(_writePlace, value);
     }
-
-    // What every step reads comes first, with the step's own state after it, so that a step of each of many tweens
-    // touches as few cache lines as it can.
-    Handle target;
-    // Where the target was made: only ever prefetched, since the target may be gone.
-    const void* targetPlace = nullptr;
-    CancelToken token;
-    TweenClock clock = TweenClock::Scaled;
-    LoopType loopType = LoopType::Restart;
-    Ease ease = kDefaultEase;
-    float overshoot = kDefaultOvershoot;
-    int loops = 1;
-    bool paused = false;
-    bool keepAlive = false;
-    bool completed = false;
-    bool relative = false;
-    double duration = 0;
-    double delay = 0;
-    // Poses a second, on the shared clock (Time::PoseCount); none for every step.
-    double steps = 0;
-
-    // Values of up to four numbers. Without `from`, the start is read when the tween starts. A relative tween's end
-    // counts from its start.
-    std::optional<Vec4> from;
-    Vec4 to{};
+    void SetEaseCurve(Curve curve);
+    void SetOnUpdate(Tween::Callback callback);
     // What a jump, a punch or a shake adds to the straight way, given the eased progress.
-    std::function<Vec4(float eased)> detour;
-    Curve easeCurve;
-    std::vector<Member> members;
-    Tween::Callback onUpdate;
+    void SetDetour(std::function<Vec4(float eased)> detour);
 
 private:
+    // What a step reads comes first, in three cache lines, so that a step of each of many tweens touches as few as it
+    // can.
     WriteFunction _write = nullptr;
     void* _writePlace = nullptr;
     double _elapsed = 0;
     double _position = -1;
-    double _membersTime = 0;
     int64_t _loop = 0;
+
+public:
+    double duration = 0;
+    double delay = 0;
+    // Poses a second, on the shared clock (Time::PoseCount); none for every step.
+    double steps = 0;
+    float overshoot = kDefaultOvershoot;
+    int loops = 1;
+    LoopType loopType = LoopType::Restart;
+    Ease ease = kDefaultEase;
+    bool paused = false;
+    bool keepAlive = false;
+    bool completed = false;
+    bool relative = false;
+    // Values of up to four numbers. Without `from`, the start is read when the tween starts. A relative tween's end
+    // counts from its start.
+    Vec4 to{};
+    std::optional<Vec4> from;
+
+private:
+    TweenClock _clock = TweenClock::Scaled;
+    Reach _reach = Reach::Anything;
+    bool _started = false;
+    bool _nested = false;
+    // Whether each of the members, the update callback, the detour and the curve is there, so that a step asks them
+    // only when they are.
+    bool _hasMembers = false;
+    bool _hasUpdate = false;
+    bool _hasDetour = false;
+    bool _hasCurve = false;
     // With steps: the shared clock's count at the last pose, and how far its first step lies after its start.
     int64_t _posedAt = 0;
     double _stepsLag = 0;
-    bool _started = false;
-    bool _nested = false;
+
+    std::vector<Member> _members;
+    Curve _easeCurve;
+    Tween::Callback _onUpdate;
+    std::function<Vec4(float eased)> _detour;
+    double _membersTime = 0;
+    CancelToken _token;
+    // A write given as a function, which _write calls.
+    std::function<void(Vec4)> _writeFunction;
 
 public:
+    Handle target;
+    // Where the target was made: only ever prefetched, since the target may be gone.
+    const void* targetPlace = nullptr;
     TweenId id;
     std::function<Vec4()> read;
     double lastAppendStart = 0;
@@ -89,17 +119,32 @@ public:
     Tween::Callback onComplete;
 
 private:
-    // A write given as a function, which _write calls.
-    std::function<void(Vec4)> _writeFunction;
+    struct Pose;
+    struct Sample;
+    struct StepPlan;
+    struct ParallelPass;
 
+    // Steps the tweens in [begin, end) of the registry one by one: true if any was found dead.
+    static bool StepEach(size_t begin, size_t end, TweenClock clock, float seconds);
+    // Steps the tween at that place in the registry, and kills it if it is dead: true if it did.
+    static bool StepAt(size_t index, TweenClock clock, float seconds);
+    // Of a live tween that the pass steps.
+    static bool StepLive(size_t index, float seconds);
     void Step(float seconds);
+    // What a step of a live tween of the pass's clock, not nested and not paused, will do if it runs no code but the
+    // engine's, touches no other tween and retires nothing; else a plan to step it on the caller.
+    [[gnu::always_inline]] StepPlan Plan(float seconds) const;
+    [[gnu::always_inline]] void Apply(const StepPlan& plan);
     // The time to pose the target at, in a step that has come to this time: with steps, the start when it has not
     // started, then nothing until the shared clock counts a pose, and the end on time.
     std::optional<double> Posed(double time);
+    [[gnu::always_inline]] Pose PoseAt(double time) const;
     // Of a live tween.
     void Seek(double time);
     // Checks that the tween is still alive only if something may have ended it since Seek was called.
     void SeekWithinLoop(double time, bool mayHaveEnded);
+    [[gnu::always_inline]] Sample SampleAt(double time) const;
+    [[gnu::always_inline]] Vec4 ValueAt(const Sample& sample) const;
     void SeekMembers(double time);
     void Rewind();
     void Call(const Tween::Callback& callback) const;

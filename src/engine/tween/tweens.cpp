@@ -24,8 +24,10 @@ Vec4 Widen(Vec3 value) {
 }
 
 // One of a node's vectors, written straight to the node.
-template <class Vector, Vector (Node::*Get)() const, void (Node::*Set)(Vector)>
+template <class Vector, Vector (Node::*Get)() const, void (Node::*Set)(Vector), TweenState::Reach kReach>
 struct Field {
+    // What its setter touches: see TweenState::Reach.
+    static constexpr TweenState::Reach reach = kReach;
     static Vector Read(const Node& node) { return (node.*Get)(); }
     static void Write(void* node, Vec4 value) { (static_cast<Node*>(node)->*Set)(Vector(value)); }
     template <int Index>
@@ -37,43 +39,45 @@ struct Field {
     }
 };
 
-using PositionField = Field<Vec3, &Node::Position, &Node::SetPosition>;
-using LocalPositionField = Field<Vec3, &Node::LocalPosition, &Node::SetLocalPosition>;
-using LocalScaleField = Field<Vec3, &Node::LocalScale, &Node::SetLocalScale>;
-using AnchoredPositionField = Field<Vec2, &Node::AnchoredPosition, &Node::SetAnchoredPosition>;
-using SizeDeltaField = Field<Vec2, &Node::SizeDelta, &Node::SetSizeDelta>;
+// A world position is read through the ancestors; the others read no more than the parent's size.
+using PositionField = Field<Vec3, &Node::Position, &Node::SetPosition, TweenState::Reach::Target>;
+using LocalPositionField = Field<Vec3, &Node::LocalPosition, &Node::SetLocalPosition, TweenState::Reach::NodeField>;
+using LocalScaleField = Field<Vec3, &Node::LocalScale, &Node::SetLocalScale, TweenState::Reach::NodeField>;
+using AnchoredPositionField =
+    Field<Vec2, &Node::AnchoredPosition, &Node::SetAnchoredPosition, TweenState::Reach::NodeField>;
+using SizeDeltaField = Field<Vec2, &Node::SizeDelta, &Node::SetSizeDelta, TweenState::Reach::NodeField>;
 
 template <class F, class Vector>
 TweenState& Whole(Node& node, Vector to, float seconds) {
     TweenState& state = Make(node, [&node] { return Widen(F::Read(node)); }, Widen(to), seconds);
-    state.SetWrite(&F::Write, &node);
+    state.SetWrite(&F::Write, &node, F::reach);
     return state;
 }
 
 template <class F, int Index>
 Tween Axis(Node& node, float to, float seconds) {
     TweenState& state = Make(node, [&node] { return Vec4(F::Read(node)[Index]); }, Vec4(to), seconds);
-    state.SetWrite(&F::template WriteAxis<Index>, &node);
+    state.SetWrite(&F::template WriteAxis<Index>, &node, F::reach);
     return Tween(state);
 }
 
 Tween Arcs(TweenState& state, float height, int jumps) {
-    state.detour = [height, jumps](float eased) {
+    state.SetDetour([height, jumps](float eased) {
         const float t = glm::fract(Clamp01(eased) * float(std::max(jumps, 1)));
         return Vec4(0, height * 4 * t * (1 - t), 0, 0);
-    };
+    });
     return Tween(state).SetEase(Ease::Linear);
 }
 
 // Leaves the start value and comes back to it through `count` offsets, the last of which is replaced by zero.
 Tween Swings(TweenState& state, int count, std::function<Vec3(int)> offsetAt) {
-    state.detour = [count, offsetAt = std::move(offsetAt)](float eased) {
+    state.SetDetour([count, offsetAt = std::move(offsetAt)](float eased) {
         const auto at = [&](int index) { return index < 0 || index >= count - 1 ? Vec3(0) : offsetAt(index); };
         // Each swing takes longer than the one before.
         const float place = std::sqrt(Clamp01(eased)) * float(count);
         const int index = int(place);
         return Widen(LerpUnclamped(at(index - 1), at(index), Evaluate(Ease::InOutSine, place - float(index))));
-    };
+    });
     return Tween(state).Relative().SetEase(Ease::Linear);
 }
 
@@ -255,6 +259,14 @@ void Step() {
 
 void FixedStep() {
     TweenState::StepAll(TweenClock::FixedStep, Time::kFixedDelta);
+}
+
+void SetParallelFrom(size_t tweens) {
+    TweenState::SetParallelFrom(tweens);
+}
+
+void SetPlainSteps(bool on) {
+    TweenState::SetPlainSteps(on);
 }
 
 }  // namespace Engine::Tweens

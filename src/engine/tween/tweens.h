@@ -102,5 +102,10 @@ size_t LiveCount();
 // For the frame loop.
 void Step();
 void FixedStep();
+// For tests, which run a scene each way and compare. A pass over at least this many tweens is split over the cores
+// (Parallel::Threads); a smaller one runs on the caller alone.
+void SetParallelFrom(size_t tweens);
+// With plain steps off, every step is taken in full, one after another: the way the others are held to.
+void SetPlainSteps(bool on);
 
 }  // namespace Engine::Tweens
