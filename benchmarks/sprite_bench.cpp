@@ -1,8 +1,8 @@
 // sprite-bench COUNT FRAMES: what a frame of tweened sprite nodes costs, beside the same quads in one bare GL call,
 // both on the context that the game makes and each shown as the window shows the engine's frames. It prints
-// "context glx" or "context egl", "ms_per_frame X", "bare_ms_per_frame Y" and "serial_ms_per_frame Z", the part of
-// the engine's frame before the driver is given any of it. SDL_VIDEO_X11_FORCE_EGL=1 makes the context through EGL on
-// X11.
+// "context glx" or "context egl", "ms_per_frame X", "bare_ms_per_frame Y", "serial_ms_per_frame Z", the part of
+// the engine's frame before the driver is given any of it, and "build_ms_per_frame W", the part of that which builds
+// the draw list. SDL_VIDEO_X11_FORCE_EGL=1 makes the context through EGL on X11.
 #include <chrono>
 #include <cstddef>
 #include <vector>
@@ -144,9 +144,13 @@ void Run(int count, int frames) {
     // the driver.
     std::chrono::steady_clock::time_point frameStart;
     double serialTotal = 0;
+    double buildTotal = 0;
     const std::function<void()> draw = [&] {
+        const auto buildStart = std::chrono::steady_clock::now();
         Renderer::BuildFrame();
-        serialTotal += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - frameStart).count();
+        const auto buildEnd = std::chrono::steady_clock::now();
+        serialTotal += std::chrono::duration<double, std::milli>(buildEnd - frameStart).count();
+        buildTotal += std::chrono::duration<double, std::milli>(buildEnd - buildStart).count();
         Renderer::Submit(window.Device());
     };
 
@@ -173,7 +177,7 @@ void Run(int count, int frames) {
         });
     };
     for (int frame = -kWarmUpFrames; frame < frames; ++frame) {
-        if (frame == 0) engineTotal = bareTotal = serialTotal = 0;
+        if (frame == 0) engineTotal = bareTotal = serialTotal = buildTotal = 0;
         if (frame % 2 == 0) {
             engineFrame();
             bareFrame();
@@ -183,8 +187,10 @@ void Run(int count, int frames) {
         }
     }
     const bool glx = Platform::GlxContextIsCurrent();
-    fmt::print("context {}\nms_per_frame {:.3f}\nbare_ms_per_frame {:.3f}\nserial_ms_per_frame {:.3f}\n",
-               glx ? "glx" : "egl", engineTotal / frames, bareTotal / frames, serialTotal / frames);
+    fmt::print(
+        "context {}\nms_per_frame {:.3f}\nbare_ms_per_frame {:.3f}\nserial_ms_per_frame {:.3f}\n"
+        "build_ms_per_frame {:.3f}\n",
+        glx ? "glx" : "egl", engineTotal / frames, bareTotal / frames, serialTotal / frames, buildTotal / frames);
     Runtime::Quit();
 }
 
