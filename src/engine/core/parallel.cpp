@@ -17,6 +17,17 @@ constexpr size_t kMostThreads = 8;
 // A frame's passes come close together, so a worker that has finished one looks for the next this long before it
 // sleeps; between frames it sleeps.
 constexpr auto kSpin = std::chrono::microseconds(50);
+// Longer than a frame's pass takes.
+constexpr auto kCallerSpin = std::chrono::milliseconds(1);
+
+// Tells the core that this thread is only waiting.
+inline void Pause() {
+#if defined(__x86_64__) || defined(__i386__)
+    __builtin_ia32_pause();
+#elif defined(__aarch64__) || defined(__arm__)
+    __asm__ volatile("yield");
+#endif
+}
 
 std::atomic<size_t> chosenThreads{0};
 // On a worker, and on the caller during a pass.
@@ -27,7 +38,7 @@ thread_local bool inPass = false;
 class Pool {
 public:
     void Run(size_t count, size_t chunks, const Body& body) {
-        Grow(chunks - 1);
+        Grow(std::min(chunks, Threads()) - 1);
         _body = &body;
         _count = count;
         _chunks = chunks;
@@ -37,12 +48,22 @@ public:
         _pass.fetch_add(1, std::memory_order_release);
         _pass.notify_all();
         Work();
-        for (size_t left = _remaining.load(std::memory_order_acquire); left != 0;
-             left = _remaining.load(std::memory_order_acquire)) {
+        // The caller waits for the last ranges awake and on its core, for as long as a pass may take: a sleeping
+        // thread can take longer to wake than a whole pass takes, on a virtual machine many times longer, and one that
+        // yields its core to another program may not have it back for a while.
+        const auto spinUntil = std::chrono::steady_clock::now() + kCallerSpin;
+        size_t left = _remaining.load(std::memory_order_acquire);
+        for (int turn = 0; left != 0 && (turn % 64 != 0 || std::chrono::steady_clock::now() < spinUntil); ++turn) {
+            Pause();
+            left = _remaining.load(std::memory_order_acquire);
+        }
+        for (; left != 0; left = _remaining.load(std::memory_order_acquire)) {
             _remaining.wait(left, std::memory_order_acquire);
         }
         if (_failure) std::rethrow_exception(_failure);
     }
+
+    size_t Awake() const { return _awake.load(std::memory_order_relaxed); }
 
 private:
     void Grow(size_t workers) {
@@ -54,6 +75,7 @@ private:
 
     void Serve(uint64_t seen) {
         inPass = true;
+        _awake.fetch_add(1, std::memory_order_relaxed);
         while (true) {
             const auto spinUntil = std::chrono::steady_clock::now() + kSpin;
             uint64_t pass = _pass.load(std::memory_order_acquire);
@@ -62,7 +84,9 @@ private:
                 pass = _pass.load(std::memory_order_acquire);
             }
             if (pass == seen) {
+                _awake.fetch_sub(1, std::memory_order_relaxed);
                 _pass.wait(seen, std::memory_order_acquire);
+                _awake.fetch_add(1, std::memory_order_relaxed);
                 continue;
             }
             seen = pass;
@@ -85,6 +109,7 @@ private:
     }
 
     size_t _workers = 0;
+    std::atomic<size_t> _awake{0};
     std::atomic<uint64_t> _pass{0};
     // What the pass is; written before _pass is counted up, read after it is seen.
     const Body* _body = nullptr;
@@ -108,14 +133,14 @@ void SetThreads(size_t threads) {
     chosenThreads.store(std::min(threads, kMostThreads), std::memory_order_relaxed);
 }
 
-size_t Chunks(size_t count, size_t grain) {
-    return std::clamp<size_t>(count / std::max<size_t>(grain, 1), 1, Threads());
+size_t Chunks(size_t count, size_t grain, size_t perThread) {
+    return std::clamp<size_t>(count / std::max<size_t>(grain, 1), 1, Threads() * std::max<size_t>(perThread, 1));
 }
 
-void For(size_t count, size_t grain, const Body& body) {
+void For(size_t count, size_t grain, const Body& body, size_t perThread) {
     if (count == 0) return;
-    const size_t chunks = Chunks(count, grain);
-    if (chunks == 1 || inPass) {
+    const size_t chunks = Chunks(count, grain, perThread);
+    if (chunks == 1 || inPass || Threads() == 1) {
         for (size_t chunk = 0; chunk < chunks; ++chunk) {
             body(chunk, chunk * count / chunks, (chunk + 1) * count / chunks);
         }
@@ -129,6 +154,10 @@ void For(size_t count, size_t grain, const Body& body) {
         ~Leave() { inPass = false; }
     } leave;
     Permanent<Pool>().Run(count, chunks, body);
+}
+
+size_t Awake() {
+    return Permanent<Pool>().Awake();
 }
 
 }  // namespace Engine::Parallel
