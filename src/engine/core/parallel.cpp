@@ -134,13 +134,15 @@ void SetThreads(size_t threads) {
 }
 
 size_t Chunks(size_t count, size_t grain, size_t perThread) {
-    return std::clamp<size_t>(count / std::max<size_t>(grain, 1), 1, Threads() * std::max<size_t>(perThread, 1));
+    const size_t threads = Threads();
+    const size_t most = threads == 1 ? 1 : threads * std::max<size_t>(perThread, 1);
+    return std::clamp<size_t>(count / std::max<size_t>(grain, 1), 1, most);
 }
 
 void For(size_t count, size_t grain, const Body& body, size_t perThread) {
     if (count == 0) return;
     const size_t chunks = Chunks(count, grain, perThread);
-    if (chunks == 1 || inPass || Threads() == 1) {
+    if (chunks == 1 || inPass) {
         for (size_t chunk = 0; chunk < chunks; ++chunk) {
             body(chunk, chunk * count / chunks, (chunk + 1) * count / chunks);
         }

@@ -16,8 +16,8 @@ size_t Threads();
 void SetThreads(size_t threads);
 
 // How many ranges For splits `count` into: `perThread` for each thread, but none shorter than `grain`, and one if the
-// count is below two grains. Ranges are numbered from 0 in order, so that each can fill a place of its own. Several
-// for each thread let a thread that starts late or runs slowly take fewer of them.
+// count is below two grains or there is one thread. Ranges are numbered from 0 in order, so that each can fill a place
+// of its own. Several for each thread let a thread that starts late or runs slowly take fewer of them.
 size_t Chunks(size_t count, size_t grain, size_t perThread = 1);
 
 // Calls `body` once for each range of [0, count), the ranges in no set order and on any thread. A pass begun inside

@@ -7,15 +7,11 @@
 
 namespace Engine {
 
-inline void Prefetch(const void* place, size_t bytes, bool forWriting = false) {
+inline void Prefetch(const void* place, size_t bytes) {
     constexpr uintptr_t kLine = 64;
     const auto first = reinterpret_cast<uintptr_t>(place);
     for (uintptr_t line = first; line < first + bytes; line += kLine) {
-        if (forWriting) {
-            __builtin_prefetch(reinterpret_cast<const void*>(line), 1);
-        } else {
-            __builtin_prefetch(reinterpret_cast<const void*>(line));
-        }
+        __builtin_prefetch(reinterpret_cast<const void*>(line));
     }
 }
 

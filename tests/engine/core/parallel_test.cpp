@@ -78,6 +78,7 @@ TEST(Parallel, OneThreadOrANestedPassRunsOnTheCaller) {
     const auto caller = std::this_thread::get_id();
     {
         const ThreadsChosen threads(1);
+        EXPECT_EQ(Parallel::Chunks(100, 1, 4), 1u);
         Parallel::For(100, 1, [&](size_t, size_t, size_t) { EXPECT_EQ(std::this_thread::get_id(), caller); });
     }
     const ThreadsChosen threads(4);
