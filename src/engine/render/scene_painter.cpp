@@ -144,7 +144,7 @@ void AskAhead(std::span<const Item> items, size_t i) {
     constexpr size_t kNodeBytes = 256;
     if (i + kDrawableAhead < items.size()) Prefetch(items[i + kDrawableAhead].drawable, kDrawableBytes);
     if (i + kNodeAhead < items.size() && items[i + kNodeAhead].drawable != nullptr) {
-        Prefetch(&items[i + kNodeAhead].drawable->GetNode(), kNodeBytes, true);
+        Prefetch(&items[i + kNodeAhead].drawable->GetNode(), kNodeBytes);
     }
 }
 
