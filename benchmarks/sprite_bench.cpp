@@ -1,8 +1,9 @@
 // sprite-bench COUNT FRAMES: what a frame of tweened sprite nodes costs, beside the same quads in one bare GL call,
 // both on the context that the game makes and each shown as the window shows the engine's frames. It prints
-// "context glx" or "context egl", "ms_per_frame X", "bare_ms_per_frame Y" and "serial_ms_per_frame Z", the part of
-// the engine's frame before the driver is given any of it, and then "logic_ms_per_frame W", the share of that part
-// before the frame's build (its tweens, mostly). SDL_VIDEO_X11_FORCE_EGL=1 makes the context through EGL on X11.
+// "context glx" or "context egl", "ms_per_frame X", "bare_ms_per_frame Y", "serial_ms_per_frame Z", the part of
+// the engine's frame before the driver is given any of it, "logic_ms_per_frame W", the share of that part before the
+// frame's build (its tweens, mostly), and "build_ms_per_frame V", the share that builds the draw list.
+// SDL_VIDEO_X11_FORCE_EGL=1 makes the context through EGL on X11.
 #include <chrono>
 #include <cstddef>
 #include <vector>
@@ -145,10 +146,14 @@ void Run(int count, int frames) {
     std::chrono::steady_clock::time_point frameStart;
     double serialTotal = 0;
     double logicTotal = 0;
+    double buildTotal = 0;
     const std::function<void()> draw = [&] {
-        logicTotal += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - frameStart).count();
+        const auto buildStart = std::chrono::steady_clock::now();
+        logicTotal += std::chrono::duration<double, std::milli>(buildStart - frameStart).count();
         Renderer::BuildFrame();
-        serialTotal += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - frameStart).count();
+        const auto buildEnd = std::chrono::steady_clock::now();
+        serialTotal += std::chrono::duration<double, std::milli>(buildEnd - frameStart).count();
+        buildTotal += std::chrono::duration<double, std::milli>(buildEnd - buildStart).count();
         Renderer::Submit(window.Device());
     };
 
@@ -175,7 +180,7 @@ void Run(int count, int frames) {
         });
     };
     for (int frame = -kWarmUpFrames; frame < frames; ++frame) {
-        if (frame == 0) engineTotal = bareTotal = serialTotal = logicTotal = 0;
+        if (frame == 0) engineTotal = bareTotal = serialTotal = logicTotal = buildTotal = 0;
         if (frame % 2 == 0) {
             engineFrame();
             bareFrame();
@@ -185,9 +190,11 @@ void Run(int count, int frames) {
         }
     }
     const bool glx = Platform::GlxContextIsCurrent();
-    fmt::print("context {}\nms_per_frame {:.3f}\nbare_ms_per_frame {:.3f}\nserial_ms_per_frame {:.3f}\n",
-               glx ? "glx" : "egl", engineTotal / frames, bareTotal / frames, serialTotal / frames);
-    fmt::print("logic_ms_per_frame {:.3f}\n", logicTotal / frames);
+    fmt::print(
+        "context {}\nms_per_frame {:.3f}\nbare_ms_per_frame {:.3f}\nserial_ms_per_frame {:.3f}\n"
+        "logic_ms_per_frame {:.3f}\nbuild_ms_per_frame {:.3f}\n",
+        glx ? "glx" : "egl", engineTotal / frames, bareTotal / frames, serialTotal / frames, logicTotal / frames,
+        buildTotal / frames);
     Runtime::Quit();
 }
 

@@ -20,6 +20,17 @@ constexpr size_t kMostThreads = 8;
 // A frame's passes come close together, so a worker that has finished one looks for the next this long before it
 // sleeps; between frames it sleeps.
 constexpr auto kSpin = std::chrono::microseconds(50);
+// Longer than a frame's pass takes.
+constexpr auto kCallerSpin = std::chrono::milliseconds(1);
+
+// Tells the core that this thread is only waiting.
+inline void Pause() {
+#if defined(__x86_64__) || defined(__i386__)
+    __builtin_ia32_pause();
+#elif defined(__aarch64__) || defined(__arm__)
+    __asm__ volatile("yield");
+#endif
+}
 
 std::atomic<size_t> chosenThreads{0};
 // On a worker, and on the caller during a pass.
@@ -31,7 +42,7 @@ thread_local bool inPass = false;
 class Pool {
 public:
     void Run(size_t count, size_t chunks, const Body& body) {
-        const size_t wanted = std::min(chunks - 1, kMostThreads - 1);
+        const size_t wanted = std::min(chunks, Threads()) - 1;
         Grow(wanted);
         const uint32_t pass = _pass + 1;
         _pass = pass;
@@ -44,12 +55,22 @@ public:
         _ticket.store(uint64_t(pass) << 32, std::memory_order_release);
         Ring(0, pass);
         Work(pass);
-        for (size_t left = _remaining.load(std::memory_order_acquire); left != 0;
-             left = _remaining.load(std::memory_order_acquire)) {
+        // The caller waits for the last ranges awake and on its core, for as long as a pass may take: a sleeping
+        // thread can take longer to wake than a whole pass takes, on a virtual machine many times longer, and one that
+        // yields its core to another program may not have it back for a while.
+        const auto spinUntil = std::chrono::steady_clock::now() + kCallerSpin;
+        size_t left = _remaining.load(std::memory_order_acquire);
+        for (int turn = 0; left != 0 && (turn % 64 != 0 || std::chrono::steady_clock::now() < spinUntil); ++turn) {
+            Pause();
+            left = _remaining.load(std::memory_order_acquire);
+        }
+        for (; left != 0; left = _remaining.load(std::memory_order_acquire)) {
             _remaining.wait(left, std::memory_order_acquire);
         }
         if (_failure) std::rethrow_exception(_failure);
     }
+
+    size_t Awake() const { return _awake.load(std::memory_order_relaxed); }
 
 private:
     struct alignas(64) Bell {
@@ -71,6 +92,7 @@ private:
 
     void Serve(size_t worker, uint32_t seen) {
         inPass = true;
+        _awake.fetch_add(1, std::memory_order_relaxed);
         std::atomic<uint32_t>& bell = _bells[worker].pass;
         while (true) {
             const auto spinUntil = std::chrono::steady_clock::now() + kSpin;
@@ -80,7 +102,9 @@ private:
                 pass = bell.load(std::memory_order_acquire);
             }
             if (pass == seen) {
+                _awake.fetch_sub(1, std::memory_order_relaxed);
                 bell.wait(seen, std::memory_order_acquire);
+                _awake.fetch_add(1, std::memory_order_relaxed);
                 continue;
             }
             seen = pass;
@@ -115,6 +139,7 @@ private:
 
     // The caller's alone.
     size_t _workers = 0;
+    std::atomic<size_t> _awake{0};
     uint32_t _pass = 0;
     std::array<Bell, kMostThreads - 1> _bells;
     // How many workers the pass wakes.
@@ -148,13 +173,15 @@ void SetThreads(size_t threads) {
     chosenThreads.store(std::min(threads, kMostThreads), std::memory_order_relaxed);
 }
 
-size_t Chunks(size_t count, size_t grain) {
-    return std::clamp<size_t>(count / std::max<size_t>(grain, 1), 1, Threads());
+size_t Chunks(size_t count, size_t grain, size_t perThread) {
+    const size_t threads = Threads();
+    const size_t most = threads == 1 ? 1 : threads * std::max<size_t>(perThread, 1);
+    return std::clamp<size_t>(count / std::max<size_t>(grain, 1), 1, most);
 }
 
-void For(size_t count, size_t grain, const Body& body) {
+void For(size_t count, size_t grain, const Body& body, size_t perThread) {
     if (count == 0) return;
-    const size_t chunks = Chunks(count, grain);
+    const size_t chunks = Chunks(count, grain, perThread);
     if (chunks == 1 || inPass) {
         for (size_t chunk = 0; chunk < chunks; ++chunk) {
             body(chunk, chunk * count / chunks, (chunk + 1) * count / chunks);
@@ -169,6 +196,10 @@ void For(size_t count, size_t grain, const Body& body) {
         ~Leave() { inPass = false; }
     } leave;
     Permanent<Pool>().Run(count, chunks, body);
+}
+
+size_t Awake() {
+    return Permanent<Pool>().Awake();
 }
 
 }  // namespace Engine::Parallel

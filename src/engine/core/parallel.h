@@ -15,12 +15,17 @@ size_t Threads();
 // For tests and benchmarks: 1 runs every pass on the caller alone; 0 goes back to the machine's count.
 void SetThreads(size_t threads);
 
-// How many ranges For splits `count` into: one for each thread, but none shorter than `grain`, and one if the count
-// is below two grains. Ranges are numbered from 0 in order, so that each can fill a place of its own.
-size_t Chunks(size_t count, size_t grain);
+// How many ranges For splits `count` into: `perThread` for each thread, but none shorter than `grain`, and one if the
+// count is below two grains or there is one thread. Ranges are numbered from 0 in order, so that each can fill a place
+// of its own. Several for each thread let a thread that starts late or runs slowly take fewer of them.
+size_t Chunks(size_t count, size_t grain, size_t perThread = 1);
 
 // Calls `body` once for each range of [0, count), the ranges in no set order and on any thread. A pass begun inside
 // another runs on its caller alone. The first failure thrown by a range is thrown here once all ranges are done.
-void For(size_t count, size_t grain, const Body& body);
+void For(size_t count, size_t grain, const Body& body, size_t perThread = 1);
+
+// How many of the other threads are awake now, which they stay for a short while after a pass. A pass begun while
+// they sleep waits for them to wake, which on some machines takes longer than a short pass takes on one thread.
+size_t Awake();
 
 }  // namespace Engine::Parallel

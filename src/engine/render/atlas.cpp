@@ -30,24 +30,37 @@ Bitmap AtlasPage::Load() const {
     return loaded;
 }
 
-std::optional<Rect> SpriteEntry::SheetUv(float pixelsPerArtUnit) const {
-    TextureSheet& sheet = TextureSheet::Shared();
-    if (lastUv.level >= 0 &&
-        std::bit_cast<uint32_t>(lastUv.pixelsPerArtUnit) == std::bit_cast<uint32_t>(pixelsPerArtUnit) &&
-        lastUv.cramped == sheet.IsCramped()) {
-        const SheetSlot& slot = source->slots[size_t(lastUv.level)];
-        if (sheet.Holds(slot) && slot.generation == lastUv.slot.generation && slot.corner == lastUv.slot.corner) {
-            return lastUv.uv;
-        }
+bool SpriteEntry::KeepsLastUv(float pixelsPerArtUnit, const TextureSheet& sheet) const {
+    if (lastUv.level < 0 ||
+        std::bit_cast<uint32_t>(lastUv.pixelsPerArtUnit) != std::bit_cast<uint32_t>(pixelsPerArtUnit) ||
+        lastUv.cramped != sheet.IsCramped()) {
+        return false;
     }
+    const SheetSlot& slot = source->slots[size_t(lastUv.level)];
+    return sheet.Holds(slot) && slot.generation == lastUv.slot.generation && slot.corner == lastUv.slot.corner;
+}
 
+int SpriteEntry::LevelFor(float pixelsPerArtUnit, const TextureSheet& sheet) const {
     const float pixelsPerTexel = pixelsPerArtUnit * width / float(columns);
     int level = sheet.IsCramped() ? 1 : 0;
     while (level + 1 < AtlasFormat::kLevels && pixelsPerTexel * float(1 << level) < kSmallestCleanScale) {
         ++level;
     }
+    return level;
+}
 
-    SheetSlot& slot = source->slots[level];
+Rect SpriteEntry::UvAt(int level) const {
+    const float shrink = 1.0f / float(1 << level);
+    return source->slots[size_t(level)].Uv(
+        {float(x) * shrink, float(y) * shrink, float(columns) * shrink, float(rows) * shrink});
+}
+
+std::optional<Rect> SpriteEntry::SheetUv(float pixelsPerArtUnit) const {
+    TextureSheet& sheet = TextureSheet::Shared();
+    if (KeepsLastUv(pixelsPerArtUnit, sheet)) return lastUv.uv;
+
+    const int level = LevelFor(pixelsPerArtUnit, sheet);
+    SheetSlot& slot = source->slots[size_t(level)];
     const auto paint = [from = source, level](GraphicsDevice& /*device*/) {
         Bitmap pixels = from->Load();
         for (int i = 0; i < level; ++i) {
@@ -57,11 +70,18 @@ std::optional<Rect> SpriteEntry::SheetUv(float pixelsPerArtUnit) const {
     };
     if (!sheet.Holds(slot) && !sheet.Place(slot, source->size >> level, paint)) return std::nullopt;
 
-    const float shrink = 1.0f / float(1 << level);
-    const Rect uv = slot.Uv({float(x) * shrink, float(y) * shrink, float(columns) * shrink, float(rows) * shrink});
+    const Rect uv = UvAt(level);
     lastUv = {
         .pixelsPerArtUnit = pixelsPerArtUnit, .cramped = sheet.IsCramped(), .level = level, .slot = slot, .uv = uv};
     return uv;
+}
+
+std::optional<Rect> SpriteEntry::PlacedUv(float pixelsPerArtUnit) const {
+    const TextureSheet& sheet = TextureSheet::Shared();
+    if (KeepsLastUv(pixelsPerArtUnit, sheet)) return lastUv.uv;
+    const int level = LevelFor(pixelsPerArtUnit, sheet);
+    if (!sheet.Holds(source->slots[size_t(level)])) return std::nullopt;
+    return UvAt(level);
 }
 
 Atlas& Atlas::Shared() {

@@ -32,6 +32,9 @@ struct SpriteEntry : AtlasFormat::SpriteRecord {
     // Where the sprite lies on the texture sheet, at the level of detail that suits an art unit of that many screen
     // pixels. None when the sheet is full.
     std::optional<Rect> SheetUv(float pixelsPerArtUnit) const;
+    // The same where the sheet holds it already, and none where SheetUv would first place it or find no room: it
+    // changes nothing, neither the sheet nor lastUv, so that many threads may ask at once while nothing else does.
+    std::optional<Rect> PlacedUv(float pixelsPerArtUnit) const;
 
     // The last answer of SheetUv and what it was for. It holds while the sheet keeps that slot where it was; most
     // frames draw each sprite as the last one did.
@@ -43,6 +46,12 @@ struct SpriteEntry : AtlasFormat::SpriteRecord {
         Rect uv;
     };
     mutable LastUv lastUv;
+
+private:
+    // The level of detail for an art unit of that many screen pixels, and the sprite's part of that level's slot.
+    int LevelFor(float pixelsPerArtUnit, const TextureSheet& sheet) const;
+    Rect UvAt(int level) const;
+    bool KeepsLastUv(float pixelsPerArtUnit, const TextureSheet& sheet) const;
 };
 
 class Atlas {

@@ -1,10 +1,12 @@
 #include "engine/render/draw_list.h"
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <stdexcept>
 #include <utility>
 
+#include "engine/core/parallel.h"
 #include "engine/render/atlas.h"
 
 namespace Engine {
@@ -70,6 +72,10 @@ struct Polygon {
     }
 };
 
+bool HasEffects(const Vertex& first) {
+    return first.gain != 1 || first.bias != 0 || first.grey != 0;
+}
+
 // Local units to one art unit along a side of a free-form shape; 0 if the side spans none of the sprite.
 float ArtScaleAlong(const MeshVertex& from, const MeshVertex& to, Vec2 spriteSize) {
     const float artUnits = glm::length((to.uv - from.uv) * spriteSize);
@@ -79,15 +85,95 @@ float ArtScaleAlong(const MeshVertex& from, const MeshVertex& to, Vec2 spriteSiz
 }  // namespace
 
 void DrawList::Begin(Rect view, float pixelsPerWorldUnit) {
-    _vertices.clear();
+    _vertexCount = 0;
     _batches.clear();
     _view = view;
     _pixelsPerWorldUnit = pixelsPerWorldUnit;
     _usedBits = 0;
     _bitsToClear = 0;
     _worldToList.reset();
+    _placesArt = true;
+    _missedArt = false;
     ResetState();
     SetTransform(Mat4(1));
+}
+
+void DrawList::BeginPart(const DrawList& whole) {
+    _vertexCount = 0;
+    _batches.clear();
+    _view = whole._view;
+    _pixelsPerWorldUnit = whole._pixelsPerWorldUnit;
+    _origin = whole._origin;
+    _axisX = whole._axisX;
+    _axisY = whole._axisY;
+    _scale = whole._scale;
+    _worldToList = whole._worldToList;
+    _clips = whole._clips;
+    _stencil = whole._stencil;
+    _outerStencils = whole._outerStencils;
+    _usedBits = whole._usedBits;
+    // Bits that are to be cleared are cleared by the whole list's next batch, wherever that comes from.
+    _bitsToClear = 0;
+    _placesArt = false;
+    _missedArt = false;
+}
+
+void DrawList::AddParts(std::span<const DrawList* const> parts) {
+    _partStarts.clear();
+    size_t total = _vertexCount;
+    for (const DrawList* part : parts) {
+        _partStarts.push_back(total);
+        total += part->_vertexCount;
+    }
+    if (_vertices.size() < total) _vertices.resize(total);
+    Parallel::For(parts.size(), 1, [&](size_t, size_t begin, size_t end) {
+        for (size_t p = begin; p < end; ++p) {
+            std::copy_n(parts[p]->_vertices.data(), parts[p]->_vertexCount, _vertices.data() + _partStarts[p]);
+        }
+    });
+    _vertexCount = total;
+
+    // As OpenBatch would have counted each quad: a part's batch joins the last one here when that tests the same
+    // stencil and has room, and what does not fit starts another.
+    for (size_t p = 0; p < parts.size(); ++p) {
+        const auto offset = uint32_t(_partStarts[p] / std::tuple_size_v<Quad>);
+        for (const DrawBatch& batch : parts[p]->_batches) {
+            const uint32_t end = offset + batch.firstQuad + batch.quadCount;
+            for (uint32_t quad = offset + batch.firstQuad; quad < end;) {
+                if (_batches.empty() || _batches.back().stencil != batch.stencil || _bitsToClear != 0 ||
+                    batch.clearBits != 0 || _batches.back().quadCount == DrawBatch::kMaxQuads) {
+                    _batches.push_back({.firstQuad = quad,
+                                        .stencil = batch.stencil,
+                                        .clearBits = uint8_t(std::exchange(_bitsToClear, 0) | batch.clearBits)});
+                }
+                DrawBatch& into = _batches.back();
+                const uint32_t taken = std::min(end - quad, DrawBatch::kMaxQuads - into.quadCount);
+                into.quadCount += taken;
+                into.usesEffects |= taken == batch.quadCount ? batch.usesEffects : UsesEffects(quad, taken);
+                quad += taken;
+            }
+        }
+    }
+    if (parts.empty()) return;
+    const DrawList& last = *parts.back();
+    _origin = last._origin;
+    _axisX = last._axisX;
+    _axisY = last._axisY;
+    _scale = last._scale;
+}
+
+bool DrawList::UsesEffects(uint32_t firstQuad, uint32_t count) const {
+    for (size_t quad = firstQuad; quad < size_t(firstQuad) + count; ++quad) {
+        if (HasEffects(_vertices[quad * std::tuple_size_v<Quad>])) return true;
+    }
+    return false;
+}
+
+std::optional<Rect> DrawList::SheetUv(const SpriteEntry& sprite, float pixelsPerArtUnit) {
+    if (_placesArt) return sprite.SheetUv(pixelsPerArtUnit);
+    const std::optional<Rect> uv = sprite.PlacedUv(pixelsPerArtUnit);
+    _missedArt = _missedArt || !uv;
+    return uv;
 }
 
 void DrawList::SetWorldTo(const Mat4& worldToList) {
@@ -127,7 +213,7 @@ void DrawList::AddSprite(Sprite sprite, Rect rect, const Paint& paint, Rect uv) 
 
 void DrawList::AddPatch(Sprite sprite, Rect rect, const Paint& paint, Rect uv, float artScale) {
     if (!sprite || paint.tint.a <= 0 || !IsVisible(rect)) return;
-    const std::optional<Rect> whole = sprite.Entry()->SheetUv(artScale * PixelsPerUnit());
+    const std::optional<Rect> whole = SheetUv(*sprite.Entry(), artScale * PixelsPerUnit());
     if (!whole) return;
     const Vertex& shade = ShadeOfWhite(paint);
     const Rect part{whole->x + uv.x * whole->width, whole->y + uv.y * whole->height, uv.width * whole->width,
@@ -171,7 +257,8 @@ void DrawList::AddRect(Rect rect, Rect sheetUv, const Vertex& bottom, const Vert
         // Written in place: most quads are not clipped.
         OpenBatch(bottom);
         for (size_t i = 0; i < positions.size(); ++i) {
-            Vertex& corner = _vertices.emplace_back(*shades[i]);
+            Vertex& corner = NewCorner();
+            corner = *shades[i];
             corner.position = positions[i];
             corner.uv = uvs[i];
         }
@@ -198,7 +285,7 @@ void DrawList::AddQuad(Sprite sprite, const std::array<MeshVertex, 4>& corners, 
     const float artScale = std::max(ArtScaleAlong(corners[0], corners[1], sprite.Size()),
                                     ArtScaleAlong(corners[1], corners[2], sprite.Size()));
     // A shape that samples a single point gets it at full detail.
-    const std::optional<Rect> whole = sprite.Entry()->SheetUv(artScale > 0 ? artScale * PixelsPerUnit() : INFINITY);
+    const std::optional<Rect> whole = SheetUv(*sprite.Entry(), artScale > 0 ? artScale * PixelsPerUnit() : INFINITY);
     if (!whole) return;
     for (size_t i = 0; i < quad.size(); ++i) {
         quad[i].uv = whole->Min() + corners[i].uv * whole->Size();
@@ -221,7 +308,7 @@ void DrawList::HideBelow(Rect rect) {
     if (!upright || _worldToList || !_clips.empty() || _stencil != StencilState{}) return;
     if (!Encloses(WorldBounds(rect), _view)) return;
     // Stencil bits that were used stay counted as used, so that a later mask still clears them first.
-    _vertices.clear();
+    _vertexCount = 0;
     _batches.clear();
 }
 
@@ -278,22 +365,21 @@ void DrawList::AddClipped(const Quad& quad) {
 
 void DrawList::Append(const Quad& quad) {
     OpenBatch(quad[0]);
-    // One at a time: the vector keeps its room from frame to frame, so each is a plain copy.
     for (const Vertex& corner : quad) {
-        _vertices.push_back(corner);
+        NewCorner() = corner;
     }
 }
 
 void DrawList::OpenBatch(const Vertex& first) {
     if (_batches.empty() || _batches.back().stencil != _stencil || _bitsToClear != 0 ||
         _batches.back().quadCount == DrawBatch::kMaxQuads) {
-        _batches.push_back({.firstQuad = uint32_t(_vertices.size() / std::tuple_size_v<Quad>),
+        _batches.push_back({.firstQuad = uint32_t(_vertexCount / std::tuple_size_v<Quad>),
                             .stencil = _stencil,
                             .clearBits = std::exchange(_bitsToClear, 0)});
     }
     DrawBatch& batch = _batches.back();
     ++batch.quadCount;
-    batch.usesEffects |= first.gain != 1 || first.bias != 0 || first.grey != 0;
+    batch.usesEffects |= HasEffects(first);
 }
 
 }  // namespace Engine

@@ -91,7 +91,18 @@ public:
     // Closes every clip and mask that is still open.
     void ResetState();
 
-    std::span<const Vertex> Vertices() const { return _vertices; }
+    // Begins a list of its own for drawing, on another thread, a part of what `whole` is about to add: in the state
+    // that `whole` is in (its view, transform, clips and masks), but placing nothing on the texture sheet. What is
+    // drawn into it must leave its clips and masks as they are, as drawables that draw alone do.
+    void BeginPart(const DrawList& whole);
+    // Whether something drawn into a part left out a sprite that is not on the sheet yet, and which a list that places
+    // art would have placed: the part is then not what that list would have drawn.
+    bool MissedArt() const { return _missedArt; }
+    // Adds parts' quads, one part after another, just as they would have been added here, batched as they would have
+    // been, and takes the last one's transform. Their corners are copied on several threads.
+    void AddParts(std::span<const DrawList* const> parts);
+
+    std::span<const Vertex> Vertices() const { return std::span(_vertices).first(_vertexCount); }
     std::span<const DrawBatch> Batches() const { return _batches; }
 
 private:
@@ -101,12 +112,24 @@ private:
     void AddRect(Rect rect, Rect sheetUv, const Vertex& bottom, const Vertex& top);
     void AddClipped(const Quad& quad);
     void Append(const Quad& quad);
+    Vertex& NewCorner() {
+        if (_vertexCount == _vertices.size()) _vertices.emplace_back();
+        return _vertices[_vertexCount++];
+    }
     // Counts a quad that is about to be added, with `first` its first corner, in the last batch or a new one.
     void OpenBatch(const Vertex& first);
     // The colours of a plain sprite's corners in that paint.
     const Vertex& ShadeOfWhite(const Paint& paint);
+    // Where a sprite lies on the texture sheet at that detail, placed there if need be and the list may.
+    std::optional<Rect> SheetUv(const SpriteEntry& sprite, float pixelsPerArtUnit);
+    // Whether any of the quads [first, first + count) needs gain, bias or grey.
+    bool UsesEffects(uint32_t firstQuad, uint32_t count) const;
 
+    // The list's corners are the first _vertexCount. The room after them is kept filled from earlier frames, so that
+    // parts drawn elsewhere can be copied in on several threads.
     std::vector<Vertex> _vertices;
+    size_t _vertexCount = 0;
+    std::vector<size_t> _partStarts;
     std::vector<DrawBatch> _batches;
 
     Rect _view;
@@ -126,6 +149,10 @@ private:
     // Most of what is drawn shares a paint with what was drawn just before it, so the last one is kept.
     std::optional<Paint> _shadedPaint;
     Vertex _shadeOfWhite;
+
+    // False in a part, which must leave the texture sheet as it is.
+    bool _placesArt = true;
+    bool _missedArt = false;
 };
 
 }  // namespace Engine

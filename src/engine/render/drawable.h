@@ -3,10 +3,12 @@
 #pragma once
 
 #include <optional>
+#include <utility>
 
 #include "engine/core/math.h"
 #include "engine/render/sorting_layer.h"
 #include "engine/scene/component.h"
+#include "engine/scene/draw_order.h"
 
 namespace Engine {
 
@@ -21,9 +23,15 @@ public:
     virtual void Draw(DrawList& list) = 0;
     // The local rectangle that holds all it draws, if that is known. It spares it the masks that are elsewhere.
     virtual std::optional<Rect> DrawnRect() const { return std::nullopt; }
+    // Whether Draw reads only the drawable's own settings and its art, and only adds quads, leaving the list's clips
+    // and masks as they are. Many such drawables in a row may be drawn on several threads at once.
+    virtual bool DrawsAlone() const { return false; }
 
     Engine::MaskInteraction MaskInteraction() const { return _maskInteraction; }
-    void SetMaskInteraction(Engine::MaskInteraction interaction) { _maskInteraction = interaction; }
+    // It decides whether the drawable paints, and which of its neighbours can be drawn with it.
+    void SetMaskInteraction(Engine::MaskInteraction interaction) {
+        if (std::exchange(_maskInteraction, interaction) != interaction) DrawOrder::Touch();
+    }
 
 private:
     Engine::MaskInteraction _maskInteraction = Engine::MaskInteraction::None;

@@ -1,9 +1,11 @@
 #include "engine/render/scene_painter.h"
 
 #include <algorithm>
+#include <functional>
 #include <tuple>
 
 #include "engine/core/log.h"
+#include "engine/core/parallel.h"
 #include "engine/core/prefetch.h"
 #include "engine/render/sorting_group.h"
 #include "engine/render/sprite_mask.h"
@@ -44,7 +46,28 @@ Rect WorldBoundsOf(DrawList& list, const Component& component, Rect local) {
     return list.WorldBounds(local);
 }
 
+bool IsAlone(const Drawable* drawable) {
+    return drawable != nullptr && drawable->DrawsAlone() && drawable->MaskInteraction() == MaskInteraction::None;
+}
+
+// A part of fewer would cost more in handing out than it saves. Several parts for each thread let one that starts
+// late, or reaches the scene's memory more slowly, draw fewer.
+constexpr size_t kItemsPerPart = 32;
+constexpr size_t kPartsPerThread = 4;
+// Fewer than this are split only while the other threads are awake: waking them takes longer than they save.
+constexpr size_t kSplitAsleepFrom = 1500;
+std::optional<size_t> splitFrom;
+uint64_t runsDrawnInParts = 0;
+
 }  // namespace
+
+void ScenePainter::SetSplitFrom(size_t items) {
+    splitFrom = items != 0 ? std::optional(items) : std::nullopt;
+}
+
+uint64_t ScenePainter::RunsDrawnInParts() {
+    return runsDrawnInParts;
+}
 
 void ScenePainter::Paint(DrawList& list) {
     // The walk over the whole tree is kept while nothing that it reads has changed: the roots, and all that the draw
@@ -102,21 +125,45 @@ void ScenePainter::Sort() {
         Scope& scope = _scopes[_items[i].scope];
         if (scope.itemCount++ == 0) scope.firstItem = i;
     }
+    for (size_t i = _items.size(); i-- > 0;) {
+        Item& item = _items[i];
+        if (!IsAlone(item.drawable)) continue;
+        const bool goesOn = i + 1 < _items.size() && _items[i + 1].scope == item.scope;
+        item.aloneRun = 1 + (goesOn ? _items[i + 1].aloneRun : 0);
+    }
 }
 
-void ScenePainter::PaintScope(DrawList& list, uint32_t scope) {
-    // A frame of many drawables waits mostly for memory: each drawable, then its node, is asked for ahead of its turn.
+namespace {
+
+// A frame of many drawables waits mostly for memory: each drawable, then its node, is asked for ahead of its turn.
+template <class Item>
+void AskAhead(std::span<const Item> items, size_t i) {
     constexpr size_t kDrawableAhead = 16;
     constexpr size_t kNodeAhead = 8;
     constexpr size_t kDrawableBytes = 192;
     constexpr size_t kNodeBytes = 256;
+    if (i + kDrawableAhead < items.size()) Prefetch(items[i + kDrawableAhead].drawable, kDrawableBytes);
+    if (i + kNodeAhead < items.size() && items[i + kNodeAhead].drawable != nullptr) {
+        Prefetch(&items[i + kNodeAhead].drawable->GetNode(), kNodeBytes);
+    }
+}
+
+}  // namespace
+
+void ScenePainter::PaintScope(DrawList& list, uint32_t scope) {
     const std::span<const Item> items = std::span(_items).subspan(_scopes[scope].firstItem, _scopes[scope].itemCount);
+    // Up to where a run that could not be drawn in parts is drawn here.
+    size_t oneByOneUntil = 0;
     for (size_t i = 0; i < items.size(); ++i) {
         const Item& item = items[i];
-        if (i + kDrawableAhead < items.size()) Prefetch(items[i + kDrawableAhead].drawable, kDrawableBytes);
-        if (i + kNodeAhead < items.size() && items[i + kNodeAhead].drawable != nullptr) {
-            Prefetch(&items[i + kNodeAhead].drawable->GetNode(), kNodeBytes);
+        if (i >= oneByOneUntil && item.aloneRun >= splitFrom.value_or(kSplitFrom)) {
+            if (PaintInParts(list, items.subspan(i, item.aloneRun))) {
+                i += item.aloneRun - 1;
+                continue;
+            }
+            oneByOneUntil = i + item.aloneRun;
         }
+        AskAhead(items, i);
         if (item.drawable != nullptr) {
             PaintItem(list, item);
         } else if (_scopes[item.innerScope].picture != nullptr) {
@@ -125,6 +172,48 @@ void ScenePainter::PaintScope(DrawList& list, uint32_t scope) {
             PaintScope(list, item.innerScope);
         }
     }
+}
+
+bool ScenePainter::PaintInParts(DrawList& list, std::span<const Item> run) {
+    const size_t parts = Parallel::Chunks(run.size(), kItemsPerPart, kPartsPerThread);
+    if (parts == 1) return false;
+    const bool helped = Parallel::Awake() + 1 >= std::min(parts, Parallel::Threads());
+    if (!splitFrom && run.size() < kSplitAsleepFrom && !helped) return false;
+    if (_parts.size() < parts) _parts.resize(parts);
+    // No mask is open for any of them, as for the first one drawn by itself.
+    CloseMasks(list);
+    Parallel::For(
+        run.size(), kItemsPerPart,
+        [&](size_t part, size_t begin, size_t end) {
+            Part& into = _parts[part];
+            into.list.BeginPart(list);
+            into.drawn = DrawAlone(into.list, run.subspan(begin, end - begin));
+        },
+        kPartsPerThread);
+    _drawnParts.clear();
+    for (const Part& part : std::span(_parts).first(parts)) {
+        if (!part.drawn) return false;
+        _drawnParts.push_back(&part.list);
+    }
+    list.AddParts(_drawnParts);
+    ++runsDrawnInParts;
+    return true;
+}
+
+// Each item as PaintItem draws it with no mask to open, reading the matrices as threads that share them may. A failure
+// is left to the caller to log, drawing them again one by one.
+bool ScenePainter::DrawAlone(DrawList& part, std::span<const Item> items) {
+    for (size_t i = 0; i < items.size(); ++i) {
+        AskAhead(items, i);
+        Drawable& drawable = *items[i].drawable;
+        part.SetTransform(drawable.GetNode().SharedWorldMatrix());
+        try {
+            drawable.Draw(part);
+        } catch (...) {
+            return false;
+        }
+    }
+    return !part.MissedArt();
 }
 
 // A picture is painted from a list of its own and shown outside every mask, with none left open in either list.

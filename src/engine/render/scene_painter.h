@@ -3,8 +3,10 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <vector>
 
+#include "engine/render/draw_list.h"
 #include "engine/render/drawable.h"
 
 namespace Engine {
@@ -14,6 +16,16 @@ class SpriteMask;
 
 class ScenePainter {
 public:
+    // Drawables that draw alone and meet no mask, this many or more in a row, are drawn in parts on several threads and
+    // the parts joined in order, which gives the very list that drawing them one by one gives. Fewer are drawn by the
+    // caller alone, as waking other threads would cost more than it saves.
+    static constexpr size_t kSplitFrom = 256;
+    // For tests: another count from which to split, whether or not the other threads are awake; 0 goes back to
+    // kSplitFrom.
+    static void SetSplitFrom(size_t items);
+    // How many runs have been drawn in parts so far.
+    static uint64_t RunsDrawnInParts();
+
     void Paint(DrawList& list);
 
 private:
@@ -24,6 +36,8 @@ private:
         uint32_t treeOrder = 0;
         Drawable* drawable = nullptr;
         uint32_t innerScope = 0;
+        // How many items in a row from this one on, in its scope, draw alone and meet no mask.
+        uint32_t aloneRun = 0;
     };
     struct Scope {
         uint32_t parent = 0;
@@ -44,6 +58,10 @@ private:
     void PaintPictured(DrawList& list, uint32_t scope);
     void CloseMasks(DrawList& list);
     void PaintItem(DrawList& list, const Item& item);
+    // False, with nothing added, where the run is drawn on the caller alone: when there is one thread, or when a part
+    // meets what it cannot draw as the whole list would, art not yet on the sheet or a failure.
+    bool PaintInParts(DrawList& list, std::span<const Item> run);
+    static bool DrawAlone(DrawList& part, std::span<const Item> items);
 
     bool Reaches(const ScopedMask& mask, const Item& item) const;
     void FindMasks(DrawList& list, const Item& item);
@@ -55,6 +73,13 @@ private:
     std::vector<Item> _items;
     std::vector<Scope> _scopes;
     std::vector<ScopedMask> _masks;
+    // Each on lines of its own, as it is written on its own thread; kept from frame to frame for its memory.
+    struct alignas(64) Part {
+        DrawList list;
+        bool drawn = false;
+    };
+    std::vector<Part> _parts;
+    std::vector<const DrawList*> _drawnParts;
 
     // Neighbours in the order that have the same masks share one stencil.
     std::vector<const SpriteMask*> _wantedMasks;

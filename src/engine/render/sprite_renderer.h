@@ -10,7 +10,7 @@ namespace Engine {
 
 enum class SpriteDrawMode { Simple, Sliced, Tiled };
 
-class SpriteRenderer : public Drawable {
+class SpriteRenderer final : public Drawable {
 public:
     Engine::Sprite Sprite() const { return _sprite; }
     void SetSprite(Engine::Sprite sprite) { _sprite = sprite; }
@@ -42,6 +42,7 @@ public:
 
     void Draw(DrawList& list) override;
     std::optional<Rect> DrawnRect() const override { return LocalRect(); }
+    bool DrawsAlone() const override { return true; }
 
 protected:
     void CopyLookFrom(const Component& original) override;

@@ -142,6 +142,10 @@ public:
         if (_stale != Staleness::Fresh) Recompute();
         return _world;
     }
+    // The same, for a pass that reads many nodes' matrices on several threads at once: a stale node, or a stale
+    // ancestor that two threads meet, is worked out by one of them while the others wait for it. Nothing may change a
+    // node during such a pass, nor read it through WorldMatrix or Size.
+    const Mat4& SharedWorldMatrix() const;
     Vec3 TransformPoint(Vec3 local) const { return WorldMatrix() * Vec4(local, 1); }
     // Whether the world matrix and the size are known, so that reading them writes nothing.
     bool IsUpToDate() const { return _stale == Staleness::Fresh; }
@@ -203,13 +207,16 @@ private:
     Vec2 AnchorPoint() const;
     // How much of the world matrix and the size is out of date. Placement: only what places the node in its parent has
     // changed (its position, anchors, pivot or size), so it keeps the axes, which come from its parent's matrix, its
-    // rotation and its scale alone. Whole: anything else, and every node below a stale one.
-    enum class Staleness : uint8_t { Fresh, Placement, Whole };
+    // rotation and its scale alone. Whole: anything else, and every node below a stale one. Claimed: being worked out
+    // by one thread of a pass that reads matrices on several, which is over before anything changes a node again.
+    enum class Staleness : uint8_t { Fresh, Placement, Whole, Claimed };
 
     template <class T>
     void Change(T& member, const T& value, Staleness staleness);
     void Invalidate(Staleness staleness = Staleness::Whole);
     void Recompute() const;
+    // Works out the size and the matrix, that much of them stale, from the parent's, which are up to date.
+    void Recompute(Staleness stale) const;
 
     // The transform first: a tween that moves many nodes, and the frame that draws them, read these and the children
     // of each node, and little else.

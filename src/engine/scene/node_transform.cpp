@@ -1,6 +1,8 @@
 // The transform and the rectangle of a node. The world matrix and the size are worked out on demand and kept until the
 // node or an ancestor changes.
 #include <algorithm>
+#include <atomic>
+#include <thread>
 
 #include "engine/scene/node.h"
 
@@ -26,21 +28,46 @@ void Node::Invalidate(Staleness staleness) {
 }
 
 void Node::Recompute() const {
-    // AnchorSpan and LocalPosition, with the parent's size read once.
-    const Vec2 parentSize = _parent != nullptr ? _parent->Size() : Vec2(0);
+    // The parent's size is worked out with its matrix.
+    if (_parent != nullptr) _parent->Size();
+    Recompute(_stale);
+    _stale = Staleness::Fresh;
+}
+
+const Mat4& Node::SharedWorldMatrix() const {
+    std::atomic_ref<Staleness> stale(_stale);
+    Staleness seen = stale.load(std::memory_order_acquire);
+    if (seen == Staleness::Fresh) return _world;
+    if (seen != Staleness::Claimed &&
+        stale.compare_exchange_strong(seen, Staleness::Claimed, std::memory_order_acquire)) {
+        // A thread waits only for an ancestor of what it has claimed, so two never wait for each other.
+        if (_parent != nullptr) _parent->SharedWorldMatrix();
+        Recompute(seen);
+        stale.store(Staleness::Fresh, std::memory_order_release);
+        return _world;
+    }
+    // Another thread has it, and is a matrix product or a few away from done.
+    while (stale.load(std::memory_order_acquire) != Staleness::Fresh) {
+        std::this_thread::yield();
+    }
+    return _world;
+}
+
+void Node::Recompute(Staleness stale) const {
+    // AnchorSpan and LocalPosition.
+    const Vec2 parentSize = _parent != nullptr ? _parent->_size : Vec2(0);
     _size = (_parent != nullptr ? parentSize * (_anchorMax - _anchorMin) : Vec2(0)) + _sizeDelta;
     const Vec2 anchorPoint =
         _parent != nullptr ? parentSize * (_anchorMin + (_anchorMax - _anchorMin) * _pivot - _parent->_pivot) : Vec2(0);
     const Vec4 place(_anchoredPosition + Vec3(anchorPoint, 0), 1);
-    if (_stale == Staleness::Placement) {
+    if (stale == Staleness::Placement) {
         // The last column of the product, worked out as the whole product works it out.
         if (_parent == nullptr) {
             _world[3] = place;
         } else {
-            const Mat4& parent = _parent->WorldMatrix();
+            const Mat4& parent = _parent->_world;
             _world[3] = parent[0] * place[0] + parent[1] * place[1] + parent[2] * place[2] + parent[3] * place[3];
         }
-        _stale = Staleness::Fresh;
         return;
     }
     Mat4 local = _rotation == kNoRotation ? Mat4(1) : glm::mat4_cast(_rotation);
@@ -48,8 +75,7 @@ void Node::Recompute() const {
         local[axis] *= _scale[axis];
     }
     local[3] = place;
-    _world = _parent != nullptr ? _parent->WorldMatrix() * local : local;
-    _stale = Staleness::Fresh;
+    _world = _parent != nullptr ? _parent->_world * local : local;
 }
 
 Vec2 Node::AnchorSpan() const {

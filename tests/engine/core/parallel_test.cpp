@@ -25,19 +25,23 @@ TEST(Parallel, EveryIndexIsVisitedOnceInNumberedRangesInOrder) {
         size_t count;
         size_t grain;
         size_t chunks;
+        size_t perThread = 1;
     };
-    for (const Case& c :
-         {Case{1, 1, 1}, Case{7, 4, 1}, Case{8, 4, 2}, Case{1000, 10, 4}, Case{1001, 300, 3}, Case{3, 1, 3}}) {
+    for (const Case& c : {Case{1, 1, 1}, Case{7, 4, 1}, Case{8, 4, 2}, Case{1000, 10, 4}, Case{1001, 300, 3},
+                          Case{3, 1, 3}, Case{1000, 10, 16, 4}, Case{100, 10, 10, 4}}) {
         SCOPED_TRACE(c.count);
-        EXPECT_EQ(Parallel::Chunks(c.count, c.grain), c.chunks);
+        EXPECT_EQ(Parallel::Chunks(c.count, c.grain, c.perThread), c.chunks);
         std::vector<std::atomic<int>> visits(c.count);
         std::vector<std::pair<size_t, size_t>> ranges(c.chunks);
-        Parallel::For(c.count, c.grain, [&](size_t chunk, size_t begin, size_t end) {
-            ranges[chunk] = {begin, end};
-            for (size_t i = begin; i < end; ++i) {
-                visits[i].fetch_add(1);
-            }
-        });
+        Parallel::For(
+            c.count, c.grain,
+            [&](size_t chunk, size_t begin, size_t end) {
+                ranges[chunk] = {begin, end};
+                for (size_t i = begin; i < end; ++i) {
+                    visits[i].fetch_add(1);
+                }
+            },
+            c.perThread);
         for (const auto& visit : visits) {
             EXPECT_EQ(visit.load(), 1);
         }
@@ -74,6 +78,7 @@ TEST(Parallel, OneThreadOrANestedPassRunsOnTheCaller) {
     const auto caller = std::this_thread::get_id();
     {
         const ThreadsChosen threads(1);
+        EXPECT_EQ(Parallel::Chunks(100, 1, 4), 1u);
         Parallel::For(100, 1, [&](size_t, size_t, size_t) { EXPECT_EQ(std::this_thread::get_id(), caller); });
     }
     const ThreadsChosen threads(4);

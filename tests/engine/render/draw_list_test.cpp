@@ -1,5 +1,6 @@
 #include "engine/render/draw_list.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <functional>
@@ -57,6 +58,99 @@ TEST_F(DrawListTest, PaintsClipsAndDifferentSpritesShareADrawCallUntilTheIndices
     ASSERT_EQ(list.Batches().size(), 2u);
     EXPECT_EQ(list.Batches()[1].firstQuad, DrawBatch::kMaxQuads);
     EXPECT_EQ(list.Batches()[1].quadCount, 2u);
+}
+
+// Parts drawn apart and joined give just the list that drawing the same into it gives: a part's quads join the last
+// batch, a batch that a join fills goes on in another with the effects of the quads that each holds, and the mask that
+// is open, the stencil bits that are still to be cleared and the last part's transform carry over.
+TEST_F(DrawListTest, PartsJoinAsTheirQuadsWouldHaveBeenAdded) {
+    struct Part {
+        uint32_t quads;
+        int greyAt = -1;  // The one quad that needs the effects.
+    };
+    const auto fill = [this](DrawList& into, uint32_t quads) {
+        for (uint32_t i = 0; i < quads; ++i) {
+            into.AddSprite(sprite, {0, 0, 10, 10});
+        }
+    };
+    const auto masked = [this](DrawList& into) {
+        into.BeginMask();
+        into.AddSprite(sprite, {0, 0, 50, 50});
+        into.EndMask();
+    };
+    const struct {
+        const char* name;
+        std::function<void(DrawList&)> before;
+        std::vector<Part> parts;
+    } cases[] = {
+        {"into an empty list", [](DrawList&) {}, {{3, 1}, {5}, {2, 0}}},
+        {"after a batch", [&](DrawList& into) { fill(into, 2); }, {{4}, {4, 3}}},
+        {"filling a batch, the effects after its end",
+         [&](DrawList& into) { fill(into, DrawBatch::kMaxQuads - 3); },
+         {{5, 4}, {2}}},
+        {"filling a batch, the effects before its end",
+         [&](DrawList& into) { fill(into, DrawBatch::kMaxQuads - 3); },
+         {{5, 1}, {DrawBatch::kMaxQuads + 7, 20000}}},
+        {"inside a mask", masked, {{3}, {3, 2}}},
+        {"with stencil bits still to clear",
+         [&](DrawList& into) {
+             for (int bit = 0; bit < 8; ++bit) {
+                 masked(into);
+                 into.PopMask();
+             }
+             into.BeginMask();
+             into.EndMask();
+         },
+         {{2}, {3}}},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        DrawList whole;
+        whole.Begin({-500, -500, 1000, 1000}, 1);
+        test.before(whole);
+        DrawList joined = whole;
+        std::vector<DrawList> parts(test.parts.size());
+        for (size_t p = 0; p < parts.size(); ++p) {
+            parts[p].BeginPart(joined);
+            for (DrawList* into : {&whole, &parts[p]}) {
+                into->SetTransform(glm::translate(Mat4(1), Vec3(float(p), 0, 0)));
+                for (uint32_t i = 0; i < test.parts[p].quads; ++i) {
+                    into->AddSprite(sprite, {0, 0, 10, 10}, {.grey = int(i) == test.parts[p].greyAt ? 1.0f : 0});
+                }
+            }
+            EXPECT_FALSE(parts[p].MissedArt());
+        }
+        std::vector<const DrawList*> pointers;
+        for (const DrawList& part : parts) {
+            pointers.push_back(&part);
+        }
+        joined.AddParts(pointers);
+        // What comes after the parts is added as after the same drawn whole.
+        for (DrawList* into : {&joined, &whole}) {
+            into->AddSprite(sprite, {20, 0, 10, 10});
+            into->PopMask();
+            into->AddSprite(sprite, {30, 0, 10, 10});
+        }
+        EXPECT_TRUE(std::ranges::equal(joined.Vertices(), whole.Vertices()));
+        EXPECT_TRUE(std::ranges::equal(joined.Batches(), whole.Batches()));
+        EXPECT_GT(whole.Batches().size(), 0u);
+    }
+}
+
+// A part may be drawn while other parts are, and so places nothing on the texture sheet: it leaves out a sprite that is
+// not there yet, and says so, where the whole list places it.
+TEST_F(DrawListTest, APartLeavesOutArtThatIsNotOnTheSheetYet) {
+    DrawList part;
+    part.BeginPart(list);
+    part.AddSprite(sprite, {0, 0, 10, 10});
+    EXPECT_TRUE(part.MissedArt());
+    EXPECT_TRUE(part.Vertices().empty());
+
+    list.AddSprite(sprite, {0, 0, 10, 10});
+    part.BeginPart(list);
+    part.AddSprite(sprite, {0, 0, 10, 10});
+    EXPECT_FALSE(part.MissedArt());
+    EXPECT_TRUE(std::ranges::equal(part.Vertices(), list.Vertices()));
 }
 
 // Each quad takes its own paint's colours, whatever was painted just before it.

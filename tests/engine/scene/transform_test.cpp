@@ -4,6 +4,7 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/core/parallel.h"
 #include "engine/scene/camera.h"
 #include "engine/scene/node.h"
 #include "support/matchers.h"
@@ -105,6 +106,60 @@ TEST(Transform, AMatrixKeptAcrossChangesIsTheOneWorkedOutAfresh) {
         const Mat4 afresh = build(cases[i], false);
         EXPECT_EQ(std::memcmp(&kept, &afresh, sizeof(Mat4)), 0) << "case " << i;
     }
+}
+
+// Threads that meet the same stale ancestors at once, all of them asking for every leaf, get just the matrices that
+// one thread gets, whether only places or whole transforms went stale.
+TEST(Transform, MatricesReadOnManyThreadsAtOnceAreThoseReadOnOne) {
+    Parallel::SetThreads(8);
+    struct Tree {
+        std::vector<Node*> chain;
+        std::vector<Node*> leaves;
+    };
+    const auto grow = [](const char* name) {
+        Tree tree;
+        tree.chain.push_back(&Node::Create(name));
+        for (int depth = 1; depth < 6; ++depth) {
+            Node& link = tree.chain.back()->AddChild("Link");
+            link.SetSizeDelta({100.0f + float(depth), 50});
+            link.SetAnchors(Vec2(0.25f), Vec2(0.75f));
+            tree.chain.push_back(&link);
+        }
+        for (int i = 0; i < 300; ++i) {
+            Node& leaf = tree.chain[size_t(i) % tree.chain.size()]->AddChild("Leaf");
+            leaf.SetLocalPosition(float(i), float(i % 7));
+            leaf.SetLocalAngle(float(i));
+            tree.leaves.push_back(&leaf);
+        }
+        return tree;
+    };
+    const Tree alone = grow("Alone");
+    const Tree shared = grow("Shared");
+    const size_t ranges = 8;
+    std::vector<std::vector<Mat4>> read(ranges, std::vector<Mat4>(shared.leaves.size()));
+    for (int round = 0; round < 20; ++round) {
+        for (const Tree* tree : {&alone, &shared}) {
+            for (size_t depth = 0; depth < tree->chain.size(); ++depth) {
+                Node& link = *tree->chain[depth];
+                if ((round + int(depth)) % 3 != 0) link.SetLocalPosition(float(round), float(depth));
+                if (round % 4 == int(depth) % 4) link.SetLocalAngle(float(round * 10));
+                if (round % 5 == 0) link.SetLocalScale(1 + float(depth) / 10);
+            }
+        }
+        Parallel::For(ranges, 1, [&](size_t, size_t begin, size_t) {
+            for (size_t i = 0; i < shared.leaves.size(); ++i) {
+                const size_t leaf = (i + begin * 37) % shared.leaves.size();
+                read[begin][leaf] = shared.leaves[leaf]->SharedWorldMatrix();
+            }
+        });
+        for (size_t leaf = 0; leaf < alone.leaves.size(); ++leaf) {
+            const Mat4& expected = alone.leaves[leaf]->WorldMatrix();
+            for (const std::vector<Mat4>& range : read) {
+                ASSERT_EQ(std::memcmp(&range[leaf], &expected, sizeof(Mat4)), 0) << "round " << round;
+            }
+        }
+    }
+    Parallel::SetThreads(0);
 }
 
 TEST(Camera, ShowsAtLeastItsDesignSizeWithBarsBeyondTheAllowedShapes) {
