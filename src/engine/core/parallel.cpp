@@ -183,9 +183,16 @@ void For(size_t count, size_t grain, const Body& body, size_t perThread) {
     if (count == 0) return;
     const size_t chunks = Chunks(count, grain, perThread);
     if (chunks == 1 || inPass) {
+        // As on many threads, a failure of one range leaves the others to run.
+        std::exception_ptr failure;
         for (size_t chunk = 0; chunk < chunks; ++chunk) {
-            body(chunk, chunk * count / chunks, (chunk + 1) * count / chunks);
+            try {
+                body(chunk, chunk * count / chunks, (chunk + 1) * count / chunks);
+            } catch (...) {
+                if (!failure) failure = std::current_exception();
+            }
         }
+        if (failure) std::rethrow_exception(failure);
         return;
     }
     // Passes are begun by one thread at a time, the frame's; the pool is shared by all runs of the game.

@@ -104,6 +104,21 @@ TEST(Parallel, AFailureIsThrownToTheCallerOnceEveryRangeIsDone) {
                                }),
                  std::runtime_error);
     EXPECT_EQ(done.load(), 3);
+    // So too in a pass inside a pass, which runs its ranges on one thread.
+    std::atomic<int> innerDone{0};
+    std::atomic<int> innerFailures{0};
+    Parallel::For(2, 1, [&](size_t, size_t, size_t) {
+        try {
+            Parallel::For(4, 1, [&](size_t chunk, size_t, size_t) {
+                if (chunk == 0) throw std::runtime_error("range failed");
+                ++innerDone;
+            });
+        } catch (const std::runtime_error&) {
+            ++innerFailures;
+        }
+    });
+    EXPECT_EQ(innerFailures.load(), 2);
+    EXPECT_EQ(innerDone.load(), 6);
     // The pool goes on serving.
     std::atomic<int> after{0};
     Parallel::For(4, 1, [&](size_t, size_t begin, size_t end) { after += int(end - begin); });
