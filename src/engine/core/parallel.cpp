@@ -14,6 +14,10 @@ namespace Engine::Parallel {
 namespace {
 
 constexpr size_t kMostThreads = 8;
+// What a range's ticket holds: the low bits of its pass's number, and up to a million ranges.
+constexpr uint64_t kPassBits = (uint64_t(1) << 24) - 1;
+constexpr uint64_t kRangeBits = (uint64_t(1) << 20) - 1;
+constexpr size_t kMostRanges = 1 << 16;
 // A frame's passes come close together, so a worker that has finished one looks for the next this long before it
 // sleeps; between frames it sleeps.
 constexpr auto kSpin = std::chrono::microseconds(50);
@@ -39,15 +43,15 @@ class Pool {
 public:
     void Run(size_t count, size_t chunks, const Body& body) {
         Grow(std::min(chunks, Threads()) - 1);
+        const uint64_t pass = _pass.load(std::memory_order_relaxed) + 1;
         _body = &body;
         _count = count;
-        _chunks = chunks;
-        _next.store(0, std::memory_order_relaxed);
+        _next.store(Ticket(pass, chunks, 0), std::memory_order_relaxed);
         _remaining.store(chunks, std::memory_order_relaxed);
         _failure = nullptr;
-        _pass.fetch_add(1, std::memory_order_release);
+        _pass.store(pass, std::memory_order_release);
         _pass.notify_all();
-        Work();
+        Work(pass);
         // The caller waits for the last ranges awake and on its core, for as long as a pass may take: a sleeping
         // thread can take longer to wake than a whole pass takes, on a virtual machine many times longer, and one that
         // yields its core to another program may not have it back for a while.
@@ -90,21 +94,33 @@ private:
                 continue;
             }
             seen = pass;
-            Work();
+            Work(pass);
         }
     }
 
-    // Takes ranges until none is left. A worker that wakes late finds none and goes back to waiting.
-    void Work() {
-        for (size_t chunk = _next.fetch_add(1, std::memory_order_relaxed); chunk < _chunks;
-             chunk = _next.fetch_add(1, std::memory_order_relaxed)) {
+    // The next range to take, with the pass that it belongs to and how many ranges that pass has, in one word.
+    static uint64_t Ticket(uint64_t pass, size_t chunks, size_t next) {
+        return (pass & kPassBits) << 40 | uint64_t(chunks) << 20 | uint64_t(next);
+    }
+
+    // Takes ranges of that pass until none is left. A worker that comes late, even once the caller has begun the next
+    // pass, finds none of its pass and goes back to waiting, having read nothing that the caller writes for the next.
+    void Work(uint64_t pass) {
+        uint64_t ticket = _next.load(std::memory_order_relaxed);
+        while ((ticket >> 40) == (pass & kPassBits)) {
+            const size_t chunks = ticket >> 20 & kRangeBits;
+            const size_t chunk = ticket & kRangeBits;
+            if (chunk >= chunks) return;
+            if (!_next.compare_exchange_weak(ticket, ticket + 1, std::memory_order_relaxed)) continue;
+            // A range of this pass is still to do, so the pass is not over and what was written for it stands.
             try {
-                (*_body)(chunk, chunk* _count / _chunks, (chunk + 1) * _count / _chunks);
+                (*_body)(chunk, chunk* _count / chunks, (chunk + 1) * _count / chunks);
             } catch (...) {
                 const std::lock_guard lock(_failureMutex);
                 if (!_failure) _failure = std::current_exception();
             }
             if (_remaining.fetch_sub(1, std::memory_order_acq_rel) == 1) _remaining.notify_all();
+            ticket = _next.load(std::memory_order_relaxed);
         }
     }
 
@@ -114,8 +130,7 @@ private:
     // What the pass is; written before _pass is counted up, read after it is seen.
     const Body* _body = nullptr;
     size_t _count = 0;
-    size_t _chunks = 0;
-    std::atomic<size_t> _next{0};
+    std::atomic<uint64_t> _next{0};
     std::atomic<size_t> _remaining{0};
     std::mutex _failureMutex;
     std::exception_ptr _failure;
@@ -135,7 +150,7 @@ void SetThreads(size_t threads) {
 
 size_t Chunks(size_t count, size_t grain, size_t perThread) {
     const size_t threads = Threads();
-    const size_t most = threads == 1 ? 1 : threads * std::max<size_t>(perThread, 1);
+    const size_t most = threads == 1 ? 1 : std::min(threads * std::max<size_t>(perThread, 1), kMostRanges);
     return std::clamp<size_t>(count / std::max<size_t>(grain, 1), 1, most);
 }
 
