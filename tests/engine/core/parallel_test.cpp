@@ -74,6 +74,34 @@ TEST(Parallel, ManyPassesInARowEachFinishBeforeTheCallReturns) {
     EXPECT_GT(seen.size(), 1u);
 }
 
+// A worker that comes late for a pass takes nothing of the next, which may have other ranges and another body.
+TEST(Parallel, PassesOfOtherShapesInARowEachRunTheirOwnRangesOnly) {
+    const ThreadsChosen threads(8);
+    for (int pass = 0; pass < 2000; ++pass) {
+        const bool wide = pass % 2 == 0;
+        const size_t count = wide ? 640 : 20;
+        const size_t perThread = wide ? 4 : 1;
+        const size_t chunks = Parallel::Chunks(count, 10, perThread);
+        std::vector<std::atomic<int>> visits(count);
+        std::atomic<bool> stray{false};
+        Parallel::For(
+            count, 10,
+            [&](size_t chunk, size_t begin, size_t end) {
+                if (chunk >= chunks || end > count) {
+                    stray = true;
+                    return;
+                }
+                for (size_t i = begin; i < end; ++i) {
+                    visits[i].fetch_add(1);
+                }
+            },
+            perThread);
+        ASSERT_FALSE(stray.load()) << pass;
+        ASSERT_TRUE(std::ranges::all_of(visits, [](const std::atomic<int>& visit) { return visit.load() == 1; }))
+            << pass;
+    }
+}
+
 TEST(Parallel, OneThreadOrANestedPassRunsOnTheCaller) {
     const auto caller = std::this_thread::get_id();
     {
