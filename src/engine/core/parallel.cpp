@@ -1,7 +1,6 @@
 #include "engine/core/parallel.h"
 
 #include <algorithm>
-#include <array>
 #include <atomic>
 #include <chrono>
 #include <exception>
@@ -17,6 +16,10 @@ namespace Engine::Parallel {
 namespace {
 
 constexpr size_t kMostThreads = 8;
+// What a range's ticket holds: the low bits of its pass's number, and up to a million ranges.
+constexpr uint64_t kPassBits = (uint64_t(1) << 24) - 1;
+constexpr uint64_t kRangeBits = (uint64_t(1) << 20) - 1;
+constexpr size_t kMostRanges = 1 << 16;
 // A frame's passes come close together, so a worker that has finished one looks for the next this long before it
 // sleeps; between frames it sleeps.
 constexpr auto kSpin = std::chrono::microseconds(50);
@@ -37,23 +40,19 @@ std::atomic<size_t> chosenThreads{0};
 thread_local bool inPass = false;
 
 // The workers live as long as the process and are never joined: a pass is never running when the process ends, and
-// a worker asleep in a wait holds nothing. Waking a sleeping thread costs its waker several microseconds, so the caller
-// wakes one worker and each woken worker wakes two more, as many as the pass has ranges for.
+// a worker asleep in a wait holds nothing.
 class Pool {
 public:
     void Run(size_t count, size_t chunks, const Body& body) {
-        const size_t wanted = std::min(chunks, Threads()) - 1;
-        Grow(wanted);
-        const uint32_t pass = _pass + 1;
-        _pass = pass;
-        _body.store(&body, std::memory_order_relaxed);
-        _count.store(count, std::memory_order_relaxed);
-        _chunks.store(chunks, std::memory_order_relaxed);
-        _wanted.store(wanted, std::memory_order_relaxed);
+        Grow(std::min(chunks, Threads()) - 1);
+        const uint64_t pass = _pass.load(std::memory_order_relaxed) + 1;
+        _body = &body;
+        _count = count;
+        _next.store(Ticket(pass, chunks, 0), std::memory_order_relaxed);
         _remaining.store(chunks, std::memory_order_relaxed);
         _failure = nullptr;
-        _ticket.store(uint64_t(pass) << 32, std::memory_order_release);
-        Ring(0, pass);
+        _pass.store(pass, std::memory_order_release);
+        _pass.notify_all();
         Work(pass);
         // The caller waits for the last ranges awake and on its core, for as long as a pass may take: a sleeping
         // thread can take longer to wake than a whole pass takes, on a virtual machine many times longer, and one that
@@ -65,7 +64,8 @@ public:
             left = _remaining.load(std::memory_order_acquire);
         }
         for (; left != 0; left = _remaining.load(std::memory_order_acquire)) {
-            _remaining.wait(left, std::memory_order_acquire);
+            // Past that it gives its core away between looks rather than sleeping on the count.
+            std::this_thread::yield();
         }
         if (_failure) std::rethrow_exception(_failure);
     }
@@ -73,82 +73,67 @@ public:
     size_t Awake() const { return _awake.load(std::memory_order_relaxed); }
 
 private:
-    struct alignas(64) Bell {
-        std::atomic<uint32_t> pass{0};
-    };
-
     void Grow(size_t workers) {
         while (_workers < workers) {
-            std::thread([this, worker = _workers, seen = _pass] { Serve(worker, seen); }).detach();
+            std::thread([this, seen = _pass.load(std::memory_order_relaxed)] { Serve(seen); }).detach();
             ++_workers;
         }
     }
 
-    void Ring(size_t worker, uint32_t pass) {
-        if (worker >= _wanted.load(std::memory_order_relaxed)) return;
-        _bells[worker].pass.store(pass, std::memory_order_release);
-        _bells[worker].pass.notify_one();
-    }
-
-    void Serve(size_t worker, uint32_t seen) {
+    void Serve(uint64_t seen) {
         inPass = true;
         _awake.fetch_add(1, std::memory_order_relaxed);
-        std::atomic<uint32_t>& bell = _bells[worker].pass;
         while (true) {
             const auto spinUntil = std::chrono::steady_clock::now() + kSpin;
-            uint32_t pass = bell.load(std::memory_order_acquire);
+            uint64_t pass = _pass.load(std::memory_order_acquire);
             while (pass == seen && std::chrono::steady_clock::now() < spinUntil) {
                 std::this_thread::yield();
-                pass = bell.load(std::memory_order_acquire);
+                pass = _pass.load(std::memory_order_acquire);
             }
             if (pass == seen) {
                 _awake.fetch_sub(1, std::memory_order_relaxed);
-                bell.wait(seen, std::memory_order_acquire);
+                _pass.wait(seen, std::memory_order_acquire);
                 _awake.fetch_add(1, std::memory_order_relaxed);
                 continue;
             }
             seen = pass;
-            Ring(2 * worker + 1, pass);
-            Ring(2 * worker + 2, pass);
             Work(pass);
         }
     }
 
-    // Takes ranges of the pass until none is left. A worker that comes late, even after the next pass has begun,
-    // finds its pass's ticket gone and takes nothing: a range is only ever run with the bounds of its own pass, which
-    // cannot change until the range is done.
-    void Work(uint32_t pass) {
-        uint64_t ticket = _ticket.load(std::memory_order_acquire);
-        while (uint32_t(ticket >> 32) == pass) {
-            const Body* body = _body.load(std::memory_order_relaxed);
-            const size_t count = _count.load(std::memory_order_relaxed);
-            const size_t chunks = _chunks.load(std::memory_order_relaxed);
-            const size_t chunk = ticket & 0xffff'ffff;
+    // The next range to take, with the pass that it belongs to and how many ranges that pass has, in one word.
+    static uint64_t Ticket(uint64_t pass, size_t chunks, size_t next) {
+        return (pass & kPassBits) << 40 | uint64_t(chunks) << 20 | uint64_t(next);
+    }
+
+    // Takes ranges of that pass until none is left. A worker that comes late, even once the caller has begun the next
+    // pass, finds none of its pass and goes back to waiting, having read nothing that the caller writes for the next.
+    void Work(uint64_t pass) {
+        uint64_t ticket = _next.load(std::memory_order_relaxed);
+        while ((ticket >> 40) == (pass & kPassBits)) {
+            const size_t chunks = ticket >> 20 & kRangeBits;
+            const size_t chunk = ticket & kRangeBits;
             if (chunk >= chunks) return;
-            if (!_ticket.compare_exchange_weak(ticket, ticket + 1, std::memory_order_acq_rel)) continue;
+            if (!_next.compare_exchange_weak(ticket, ticket + 1, std::memory_order_relaxed)) continue;
+            // A range of this pass is still to do, so the pass is not over and what was written for it stands.
             try {
-                (*body)(chunk, chunk* count / chunks, (chunk + 1) * count / chunks);
+                (*_body)(chunk, chunk* _count / chunks, (chunk + 1) * _count / chunks);
             } catch (...) {
                 const std::lock_guard lock(_failureMutex);
                 if (!_failure) _failure = std::current_exception();
             }
-            if (_remaining.fetch_sub(1, std::memory_order_acq_rel) == 1) _remaining.notify_all();
-            ticket = _ticket.load(std::memory_order_acquire);
+            _remaining.fetch_sub(1, std::memory_order_acq_rel);
+            ticket = _next.load(std::memory_order_relaxed);
         }
     }
 
-    // The caller's alone.
     size_t _workers = 0;
     std::atomic<size_t> _awake{0};
-    uint32_t _pass = 0;
-    std::array<Bell, kMostThreads - 1> _bells;
-    // How many workers the pass wakes.
-    std::atomic<size_t> _wanted{0};
-    // The pass's number and its next range. What the pass is comes before it, written before the pass's first ticket.
-    std::atomic<uint64_t> _ticket{0};
-    std::atomic<const Body*> _body{nullptr};
-    std::atomic<size_t> _count{0};
-    std::atomic<size_t> _chunks{0};
+    std::atomic<uint64_t> _pass{0};
+    // What the pass is; written before _pass is counted up, read after it is seen.
+    const Body* _body = nullptr;
+    size_t _count = 0;
+    std::atomic<uint64_t> _next{0};
     std::atomic<size_t> _remaining{0};
     std::mutex _failureMutex;
     std::exception_ptr _failure;
@@ -175,7 +160,7 @@ void SetThreads(size_t threads) {
 
 size_t Chunks(size_t count, size_t grain, size_t perThread) {
     const size_t threads = Threads();
-    const size_t most = threads == 1 ? 1 : threads * std::max<size_t>(perThread, 1);
+    const size_t most = threads == 1 ? 1 : std::min(threads * std::max<size_t>(perThread, 1), kMostRanges);
     return std::clamp<size_t>(count / std::max<size_t>(grain, 1), 1, most);
 }
 
