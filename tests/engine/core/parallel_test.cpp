@@ -55,9 +55,10 @@ TEST(Parallel, EveryIndexIsVisitedOnceInNumberedRangesInOrder) {
 }
 
 TEST(Parallel, ManyPassesInARowEachFinishBeforeTheCallReturns) {
-    // The workers spin between close passes and sleep between far ones: both ways must see each pass whole.
+    // The workers spin between close passes and sleep between far ones: both ways must see each pass whole. The passes
+    // are long enough for a worker that wakes late to come while they last.
     const ThreadsChosen threads(8);
-    std::vector<int> values(4096);
+    std::vector<int> values(1 << 16);
     std::set<std::thread::id> seen;
     std::mutex seenMutex;
     for (int pass = 1; pass <= 300; ++pass) {
@@ -74,10 +75,11 @@ TEST(Parallel, ManyPassesInARowEachFinishBeforeTheCallReturns) {
     EXPECT_GT(seen.size(), 1u);
 }
 
-// A worker that comes late for a pass takes nothing of the next, which may have other ranges and another body.
+// A worker that comes late for a pass takes nothing of the next, which may have other ranges and another body. A
+// worker holding the last ticket of a short pass just as a longer one begins is rare, so there are many passes.
 TEST(Parallel, PassesOfOtherShapesInARowEachRunTheirOwnRangesOnly) {
     const ThreadsChosen threads(8);
-    for (int pass = 0; pass < 2000; ++pass) {
+    for (int pass = 0; pass < 20000; ++pass) {
         const bool wide = pass % 2 == 0;
         const size_t count = wide ? 640 : 20;
         const size_t perThread = wide ? 4 : 1;
