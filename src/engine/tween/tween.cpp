@@ -18,8 +18,8 @@ Tween Tween::With(Change change) const {
 
 Tween Tween::SetEase(Ease ease, float overshoot) const {
     return With([&](TweenState& state) {
-        state.ease = ease;
-        state.overshoot = overshoot;
+        state.Data().ease = ease;
+        state.Data().overshoot = overshoot;
         state.SetEaseCurve({});
     });
 }
@@ -29,13 +29,13 @@ Tween Tween::SetEase(Curve curve) const {
 }
 
 Tween Tween::SetDelay(float seconds) const {
-    return With([&](TweenState& state) { state.delay = std::max(0.0f, seconds); });
+    return With([&](TweenState& state) { state.Data().delay = std::max(0.0f, seconds); });
 }
 
 Tween Tween::SetLoops(int count, LoopType type) const {
     return With([&](TweenState& state) {
-        state.loops = count < 0 ? kEndless : count;
-        state.loopType = type;
+        state.Data().loops = count < 0 ? kEndless : count;
+        state.Data().loopType = type;
     });
 }
 
@@ -44,7 +44,7 @@ Tween Tween::SetClock(TweenClock clock) const {
 }
 
 Tween Tween::SetSteps(float perSecond) const {
-    return With([&](TweenState& state) { state.steps = std::max(0.0f, perSecond); });
+    return With([&](TweenState& state) { state.Data().steps = std::max(0.0f, perSecond); });
 }
 
 Tween Tween::SetId(TweenId id) const {
@@ -65,7 +65,7 @@ Tween Tween::KeepAlive() const {
 
 Tween Tween::FromValue(Vec4 value) const {
     return With([&](TweenState& state) {
-        state.from = value;
+        state.SetFrom(value);
         state.Write(value);
     });
 }
@@ -87,19 +87,19 @@ bool Tween::IsAlive() const {
 }
 
 bool Tween::IsPlaying() const {
-    return IsAlive() && !_state->paused && !_state->completed;
+    return IsAlive() && !_state->Data().paused && !_state->Data().completed;
 }
 
 float Tween::Duration() const {
-    return IsAlive() ? float(_state->duration) : 0;
+    return IsAlive() ? float(_state->Data().duration) : 0;
 }
 
 Tween Tween::Pause() const {
-    return With([](TweenState& state) { state.paused = true; });
+    return With([](TweenState& state) { state.Data().paused = true; });
 }
 
 Tween Tween::Play() const {
-    return With([](TweenState& state) { state.paused = state.completed; });
+    return With([](TweenState& state) { state.Data().paused = state.Data().completed; });
 }
 
 Tween Tween::Restart() const {
@@ -111,7 +111,7 @@ void Tween::Kill(KillAt where) const {
 }
 
 Wait Tween::operator co_await() const {
-    return When([tween = *this] { return !tween.IsAlive() || tween._state->completed; });
+    return When([tween = *this] { return !tween.IsAlive() || tween._state->Data().completed; });
 }
 
 Sequence::Sequence(const Object& owner) : Tween(TweenState::Create(owner, 0)) {
@@ -119,7 +119,7 @@ Sequence::Sequence(const Object& owner) : Tween(TweenState::Create(owner, 0)) {
 }
 
 Sequence Sequence::Append(const Tween& tween) const {
-    if (TweenState* state = State()) state->lastAppendStart = state->duration;
+    if (TweenState* state = State()) state->lastAppendStart = state->Data().duration;
     return Join(tween);
 }
 
@@ -135,8 +135,8 @@ Sequence Sequence::Insert(float time, const Tween& tween) const {
 
 Sequence Sequence::AppendInterval(float seconds) const {
     if (TweenState* state = State()) {
-        state->lastAppendStart = state->duration;
-        state->duration += std::max(0.0f, seconds);
+        state->lastAppendStart = state->Data().duration;
+        state->Data().duration += std::max(0.0f, seconds);
     }
     return *this;
 }

@@ -24,19 +24,6 @@ constexpr size_t kParallelFrom = 2000;
 // The lines of a node that a write of one of its fields touches.
 constexpr size_t kNodeBytes = 192;
 
-// What a pass asks of every tween, beside it, so that a pass of one clock goes over the tweens of another without
-// bringing them into the cache.
-struct Entry {
-    std::unique_ptr<TweenState> tween;
-    Handle self;
-    Handle target;
-    TweenClock clock = TweenClock::Scaled;
-    bool hasToken = false;
-
-    // As TweenState::IsAlive.
-    bool IsAlive() const { return self.IsAlive() && target.IsAlive() && (!hasToken || tween->IsAlive()); }
-};
-
 // Asks for the lines that hold [place, place + kBytes), without a loop.
 template <size_t kBytes>
 [[gnu::always_inline]] inline void PrefetchLines(const void* place) {
@@ -45,12 +32,6 @@ template <size_t kBytes>
         (__builtin_prefetch(first + kLine * 64), ...);
     }(std::make_index_sequence<(kBytes + 63) / 64>());
     __builtin_prefetch(first + kBytes - 1);
-}
-
-// As Entry::IsAlive, with the object table's generations at hand.
-[[gnu::always_inline]] inline bool IsAlive(const Entry& entry, const uint32_t* generations) {
-    return generations[entry.self.index] == entry.self.generation &&
-           generations[entry.target.index] == entry.target.generation && (!entry.hasToken || entry.tween->IsAlive());
 }
 
 const uint32_t* Generations() {
@@ -63,7 +44,34 @@ uint64_t Retirements() {
     return Permanent<Detail::ObjectTable>().retirements;
 }
 
-struct Registry {
+// Counts what a step does beyond its own tween and its target's value: code of the game's (callbacks, reads, writes
+// given as functions) and kills that reach other tweens. A pass that has worked out steps ahead works them out again
+// after any of these, which may have changed what a later tween's step does. Only ever counted on the thread that
+// runs the frame.
+uint64_t outsideCalls = 0;
+
+}  // namespace
+
+// What a pass asks of every tween: its timing, and beside it what tells whether it is alive, so that a pass of one
+// clock goes over the tweens of another without bringing them into the cache.
+struct alignas(64) TweenState::Entry {
+    Timing data;
+    std::unique_ptr<TweenState> tween;
+    Handle self;
+    Handle target;
+
+    // As TweenState::IsAlive.
+    bool IsAlive() const { return self.IsAlive() && target.IsAlive() && (!data.hasToken || tween->IsAlive()); }
+    // The same, with the object table's generations at hand.
+    [[gnu::always_inline]] bool IsAlive(const uint32_t* generations) const {
+        return generations[self.index] == self.generation && generations[target.index] == target.generation &&
+               (!data.hasToken || tween->IsAlive());
+    }
+    // Asks for the entry's lines ahead of its step.
+    [[gnu::always_inline]] void Prefetch() const { PrefetchLines<sizeof(Entry)>(this); }
+};
+
+struct TweenState::Registry {
     // In the order they were made. Dead tweens stay here until the pass is over, as a callback may kill the tween that
     // is calling it.
     std::vector<Entry> entries;
@@ -83,22 +91,11 @@ struct Registry {
     size_t& Stepped(TweenClock clock) { return stepped[size_t(clock)]; }
 };
 
-Entry* EntryOf(const TweenState& tween) {
-    // Asked of tweens being built, which are at the end.
-    auto& entries = Immortal<Registry>().entries;
-    for (size_t i = entries.size(); i-- > 0;) {
-        if (entries[i].tween.get() == &tween) return &entries[i];
-    }
-    return nullptr;
+TweenState::Timing& TweenState::Data(const TweenState& tween) {
+    // A step of each of many tweens reads its entry and its node, and nothing else.
+    static_assert(sizeof(Entry) == 128);
+    return tween._registry->entries[tween._slot].data;
 }
-
-// Counts what a step does beyond its own tween and its target's value: code of the game's (callbacks, reads, writes
-// given as functions) and kills that reach other tweens. A pass that has worked out steps ahead works them out again
-// after any of these, which may have changed what a later tween's step does. Only ever counted on the thread that
-// runs the frame.
-uint64_t outsideCalls = 0;
-
-}  // namespace
 
 struct TweenState::Pose {
     std::optional<double> time;
@@ -188,7 +185,7 @@ struct TweenState::ParallelPass {
         bool anyDead = false;
         size_t next = 0;
         size_t planned = 0;
-        const size_t parallelFrom = Immortal<Registry>().parallelFrom;
+        const size_t parallelFrom = Immortal<TweenState::Registry>().parallelFrom;
         while (next < count) {
             // Tests that split every pass plan again as often as it takes.
             if (count - next < parallelFrom || (parallelFrom > 1 && planned > kMostRounds * count)) {
@@ -235,18 +232,18 @@ struct TweenState::ParallelPass {
         chunk.callers.clear();
         // Counted here rather than in the chunk, which shares its cache line with another core's.
         size_t steps = 0;
-        const auto& entries = Immortal<Registry>().entries;
+        const auto& entries = Immortal<TweenState::Registry>().entries;
         const uint32_t* generations = Generations();
         for (size_t i = begin; i < end; ++i) {
-            if (i + kAhead < end && entries[i + kAhead].clock == clock) entries[i + kAhead].tween->Prefetch();
+            if (i + kAhead < end) entries[i + kAhead].Prefetch();
             const Entry& entry = entries[i];
             StepPlan& plan = plans[i];
-            if (!Engine::IsAlive(entry, generations)) {
+            if (!entry.IsAlive(generations)) {
                 plan.kind = StepPlan::Kind::Caller;
-            } else if (entry.clock != clock || entry.tween->_nested || entry.tween->paused) {
+            } else if (entry.data.clock != clock || entry.data.nested || entry.data.paused) {
                 plan.kind = StepPlan::Kind::Skip;
             } else {
-                plan = entry.tween->Plan(seconds);
+                plan = entry.tween->Plan(entry.data, seconds);
             }
             if (plan.kind == StepPlan::Kind::Caller) {
                 chunk.callers.push_back(uint32_t(i));
@@ -284,15 +281,15 @@ struct TweenState::ParallelPass {
     // Carries out the planned steps in [begin, end), all of which are steps or skips.
     void Carry(size_t begin, size_t end) {
         if (begin >= end || !AnySteps()) return;
-        auto& registry = Immortal<Registry>();
+        auto& registry = Immortal<TweenState::Registry>();
         auto& entries = registry.entries;
         // Tests that make every pass parallel make every stretch so too.
         if (end - begin < std::min(kStretchOnCaller, registry.parallelFrom)) {
             for (size_t i = begin; i < end; ++i) {
                 if (plans[i].kind != StepPlan::Kind::Step) continue;
-                TweenState& tween = *entries[i].tween;
-                tween.Apply(plans[i]);
-                if (plans[i].writes) tween._write(plans[i].place, plans[i].value);
+                Entry& entry = entries[i];
+                entry.tween->Apply(entry.data, plans[i]);
+                if (plans[i].writes) entry.data.write(plans[i].place, plans[i].value);
             }
             return;
         }
@@ -303,7 +300,7 @@ struct TweenState::ParallelPass {
         });
         for (size_t part = 0; part < parts; ++part) {
             for (const uint32_t i : later[part]) {
-                entries[i].tween->_write(plans[i].place, plans[i].value);
+                entries[i].data.write(plans[i].place, plans[i].value);
             }
         }
     }
@@ -311,20 +308,20 @@ struct TweenState::ParallelPass {
     void CarryPart(std::vector<uint32_t>& writesLater, size_t begin, size_t end) {
         constexpr size_t kAhead = 8;
         writesLater.clear();
-        const auto& entries = Immortal<Registry>().entries;
+        auto& entries = Immortal<TweenState::Registry>().entries;
         for (size_t i = begin; i < end; ++i) {
             if (i + kAhead < end && plans[i + kAhead].kind == StepPlan::Kind::Step) {
-                entries[i + kAhead].tween->Prefetch();
+                entries[i + kAhead].Prefetch();
                 if (plans[i + kAhead].writes) PrefetchLines<kNodeBytes>(plans[i + kAhead].place);
             }
             const StepPlan& plan = plans[i];
             if (plan.kind != StepPlan::Kind::Step) continue;
-            TweenState& tween = *entries[i].tween;
-            tween.Apply(plan);
+            Entry& entry = entries[i];
+            entry.tween->Apply(entry.data, plan);
             if (!plan.writes) continue;
             if (plan.reach == Reach::NodeField &&
-                MayWriteNow(*static_cast<const Node*>(plan.place), entries[i].target.index)) {
-                tween._write(plan.place, plan.value);
+                MayWriteNow(*static_cast<const Node*>(plan.place), entry.target.index)) {
+                entry.data.write(plan.place, plan.value);
             } else {
                 writesLater.push_back(uint32_t(i));
             }
@@ -355,20 +352,22 @@ struct TweenState::ParallelPass {
 };
 
 TweenState& TweenState::Create(const Object& target, double duration) {
-    auto& registry = Immortal<Registry>();
-    TweenState& state = *registry.entries.emplace_back(Entry{.tween = std::make_unique<TweenState>()}).tween;
+    auto& registry = Immortal<TweenState::Registry>();
+    Entry& entry = registry.entries.emplace_back(Entry{.tween = std::make_unique<TweenState>()});
+    TweenState& state = *entry.tween;
+    state._registry = &registry;
+    state._slot = registry.entries.size() - 1;
     state.target = target.GetHandle();
-    state.targetPlace = &target;
-    state.duration = duration > 0 ? duration : 0;
-    registry.entries.back().self = state.GetHandle();
-    registry.entries.back().target = state.target;
-    ++registry.Stepped(state._clock);
+    entry.data.duration = duration > 0 ? duration : 0;
+    entry.self = state.GetHandle();
+    entry.target = state.target;
+    ++registry.Stepped(entry.data.clock);
     if (!state.target.IsAlive()) registry.madeDead = true;
     return state;
 }
 
 void TweenState::StepAll(TweenClock clock, float seconds) {
-    auto& registry = Immortal<Registry>();
+    auto& registry = Immortal<TweenState::Registry>();
     const uint64_t retirements = Retirements();
     if (registry.Stepped(clock) == 0 && registry.withTokens == 0 && !registry.madeDead &&
         registry.allAliveAt == retirements) {
@@ -383,50 +382,63 @@ void TweenState::StepAll(TweenClock clock, float seconds) {
     // Every tween was alive when it was looked at; if nothing has been retired since, all still are.
     registry.allAliveAt = Retirements() == retirements ? retirements : kUnknown;
     if (!anyDead) return;
-    std::erase_if(registry.entries, [&registry](const Entry& entry) {
-        if (entry.self.IsAlive()) return false;
-        if (!entry.tween->_nested) --registry.Stepped(entry.clock);
-        if (entry.hasToken) --registry.withTokens;
-        return true;
-    });
+    // The dead are destroyed once the living have their new places, so that whatever their destruction does finds the
+    // registry whole.
+    auto& entries = registry.entries;
+    std::vector<std::unique_ptr<TweenState>> dead;
+    size_t kept = 0;
+    for (size_t i = 0, count = entries.size(); i < count; ++i) {
+        Entry& entry = entries[i];
+        if (!entry.self.IsAlive()) {
+            if (!entry.data.nested) --registry.Stepped(entry.data.clock);
+            if (entry.data.hasToken) --registry.withTokens;
+            dead.push_back(std::move(entry.tween));
+            continue;
+        }
+        if (kept != i) entries[kept] = std::move(entry);
+        entries[kept].tween->_slot = kept;
+        ++kept;
+    }
+    entries.resize(kept);
+    dead.clear();
 }
 
 void TweenState::SetParallelFrom(size_t count) {
-    Immortal<Registry>().parallelFrom = count;
+    Immortal<TweenState::Registry>().parallelFrom = count;
 }
 
 void TweenState::SetPlainSteps(bool on) {
-    Immortal<Registry>().plainSteps = on;
+    Immortal<TweenState::Registry>().plainSteps = on;
 }
 
 bool TweenState::StepEach(size_t begin, size_t end, TweenClock clock, float seconds) {
     // A pass over many tweens waits mostly for memory: each is asked for some tweens ahead of its step, and its target
     // once the tween has come.
-    constexpr size_t kAhead = 8;
-    constexpr size_t kTargetAhead = 4;
-    const Registry& registry = Immortal<Registry>();
-    const auto& entries = registry.entries;
+    constexpr size_t kAhead = 12;
+    constexpr size_t kTargetAhead = 6;
+    Registry& registry = Immortal<TweenState::Registry>();
+    auto& entries = registry.entries;
     const uint32_t* generations = Generations();
     bool anyDead = false;
     for (size_t i = begin; i < end; ++i) {
-        if (i + kAhead < end && entries[i + kAhead].clock == clock) entries[i + kAhead].tween->Prefetch();
-        if (i + kTargetAhead < end && entries[i + kTargetAhead].clock == clock) {
-            entries[i + kTargetAhead].tween->PrefetchTarget();
+        if (i + kAhead < end) entries[i + kAhead].Prefetch();
+        if (i + kTargetAhead < end) {
+            const Timing& ahead = entries[i + kTargetAhead].data;
+            if (ahead.clock == clock && ahead.reach != Reach::Anything) PrefetchLines<kNodeBytes>(ahead.place);
         }
-        const Entry& entry = entries[i];
-        if (!Engine::IsAlive(entry, generations)) {
+        Entry& entry = entries[i];
+        if (!entry.IsAlive(generations)) {
             entry.tween->Kill(KillAt::Current);
             anyDead = true;
             continue;
         }
-        TweenState& tween = *entry.tween;
-        if (entry.clock != clock || tween._nested || tween.paused) continue;
+        if (entry.data.clock != clock || entry.data.nested || entry.data.paused) continue;
         if (registry.plainSteps) {
             // The same step as Step takes, in one go, for most steps.
-            const StepPlan plan = tween.Plan(seconds);
+            const StepPlan plan = entry.tween->Plan(entry.data, seconds);
             if (plan.kind == StepPlan::Kind::Step) {
-                tween.Apply(plan);
-                if (plan.writes) tween._write(plan.place, plan.value);
+                entry.tween->Apply(entry.data, plan);
+                if (plan.writes) entry.data.write(plan.place, plan.value);
                 continue;
             }
         }
@@ -438,18 +450,17 @@ bool TweenState::StepEach(size_t begin, size_t end, TweenClock clock, float seco
 }
 
 bool TweenState::StepAt(size_t index, TweenClock clock, float seconds) {
-    const Entry& entry = Immortal<Registry>().entries[index];
+    const Entry& entry = Immortal<TweenState::Registry>().entries[index];
     if (!entry.IsAlive()) {
         entry.tween->Kill(KillAt::Current);
         return true;
     }
-    const TweenState& tween = *entry.tween;
-    if (entry.clock != clock || tween._nested || tween.paused) return false;
+    if (entry.data.clock != clock || entry.data.nested || entry.data.paused) return false;
     return StepLive(index, seconds);
 }
 
 bool TweenState::StepLive(size_t index, float seconds) {
-    const auto& entries = Immortal<Registry>().entries;
+    const auto& entries = Immortal<TweenState::Registry>().entries;
     TweenState& tween = *entries[index].tween;
     const uint64_t outside = outsideCalls;
     tween.Step(seconds);
@@ -460,36 +471,36 @@ bool TweenState::StepLive(size_t index, float seconds) {
 }
 
 void TweenState::ForEach(const std::function<void(TweenState&)>& visit) {
-    const auto& entries = Immortal<Registry>().entries;
+    const auto& entries = Immortal<TweenState::Registry>().entries;
     for (size_t i = 0, count = entries.size(); i < count; ++i) {
         if (entries[i].IsAlive()) visit(*entries[i].tween);
     }
 }
 
 void TweenState::Reserve(size_t count) {
-    Immortal<Registry>().entries.reserve(count);
+    Immortal<TweenState::Registry>().entries.reserve(count);
 }
 
 void TweenState::Adopt(TweenState& member, double start) {
     // A nested tween is stepped by its sequence, not by a pass.
-    if (!std::exchange(member._nested, true) && EntryOf(member) != nullptr) {
-        --Immortal<Registry>().Stepped(member._clock);
-    }
-    _members.push_back({member, start + member.delay});
-    _hasMembers = true;
-    duration = std::max(duration, _members.back().start + member.TotalDuration());
+    Timing& memberData = member.Data();
+    if (!memberData.nested) --_registry->Stepped(memberData.clock);
+    memberData.nested = true;
+    _members.push_back({member, start + member.Data().delay});
+    Data().hasMembers = true;
+    Data().duration = std::max(Data().duration, _members.back().start + member.TotalDuration());
 }
 
 void TweenState::Restart() {
     Rewind();
-    _elapsed = 0;
-    paused = false;
+    Data().elapsed = 0;
+    Data().paused = false;
 }
 
 void TweenState::Kill(KillAt where) {
-    if (where == KillAt::End || _hasMembers) ++outsideCalls;
-    if (where == KillAt::End && !completed && IsAlive()) {
-        if (loops == Tween::kEndless) loops = int(_loop + 1);
+    if (where == KillAt::End || Data().hasMembers) ++outsideCalls;
+    if (where == KillAt::End && !Data().completed && IsAlive()) {
+        if (Data().loops == Tween::kEndless) Data().loops = int(Data().loop + 1);
         Log::Guarded([this] { Seek(TotalDuration()); });
     }
     for (const Member& member : _members) {
@@ -499,60 +510,62 @@ void TweenState::Kill(KillAt where) {
 }
 
 void TweenState::SetClock(TweenClock clock) {
-    if (Entry* entry = EntryOf(*this)) {
-        entry->clock = clock;
-        if (!_nested) {
-            auto& registry = Immortal<Registry>();
-            --registry.Stepped(_clock);
-            ++registry.Stepped(clock);
-        }
+    Timing& data = Data();
+    if (!data.nested) {
+        --_registry->Stepped(data.clock);
+        ++_registry->Stepped(clock);
     }
-    _clock = clock;
+    data.clock = clock;
 }
 
 void TweenState::SetToken(CancelToken token) {
     _token = std::move(token);
-    Entry* entry = EntryOf(*this);
-    if (entry != nullptr && !std::exchange(entry->hasToken, true)) ++Immortal<Registry>().withTokens;
+    if (!Data().hasToken) ++_registry->withTokens;
+    Data().hasToken = true;
 }
 
 void TweenState::SetWrite(WriteFunction write, void* place, Reach reach) {
     _writeFunction = nullptr;
-    _write = write;
-    _writePlace = place;
-    _reach = reach;
+    Timing& data = Data();
+    data.write = write;
+    data.place = place;
+    data.reach = reach;
 }
 
 void TweenState::SetWrite(std::function<void(Vec4)> write) {
     _writeFunction = std::move(write);
     if (!_writeFunction) return SetWrite(nullptr, nullptr);
-    _write = [](void* function, Vec4 value) {
+    Timing& data = Data();
+    data.write = [](void* function, Vec4 value) {
         ++outsideCalls;
         (*static_cast<std::function<void(Vec4)>*>(function))(value);
     };
-    _writePlace = &_writeFunction;
-    _reach = Reach::Anything;
+    data.place = &_writeFunction;
+    data.reach = Reach::Anything;
 }
 
 void TweenState::SetEaseCurve(Curve curve) {
     _easeCurve = std::move(curve);
-    _hasCurve = !_easeCurve.IsEmpty();
+    Data().hasCurve = !_easeCurve.IsEmpty();
 }
 
 void TweenState::SetOnUpdate(Tween::Callback callback) {
     _onUpdate = std::move(callback);
-    _hasUpdate = bool(_onUpdate);
+    Data().hasUpdate = bool(_onUpdate);
 }
 
 void TweenState::SetDetour(std::function<Vec4(float eased)> detour) {
     _detour = std::move(detour);
-    _hasDetour = bool(_detour);
+    Data().hasDetour = bool(_detour);
 }
 
+// Code of the game's may make tweens, which moves the registry's entries: Data() is asked again after each call that
+// may run some.
 void TweenState::Step(float seconds) {
-    _elapsed += seconds;
-    if (_elapsed + kRoundingSlack < delay) return;
-    const std::optional<double> time = Posed(std::max(0.0, _elapsed - delay));
+    Timing& data = Data();
+    data.elapsed += seconds;
+    if (data.elapsed + kRoundingSlack < data.delay) return;
+    const std::optional<double> time = Posed(std::max(0.0, data.elapsed - data.delay));
     if (!time) return;
     try {
         Seek(*time);
@@ -560,17 +573,17 @@ void TweenState::Step(float seconds) {
         Log::Failure(std::current_exception(), "a tween");
         return Kill(KillAt::Current);
     }
-    if (!completed) return;
-    paused = true;
+    if (!Data().completed) return;
+    Data().paused = true;
     if (!keepAlive) Kill(KillAt::Current);
 }
 
-TweenState::StepPlan TweenState::Plan(float seconds) const {
+TweenState::StepPlan TweenState::Plan(const Timing& data, float seconds) const {
     // Step, Posed, Seek and SeekWithinLoop, as far as they go without the caller; anything else is left to Step.
     StepPlan plan{.kind = StepPlan::Kind::Step};
-    plan.elapsed = _elapsed + seconds;
-    if (plan.elapsed + kRoundingSlack < delay) return plan;
-    const Pose pose = PoseAt(std::max(0.0, plan.elapsed - delay));
+    plan.elapsed = data.elapsed + seconds;
+    if (plan.elapsed + kRoundingSlack < data.delay) return plan;
+    const Pose pose = PoseAt(data, std::max(0.0, plan.elapsed - data.delay));
     plan.poses = pose.poses;
     plan.posedAt = pose.posedAt;
     plan.stepsLag = pose.stepsLag;
@@ -578,37 +591,42 @@ TweenState::StepPlan TweenState::Plan(float seconds) const {
     const double time = *pose.time;
 
     const StepPlan onCaller{.kind = StepPlan::Kind::Caller};
-    const bool endless = loops == Tween::kEndless && duration > 0;
+    const double duration = data.duration;
+    const bool endless = data.loops == Tween::kEndless && duration > 0;
     // An arrival, or a step after one.
-    if (completed || (!endless && time + kRoundingSlack >= TotalDuration())) return onCaller;
-    if (time == _position) return plan;
-    if (!_started || _hasMembers || _hasUpdate || (_write && (_reach == Reach::Anything || !from))) return onCaller;
+    if (data.completed || (!endless && time + kRoundingSlack >= duration * std::max(data.loops, 1))) return onCaller;
+    if (time == data.position) return plan;
+    if (!data.started || data.hasMembers || data.hasUpdate ||
+        (data.write && (data.reach == Reach::Anything || !data.hasFrom))) {
+        return onCaller;
+    }
     plan.seeks = true;
     plan.position = time;
     plan.loop = int64_t(time / duration);
-    if (!_write) return plan;
+    if (!data.write) return plan;
     const double within = time - double(plan.loop) * duration;
     plan.writes = true;
-    plan.reach = _reach;
-    plan.place = _writePlace;
-    plan.value = ValueAt(SampleAt(loopType == LoopType::Yoyo && plan.loop % 2 == 1 ? duration - within : within));
+    plan.reach = data.reach;
+    plan.place = data.place;
+    plan.value = ValueAt(
+        data, SampleAt(data, data.loopType == LoopType::Yoyo && plan.loop % 2 == 1 ? duration - within : within));
     return plan;
 }
 
-void TweenState::Apply(const StepPlan& plan) {
-    _elapsed = plan.elapsed;
+void TweenState::Apply(Timing& data, const StepPlan& plan) {
+    data.elapsed = plan.elapsed;
     if (plan.poses) {
         _posedAt = plan.posedAt;
         _stepsLag = plan.stepsLag;
     }
     if (plan.seeks) {
-        _position = plan.position;
-        _loop = plan.loop;
+        data.position = plan.position;
+        data.loop = plan.loop;
     }
 }
 
 std::optional<double> TweenState::Posed(double time) {
-    const Pose pose = PoseAt(time);
+    const Pose pose = PoseAt(Data(), time);
     if (pose.poses) {
         _posedAt = pose.posedAt;
         _stepsLag = pose.stepsLag;
@@ -616,11 +634,14 @@ std::optional<double> TweenState::Posed(double time) {
     return pose.time;
 }
 
-TweenState::Pose TweenState::PoseAt(double time) const {
-    const bool endless = loops == Tween::kEndless && duration > 0;
-    if (steps <= 0 || (!endless && time + kRoundingSlack >= TotalDuration())) return {time};
-    const int64_t pose = Time::PoseCount(float(steps));
-    if (_position < 0) {
+TweenState::Pose TweenState::PoseAt(const Timing& data, double time) const {
+    const bool endless = data.loops == Tween::kEndless && data.duration > 0;
+    if (data.steps <= 0 || (!endless && time + kRoundingSlack >= data.duration * std::max(data.loops, 1))) {
+        return {time};
+    }
+    const double steps = data.steps;
+    const int64_t pose = Time::PoseCount(data.steps);
+    if (data.position < 0) {
         // Its own poses count from the first that the shared clock has due after its start, so that they fall in the
         // clock's frames and still show whole steps of its time: a tap at 0.4 s shows pressed.
         const double start = Time::Unscaled() - time;
@@ -631,65 +652,72 @@ TweenState::Pose TweenState::PoseAt(double time) const {
 }
 
 void TweenState::Seek(double time) {
-    const bool endless = loops == Tween::kEndless && !_nested && duration > 0;
+    const Timing& data = Data();
+    const bool endless = data.loops == Tween::kEndless && !data.nested && data.duration > 0;
     const bool atEnd = !endless && time + kRoundingSlack >= TotalDuration();
     if (atEnd) time = TotalDuration();
-    if (time == _position) return;
-    _position = time;
+    if (time == Data().position) return;
+    Data().position = time;
 
     // Nothing since the caller found the tween alive can have ended it until a callback, a read or a member runs.
     bool mayHaveEnded = false;
-    if (!std::exchange(_started, true)) {
+    if (!Data().started) {
+        Data().started = true;
         Call(onStart);
         if (!IsAlive()) return;
-        if (read && !from) {
+        if (read && !Data().hasFrom) {
             ++outsideCalls;
-            from = read();
+            const Vec4 from = read();
+            SetFrom(from);
             mayHaveEnded = true;
         }
-        if (relative && from) to += *from;
+        if (relative && Data().hasFrom) Data().to += Data().from;
     }
 
-    const int64_t loop = atEnd ? std::max(loops, 1) - 1 : int64_t(time / duration);
-    const bool yoyo = loopType == LoopType::Yoyo;
+    const double duration = Data().duration;
+    const int64_t loop = atEnd ? std::max(Data().loops, 1) - 1 : int64_t(time / duration);
+    const bool yoyo = Data().loopType == LoopType::Yoyo;
     // A sequence plays out the loop that it leaves, so that none of its callbacks is skipped.
-    if (loop > _loop && _hasMembers) {
-        SeekWithinLoop(yoyo && _loop % 2 == 1 ? 0 : duration, mayHaveEnded);
+    if (loop > Data().loop && Data().hasMembers) {
+        SeekWithinLoop(yoyo && Data().loop % 2 == 1 ? 0 : duration, mayHaveEnded);
         if (!yoyo) SeekMembers(-1);
         mayHaveEnded = true;
     }
-    _loop = loop;
+    Data().loop = loop;
     const double within = atEnd ? duration : time - double(loop) * duration;
     SeekWithinLoop(yoyo && loop % 2 == 1 ? duration - within : within, mayHaveEnded);
 
-    if (_hasUpdate) Call(_onUpdate);
-    const bool arrived = atEnd && !completed;
-    completed = atEnd;
+    if (Data().hasUpdate) Call(_onUpdate);
+    const bool arrived = atEnd && !Data().completed;
+    Data().completed = atEnd;
     if (arrived) Call(onComplete);
 }
 
 void TweenState::SeekWithinLoop(double time, bool mayHaveEnded) {
     if (mayHaveEnded && !IsAlive()) return;
-    const Sample sample = SampleAt(time);
-    if (_hasMembers) SeekMembers(sample.eased == sample.progress ? time : std::max(0.0, sample.eased * duration));
-    if (!_write) return;
-    _write(_writePlace, ValueAt(sample));
+    const Sample sample = SampleAt(Data(), time);
+    if (Data().hasMembers) {
+        SeekMembers(sample.eased == sample.progress ? time : std::max(0.0, sample.eased * Data().duration));
+    }
+    const Timing& data = Data();
+    if (!data.write) return;
+    data.write(data.place, ValueAt(data, sample));
 }
 
-TweenState::Sample TweenState::SampleAt(double time) const {
-    const float progress = duration > 0 ? float(time / duration) : 1;
+TweenState::Sample TweenState::SampleAt(const Timing& data, double time) const {
+    const float progress = data.duration > 0 ? float(time / data.duration) : 1;
     float eased = progress;
     if (progress > 0 && progress < 1) {
-        eased = _hasCurve ? _easeCurve.Evaluate(progress) : Evaluate(ease, progress, overshoot);
-    } else if (_hasCurve) {
+        eased = data.hasCurve ? _easeCurve.Evaluate(progress) : Evaluate(data.ease, progress, data.overshoot);
+    } else if (data.hasCurve) {
         eased = _easeCurve.Evaluate(progress);
     }
     return {progress, eased};
 }
 
-Vec4 TweenState::ValueAt(const Sample& sample) const {
-    const Vec4 straight = sample.eased == 1 ? to : LerpUnclamped(*from, to, sample.eased);
-    return _hasDetour && sample.progress < 1 ? straight + _detour(sample.eased) : straight;
+Vec4 TweenState::ValueAt(const Timing& data, const Sample& sample) const {
+    const Vec4 straight = sample.eased == 1 ? data.to : LerpUnclamped(data.from, data.to, sample.eased);
+    return data.hasDetour && sample.progress < 1 ? straight + _detour(sample.eased) : straight;
 }
 
 void TweenState::SeekMembers(double time) {
@@ -707,23 +735,13 @@ void TweenState::SeekMembers(double time) {
 }
 
 void TweenState::Rewind() {
-    if (_position < 0) return;
-    if (_hasMembers) SeekMembers(-1);
+    if (Data().position < 0) return;
+    if (Data().hasMembers) SeekMembers(-1);
     // A sequence, or a callback in one, has no value of its own to put back.
-    if (from) Write(*from);
-    _position = -1;
-    _loop = 0;
-    completed = false;
-}
-
-void TweenState::Prefetch() const {
-    // From _write to _stepsLag.
-    constexpr size_t kStepBytes = 144;
-    PrefetchLines<kStepBytes>(&_write);
-}
-
-void TweenState::PrefetchTarget() const {
-    PrefetchLines<kNodeBytes>(targetPlace);
+    if (Data().hasFrom) Write(Data().from);
+    Data().position = -1;
+    Data().loop = 0;
+    Data().completed = false;
 }
 
 void TweenState::Call(const Tween::Callback& callback) const {

@@ -37,64 +37,84 @@ public:
     // parent's size, so that writes to nodes that are neither above nor below one another can go on at once.
     enum class Reach : uint8_t { Anything, Target, NodeField };
 
+    // What a step reads and writes, kept apart from the rest in the registry's array, in the order the tweens were
+    // made, so that a pass over many tweens reads their steps as one stream. Two cache lines with the registry's own
+    // fields. Only the tween's own code changes its state (the fields in the second group).
+    struct Timing {
+        double duration = 0;
+        Vec4 to{};
+        // Without it, the start is read when the tween starts. A relative tween's end counts from its start.
+        Vec4 from{};
+        // Set from floats, which they hold exactly.
+        float delay = 0;
+        // Poses a second, on the shared clock (Time::PoseCount); none for every step.
+        float steps = 0;
+        float overshoot = kDefaultOvershoot;
+        int loops = 1;
+        LoopType loopType = LoopType::Restart;
+        Ease ease = kDefaultEase;
+        bool paused : 1 = false;
+        bool completed : 1 = false;
+        bool hasFrom : 1 = false;
+
+        bool started : 1 = false;
+        bool nested : 1 = false;
+        // Whether each of the members, the update callback, the detour and the curve is there, so that a step asks
+        // them only when they are.
+        bool hasMembers : 1 = false;
+        bool hasUpdate : 1 = false;
+        bool hasDetour : 1 = false;
+        bool hasCurve : 1 = false;
+        // Whether it was given a token, which a pass must then ask.
+        bool hasToken : 1 = false;
+        TweenClock clock = TweenClock::Scaled;
+        Reach reach = Reach::Anything;
+        WriteFunction write = nullptr;
+        void* place = nullptr;
+        double elapsed = 0;
+        double position = -1;
+        int64_t loop = 0;
+    };
+
+    // Valid until the next tween is made, or a pass is over.
+    Timing& Data() { return Data(*this); }
+    const Timing& Data() const { return Data(*this); }
     bool IsAlive() const { return GetHandle().IsAlive() && target.IsAlive() && !_token.IsCancelled(); }
     // Of all loops; an endless tween inside a sequence plays once.
-    double TotalDuration() const { return duration * std::max(loops, 1); }
+    double TotalDuration() const { return Data().duration * std::max(Data().loops, 1); }
     void Adopt(TweenState& member, double start);
     void Restart();
     void Kill(KillAt where);
-    TweenClock Clock() const { return _clock; }
+    TweenClock Clock() const { return Data().clock; }
     void SetClock(TweenClock clock);
     void SetToken(CancelToken token);
     void SetWrite(WriteFunction write, void* place, Reach reach = Reach::Anything);
     void SetWrite(std::function<void(Vec4)> write);
-    bool HasWrite() const { return _write != nullptr; }
+    bool HasWrite() const { return Data().write != nullptr; }
     void Write(Vec4 value) const {
-        if (_write) _write(_writePlace, value);
+        if (const Timing& data = Data(); data.write) data.write(data.place, value);
+    }
+    void SetFrom(Vec4 value) {
+        Data().from = value;
+        Data().hasFrom = true;
     }
     void SetEaseCurve(Curve curve);
     void SetOnUpdate(Tween::Callback callback);
     // What a jump, a punch or a shake adds to the straight way, given the eased progress.
     void SetDetour(std::function<Vec4(float eased)> detour);
 
-private:
-    // What a step reads comes first, in three cache lines, so that a step of each of many tweens touches as few as it
-    // can.
-    WriteFunction _write = nullptr;
-    void* _writePlace = nullptr;
-    double _elapsed = 0;
-    double _position = -1;
-    int64_t _loop = 0;
-
-public:
-    double duration = 0;
-    double delay = 0;
-    // Poses a second, on the shared clock (Time::PoseCount); none for every step.
-    double steps = 0;
-    float overshoot = kDefaultOvershoot;
-    int loops = 1;
-    LoopType loopType = LoopType::Restart;
-    Ease ease = kDefaultEase;
-    bool paused = false;
     bool keepAlive = false;
-    bool completed = false;
     bool relative = false;
-    // Values of up to four numbers. Without `from`, the start is read when the tween starts. A relative tween's end
-    // counts from its start.
-    Vec4 to{};
-    std::optional<Vec4> from;
 
 private:
-    TweenClock _clock = TweenClock::Scaled;
-    Reach _reach = Reach::Anything;
-    bool _started = false;
-    bool _nested = false;
-    // Whether each of the members, the update callback, the detour and the curve is there, so that a step asks them
-    // only when they are.
-    bool _hasMembers = false;
-    bool _hasUpdate = false;
-    bool _hasDetour = false;
-    bool _hasCurve = false;
+    struct Registry;
+    struct Entry;
+
+    static Timing& Data(const TweenState& tween);
+
+    Registry* _registry = nullptr;
+    // Its place in the registry's entries.
+    size_t _slot = 0;
     // With steps: the shared clock's count at the last pose, and how far its first step lies after its start.
     int64_t _posedAt = 0;
     double _stepsLag = 0;
@@ -105,13 +125,11 @@ private:
     std::function<Vec4(float eased)> _detour;
     double _membersTime = 0;
     CancelToken _token;
-    // A write given as a function, which _write calls.
+    // A write given as a function, which the write calls.
     std::function<void(Vec4)> _writeFunction;
 
 public:
     Handle target;
-    // Where the target was made: only ever prefetched, since the target may be gone.
-    const void* targetPlace = nullptr;
     TweenId id;
     std::function<Vec4()> read;
     double lastAppendStart = 0;
@@ -133,24 +151,21 @@ private:
     void Step(float seconds);
     // What a step of a live tween of the pass's clock, not nested and not paused, will do if it runs no code but the
     // engine's, touches no other tween and retires nothing; else a plan to step it on the caller.
-    [[gnu::always_inline]] StepPlan Plan(float seconds) const;
-    [[gnu::always_inline]] void Apply(const StepPlan& plan);
+    [[gnu::always_inline]] StepPlan Plan(const Timing& data, float seconds) const;
+    [[gnu::always_inline]] void Apply(Timing& data, const StepPlan& plan);
     // The time to pose the target at, in a step that has come to this time: with steps, the start when it has not
     // started, then nothing until the shared clock counts a pose, and the end on time.
     std::optional<double> Posed(double time);
-    [[gnu::always_inline]] Pose PoseAt(double time) const;
+    [[gnu::always_inline]] Pose PoseAt(const Timing& data, double time) const;
     // Of a live tween.
     void Seek(double time);
     // Checks that the tween is still alive only if something may have ended it since Seek was called.
     void SeekWithinLoop(double time, bool mayHaveEnded);
-    [[gnu::always_inline]] Sample SampleAt(double time) const;
-    [[gnu::always_inline]] Vec4 ValueAt(const Sample& sample) const;
+    [[gnu::always_inline]] Sample SampleAt(const Timing& data, double time) const;
+    [[gnu::always_inline]] Vec4 ValueAt(const Timing& data, const Sample& sample) const;
     void SeekMembers(double time);
     void Rewind();
     void Call(const Tween::Callback& callback) const;
-    // Asks for what a step reads to be brought into the cache ahead of the step.
-    void Prefetch() const;
-    void PrefetchTarget() const;
 };
 
 }  // namespace Engine

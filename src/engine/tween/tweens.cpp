@@ -11,7 +11,7 @@ namespace {
 TweenState& Make(const Object& target, std::function<Vec4()> read, Vec4 to, float seconds) {
     TweenState& state = TweenState::Create(target, seconds);
     state.read = std::move(read);
-    state.to = to;
+    state.Data().to = to;
     return state;
 }
 
@@ -237,11 +237,13 @@ void Restart(const TweenId& id) {
 }
 
 bool IsTweening(const Object& target) {
-    return Count([&](const TweenState& state) { return state.target == target.GetHandle() && !state.completed; }) > 0;
+    return Count([&](const TweenState& state) {
+               return state.target == target.GetHandle() && !state.Data().completed;
+           }) > 0;
 }
 
 bool IsTweening(const TweenId& id) {
-    return Count([&](const TweenState& state) { return state.id == id && !state.completed; }) > 0;
+    return Count([&](const TweenState& state) { return state.id == id && !state.Data().completed; }) > 0;
 }
 
 void Reserve(int tweens, int sequences) {

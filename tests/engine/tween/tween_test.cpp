@@ -132,6 +132,32 @@ TEST(Tween, JumpsPunchesAndShakesLeaveTheirWayAndComeBack) {
     EXPECT_EQ(punched.LocalPosition(), Vec3(0));
 }
 
+// The dead are swept out at the end of a pass, and those left move up: each must still be told apart by its handle.
+TEST(Tween, TweensLeftAfterOthersAreSweptKeepTheirOwnSettingsAndTime) {
+    Node& gone = Node::Create("Gone");
+    Node& first = Node::Create("First");
+    Node& second = Node::Create("Second");
+    Tweens::LocalMoveX(gone, 1, 1);
+    const Tween paused = Tweens::LocalMoveX(first, 1, 1).From(0).SetEase(Ease::Linear);
+    const Tween moving = Tweens::LocalMoveX(second, 1, 2).From(0).SetEase(Ease::Linear);
+    gone.Destroy();
+    RunFrames(6);
+    paused.Pause();
+    EXPECT_EQ(paused.Duration(), 1);
+    EXPECT_EQ(moving.Duration(), 2);
+    RunFrames(24);
+    EXPECT_NEAR(first.LocalPosition().x, 0.1, 1e-5);
+    EXPECT_NEAR(second.LocalPosition().x, 0.25, 1e-5);
+    // One made after the sweep takes the place after the last.
+    const Tween later = Tweens::LocalMoveX(first, 2, 1);
+    RunFrames(90);
+    EXPECT_FALSE(moving.IsAlive());
+    EXPECT_FALSE(later.IsAlive());
+    EXPECT_TRUE(paused.IsAlive());
+    EXPECT_EQ(first.LocalPosition().x, 2);
+    EXPECT_EQ(second.LocalPosition().x, 1);
+}
+
 TEST(Sequence, MembersStartFromWhereTheLastLeftOffAndLoopsRepeatCallbacks) {
     Node& node = Node::Create("Target");
     int calls = 0;
