@@ -188,11 +188,18 @@ void DrawList::ResetState() {
 }
 
 void DrawList::SetTransform(const Mat4& localToWorld) {
-    const Mat4 localToList = _worldToList ? *_worldToList * localToWorld : localToWorld;
-    _axisX = localToList[0];
-    _axisY = localToList[1];
+    // Read in place where the list is in the world, as most are: this runs for every sprite.
+    if (_worldToList) return TakeTransform(*_worldToList * localToWorld);
+    TakeTransform(localToWorld);
+}
+
+void DrawList::TakeTransform(const Mat4& localToList) {
+    const Vec2 axisX = localToList[0];
+    const Vec2 axisY = localToList[1];
+    _axisX = axisX;
+    _axisY = axisY;
     _origin = localToList[3];
-    _scale = std::sqrt(std::max(glm::dot(_axisX, _axisX), glm::dot(_axisY, _axisY)));
+    _scale = std::sqrt(std::max(glm::dot(axisX, axisX), glm::dot(axisY, axisY)));
 }
 
 Rect DrawList::WorldBounds(Rect rect) const {
