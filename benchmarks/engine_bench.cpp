@@ -1,5 +1,8 @@
-// What a frame costs without drawing, by the number of live tweens, flows and idle nodes; and what a frame in which
-// nothing changes costs and allocates, its layout and draw list included.
+// What a frame costs without drawing, by the number of live tweens, flows and idle nodes; what a frame in which
+// nothing changes costs and allocates, its layout and draw list included; and what the build of a moving frame costs.
+#include <chrono>
+#include <vector>
+
 #include <benchmark/benchmark.h>
 #include <fmt/core.h>
 
@@ -138,10 +141,51 @@ void MovingSprites(benchmark::State& state) {
     runFrame();
 }
 
+// The build alone of such a frame, as a frame of the game meets it: the rasterizer's threads and the driver have run
+// since the last one and pushed what it read out of this core's caches. Timed by hand, from the start of the build to
+// its end.
+void BuildOfMovingSprites(benchmark::State& state) {
+    Engine::Screen::SetWindowSize({540, 1170});
+    Node& root = Node::Create("Sprites");
+    for (int64_t i = 0; i < state.range(0); ++i) {
+        Node& node = root.AddChild("Sprite");
+        node.SetLocalPosition(Engine::Random::Range(0.0f, 540.0f), Engine::Random::Range(0.0f, 1170.0f));
+        auto& sprite = node.Add<Engine::SpriteRenderer>();
+        sprite.SetSprite(Engine::Sprite::White());
+        sprite.SetSize({54, 76});
+        Engine::Tweens::LocalMove(node, {Engine::Random::Range(0.0f, 540.0f), Engine::Random::Range(0.0f, 1170.0f), 0},
+                                  Engine::Random::Range(1.0f, 3.0f))
+            .SetLoops(Engine::Tween::kEndless, Engine::LoopType::Yoyo);
+    }
+    // More than this core's own caches hold, as a frame's rasterizing writes more than that.
+    std::vector<uint64_t> elsewhere((8 << 20) / sizeof(uint64_t));
+    double seconds = 0;
+    const auto runFrame = [&] {
+        for (size_t i = 0; i < elsewhere.size(); i += 8) {
+            elsewhere[i] += i;
+        }
+        benchmark::DoNotOptimize(elsewhere.data());
+        Engine::Runtime::RunFrame(1.0 / 60, [&] {
+            const auto start = std::chrono::steady_clock::now();
+            Engine::Renderer::BuildFrame();
+            seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        });
+    };
+    runFrame();
+    runFrame();
+    for (auto _ : state) {
+        runFrame();
+        state.SetIterationTime(seconds);
+    }
+    root.DestroyNow();
+    runFrame();
+}
+
 BENCHMARK(Tweens)->RangeMultiplier(10)->Range(100, 100'000)->Complexity(benchmark::oN);
 BENCHMARK(Flows)->RangeMultiplier(10)->Range(100, 100'000)->Complexity(benchmark::oN);
 BENCHMARK(IdleNodes)->Arg(0)->Arg(10'000);
 BENCHMARK(UnchangedFrame);
 BENCHMARK(MovingSprites)->Arg(500)->Arg(5000);
+BENCHMARK(BuildOfMovingSprites)->Arg(500)->Arg(5000)->UseManualTime();
 
 }  // namespace

@@ -65,11 +65,6 @@ Vec3 ToEuler(Quat rotation) {
     return {x, WrapDegrees(std::atan2(m[2][0], m[2][2])), WrapDegrees(std::atan2(m[0][1], m[1][1]))};
 }
 
-Rect Rect::Intersection(const Rect& other) const {
-    const Vec2 min = glm::max(Min(), other.Min());
-    return FromMinMax(min, glm::max(min, glm::min(Max(), other.Max())));
-}
-
 Rect Rect::Union(const Rect& other) const {
     if (width <= 0 || height <= 0) return other;
     if (other.width <= 0 || other.height <= 0) return *this;

@@ -76,7 +76,10 @@ struct Rect {
         return x < other.x + other.width && other.x < x + width && y < other.y + other.height && other.y < y + height;
     }
     // The shared area; of zero size when there is none.
-    Rect Intersection(const Rect& other) const;
+    Rect Intersection(const Rect& other) const {
+        const Vec2 min = glm::max(Min(), other.Min());
+        return FromMinMax(min, glm::max(min, glm::min(Max(), other.Max())));
+    }
     // The smallest rectangle that holds both; one of no area holds nothing.
     Rect Union(const Rect& other) const;
 

@@ -1,6 +1,5 @@
 #include "engine/render/atlas.h"
 
-#include <bit>
 #include <fstream>
 
 #include "engine/assets/assets.h"
@@ -30,16 +29,6 @@ Bitmap AtlasPage::Load() const {
     return loaded;
 }
 
-bool SpriteEntry::KeepsLastUv(float pixelsPerArtUnit, const TextureSheet& sheet) const {
-    if (lastUv.level < 0 ||
-        std::bit_cast<uint32_t>(lastUv.pixelsPerArtUnit) != std::bit_cast<uint32_t>(pixelsPerArtUnit) ||
-        lastUv.cramped != sheet.IsCramped()) {
-        return false;
-    }
-    const SheetSlot& slot = source->slots[size_t(lastUv.level)];
-    return sheet.Holds(slot) && slot.generation == lastUv.slot.generation && slot.corner == lastUv.slot.corner;
-}
-
 int SpriteEntry::LevelFor(float pixelsPerArtUnit, const TextureSheet& sheet) const {
     const float pixelsPerTexel = pixelsPerArtUnit * width / float(columns);
     int level = sheet.IsCramped() ? 1 : 0;
@@ -55,10 +44,8 @@ Rect SpriteEntry::UvAt(int level) const {
         {float(x) * shrink, float(y) * shrink, float(columns) * shrink, float(rows) * shrink});
 }
 
-std::optional<Rect> SpriteEntry::SheetUv(float pixelsPerArtUnit) const {
+std::optional<Rect> SpriteEntry::PlaceUv(float pixelsPerArtUnit) const {
     TextureSheet& sheet = TextureSheet::Shared();
-    if (KeepsLastUv(pixelsPerArtUnit, sheet)) return lastUv.uv;
-
     const int level = LevelFor(pixelsPerArtUnit, sheet);
     SheetSlot& slot = source->slots[size_t(level)];
     const auto paint = [from = source, level](GraphicsDevice& /*device*/) {
@@ -76,9 +63,8 @@ std::optional<Rect> SpriteEntry::SheetUv(float pixelsPerArtUnit) const {
     return uv;
 }
 
-std::optional<Rect> SpriteEntry::PlacedUv(float pixelsPerArtUnit) const {
+std::optional<Rect> SpriteEntry::FindUv(float pixelsPerArtUnit) const {
     const TextureSheet& sheet = TextureSheet::Shared();
-    if (KeepsLastUv(pixelsPerArtUnit, sheet)) return lastUv.uv;
     const int level = LevelFor(pixelsPerArtUnit, sheet);
     if (!sheet.Holds(source->slots[size_t(level)])) return std::nullopt;
     return UvAt(level);

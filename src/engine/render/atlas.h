@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <deque>
 #include <filesystem>
 #include <map>
@@ -31,10 +32,18 @@ struct SpriteEntry : AtlasFormat::SpriteRecord {
 
     // Where the sprite lies on the texture sheet, at the level of detail that suits an art unit of that many screen
     // pixels. None when the sheet is full.
-    std::optional<Rect> SheetUv(float pixelsPerArtUnit) const;
+    std::optional<Rect> SheetUv(float pixelsPerArtUnit) const {
+        if (KeepsLastUv(pixelsPerArtUnit, TextureSheet::Shared())) [[likely]]
+            return lastUv.uv;
+        return PlaceUv(pixelsPerArtUnit);
+    }
     // The same where the sheet holds it already, and none where SheetUv would first place it or find no room: it
     // changes nothing, neither the sheet nor lastUv, so that many threads may ask at once while nothing else does.
-    std::optional<Rect> PlacedUv(float pixelsPerArtUnit) const;
+    std::optional<Rect> PlacedUv(float pixelsPerArtUnit) const {
+        if (KeepsLastUv(pixelsPerArtUnit, TextureSheet::Shared())) [[likely]]
+            return lastUv.uv;
+        return FindUv(pixelsPerArtUnit);
+    }
 
     // The last answer of SheetUv and what it was for. It holds while the sheet keeps that slot where it was; most
     // frames draw each sprite as the last one did.
@@ -51,7 +60,19 @@ private:
     // The level of detail for an art unit of that many screen pixels, and the sprite's part of that level's slot.
     int LevelFor(float pixelsPerArtUnit, const TextureSheet& sheet) const;
     Rect UvAt(int level) const;
-    bool KeepsLastUv(float pixelsPerArtUnit, const TextureSheet& sheet) const;
+    // Asked for every sprite that is drawn, so read inline; most frames draw each sprite as the last one did.
+    bool KeepsLastUv(float pixelsPerArtUnit, const TextureSheet& sheet) const {
+        if (lastUv.level < 0 ||
+            std::bit_cast<uint32_t>(lastUv.pixelsPerArtUnit) != std::bit_cast<uint32_t>(pixelsPerArtUnit) ||
+            lastUv.cramped != sheet.IsCramped()) {
+            return false;
+        }
+        const SheetSlot& slot = source->slots[size_t(lastUv.level)];
+        return sheet.Holds(slot) && slot.generation == lastUv.slot.generation && slot.corner == lastUv.slot.corner;
+    }
+    // SheetUv and PlacedUv where the last answer does not hold.
+    std::optional<Rect> PlaceUv(float pixelsPerArtUnit) const;
+    std::optional<Rect> FindUv(float pixelsPerArtUnit) const;
 };
 
 class Atlas {

@@ -188,11 +188,18 @@ void DrawList::ResetState() {
 }
 
 void DrawList::SetTransform(const Mat4& localToWorld) {
-    const Mat4 localToList = _worldToList ? *_worldToList * localToWorld : localToWorld;
-    _axisX = localToList[0];
-    _axisY = localToList[1];
+    // Read in place where the list is in the world, as most are: this runs for every sprite.
+    if (_worldToList) return TakeTransform(*_worldToList * localToWorld);
+    TakeTransform(localToWorld);
+}
+
+void DrawList::TakeTransform(const Mat4& localToList) {
+    const Vec2 axisX = localToList[0];
+    const Vec2 axisY = localToList[1];
+    _axisX = axisX;
+    _axisY = axisY;
     _origin = localToList[3];
-    _scale = std::sqrt(std::max(glm::dot(_axisX, _axisX), glm::dot(_axisY, _axisY)));
+    _scale = std::sqrt(std::max(glm::dot(axisX, axisX), glm::dot(axisY, axisY)));
 }
 
 Rect DrawList::WorldBounds(Rect rect) const {
@@ -207,7 +214,10 @@ bool DrawList::IsVisible(Rect rect) const {
 }
 
 void DrawList::AddSprite(Sprite sprite, Rect rect, const Paint& paint, Rect uv) {
-    const Vec2 artScale = glm::abs(rect.Size() / (uv.Size() * sprite.Size()));
+    if (!sprite) return;
+    // The sprite's size, read here rather than through Sprite: this runs for every sprite of every frame.
+    const SpriteEntry& entry = *sprite.Entry();
+    const Vec2 artScale = glm::abs(rect.Size() / (uv.Size() * Vec2(entry.width, entry.height)));
     AddPatch(sprite, rect, paint, uv, std::max(artScale.x, artScale.y));
 }
 
@@ -256,11 +266,13 @@ void DrawList::AddRect(Rect rect, Rect sheetUv, const Vertex& bottom, const Vert
     if (_clips.empty()) {
         // Written in place: most quads are not clipped.
         OpenBatch(bottom);
+        if (_vertices.size() < _vertexCount + positions.size()) _vertices.resize(_vertexCount + positions.size());
+        Vertex* corners = _vertices.data() + _vertexCount;
+        _vertexCount += positions.size();
         for (size_t i = 0; i < positions.size(); ++i) {
-            Vertex& corner = NewCorner();
-            corner = *shades[i];
-            corner.position = positions[i];
-            corner.uv = uvs[i];
+            corners[i] = *shades[i];
+            corners[i].position = positions[i];
+            corners[i].uv = uvs[i];
         }
         return;
     }

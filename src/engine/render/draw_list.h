@@ -109,6 +109,7 @@ private:
     using Quad = std::array<Vertex, 4>;
 
     Vec2 ToWorld(Vec2 local) const { return _origin + _axisX * local.x + _axisY * local.y; }
+    void TakeTransform(const Mat4& localToList);
     void AddRect(Rect rect, Rect sheetUv, const Vertex& bottom, const Vertex& top);
     void AddClipped(const Quad& quad);
     void Append(const Quad& quad);

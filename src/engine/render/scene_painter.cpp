@@ -106,7 +106,11 @@ void ScenePainter::Collect(const Node& node, uint32_t scope) {
     for (Component* component : node.Components()) {
         if (!component->IsEnabled()) continue;
         if (auto* drawable = ComponentCast<Drawable>(component)) {
-            _items.push_back({scope, drawable->Sorting(), uint32_t(_items.size()), drawable});
+            _items.push_back({.scope = scope,
+                              .key = drawable->Sorting(),
+                              .treeOrder = uint32_t(_items.size()),
+                              .drawable = drawable,
+                              .node = &node});
         } else if (const auto* mask = ComponentCast<SpriteMask>(component)) {
             _masks.push_back({mask, scope});
         }
@@ -135,17 +139,29 @@ void ScenePainter::Sort() {
 
 namespace {
 
-// A frame of many drawables waits mostly for memory: each drawable, then its node, is asked for ahead of its turn.
+// A frame of many drawables waits mostly for memory: each drawable and its node are asked for ahead of their turn.
+constexpr size_t kAhead = 8;
+constexpr size_t kDrawableBytes = 192;
+constexpr size_t kNodeBytes = 256;
+
+template <class Item>
+void AskFor(const Item& item) {
+    if (item.drawable == nullptr) return;
+    Prefetch(item.drawable, kDrawableBytes);
+    Prefetch(item.node, kNodeBytes);
+}
+
+// Before the first: those that the first few turns would have asked for.
+template <class Item>
+void AskFirst(std::span<const Item> items) {
+    for (size_t i = 0; i < std::min(kAhead, items.size()); ++i) {
+        AskFor(items[i]);
+    }
+}
+
 template <class Item>
 void AskAhead(std::span<const Item> items, size_t i) {
-    constexpr size_t kDrawableAhead = 16;
-    constexpr size_t kNodeAhead = 8;
-    constexpr size_t kDrawableBytes = 192;
-    constexpr size_t kNodeBytes = 256;
-    if (i + kDrawableAhead < items.size()) Prefetch(items[i + kDrawableAhead].drawable, kDrawableBytes);
-    if (i + kNodeAhead < items.size() && items[i + kNodeAhead].drawable != nullptr) {
-        Prefetch(&items[i + kNodeAhead].drawable->GetNode(), kNodeBytes);
-    }
+    if (i + kAhead < items.size()) AskFor(items[i + kAhead]);
 }
 
 }  // namespace
@@ -154,6 +170,7 @@ void ScenePainter::PaintScope(DrawList& list, uint32_t scope) {
     const std::span<const Item> items = std::span(_items).subspan(_scopes[scope].firstItem, _scopes[scope].itemCount);
     // Up to where a run that could not be drawn in parts is drawn here.
     size_t oneByOneUntil = 0;
+    AskFirst(items);
     for (size_t i = 0; i < items.size(); ++i) {
         const Item& item = items[i];
         if (i >= oneByOneUntil && item.aloneRun >= splitFrom.value_or(kSplitFrom)) {
@@ -203,10 +220,11 @@ bool ScenePainter::PaintInParts(DrawList& list, std::span<const Item> run) {
 // Each item as PaintItem draws it with no mask to open, reading the matrices as threads that share them may. A failure
 // is left to the caller to log, drawing them again one by one.
 bool ScenePainter::DrawAlone(DrawList& part, std::span<const Item> items) {
+    AskFirst(items);
     for (size_t i = 0; i < items.size(); ++i) {
         AskAhead(items, i);
         Drawable& drawable = *items[i].drawable;
-        part.SetTransform(drawable.GetNode().SharedWorldMatrix());
+        part.SetTransform(items[i].node->SharedWorldMatrix());
         try {
             drawable.Draw(part);
         } catch (...) {
@@ -234,12 +252,17 @@ void ScenePainter::CloseMasks(DrawList& list) {
 }
 
 void ScenePainter::PaintItem(DrawList& list, const Item& item) {
-    const MaskInteraction interaction = item.drawable->MaskInteraction();
-    FindMasks(list, item);
-    if (_wantedMasks.empty() && interaction == MaskInteraction::VisibleInsideMask) return;
-    if (_wantedMasks != _openMasks || interaction != _openInteraction) OpenMasks(list, interaction);
+    if (item.aloneRun > 0) {
+        // It meets no mask, so none is looked for: those that are open close.
+        CloseMasks(list);
+    } else {
+        const MaskInteraction interaction = item.drawable->MaskInteraction();
+        FindMasks(list, item);
+        if (_wantedMasks.empty() && interaction == MaskInteraction::VisibleInsideMask) return;
+        if (_wantedMasks != _openMasks || interaction != _openInteraction) OpenMasks(list, interaction);
+    }
 
-    list.SetTransform(item.drawable->GetNode().WorldMatrix());
+    list.SetTransform(item.node->WorldMatrix());
     try {
         item.drawable->Draw(list);
     } catch (...) {

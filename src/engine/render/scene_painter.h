@@ -38,6 +38,8 @@ private:
         uint32_t innerScope = 0;
         // How many items in a row from this one on, in its scope, draw alone and meet no mask.
         uint32_t aloneRun = 0;
+        // The drawable's, kept here so that it can be asked for ahead of its turn without reading the drawable first.
+        const Node* node = nullptr;
     };
     struct Scope {
         uint32_t parent = 0;

@@ -24,10 +24,6 @@ struct TextureSheet::Packer {
     std::array<stbrp_node, GraphicsDevice::kTextureWidth> nodes;
 };
 
-TextureSheet& TextureSheet::Shared() {
-    return Permanent<TextureSheet>();
-}
-
 TextureSheet::TextureSheet() : _packer(std::make_unique<Packer>()) {
     Clear();
 }

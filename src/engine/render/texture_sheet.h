@@ -11,6 +11,7 @@
 #include <span>
 #include <vector>
 
+#include "engine/core/immortal.h"
 #include "engine/render/graphics_device.h"
 
 namespace Engine {
@@ -32,7 +33,7 @@ struct SheetSlot {
 
 class TextureSheet {
 public:
-    static TextureSheet& Shared();
+    static TextureSheet& Shared() { return Permanent<TextureSheet>(); }
 
     TextureSheet();
     ~TextureSheet();

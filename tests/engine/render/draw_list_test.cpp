@@ -251,7 +251,9 @@ TEST_F(DrawListTest, NestedClipsCutATurnedQuadAndKeepThePictureInPlace) {
 // or asked for at half size.
 TEST_F(DrawListTest, SpritesFollowTheirPageAroundTheSheet) {
     TextureSheet& sheet = TextureSheet::Shared();
+    // A frame that overflowed the sheet before may have left it cramped.
     sheet.Clear();
+    sheet.SetCramped(false);
     const SpriteEntry& ad = *Sprite::Find("icons/ad").Entry();
     const SpriteEntry& alert = *Sprite::Find("icons/alert").Entry();
     ASSERT_EQ(ad.source, alert.source);
