@@ -58,6 +58,64 @@ TEST(Tween, AwaitersResumeHoweverItEnds) {
     EXPECT_EQ(Tweens::LiveCount(), 0u);
 }
 
+// A pass that found every tween alive last time, with nothing retired since, still finds each one that has died.
+TEST(Tween, ATweenWritesNothingOnceItsTargetOrTokenIsGoneEvenWhenEveryOtherLives) {
+    struct Case {
+        const char* name;
+        // Starts a tween that writes to `written`, and ends it by the given frame's end.
+        std::function<void(bool& ended, int& written)> run;
+    };
+    const auto counting = [](bool& ended, int& written) {
+        return [&ended, &written](float) { written += ended ? 1 : 0; };
+    };
+    const Case cases[] = {
+        {"its target destroyed by an earlier tween's step in the same pass",
+         [&](bool& ended, int& written) {
+             Node& first = Node::Create("First");
+             Node& second = Node::Create("Second");
+             int updates = 0;
+             Tweens::LocalMoveX(first, 10, 1).OnUpdate([&] {
+                 if (++updates != 3) return;
+                 second.DestroyNow();
+                 ended = true;
+             });
+             Tweens::Float(second, 0, 1, 1, counting(ended, written));
+             RunFrames(6);
+             first.DestroyNow();
+         }},
+        {"its token cancelled between two passes",
+         [&](bool& ended, int& written) {
+             CancelSource cancels;
+             Node& node = Node::Create("Node");
+             Tweens::Float(node, 0, 1, 1, counting(ended, written)).SetToken(cancels.Token());
+             RunFrames(3);
+             cancels.Cancel();
+             ended = true;
+             RunFrames(3);
+             node.DestroyNow();
+         }},
+        {"made after a pass on a target destroyed before it",
+         [&](bool& ended, int& written) {
+             Node& node = Node::Create("Node");
+             RunFrames(2);
+             node.DestroyNow();
+             ended = true;
+             // Whatever the frame draws comes after its tweens, and before the destroyed node is gone.
+             Runtime::RunFrame(Testing::kFrame, [&] { Tweens::Float(node, 0, 1, 1, counting(ended, written)); });
+             RunFrames(3);
+         }},
+    };
+    for (const Case& test : cases) {
+        bool ended = false;
+        int written = 0;
+        test.run(ended, written);
+        EXPECT_TRUE(ended) << test.name;
+        EXPECT_EQ(written, 0) << test.name;
+        RunFrames();
+        EXPECT_EQ(Tweens::LiveCount(), 0u) << test.name;
+    }
+}
+
 TEST(Tween, ATweenEndedByItsStartCallbackOrItsReadWritesOnlyWhatTheEndingDoes) {
     using Ending = std::function<void(Tween&)>;
     const std::pair<Ending, std::vector<float>> writesByEnding[] = {
