@@ -216,6 +216,55 @@ TEST(Tween, TweensLeftAfterOthersAreSweptKeepTheirOwnSettingsAndTime) {
     EXPECT_EQ(second.LocalPosition().x, 1);
 }
 
+// A tween's own callbacks and writes may make so many tweens that the registry's array moves: the tween that ran them
+// must step on from where it was, with its own settings.
+TEST(Tween, CallbacksAndWritesThatMakeManyTweensLeaveTheirTweenSteppingAsBefore) {
+    Node& node = Node::Create("Target");
+    Node& crowd = Node::Create("Crowd");
+    const auto makeMany = [&crowd] {
+        for (int i = 0; i < 3000; ++i) {
+            Tweens::LocalMoveY(crowd, float(i), 5);
+        }
+    };
+    std::vector<float> writes;
+    bool madeByWrite = false;
+    const Tween tween = Tweens::To(
+                            node, [&] { return makeMany(), Vec4(1); },
+                            [&](Vec4 value) {
+                                writes.push_back(value.x);
+                                if (!std::exchange(madeByWrite, true)) makeMany();
+                            },
+                            Vec4(3), 0.5f)
+                            .SetEase(Ease::Linear)
+                            .SetDelay(0.25f)
+                            .SetLoops(2, LoopType::Yoyo)
+                            .OnStart(makeMany)
+                            .OnUpdate([&, updates = 0]() mutable {
+                                if (++updates == 2) makeMany();
+                            });
+    int sequenceCalls = 0;
+    const Tween sequence =
+        Sequence(node)
+            .Append(Tweens::LocalMoveX(node, 2, 0.2f).From(0).SetEase(Ease::Linear).OnComplete(makeMany))
+            .AppendCallback([&] { ++sequenceCalls, makeMany(); })
+            .Append(Tweens::LocalMoveX(node, 4, 0.2f).SetEase(Ease::Linear))
+            .SetLoops(2);
+    RunSeconds(0.25 + 0.25);
+    ASSERT_FALSE(writes.empty());
+    EXPECT_NEAR(writes.back(), 2, 1e-3);
+    EXPECT_NEAR(node.LocalPosition().x, 1, 0.1);
+    RunSeconds(0.8);
+    EXPECT_EQ(writes.back(), 1);
+    EXPECT_FALSE(tween.IsAlive());
+    EXPECT_EQ(sequenceCalls, 2);
+    EXPECT_FALSE(sequence.IsAlive());
+    EXPECT_EQ(node.LocalPosition().x, 4);
+    EXPECT_EQ(Log::FailureCount(), 0);
+    crowd.DestroyNow();
+    RunFrames(2);
+    EXPECT_EQ(Tweens::LiveCount(), 0u);
+}
+
 TEST(Sequence, MembersStartFromWhereTheLastLeftOffAndLoopsRepeatCallbacks) {
     Node& node = Node::Create("Target");
     int calls = 0;
