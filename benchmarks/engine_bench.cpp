@@ -121,11 +121,11 @@ void UnchangedFrame(benchmark::State& state) {
     runFrame();
 }
 
-// The serial part of a frame of moving sprites: their tweens, and the build of their quads.
-void MovingSprites(benchmark::State& state) {
+// So many sprites under one root, each moving to and fro across a phone's screen for ever.
+Node& AddMovingSprites(int64_t count) {
     Engine::Screen::SetWindowSize({540, 1170});
     Node& root = Node::Create("Sprites");
-    for (int64_t i = 0; i < state.range(0); ++i) {
+    for (int64_t i = 0; i < count; ++i) {
         Node& node = root.AddChild("Sprite");
         node.SetLocalPosition(Engine::Random::Range(0.0f, 540.0f), Engine::Random::Range(0.0f, 1170.0f));
         auto& sprite = node.Add<Engine::SpriteRenderer>();
@@ -135,6 +135,12 @@ void MovingSprites(benchmark::State& state) {
                                   Engine::Random::Range(1.0f, 3.0f))
             .SetLoops(Engine::Tween::kEndless, Engine::LoopType::Yoyo);
     }
+    return root;
+}
+
+// The serial part of a frame of moving sprites: their tweens, and the build of their quads.
+void MovingSprites(benchmark::State& state) {
+    Node& root = AddMovingSprites(state.range(0));
     const auto runFrame = [] { Engine::Runtime::RunFrame(1.0 / 60, [] { Engine::Renderer::BuildFrame(); }); };
     TimeFrames(state, runFrame);
     root.DestroyNow();
@@ -145,18 +151,7 @@ void MovingSprites(benchmark::State& state) {
 // since the last one and pushed what it read out of this core's caches. Timed by hand, from the start of the build to
 // its end.
 void BuildOfMovingSprites(benchmark::State& state) {
-    Engine::Screen::SetWindowSize({540, 1170});
-    Node& root = Node::Create("Sprites");
-    for (int64_t i = 0; i < state.range(0); ++i) {
-        Node& node = root.AddChild("Sprite");
-        node.SetLocalPosition(Engine::Random::Range(0.0f, 540.0f), Engine::Random::Range(0.0f, 1170.0f));
-        auto& sprite = node.Add<Engine::SpriteRenderer>();
-        sprite.SetSprite(Engine::Sprite::White());
-        sprite.SetSize({54, 76});
-        Engine::Tweens::LocalMove(node, {Engine::Random::Range(0.0f, 540.0f), Engine::Random::Range(0.0f, 1170.0f), 0},
-                                  Engine::Random::Range(1.0f, 3.0f))
-            .SetLoops(Engine::Tween::kEndless, Engine::LoopType::Yoyo);
-    }
+    Node& root = AddMovingSprites(state.range(0));
     // More than this core's own caches hold, as a frame's rasterizing writes more than that.
     std::vector<uint64_t> elsewhere((8 << 20) / sizeof(uint64_t));
     double seconds = 0;
