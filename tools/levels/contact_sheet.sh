@@ -2,6 +2,10 @@
 # contact_sheet.sh FOLDER [SIZE] [FIRST] [LAST]: shoots the start of every level with playtest and lays the shots out,
 # 24 to a sheet, each labelled with its number, as FOLDER/sheet_01.png and on. Needs a release build and ImageMagick.
 set -euo pipefail
+if [ $# -lt 1 ] || [ $# -gt 4 ] || [[ "$1" == -* ]]; then
+    echo "usage: tools/levels/contact_sheet.sh FOLDER [SIZE] [FIRST] [LAST]" >&2
+    exit 2
+fi
 folder=$(realpath -m "$1")
 size=${2:-1080x1920}
 first=${3:-1}

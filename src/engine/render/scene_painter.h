@@ -16,9 +16,10 @@ class SpriteMask;
 
 class ScenePainter {
 public:
-    // Drawables that draw alone and meet no mask, this many or more in a row, are drawn in parts on several threads and
-    // the parts joined in order, which gives the very list that drawing them one by one gives. Fewer are drawn by the
-    // caller alone, as waking other threads would cost more than it saves.
+    // Drawables that draw alone and meet no mask, this many or more in a row, may be drawn in parts on several threads
+    // and the parts joined in order, which gives the very list that drawing them one by one gives. Fewer are drawn by
+    // the caller alone, and so is a run of fewer than 1,500 while the other threads sleep, as waking them would cost
+    // more than it saves.
     static constexpr size_t kSplitFrom = 256;
     // For tests: another count from which to split, whether or not the other threads are awake; 0 goes back to
     // kSplitFrom.
@@ -60,8 +61,9 @@ private:
     void PaintPictured(DrawList& list, uint32_t scope);
     void CloseMasks(DrawList& list);
     void PaintItem(DrawList& list, const Item& item);
-    // False, with nothing added, where the run is drawn on the caller alone: when there is one thread, or when a part
-    // meets what it cannot draw as the whole list would, art not yet on the sheet or a failure.
+    // False, with nothing added, where the run is drawn on the caller alone: when there is one thread, when the run is
+    // short and the other threads are asleep, or when a part meets what it cannot draw as the whole list would, art not
+    // yet on the sheet or a failure.
     bool PaintInParts(DrawList& list, std::span<const Item> run);
     static bool DrawAlone(DrawList& part, std::span<const Item> items);
 

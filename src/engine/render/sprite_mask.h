@@ -13,7 +13,7 @@ namespace Engine {
 class SpriteMask : public Component {
 public:
     // Without a sprite the shape is a rectangle about the node, which costs no draw call while it is upright and the
-    // only mask on a drawable.
+    // only mask on a drawable that shows inside it: it is then a clip.
     Engine::Sprite Sprite() const { return _sprite; }
     void SetSprite(Engine::Sprite sprite) { _sprite = sprite; }
     // In local units. Until it is set it is the sprite's own; a sprite with borders is sliced to it.

@@ -17,7 +17,8 @@ namespace Engine {
 class Underlay {
 public:
     static constexpr size_t kMostPieces = 8;
-    // How many frames a piece that no change has used since is kept for one that lies deeper.
+    // How many painted frames a piece that no change has used since is kept for one that lies deeper: a frame that
+    // repeats the last is not painted and does not count.
     static constexpr uint64_t kUsesToStale = 60;
 
     struct Plan {

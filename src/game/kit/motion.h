@@ -9,11 +9,12 @@ namespace Game::Kit {
 
 // How many times a second what moves by itself is posed: enough for the eye to read a spin, a bob, a pulse, a twinkle
 // or a tapping hand as smooth (a slow spin of rays moves their bright part about a pixel a pose, a pulse an edge of a
-// large button about as much). Every pose repaints all that the motion covers, and a frame between two poses shows
-// nothing new and costs nothing to show, so that a screen at rest pays for its poses rather than for its frames. The
-// kit's motions, shines and particles pose at this rate unless told otherwise; tweens that loop at rest take it
-// through SetSteps. They pose on one clock, so that all that moves at this rate changes in the same frames and a
-// screen repaints once for all of it rather than once for each.
+// large button about as much). Every pose repaints the motion's rectangle, where it was and where it is: the motion and
+// every layer drawn over it there, and what lies below it too where the driver cannot copy that back in one blit. A
+// frame between two poses shows nothing new and costs nothing to show, so that a screen at rest pays for its poses
+// rather than for its frames. The kit's motions, shines and particles pose at this rate unless told otherwise; tweens
+// that loop at rest take it through SetSteps. They pose on one clock, so that all that moves at this rate changes in
+// the same frames and a screen repaints once for all of it rather than once for each.
 inline constexpr float kEyePoses = 20;
 // For a motion that must move in every frame: one that follows something that does, or that flies too fast for its
 // poses to read as one movement.
