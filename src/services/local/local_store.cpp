@@ -184,7 +184,13 @@ private:
         const std::string transaction = fmt::format("local-{:016x}", Engine::Random::Unseeded().NextBits());
         _unconfirmed.insert_or_assign(id, Paid{transaction, "{\"Store\":\"Local\",\"TransactionID\":\"" + transaction +
                                                                 "\",\"Payload\":\"simulated\"}"});
-        SavePending();
+        // A payment that the store does not keep on the disk is gone at the next start, and with it the goods, when
+        // the game could not save them either (a full disk, a folder that may not be written): it is not taken.
+        if (!SavePending()) {
+            _unconfirmed.erase(id);
+            return Fail(id, PurchaseFailure::PurchasingUnavailable,
+                        "The store could not keep a record of the payment, so it took none.");
+        }
         EventLog::Append("store_purchase", Json::Object({{"product", id}, {"transaction", transaction}}));
         Deliver(id);
     }
@@ -235,12 +241,12 @@ private:
         }
     }
 
-    void SavePending() const {
+    bool SavePending() const {
         Json json = Json::Object();
         for (const auto& [id, paid] : _unconfirmed) {
             json.Set(id, Json::Object({{"transaction", paid.transactionId}, {"receipt", paid.receipt}}));
         }
-        Engine::Files::Write(kPendingFile, json.Dump(2));
+        return Engine::Files::Write(kPendingFile, json.Dump(2));
     }
 
     LocalStore& _store;

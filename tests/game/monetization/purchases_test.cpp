@@ -1,6 +1,7 @@
 #include "game/monetization/purchases.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <functional>
 
 #include <gmock/gmock.h>
@@ -221,6 +222,45 @@ TEST_F(PaymentsTest, APaymentWhoseSaveFailsStaysWithTheStoreUntilASaveHoldsIt) {
     EXPECT_EQ(reported, 1);
     // The taps after the first bought nothing new: the goods show as a payment that arrived by itself does.
     EXPECT_EQ(shown, 0);
+    EXPECT_EQ(Services::EventLog::Read("store_purchase").size(), 1u);
+}
+
+// On a full disk, or in a folder that may not be written, the store cannot keep its record of a payment any more
+// than the game can save the goods, and the next start would know of neither: the store takes no payment then. Once
+// it can write again, the purchase goes through, once.
+TEST_F(PaymentsTest, APaymentThatTheStoreCannotKeepARecordOfIsNotTaken) {
+    ASSERT_TRUE(Local().Save(true));
+    const int coins = Local().CurrentCoins();
+    // The store's file is written whole through a draft beside it, whose place a folder takes here.
+    const std::filesystem::path draft =
+        Engine::Files::DataFolder() / (std::string(LocalStore::kPendingFile) + ".writing");
+    ASSERT_TRUE(std::filesystem::create_directories(draft));
+    disk->failCommits = true;
+    int failed = 0;
+    const auto buy = [&] {
+        Purchases::Buy(
+            "coins_1", {.shopItemId = 1}, [this](const Purchases::Rewards&) { ++shown; },
+            [&](const Services::Product*) { ++failed; });
+        Play(1);
+    };
+    buy();
+    EXPECT_EQ(failed, 1);
+    EXPECT_EQ(shown, 0);
+    EXPECT_THAT(services.store->UnconfirmedIds(), IsEmpty());
+    EXPECT_THAT(Services::EventLog::Read("store_purchase"), IsEmpty());
+    EXPECT_EQ(Local().CurrentCoins(), coins);
+    KillAndStart();
+    EXPECT_EQ(Local().CurrentCoins(), coins);
+    EXPECT_EQ(Bought(1), 0);
+
+    std::filesystem::remove(draft);
+    disk->failCommits = false;
+    buy();
+    EXPECT_EQ(failed, 1);
+    EXPECT_EQ(shown, 1);
+    KillAndStart();
+    EXPECT_EQ(Local().CurrentCoins(), coins + 250);
+    EXPECT_EQ(Bought(1), 1);
     EXPECT_EQ(Services::EventLog::Read("store_purchase").size(), 1u);
 }
 
