@@ -39,6 +39,7 @@ struct Request {
 struct Pending {
     std::map<std::string, Request, std::less<>> requests;
     std::map<std::string, Rewards, std::less<>> unsaved;
+    std::map<std::string, Grant> earlierAsks;
     // The tracked grants whose success the analytics hear of once a write holds them.
     int untold = 0;
     int serials = 0;
@@ -61,8 +62,7 @@ std::map<std::string, Rewards, std::less<>>& Unsaved() {
 // What earlier runs asked for and the store may still hold paid for, by product. A purchase of this run takes their
 // place on record, but not for the payments that answer them.
 std::map<std::string, Grant>& EarlierAsks() {
-    static std::map<std::string, Grant> asks;
-    return asks;
+    return ThePending().earlierAsks;
 }
 
 Arrival ArrivalOf(const Services::Product& product) {

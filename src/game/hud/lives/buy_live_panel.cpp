@@ -17,11 +17,6 @@ constexpr int kMaxLives = 5;
 
 }  // namespace
 
-Engine::Event<>& BuyLivePanel::LivesRefilled() {
-    static Engine::Event<> event;
-    return event;
-}
-
 void BuyLivePanel::Init() {
     BuyWithCoinPanel::Init();
 }
@@ -102,8 +97,8 @@ void BuyLivePanel::AddMissingLives(std::string_view groupPlacement) {
 }
 
 void BuyLivePanel::RefillLives() {
+    // The home screen's lives counter flies a life in by itself, as it does for every gain of lives.
     AddMissingLives(GroupPlacement());
-    LivesRefilled().Raise();
     Back();
 }
 

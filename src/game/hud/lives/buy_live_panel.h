@@ -2,7 +2,6 @@
 // next one meanwhile. This is the home screen's form; OutOfLivePanel is the level's.
 #pragma once
 
-#include "engine/core/event.h"
 #include "game/kit/buy_with_coin_panel.h"
 
 namespace Engine {
@@ -17,9 +16,6 @@ struct CurrencyChangedEvent;
 class BuyLivePanel : public BuyWithCoinPanel {
 public:
     static BuyLivePanel& Build(Engine::Node& root);
-
-    // Raised when this home form has refilled the lives, for the home screen to fly a life to its counter.
-    static Engine::Event<>& LivesRefilled();
 
 protected:
     // The same look for both forms.
