@@ -21,7 +21,7 @@ public:
 class GlDevice final : public Engine::GraphicsDevice {
 public:
     // Paints into the surface of the current context, which is `backBuffer` when given. Throws std::runtime_error when
-    // the driver's textures are too small.
+    // the driver's textures are too small or it rejects the shaders.
     explicit GlDevice(PaintTarget* backBuffer = nullptr);
     ~GlDevice() override;
     GlDevice(const GlDevice&) = delete;
