@@ -54,6 +54,9 @@ Services::LocalServices InstallServices() {
 }
 
 std::optional<std::string> Close() {
+    // Bytes of the file changed under the game since the last save show only to a read; what they cost is saved again
+    // here, where a failure can still be told.
+    Engine::Prefs::Recheck();
     WaitForBusyStore();
     std::optional<std::string> unsaved;
     // What the game keeps for itself alone, such as play time, is not worth a failure at the quit.

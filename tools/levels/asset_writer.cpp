@@ -35,13 +35,6 @@ constexpr Band kBands[] = {
     {1750, kHighestRating, LevelDifficultType::Hard},
 };
 
-void Write(const std::filesystem::path& file, const std::string& text) {
-    std::filesystem::create_directories(file.parent_path());
-    std::ofstream output(file, std::ios::binary);
-    output << text;
-    if (!output) throw std::runtime_error(fmt::format("Cannot write {}.", file.string()));
-}
-
 // A named list whose items stand one to a line.
 std::string ListText(const std::string& name, const std::vector<std::string>& items,
                      std::string_view separator = ",\n    ") {
@@ -142,6 +135,15 @@ std::string OrderText(const std::string& name, const std::vector<int>& order) {
 
 }  // namespace
 
+void WriteText(const std::filesystem::path& file, const std::string& text) {
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream output(file, std::ios::binary);
+    output << text;
+    // What the stream still holds is written as it closes, where a full disk shows.
+    output.close();
+    if (!output) throw std::runtime_error(fmt::format("Cannot write {}.", file.string()));
+}
+
 std::string LevelText(const Game::LevelInfo& level) {
     std::string text = fmt::format("{{\n  \"numberCellLock\": {},\n  \"maxUniqueColors\": {},\n  \"cells\": [\n",
                                    level.numberCellLock, level.maxUniqueColors);
@@ -162,7 +164,7 @@ std::string LevelText(const Game::LevelInfo& level) {
 void WriteAssets(const std::filesystem::path& assets, const std::vector<PlannedLevel>& plan,
                  const std::vector<Game::LevelInfo>& levels) {
     for (size_t i = 0; i < levels.size(); ++i) {
-        Write(assets / "levels" / (Engine::FormatValue(plan[i].number, "000") + ".json"), LevelText(levels[i]));
+        WriteText(assets / "levels" / (Engine::FormatValue(plan[i].number, "000") + ".json"), LevelText(levels[i]));
     }
     const auto config = assets / "config" / "levels";
 
@@ -171,7 +173,7 @@ void WriteAssets(const std::filesystem::path& assets, const std::vector<PlannedL
         curves.push_back(
             Engine::ToJsonText(Curve(fmt::format("Level {}", level.number), level.difficulty), {.enumNames = true}));
     }
-    Write(config / "LevelCurves.json", ListText("LevelCurves", curves));
+    WriteText(config / "LevelCurves.json", ListText("LevelCurves", curves));
 
     std::vector<std::string> bands;
     std::vector<std::string> definitions;
@@ -185,17 +187,17 @@ void WriteAssets(const std::filesystem::path& assets, const std::vector<PlannedL
         definitions.push_back(fmt::format(R"({{"ratingMin": {}, "ratingMax": {}, "curve": {}}})", band.minRating,
                                           band.maxRating, TiersText(TiersOf(band.type))));
     }
-    Write(config / "LevelDifficultConfigDynamicCollection_Default.json",
-          ListText("LevelDifficultConfigDynamicCollection_Default", bands));
-    Write(config / "LevelDifficultConfigCurveDefinition.json",
-          ListText("LevelDifficultConfigCurveDefinition", definitions));
+    WriteText(config / "LevelDifficultConfigDynamicCollection_Default.json",
+              ListText("LevelDifficultConfigDynamicCollection_Default", bands));
+    WriteText(config / "LevelDifficultConfigCurveDefinition.json",
+              ListText("LevelDifficultConfigCurveDefinition", definitions));
 
     std::vector<int> plain;
     for (const PlannedLevel& level : plan)
         plain.push_back(level.number);
-    Write(config / "LevelOrderDefinition_Optimize_1_5.json", OrderText("LevelOrderDefinition_Optimize_1_5", plain));
-    Write(config / "LevelOrderDefinitionMovingEarly.json",
-          OrderText("LevelOrderDefinitionMovingEarly", MovingEarlyOrder(plan)));
+    WriteText(config / "LevelOrderDefinition_Optimize_1_5.json", OrderText("LevelOrderDefinition_Optimize_1_5", plain));
+    WriteText(config / "LevelOrderDefinitionMovingEarly.json",
+              OrderText("LevelOrderDefinitionMovingEarly", MovingEarlyOrder(plan)));
 }
 
 }  // namespace Levels

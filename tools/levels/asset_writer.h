@@ -9,6 +9,9 @@
 
 namespace Levels {
 
+// Makes the folders it needs; throws std::runtime_error when the text cannot be written whole.
+void WriteText(const std::filesystem::path& file, const std::string& text);
+
 // One cell to a line, so that a change reads well in a diff.
 std::string LevelText(const Game::LevelInfo& level);
 

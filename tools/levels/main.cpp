@@ -1,6 +1,5 @@
 // Writes the game's levels from the plan, and plays them with a careful player to measure them. See docs/levels.md.
 #include <algorithm>
-#include <fstream>
 #include <iostream>
 
 #include <CLI/CLI.hpp>
@@ -80,9 +79,7 @@ int Play(const Options& options) {
                    level_stats.stuck, level_stats.medianTaps, level_stats.medianWinTaps,
                    float(level_stats.medianWinTaps) * kSecondsPerTap / 60);
     }
-    if (!options.chart.empty()) {
-        std::ofstream(options.chart) << ChartSvg(stats);
-    }
+    if (!options.chart.empty()) WriteText(options.chart, ChartSvg(stats));
     return 0;
 }
 

@@ -24,6 +24,8 @@ std::optional<std::string> Read(const std::filesystem::path& path);
 // The file holds either the old bytes or the new ones, whenever the process dies or the power goes; once it returns
 // true, the new ones outlast a power cut.
 bool Write(const std::filesystem::path& path, std::string_view bytes);
+// Not synced: once it returns true the bytes outlast a kill, but a power cut may take some or all of them, and a kill
+// while it writes may leave part of them.
 bool Append(const std::filesystem::path& path, std::string_view bytes);
 
 // True when there was a file and it is gone.

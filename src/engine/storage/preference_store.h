@@ -57,6 +57,9 @@ public:
     // Whether what was committed last is no longer where the next load would read it, such as a file deleted or
     // replaced under the game: then a commit, even of no change, writes every value again.
     virtual bool Lost() const { return false; }
+    // Reads what was committed once more, as the next load would, for what commits do not see: bytes of the file
+    // changed or cut off under the game. Lost then says whether it falls short. It waits for the disk: for the quit.
+    virtual void Recheck() {}
 };
 
 // Keeps them for as long as it lives. Installing the same one again plays a restart.

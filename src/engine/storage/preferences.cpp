@@ -159,6 +159,11 @@ bool Save() {
     return true;
 }
 
+bool Recheck() {
+    State().store->Recheck();
+    return Save();
+}
+
 const std::optional<SaveFailure>& LastFailure() {
     return State().failure;
 }

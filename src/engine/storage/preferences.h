@@ -43,6 +43,10 @@ void DeleteAll();
 // power cut; one inside a ConfirmedSave is, whatever holds the file, before it counts as saved.
 bool Save();
 
+// The quit's last look, after its save: the store reads what it saved once more (PreferenceStore::Recheck), and what
+// no longer holds is saved again at once. False when that save fails, as LastFailure and ProgressUnsaved then say.
+bool Recheck();
+
 struct SaveFailure {
     StoreFault fault;
     // The store's words, such as "the disk is full".

@@ -440,10 +440,8 @@ SqlitePreferenceStore::SqlitePreferenceStore(const fs::path& folder) : _lock(fol
 SqlitePreferenceStore::~SqlitePreferenceStore() {
     // At the quit the file is read once more, and given every value again where it falls short.
     try {
-        TakeBack();
-        if (!_connection.database || _whole || _saved.empty()) return;
-        if (!_differs && Holds(SqliteName(kFile), _saved)) return;
-        Differs();
+        Recheck();
+        if (!_connection.database || _whole || _saved.empty() || !_differs) return;
         Commit({});
         Settle(Engine::Durability::Confirmed);
     } catch (const std::exception& error) {
@@ -833,6 +831,12 @@ bool SqlitePreferenceStore::Lost() const {
     if (_whole || _differs || Identify(kFile) != _savedIn) return true;
     const bool connected = _connection.database || _folding.valid();
     return connected && _connection.log && _connection.file == _savedIn && Identify(kLog) != _connection.log;
+}
+
+void SqlitePreferenceStore::Recheck() {
+    TakeBack();
+    if (!_connection.database || _whole || _differs || _saved.empty()) return;
+    if (!Holds(SqliteName(kFile), _saved)) Differs();
 }
 
 std::vector<std::string> SqlitePreferenceStore::KeptAside() const {

@@ -24,7 +24,7 @@ class SqlitePreferenceStore final : public Engine::PreferenceStore {
 public:
     // Locks the folder for as long as it lives; see FolderLock for what that throws.
     explicit SqlitePreferenceStore(const std::filesystem::path& folder);
-    // Reads the file once more, and writes every value into it again when it no longer holds them.
+    // Rechecks the file, and writes every value into it again when it no longer holds them; a failure is only logged.
     ~SqlitePreferenceStore() override;
     SqlitePreferenceStore(const SqlitePreferenceStore&) = delete;
     SqlitePreferenceStore& operator=(const SqlitePreferenceStore&) = delete;
@@ -46,6 +46,8 @@ public:
     const Engine::StoreError* CannotSave() const override { return _cannotSave ? &*_cannotSave : nullptr; }
     // The file last written is deleted or replaced, or the log that the commits since went into is deleted.
     bool Lost() const override;
+    // Waits for a fold under way, and reads the file again unless it is known to fall short already.
+    void Recheck() override;
 
     // Closing it rolls back a transaction that was not committed.
     using Database = std::unique_ptr<sqlite3, int (*)(sqlite3*)>;

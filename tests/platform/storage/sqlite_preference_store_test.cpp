@@ -14,6 +14,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "app/local_setup.h"
 #include "engine/storage/files.h"
 #include "engine/storage/power_cut.h"
 #include "engine/storage/preferences.h"
@@ -911,6 +912,38 @@ TEST_F(SqlitePreferenceStoreTest, AFileHarmedInPlayIsGivenEveryValueAgain) {
             ASSERT_TRUE(killed ? WIFSIGNALED(status) : WIFEXITED(status) && WEXITSTATUS(status) == 0);
             EXPECT_EQ(Restart(),
                       (PreferenceValues{{"kept", kept}, {"other", std::string(3000, 'o')}, {"level", killed ? 4 : 3}}));
+        }
+    }
+}
+
+// The quit reads the file once more, after its save: one harmed since is given every value by one more save, and when
+// that fails too, the quit says that progress is lost, as for any save that fails there.
+TEST_F(SqlitePreferenceStoreTest, AFileHarmedBeforeTheQuitIsSavedAgainOrTheQuitSaysProgressIsLost) {
+    const std::string kept(20000, 'k');
+    for (const bool full : {false, true}) {
+        SCOPED_TRACE(full ? "a full disk at the quit" : "a disk with room");
+        fs::remove_all(folder);
+        Engine::Prefs::Install(std::make_shared<SqlitePreferenceStore>(folder));
+        Engine::Prefs::SetString("kept", kept);
+        Engine::Prefs::SetInt("level", 1);
+        ASSERT_TRUE(Engine::Prefs::Save());
+        {
+            // Waits for the fold of the save before, whose read finds the file whole.
+            const Engine::Prefs::NotProgress routine;
+            Engine::Prefs::SetInt("sessions", 2);
+            ASSERT_TRUE(Engine::Prefs::Save());
+        }
+        const size_t at = Bytes(File()).find(kept.substr(0, 4000));
+        ASSERT_NE(at, std::string::npos);
+        Overwrite(File(), static_cast<int64_t>(at) + 1000, std::string(16, 'x'));
+        if (full) Vfs::Inject(Vfs::ParseFault("full"));
+        const std::optional<std::string> line = App::Close();
+        Vfs::Inject(std::nullopt);
+        if (full) {
+            EXPECT_THAT(line.value_or(""), testing::HasSubstr("(the disk is full) and is lost"));
+        } else {
+            EXPECT_EQ(line, std::nullopt);
+            EXPECT_EQ(Restart(), (PreferenceValues{{"kept", kept}, {"level", 1}, {"sessions", 2}}));
         }
     }
 }
