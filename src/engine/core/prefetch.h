@@ -9,8 +9,9 @@ namespace Engine {
 
 inline void Prefetch(const void* place, size_t bytes) {
     constexpr uintptr_t kLine = 64;
-    const auto first = reinterpret_cast<uintptr_t>(place);
-    for (uintptr_t line = first; line < first + bytes; line += kLine) {
+    // From the line that holds the first byte, so that a range that begins inside a line gets its last line too.
+    const auto start = reinterpret_cast<uintptr_t>(place);
+    for (uintptr_t line = start & ~(kLine - 1); line < start + bytes; line += kLine) {
         __builtin_prefetch(reinterpret_cast<const void*>(line));
     }
 }
