@@ -4,14 +4,17 @@
 #include <cstdlib>
 #include <new>
 
+#include "engine/core/object_memory.h"
+
 namespace {
 
 std::atomic<int64_t> allocations = 0;
 
 }  // namespace
 
+// Objects are made in pools of their own, which ask operator new for memory only now and then.
 int64_t AllocationCount() {
-    return allocations;
+    return allocations + Engine::Detail::ObjectsAllocated();
 }
 
 void* operator new(size_t size) {

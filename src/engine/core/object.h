@@ -4,9 +4,11 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <new>
 #include <vector>
 
 #include "engine/core/immortal.h"
+#include "engine/core/object_memory.h"
 #include "engine/task/cancellation.h"
 
 namespace Engine {
@@ -49,6 +51,15 @@ public:
     virtual ~Object();
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
+
+    // Kept with the other objects of its size (object_memory.h); one that asks for more alignment than new gives goes
+    // to the general heap.
+    static void* operator new(size_t bytes) { return Detail::AllocateObject(bytes); }
+    static void operator delete(void* place, size_t bytes) noexcept { Detail::FreeObject(place, bytes); }
+    static void* operator new(size_t bytes, std::align_val_t alignment) { return ::operator new(bytes, alignment); }
+    static void operator delete(void* place, size_t bytes, std::align_val_t alignment) noexcept {
+        ::operator delete(place, bytes, alignment);
+    }
 
     // Never 0, and not used again within a run.
     int32_t InstanceId() const { return _instanceId; }

@@ -1,0 +1,16 @@
+// Where objects live: in pools of their own, one for each size, so that the nodes, the components and the tweens that a
+// frame visits one after another (a tween pass, the build of the draw list) lie close together, on few pages and
+// lines, rather than among every other thing that the program has made.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+namespace Engine::Detail {
+
+void* AllocateObject(size_t bytes);
+void FreeObject(void* place, size_t bytes) noexcept;
+// How many objects have been made in the pools, which a count of the calls of operator new misses.
+int64_t ObjectsAllocated();
+
+}  // namespace Engine::Detail
