@@ -6,6 +6,8 @@
 namespace Engine {
 
 void AudioSource::Play() {
+    // The voice that is playing gives way first: on a device with no other to spare, it is the one that starts again.
+    _voice.reset();
     _voice = StartVoice(_clip, _loop);
 }
 

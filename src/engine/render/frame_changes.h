@@ -13,8 +13,8 @@ namespace Engine {
 // quad that is not in both, in the same order and drawn through the same masks, or through none. A mask is known by
 // the quads of its shape, whatever stencil bit it takes, so that one that comes or goes changes its shape and what it
 // holds, and what comes after it is the same though its own masks take other bits. Empty when the two look alike. All
-// of the surface when the surface, the viewport, the view or a colour has changed, or the change takes half of the
-// viewport or more, which is as well drawn whole.
+// of the surface when the surface, the viewport, the view or a colour has changed, the view has no area, or the change
+// takes half of the viewport or more, which is as well drawn whole.
 //
 // And how many of the first quads of `after` are those of `before`, drawn alike: what they paint is the same in both
 // wherever the two frames' surface, viewport, view and colours are. It counts only where the change is not

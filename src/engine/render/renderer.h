@@ -56,7 +56,8 @@ void RequestCapture(std::filesystem::path file);
 // The draw calls of the frame that was built last.
 int DrawCalls();
 
-// Painted last in every frame, in screen pixels from the bottom left. It may be called twice for one frame.
+// Painted last in every frame, in screen pixels from the bottom left. It may be called up to three times for one
+// frame: once more each time the frame is listed again after the texture sheet filled.
 void SetOverlay(std::function<void(DrawList&)> overlay);
 
 }  // namespace Engine::Renderer

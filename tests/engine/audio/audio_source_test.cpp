@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/core/time.h"
+#include "engine/runtime.h"
 #include "engine/scene/node.h"
 #include "engine/storage/files.h"
 #include "support/frames.h"
@@ -24,6 +25,19 @@ TEST(AudioSource, WithoutADeviceASoundStillLastsItsLengthOverItsPitch) {
     source.GetNode().SetParent(&Node::Create("Elsewhere"));
     RunSeconds(0.45);
     EXPECT_TRUE(source.IsPlaying());
+    RunSeconds(0.1);
+    EXPECT_FALSE(source.IsPlaying());
+}
+
+TEST(AudioSource, WithoutADeviceASoundIsHeldWhileTheGameIsAway) {
+    auto& source = Node::Create("Source").Add<AudioSource>();
+    source.SetClip(Testing::SteadyClip("hum", 1));
+    source.Play();
+    RunSeconds(0.5);
+    Runtime::Pause();
+    Runtime::Resume(10);
+    RunSeconds(0.45);
+    EXPECT_TRUE(source.IsPlaying()) << "as a device holds its voices in the background";
     RunSeconds(0.1);
     EXPECT_FALSE(source.IsPlaying());
 }

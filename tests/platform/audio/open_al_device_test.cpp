@@ -62,6 +62,20 @@ TEST_F(OpenAlDeviceTest, APileUpOfSoundsNeitherClipsNorFails) {
     EXPECT_THAT(audio.Listen(0.1), testing::AllOf(testing::Gt(0.5f), testing::Le(1.001f)));
 }
 
+TEST_F(OpenAlDeviceTest, ASoundStartedAgainWhenEveryVoiceIsTakenStartsInItsOwn) {
+    source.SetClip(SteadyClip("hum", 1));
+    source.SetLoop(true);
+    source.Play();
+    auto& crowd = Node::Create("Crowd").Add<AudioSource>();
+    const AudioClip chime = SteadyClip("chime", 1);
+    // More than the device has voices for.
+    for (int i = 0; i < 300; ++i) {
+        crowd.PlayOneShot(chime);
+    }
+    source.Play();
+    EXPECT_TRUE(source.IsPlaying());
+}
+
 TEST(OpenAlDefaultDeviceTest, NoDeviceIsOneQuietLine) {
     testing::internal::CaptureStderr();
     const auto device = Platform::OpenAlDevice::Open();
