@@ -1,5 +1,6 @@
 // Runs the weekly race and the daily win-streak race. Opponents are never saved: they are made again from a seed and
-// the time that has passed, so they go on playing while the game is closed. Nothing here asks for a save.
+// the time that has passed, so they go on playing while the game is closed. Only the prizes ask for a save: the reward
+// model's grant asks for the next batched one, which holds the settled state too.
 #pragma once
 
 #include <optional>
