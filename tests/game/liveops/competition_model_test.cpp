@@ -110,6 +110,28 @@ TEST_F(Competitions, OpponentsDependOnTheirSeedAloneAndStopWhenTheRoundIsDecided
     EXPECT_EQ(Model().GetRaceRecords().value().records, finished);
 }
 
+TEST_F(Competitions, ALostRoundStaysLostWhenTheLocalClockGoesBack) {
+    Model().StartNewRound();
+    Model().AddRaceScore(1);
+    Play(1000, 0.25);
+    const auto lost = Model().GetRaceRecords().value();
+    ASSERT_EQ(Round().State(), RaceState::Finished);
+    ASSERT_GT(lost.myRecord.Rank(), 1);
+
+    // A flight one zone west puts the local clock before the round's start, where nobody had scored yet.
+    clock->SetUtcOffset(Engine::TimeSpan::FromSeconds(-3600));
+    const auto later = Model().GetRaceRecords().value();
+    EXPECT_EQ(Scores(later.records), Scores(lost.records));
+    EXPECT_EQ(later.myRecord.Rank(), lost.myRecord.Rank());
+    EXPECT_EQ(Round().rank, lost.myRecord.Rank());
+
+    // Settled, it still leads back to the first round.
+    Model().EndRound();
+    Model().GetRaceRecords();
+    Model().StartNewRound();
+    EXPECT_EQ(Round().id, 1);
+}
+
 TEST_F(Competitions, AFirstPlaceLeadsToTheNextRoundAndAnyOtherBackToTheFirst) {
     const auto changes = Count<RaceRoundChangedEvent>();
     EXPECT_EQ(Model().GetNextRoundTarget(), 3);

@@ -22,8 +22,8 @@ void PopupPiggyBank::Init() {
     AnimatedPanelController::Init();
     m_btnPurchase->onClick.Add(this, &PopupPiggyBank::BtnPurchase_Pressed);
     m_btnContinue->onClick.Add(this, &PopupPiggyBank::BtnContinue_Pressed);
-    m_coin1.txtValue->SetText("1000");
-    m_coin2.txtValue->SetText("1500");
+    m_coin1.txtValue->SetText(Engine::ToText(kFirstMark));
+    m_coin2.txtValue->SetText(Engine::ToText(kFull));
     // Here rather than at every show, or a mark lit by the first show would go out again.
     m_coin1.effect->SetActive(false);
     m_coin2.effect->SetActive(false);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/ui/controls/button.h"
+#include "game/config/constants.h"
 #include "game/kit/animated_panel_controller.h"
 
 namespace Engine {
@@ -24,13 +25,14 @@ public:
         Engine::Ref<Engine::Label> txtValue;
     };
 
-    static constexpr int kFirstMark = 1000;
-    static constexpr int kFull = 1500;
+    // Where the bank may be bought, and where the reward model stops filling it.
+    static constexpr int kFirstMark = Constants::PIGGY_BANK_MIN;
+    static constexpr int kFull = Constants::PIGGY_BANK_MAX;
 
     static PopupPiggyBank& Build(Engine::Node& root);
 
-    static constexpr const char* PackId() { return "piggy_bank"; }
-    static constexpr const char* PackIdOrigin() { return "piggy_bank_origin"; }
+    static constexpr const char* PackId() { return Constants::IAP_PIGGY_BANK; }
+    static constexpr const char* PackIdOrigin() { return Constants::IAP_PIGGY_BANK_ORIGIN; }
 
     void Refresh();
     void BtnPurchase_Pressed();

@@ -2,12 +2,11 @@
 
 #include <algorithm>
 
-#include "engine/core/format.h"
 #include "engine/scene/node.h"
-#include "framework/services/purchases/iap_manager.h"
 #include "game/config/ab_test_manager.h"
 #include "game/config/data_config_collection.h"
 #include "game/data/data_manager.h"
+#include "game/home/offers/pack_price.h"
 
 namespace Game {
 
@@ -36,9 +35,7 @@ bool ABTestShopItem::CheckAvailable() {
 }
 
 std::string ABTestShopItem::PriceText() const {
-    const auto price = Quendel::IAPManager::Instance().GetProductLocalizedPrice(m_shopItemConfig->PackId());
-    if (price && !price->empty()) return *price;
-    return Engine::Format("${0}", m_shopItemConfig->price);
+    return PackPriceText(*m_shopItemConfig);
 }
 
 }  // namespace Game

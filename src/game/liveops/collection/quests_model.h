@@ -1,5 +1,6 @@
 // Runs the collection event: golden items count toward a chain of milestones, which starts again with another item
-// every Monday, UTC. Nothing here asks for a save.
+// every Monday, UTC. Only a milestone's reward asks for a save: the reward model's grant asks for the next batched one,
+// which holds the next milestone too.
 #pragma once
 
 #include <optional>

@@ -1,5 +1,6 @@
 // Runs the weekly race and the daily win-streak race. Opponents are never saved: they are made again from a seed and
-// the time that has passed, so they go on playing while the game is closed. Nothing here asks for a save.
+// the time that has passed, so they go on playing while the game is closed. Only the prizes ask for a save: the reward
+// model's grant asks for the next batched one, which holds the settled state too.
 #pragma once
 
 #include <optional>
@@ -56,7 +57,8 @@ public:
     std::optional<Leaderboard> GetRaceRecords();
     std::vector<LeaderboardRecordData> CreateRaceBotRecords() const;
     void AddRaceScore(int score);
-    // Ends the round. A place without a reward gives an empty list.
+    // Grants the reward of that place in that round, and ends the round. A place without a reward gives an empty list.
+    // It does not look at the round's state, so a second call grants again: claim a decided round once.
     std::vector<RewardConfig> ClaimRaceReward(int round, int rank);
     void EndRound();
     void UpdateRaceTimers(int elapsedSeconds);
@@ -72,7 +74,9 @@ public:
     // Best first; none while the race is not active.
     std::optional<Leaderboard> GetWinStreakRaceRecords();
     std::vector<LeaderboardRecordData> CreateWinStreakRaceBotRecords() const;
-    // Pays the player's share of the prize. With nobody at the goal it is empty, and nothing changes.
+    // Pays the player's share of the prize, split among everybody at the goal, and closes the race. With nobody at the
+    // goal it is empty, and nothing changes. It checks neither that the player is at the goal nor that the race is
+    // still to be paid: call it once, for a race that the player has won.
     WinStreakRacePrize ClaimWinStreakRaceReward();
     void LoseWinStreakRaceReward();
     // The player's share of a fixed prize, not granted; none short of the goal.

@@ -35,10 +35,13 @@ int DrawPacerSlack(int roundId, Engine::RandomGenerator& random) {
     }
 }
 
-// The opponents stop when the round does.
+// The opponents stop when the round does. A decided round keeps its table even when the local clock is set back, or a
+// flight west puts it back, before the round's end: the places, and who may claim the first, stay as they were.
 int SecondsRaced(const RaceRoundData& round) {
     const int stop = round.finishAt > 0 ? std::min(round.finishAt, round.endAt) : round.endAt;
-    return std::max(0, SaturatingSub(std::min(LocalTime::Timestamp(), stop), round.startAt));
+    const bool decided = round.State() == State::Finished || round.State() == State::Rewarded;
+    const int until = decided ? stop : std::min(LocalTime::Timestamp(), stop);
+    return std::max(0, SaturatingSub(until, round.startAt));
 }
 
 bool HasEnded(const RaceData& race) {

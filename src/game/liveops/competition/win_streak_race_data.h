@@ -13,7 +13,7 @@ public:
 
     // Seconds until another race may start.
     float newRoundCountdown = 0;
-    // Wins in a row.
+    // Wins in a row that the race asks for: CompetitionModel::WIN_STREAK_RACE_GOAL once one has started, 0 before.
     int goal = 0;
     // The score that the panel has animated so far.
     int processedScore = 0;
