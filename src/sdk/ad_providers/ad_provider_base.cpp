@@ -38,17 +38,14 @@ float AdProviderBase::RetryWaitSeconds(int failures) {
 }
 
 void AdProviderBase::PrepareShow(AdUnit& unit, std::function<void()> onClose) {
-    _onClose = std::move(onClose);
-    unit.SetOnClose(Engine::WhileAlive(this, [this] { OnClosed(); }));
+    unit.SetOnClose(Engine::WhileAlive(this, [this, onClose = std::move(onClose)] {
+        if (onClose) onClose();
+        OnAdClosed();
+    }));
     unit.SetOnShowSuccess(
         Engine::WhileAlive(this, [this](const Services::AdInfo* info) { OpportunityShowSuccess(info); }));
     unit.SetOnShowFail(
         Engine::WhileAlive(this, [this](const Services::AdError* error) { OpportunityShowFail(error); }));
-}
-
-void AdProviderBase::OnClosed() {
-    if (auto onClose = std::exchange(_onClose, nullptr)) onClose();
-    OnAdClosed();
 }
 
 }  // namespace Nobrin::Advertisement::Max

@@ -30,15 +30,11 @@ protected:
     static constexpr int kLongestRetryExponent = 6;
     // The wait before the next try after that many failed loads in a row: 2, 4, 8, 16, 32, then 64 s.
     static float RetryWaitSeconds(int failures);
-    // Keeps `onClose` for the unit's close and hands the show's outcome to the chain of opportunities; then the unit
-    // can be shown. The close runs `onClose` once, and then OnAdClosed.
+    // Gives the unit `onClose` for its close and hands the show's outcome to the chain of opportunities; then the unit
+    // can be shown. The close runs `onClose` once, and then OnAdClosed. Each unit keeps its own, so a show of another
+    // unit, which fails while this one is on screen, closes only its own caller.
     void PrepareShow(AdUnit& unit, std::function<void()> onClose);
     virtual void OnAdClosed() = 0;
-
-private:
-    void OnClosed();
-
-    std::function<void()> _onClose;
 };
 
 }  // namespace Nobrin::Advertisement::Max

@@ -48,6 +48,7 @@ bool AdUnit::Show() {
     if (!IsReady()) return false;
     AdDebugger::LogSilly("Show: " + Identifier + "_" + AdId);
     State = EAdUnitState::Showing;
+    _showPending = true;
     NobrinGo::Instance().InvokeDelay(Engine::WhileAlive(this, [this] { InternalShow(); }), ShowDelay());
     return true;
 }
@@ -89,6 +90,7 @@ void AdUnit::OnLoadFailed(const Services::AdError* error) {
 }
 
 void AdUnit::OnShowSuccess() {
+    _showPending = false;
     // The loaded ad's record, which knows what it was worth.
     const std::optional<Services::AdInfo> shown = std::exchange(AdInfo, std::nullopt);
     RunOnce(_onShowSuccess, shown ? &*shown : nullptr);
@@ -97,12 +99,14 @@ void AdUnit::OnShowSuccess() {
 }
 
 void AdUnit::OnDisplayFailed(const Services::AdError& error) {
+    _showPending = false;
     InvokeOnClose();
     RunOnce(_onShowFail, &error);
     State = EAdUnitState::DisplayFailed;
 }
 
 void AdUnit::OnHidden(const Services::AdInfo& adInfo) {
+    _showPending = false;
     AdTrackMax::TrackAdShowEndEvent(Format(), &adInfo);
     InvokeOnClose();
 }

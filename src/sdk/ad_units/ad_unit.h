@@ -43,8 +43,9 @@ public:
     virtual EAdFormat Format() const = 0;
     void Init() { RegisterCallback(); }
 
-    // Never before the first load was asked for, whatever the service holds.
-    bool IsReady() const { return _hasLoaded && IsReadyInternal(); }
+    // Never before the first load was asked for, whatever the service holds, nor from a show until the service says
+    // whether it displayed: a second show of the same ad would take over the first one's callbacks.
+    bool IsReady() const { return _hasLoaded && !_showPending && IsReadyInternal(); }
     // A unit that is ready already fails at once, with no error. A load during a load takes over its callbacks.
     void Load(LoadSuccess onSuccess, LoadFail onFail);
     // False when not ready; the show itself starts in a later frame.
@@ -73,6 +74,7 @@ private:
     void OnClicked(const Services::AdInfo& adInfo);
 
     bool _hasLoaded = false;
+    bool _showPending = false;
     int _loadAttempts = 0;
     LoadSuccess _onLoadSuccess;
     LoadFail _onLoadFail;

@@ -126,12 +126,12 @@ TEST_F(AdProviders, ShowsAndHidesTheBannerOnlyWhenItsStateChanges) {
 
 class BidFloors : public AdProviders {
 protected:
-    AdMaxBidfloorSuper& Start(int window = 3) {
-        remote.values["ad_unit_bidfloor_dictionary"] = "f40,40\nf10,10\nf30,30\nf20,20";
+    AdMaxBidfloorSuper& Start(int window = 3, BFSuperAdUnitConfig rewarded = {.DefaultId = "r"}) {
+        remote.values["ad_unit_bidfloor_dictionary"] = "f40,40\nf10,10\nf30,30\nf20,20\nrf,20";
         BFSuperAdUnitConfig format{
             .DefaultId = "d", .BidfloorIds = {"f30", "f10", "f40", "f20"}, .BidFloorLoadCount = window};
         bidfloor = std::make_unique<AdMaxBidfloorSuper>();
-        bidfloor->Configure({.Interstitial = format, .Rewarded = {.DefaultId = "r"}, .Banner = "b"});
+        bidfloor->Configure({.Interstitial = format, .Rewarded = std::move(rewarded), .Banner = "b"});
         bidfloor->Init();
         RunSeconds(3);
         return *bidfloor;
@@ -215,6 +215,32 @@ TEST_F(BidFloors, ARewardedAdTellsItsEndOnceHoweverItGoes) {
             EXPECT_THAT(ends, ElementsAre(earned));
             mediation->conditions.failing = false;
         }
+    }
+}
+
+// A second request before the first ad is on screen, while the service still holds that ad, is refused or fails on
+// its own: it never takes over the first one's reward or end. With bid floors it may take another ready unit, whose
+// show then fails while the first is on screen.
+TEST_F(BidFloors, ASecondRewardedRequestBeforeTheFirstIsOnScreenLeavesTheFirstItsRewardAndEnd) {
+    for (const bool withFloors : {false, true}) {
+        SCOPED_TRACE(withFloors ? "bid floors" : "default");
+        mediation = std::make_shared<Services::LocalAdMediation>();
+        Services::Install<Services::AdMediationService>(mediation);
+        AdCallback::Reset();
+        Fill({{"inter", 0.01}, {"reward", 0.01}, {"d", 0.01}, {"r", 0.01}, {"rf", 0.03}});
+        IAdProvider& ads = withFloors ? static_cast<IAdProvider&>(Start(3, {.DefaultId = "r", .BidfloorIds = {"rf"}}))
+                                      : StartDefault();
+        int firstRewards = 0;
+        int secondRewards = 0;
+        std::vector<int> firstEnds;
+        std::vector<int> secondEnds;
+        ads.ShowRewardedVideo([&] { ++firstRewards; }, [&] { firstEnds.push_back(firstRewards); });
+        ads.ShowRewardedVideo([&] { ++secondRewards; }, [&] { secondEnds.push_back(secondRewards); });
+        RunFrames(3);
+        EXPECT_EQ(firstRewards, 1);
+        EXPECT_THAT(firstEnds, ElementsAre(1));
+        EXPECT_EQ(secondRewards, 0);
+        EXPECT_THAT(secondEnds, ElementsAre(0));
     }
 }
 
