@@ -105,6 +105,15 @@ TEST(LocalAnalytics, AFullLogDropsItsOldestWholeLines) {
     EXPECT_EQ(events.front()["parameters"]["index"].AsInt(), count - std::ssize(events));
 }
 
+TEST(EventLog, AnEntryAfterALineCutShortStartsALineOfItsOwn) {
+    // What a process killed in the middle of an append leaves.
+    Engine::Files::Write(EventLog::kFileName, "{\"kind\":\"event\",\"name\":\"whole\"}\n{\"kind\":\"event\",\"na");
+    EventLog::Append("event", Engine::Json::Object({{"name", "after"}}));
+    const auto events = EventLog::Read("event");
+    ASSERT_EQ(events.size(), 2u);
+    EXPECT_EQ(events.back()["name"].AsString(), "after");
+}
+
 class RecordingSheet final : public StorePageSheet {
 public:
     std::vector<std::string> pages;
