@@ -1,6 +1,7 @@
 #include "services/local/event_log.h"
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "engine/core/clock.h"
@@ -19,6 +20,16 @@ size_t FileSize() {
     return error ? 0 : size;
 }
 
+// A process killed while it appended may have left its last line without its end; the next line starts on a line of
+// its own, rather than be joined to that piece and lost with it.
+bool EndsInsideALine(size_t size) {
+    if (size == 0) return false;
+    std::ifstream file(Engine::Files::DataFolder() / kFileName, std::ios::binary);
+    file.seekg(std::streamoff(size - 1));
+    char last = '\n';
+    return file.get(last) && last != '\n';
+}
+
 void DropOlderHalf() {
     const std::string text = Engine::Files::Read(kFileName).value_or("");
     const size_t lineEnd = text.find('\n', text.size() - std::min(text.size(), kMaxBytes / 2));
@@ -34,7 +45,7 @@ void Append(std::string_view kind, const Json& details) {
     }
     const std::string line = entry.Dump() + '\n';
     if (FileSize() + line.size() > kMaxBytes) DropOlderHalf();
-    Engine::Files::Append(kFileName, line);
+    Engine::Files::Append(kFileName, EndsInsideALine(FileSize()) ? '\n' + line : line);
 }
 
 std::vector<Json> Read(std::string_view kind) {

@@ -1,5 +1,6 @@
 // Ad mediation that fills every unit with a simulated ad, shown on the host's screens. Loads and shows answer in a
-// later frame; offline or failing, loads fail and shows fail to display. Without screens, each ad plays to its end.
+// later frame; offline or failing, loads fail; failing, shows fail to display too, but offline an ad that is already
+// loaded still shows. Without screens, each ad plays to its end.
 #pragma once
 
 #include <functional>

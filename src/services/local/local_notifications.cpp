@@ -28,6 +28,13 @@ Engine::Task<bool> LocalNotifications::RequestPermission() {
 }
 
 int32_t LocalNotifications::Schedule(const Notification& notification, Engine::DateTime localTime) {
+    // A notification that brings its own id replaces the one of that id, as on a device. One without is given an id
+    // that no other holds: a restarted game schedules again, under their ids, those it kept from the last run, and a
+    // fresh one must not take the place of any of them.
+    if (!notification.id) {
+        while (_scheduled.contains(_nextId) || _displayed.contains(_nextId))
+            ++_nextId;
+    }
     const int32_t id = notification.id.value_or(_nextId++);
     Entry& entry = _scheduled[id] = {notification, localTime};
     entry.notification.id = id;

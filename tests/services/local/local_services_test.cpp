@@ -1,7 +1,10 @@
 #include "services/local/local_services.h"
 
+#include <set>
+
 #include <gmock/gmock.h>
 
+#include "engine/core/clock.h"
 #include "engine/core/device.h"
 #include "engine/storage/files.h"
 #include "services/local/event_log.h"
@@ -103,6 +106,30 @@ TEST(LocalAnalytics, AFullLogDropsItsOldestWholeLines) {
     ASSERT_EQ(std::ssize(events), std::ranges::count(text, '\n'));
     EXPECT_EQ(events.back()["parameters"]["index"].AsInt(), count - 1);
     EXPECT_EQ(events.front()["parameters"]["index"].AsInt(), count - std::ssize(events));
+}
+
+TEST(EventLog, AnEntryAfterALineCutShortStartsALineOfItsOwn) {
+    // What a process killed in the middle of an append leaves.
+    Engine::Files::Write(EventLog::kFileName, "{\"kind\":\"event\",\"name\":\"whole\"}\n{\"kind\":\"event\",\"na");
+    EventLog::Append("event", Engine::Json::Object({{"name", "after"}}));
+    const auto events = EventLog::Read("event");
+    ASSERT_EQ(events.size(), 2u);
+    EXPECT_EQ(events.back()["name"].AsString(), "after");
+}
+
+TEST(LocalNotifications, AFreshNotificationTakesNoIdThatIsAlreadyHeld) {
+    LocalNotifications centre;
+    const Engine::DateTime later = Engine::Clock::Now().AddDays(1);
+    // Kept from the last run, and scheduled again under the id it had then.
+    EXPECT_EQ(centre.Schedule({.id = 2, .title = "kept"}, later), 2);
+    std::set<int32_t> ids{2};
+    for (int i = 0; i < 3; ++i)
+        EXPECT_TRUE(ids.insert(centre.Schedule({.title = "fresh"}, later)).second);
+    EXPECT_EQ(centre.Scheduled().size(), 4u);
+    EXPECT_EQ(centre.Scheduled().at(2).notification.title, "kept");
+    // The caller that names an id replaces the notification of that id.
+    EXPECT_EQ(centre.Schedule({.id = 2, .title = "again"}, later), 2);
+    EXPECT_EQ(centre.Scheduled().size(), 4u);
 }
 
 class RecordingSheet final : public StorePageSheet {
