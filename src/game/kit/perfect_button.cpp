@@ -1,5 +1,6 @@
 #include "game/kit/perfect_button.h"
 
+#include "engine/scene/input.h"
 #include "engine/task/wait.h"
 #include "engine/ui/canvas_group.h"
 #include "framework/ui/panel_controller.h"
@@ -31,6 +32,7 @@ void PerfectButton::OnPointerClick(const PointerEvent& /*event*/) {
 bool PerfectButton::Press() {
     if (!IsActiveAndEnabled()) return false;
     _pressedOnTop = PanelOnTop();
+    _pressedWithKeyboardFree = !Input::IsKeyboardCaptured();
     StartRoutine(ActAfterDelay());
     return true;
 }
@@ -46,6 +48,10 @@ Task<> PerfectButton::ActAfterDelay() {
     // on a tap of the same moment: the player can no longer reach this button, so it does not act.
     if (!CanvasGroup::AllowInteraction(GetNode())) co_return;
     if (_pressedOnTop && !PanelOnTop()) co_return;
+    // Nor when something has taken the keyboard for itself since: a purchase sheet or an ad opened over everything by a
+    // tap of the same moment (the pack bought from a lost level's panel, and then the panel's cross, would give up the
+    // level that the pack revives), or a text field.
+    if (_pressedWithKeyboardFree && Input::IsKeyboardCaptured()) co_return;
     Trigger();
 }
 

@@ -1,5 +1,6 @@
 // The game's standard button. It acts a moment after the tap, so that the press is seen, and ignores a second tap that
-// follows at once.
+// follows at once. It does not act when, meanwhile, its panel has begun to close, another panel has opened over it, or
+// something has taken the keyboard for itself (a purchase sheet or an ad over everything, a text field).
 #pragma once
 
 #include <cstdint>
@@ -42,6 +43,8 @@ private:
     bool _blockInput = false;
     bool _actsAtOnce = false;
     bool _pressedOnTop = false;
+    // Whether nothing held the keyboard for itself when the button was pressed.
+    bool _pressedWithKeyboardFree = false;
 };
 
 }  // namespace Game

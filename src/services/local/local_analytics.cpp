@@ -25,12 +25,13 @@ Engine::Task<DependencyStatus> LocalAnalytics::CheckDependencies() {
 
 Engine::Task<std::string> LocalAnalytics::InstallationId() {
     co_await Latency();
-    std::string id = Engine::Files::Read(kInstallationIdFile).value_or("");
-    if (id.empty()) {
-        id = fmt::format("local-{:016x}", Engine::Random::Unseeded().NextBits());
-        Engine::Files::Write(kInstallationIdFile, id);
+    if (_installationId.empty()) _installationId = Engine::Files::Read(kInstallationIdFile).value_or("");
+    if (_installationId.empty()) {
+        _installationId = fmt::format("local-{:016x}", Engine::Random::Unseeded().NextBits());
+        // On a full disk or in a folder that may not be written it holds for this run alone.
+        Engine::Files::Write(kInstallationIdFile, _installationId);
     }
-    co_return id;
+    co_return _installationId;
 }
 
 void LocalAnalytics::LogEvent(std::string_view name, std::span<const EventParameter> parameters) {

@@ -13,6 +13,7 @@ namespace Services {
 class LocalAnalytics final : public AnalyticsService, public StandIn {
 public:
     Engine::Task<DependencyStatus> CheckDependencies() override;
+    // The same for the whole run, and kept in the data folder for the runs after it.
     Engine::Task<std::string> InstallationId() override;
 
     // Logged as kind "event", with "name" and the object "parameters".
@@ -24,6 +25,7 @@ public:
     CrashReporting CrashReportingMode() const { return _crashReporting; }
 
 private:
+    std::string _installationId;
     std::map<std::string, std::string> _userProperties;
     CrashReporting _crashReporting = CrashReporting::Off;
 };

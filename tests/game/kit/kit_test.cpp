@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/render/renderer.h"
+#include "engine/scene/input.h"
 #include "engine/scene/screen.h"
 #include "engine/tween/tweens.h"
 #include "game/kit/animated_panel_controller.h"
@@ -180,25 +181,48 @@ TEST_F(KitTest, TheStandardButtonActsLateAndIgnoresAQuickSecondTap) {
     EXPECT_EQ(clicks, 2);
 }
 
-TEST_F(KitTest, AButtonThatAnotherPanelCoveredSinceItsTapDoesNotAct) {
+TEST_F(KitTest, AButtonThatAnotherPanelOrSomethingModalCoveredSinceItsTapDoesNotAct) {
+    struct Cover {
+        const char* what;
+        std::function<void(PanelScreen&)> open;
+        std::function<void(PanelScreen&)> close;
+    };
+    const Cover covers[] = {
+        {"a panel opened over its own",
+         [](PanelScreen& screen) { screen.PushPanelToTop(Quendel::PanelTemplate<CoverPopup>().Get(), false); },
+         [](PanelScreen& screen) { screen.PopPanel(false); }},
+        // As a purchase sheet or an ad takes the input when it opens over everything.
+        {"something modal took the input", [](PanelScreen&) { Input::SetKeyboardCaptured(true); },
+         [](PanelScreen&) { Input::SetKeyboardCaptured(false); }},
+    };
     auto& popup = screen.Open<SamplePopup>();
-    popup.buy->onClick.Add([this] { screen.PushPanelToTop(Quendel::PanelTemplate<CoverPopup>().Get(), false); });
     int adClicks = 0;
     popup.ad->onClick.Add([&] { ++adClicks; });
-    // Both taps of one moment: the first opens a panel over the popup before the second would act.
-    Tap(*popup.buy);
-    Tap(*popup.ad);
-    RunSeconds(1);
-    EXPECT_EQ(adClicks, 0);
-    EXPECT_NE(screen.TopPanel(), &popup);
+    for (const Cover& cover : covers) {
+        SCOPED_TRACE(cover.what);
+        const int before = adClicks;
+        const auto open = popup.buy->onClick.Add([&] { cover.open(screen); });
+        // Both taps of one moment: the first covers the popup before the second would act.
+        Tap(*popup.buy);
+        Tap(*popup.ad);
+        RunSeconds(1);
+        EXPECT_EQ(adClicks, before);
+        popup.buy->onClick.Remove(open);
 
-    // Uncovered, its buttons act again.
-    screen.PopPanel(false);
-    RunSeconds(1);
-    ASSERT_EQ(screen.TopPanel(), &popup);
+        // Uncovered, its buttons act again.
+        cover.close(screen);
+        RunSeconds(1);
+        ASSERT_EQ(screen.TopPanel(), &popup);
+        Tap(*popup.ad);
+        RunSeconds(0.5);
+        EXPECT_EQ(adClicks, before + 1);
+    }
+    // A button tapped while something modal holds the input (one of its own) acts.
+    Input::SetKeyboardCaptured(true);
     Tap(*popup.ad);
     RunSeconds(0.5);
-    EXPECT_EQ(adClicks, 1);
+    Input::SetKeyboardCaptured(false);
+    EXPECT_EQ(adClicks, 3);
 }
 
 TEST_F(KitTest, APulseReachesItsFullSizeAndRestsWhenSwitchedOff) {

@@ -93,6 +93,16 @@ TEST(LocalAnalytics, KeepsItsInstallationIdOverRestarts) {
     EXPECT_EQ(Await(secondRun.InstallationId()), id);
 }
 
+TEST(LocalAnalytics, KeepsItsInstallationIdForTheRunWhenItCannotBeWritten) {
+    // A folder where the id's file is written first, as a full disk or a folder that may not be written refuses it.
+    std::filesystem::create_directory(Engine::Files::DataFolder() / "installation_id.writing");
+    LocalAnalytics analytics;
+    const std::string id = Await(analytics.InstallationId());
+    EXPECT_FALSE(id.empty());
+    EXPECT_FALSE(Engine::Files::Exists("installation_id"));
+    EXPECT_EQ(Await(analytics.InstallationId()), id);
+}
+
 TEST(LocalAnalytics, AFullLogDropsItsOldestWholeLines) {
     LocalAnalytics analytics;
     const int count = 2 * EventLog::kMaxBytes / 4000;

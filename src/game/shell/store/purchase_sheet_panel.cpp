@@ -21,6 +21,9 @@ void PurchaseSheetPanel::OnBuy() {
 }
 
 void PurchaseSheetPanel::Back() {
+    // A panel in its transition cannot be popped: a cancel now would leave the sheet on screen with nothing to answer,
+    // its Buy doing nothing. It is ignored, as Buy is then.
+    if (Transiting()) return;
     Reply(false);
     PanelController::Back();
 }

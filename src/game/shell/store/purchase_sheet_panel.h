@@ -1,5 +1,6 @@
 // The local store's buy-or-cancel sheet. It says plainly that no money is taken, and answers exactly once: buy, or
-// cancel for every other way out (the cancel button, the cross, the back key, the dimmer).
+// cancel for every other way out (the cancel button, the cross, the back key, the dimmer). While it opens or closes,
+// neither buy nor cancel is taken.
 #pragma once
 
 #include <functional>

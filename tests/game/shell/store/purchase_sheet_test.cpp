@@ -69,6 +69,22 @@ TEST_F(PurchaseSheetTest, CancellingGrantsNothingAndReportsTheFailure) {
     EXPECT_THAT(Services::EventLog::Read("attribution_event"), testing::IsEmpty());
 }
 
+TEST_F(PurchaseSheetTest, ABackPressWhileTheSheetOpensLeavesItAskingAndBuyingStillPays) {
+    Testing::Tap(Find("CancelButton"));
+    ASSERT_TRUE(PlayUntil([&] { return !Sheet()->Displayed() && !Sheet()->Transiting(); }));
+    Purchases::Buy("coins_1", {.shopItemId = 1}, {});
+    ASSERT_TRUE(PlayUntil([&] { return Sheet()->Transiting(); }));
+    Testing::PressKey(Engine::Key::Escape);
+    ASSERT_TRUE(PlayUntil([&] { return !Sheet()->Transiting(); }));
+    ASSERT_TRUE(Sheet()->Displayed());
+
+    Testing::Tap(Find("BuyButton"));
+    ASSERT_TRUE(PlayUntil([&] { return !Sheet()->Displayed(); }));
+    PlayUntil([] { return false; }, 1);
+    EXPECT_EQ(LocalDataManager::Instance()->CurrentCoins(), coinsBefore + 250);
+    EXPECT_THAT(services.store->UnconfirmedIds(), testing::IsEmpty());
+}
+
 TEST_F(PurchaseSheetTest, TheCrossCancelsToo) {
     Testing::Tap(Find("CloseButton"));
     ASSERT_TRUE(PlayUntil([&] { return !Sheet()->Displayed(); }));
