@@ -100,13 +100,15 @@ void AddLine(ShapedText& shaped, const PangoLayoutLine& line, const RichText& te
                  .character = character,
                  .line = int(shaped.lines.size()),
                  .pen = Vec2(x, 0) + Vec2(info.geometry.x_offset, -info.geometry.y_offset) / kUnitsPerEm,
-                 .advance = advance});
+                 .advance = advance,
+                 .rightToLeft = run.item->analysis.level % 2 == 1});
             x += advance;
             largest = std::max(largest, look.scale);
         }
     }
     const float scale = largest > 0 ? largest : 1;
-    shaped.lines.push_back({x, shaped.size.y + (lineHeight + ShapedText::kCapHeight) / 2 * scale});
+    shaped.lines.push_back({x, shaped.size.y + (lineHeight + ShapedText::kCapHeight) / 2 * scale,
+                            line.resolved_dir == PANGO_DIRECTION_RTL});
     shaped.size = {std::max(shaped.size.x, x), shaped.size.y + lineHeight * scale};
 }
 

@@ -18,6 +18,8 @@ struct ShapedText {
     struct Line {
         float width = 0;
         float baseline = 0;  // Below the top of the text.
+        // Its paragraph reads right to left, and so ends at its left.
+        bool rightToLeft = false;
     };
 
     // A glyph, a space or an inline sprite.
@@ -28,6 +30,8 @@ struct ShapedText {
         // The pen, from the left end of the line's baseline.
         Vec2 pen{};
         float advance = 0;
+        // In a run that reads right to left, where a character begins at its right edge.
+        bool rightToLeft = false;
     };
 
     // What becomes of a word that is longer than a line.
