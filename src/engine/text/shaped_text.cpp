@@ -196,6 +196,18 @@ int ShapedText::ShapeCount() {
     return Permanent<Shaper>().shapeCount;
 }
 
+std::vector<bool> ShapedText::CaretStops(std::string_view text) {
+    std::vector<PangoLogAttr> attributes(size_t(g_utf8_strlen(text.data(), gssize(text.size()))) + 1);
+    pango_get_log_attrs(text.data(), int(text.size()), -1, pango_language_get_default(), attributes.data(),
+                        int(attributes.size()));
+    std::vector<bool> stops;
+    stops.reserve(attributes.size());
+    for (const PangoLogAttr& attribute : attributes) {
+        stops.push_back(attribute.is_cursor_position != 0);
+    }
+    return stops;
+}
+
 void ShapedText::LoadFonts() {
     for (const FontWeight weight : {FontWeight::ExtraBold, FontWeight::Black}) {
         Shape(RichText::Literal("0"), {.weight = weight}, kWidestWrap);

@@ -1,6 +1,7 @@
 // Text shaped and broken into lines. Every length is in ems, so one shaping serves every size.
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "engine/text/rich_text.h"
@@ -42,6 +43,9 @@ struct ShapedText {
                             LongWords longWords = LongWords::Break);
     // How many times that has been called.
     static int ShapeCount();
+    // For each code point of valid UTF-8, and for the end: whether a caret may stand there, as it may not inside a
+    // letter that is written with marks, as a Thai consonant with its vowel.
+    static std::vector<bool> CaretStops(std::string_view text);
     // Starts reading the machine's fonts on a thread of the text library's own and returns at once, so that a program
     // can open its window meanwhile. Without it the first text waits for all of that.
     static void StartReadingFonts();

@@ -37,7 +37,8 @@ public:
     bool IsFocused() const { return Selected() == this; }
     void Focus() { Select(); }
     void Unfocus();
-    // The number of characters before the caret.
+    // The number of characters before the caret. The arrows and a tap leave it only between two letters, each with
+    // its marks.
     int CaretPosition() const { return _caret; }
 
     void OnPointerDown(const PointerEvent& event) override;
@@ -52,7 +53,9 @@ private:
 
     int Length() const;
     void Insert(std::string_view typed);
-    void Erase(int index);
+    void Erase(int index, int count);
+    // The next place, one way or the other, where the caret may stand: not inside a letter with its marks.
+    int NextStop(int step) const;
     void Press(Key key);
     void MoveCaret(int position);
     Vec2 CaretPoint(int position) const;
