@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <ranges>
 #include <vector>
 
@@ -15,6 +16,8 @@ namespace {
 constexpr double kBlinkSeconds = 1;
 // As shares of the size of the letters.
 constexpr Vec2 kCaretSize{0.07f, 1.1f};
+// In the label's units: two places of the caret nearer than this are one on the screen.
+constexpr float kSameSpot = 0.5f;
 
 bool IsControl(char32_t character) {
     return character < U' ' || (character >= 0x7F && character <= 0x9F) || character == 0x2028 || character == 0x2029;
@@ -129,13 +132,29 @@ int TextField::NextStop(int step) const {
     return std::clamp(position, 0, Length());
 }
 
+int TextField::StopBeside(int side) const {
+    if (!_label) return NextStop(side);
+    const std::vector<bool> stops = ShapedText::CaretStops(_text);
+    const float from = CaretPoint(_caret).x;
+    int nearest = _caret;
+    float nearestGap = std::numeric_limits<float>::infinity();
+    for (int position = 0; position <= Length(); ++position) {
+        const float gap = (CaretPoint(position).x - from) * float(side);
+        if (stops[size_t(position)] && gap > kSameSpot && gap < nearestGap) {
+            nearest = position;
+            nearestGap = gap;
+        }
+    }
+    return nearest;
+}
+
 void TextField::Press(Key key) {
     switch (key) {
         // Backspace takes one mark at a time off a letter, while Delete takes the letter with its marks.
         case Key::Backspace: return Erase(_caret - 1, 1);
         case Key::Delete: return Erase(_caret, NextStop(1) - _caret);
-        case Key::Left: return MoveCaret(NextStop(-1));
-        case Key::Right: return MoveCaret(NextStop(1));
+        case Key::Left: return MoveCaret(StopBeside(-1));
+        case Key::Right: return MoveCaret(StopBeside(1));
         case Key::Escape: return Unfocus();
         case Key::Enter: onSubmit.Raise(std::string(_text)); return Unfocus();
         default: return;
