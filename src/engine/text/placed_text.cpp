@@ -93,8 +93,21 @@ Vec2 PlacedText::CaretPosition(int character) const {
     for (const ShapedText::Mark& mark : shaped.marks) {
         if (mark.character >= character && (next == nullptr || mark.character < next->character)) next = &mark;
     }
-    if (next != nullptr) return ToLocal(*this, next->line, {next->pen.x, kMiddle});
-    return ToLocal(*this, int(shaped.lines.size()) - 1, {shaped.lines.back().width, kMiddle});
+    // After the last character, the caret ends the last line where its paragraph ends.
+    if (next == nullptr) {
+        const ShapedText::Line& last = shaped.lines.back();
+        return ToLocal(*this, int(shaped.lines.size()) - 1, {last.rightToLeft ? 0 : last.width, kMiddle});
+    }
+    // Before one, it stands where that character begins: at the left of the glyphs that show it when it reads left to
+    // right, and at their right when it reads right to left.
+    float left = next->pen.x;
+    float right = next->pen.x + next->advance;
+    for (const ShapedText::Mark& mark : shaped.marks) {
+        if (mark.character != next->character || mark.line != next->line) continue;
+        left = std::min(left, mark.pen.x);
+        right = std::max(right, mark.pen.x + mark.advance);
+    }
+    return ToLocal(*this, next->line, {next->rightToLeft ? right : left, kMiddle});
 }
 
 void PlacedText::Draw(DrawList& list, const Paint& paint, int visibleCharacters) const {

@@ -100,13 +100,15 @@ void AddLine(ShapedText& shaped, const PangoLayoutLine& line, const RichText& te
                  .character = character,
                  .line = int(shaped.lines.size()),
                  .pen = Vec2(x, 0) + Vec2(info.geometry.x_offset, -info.geometry.y_offset) / kUnitsPerEm,
-                 .advance = advance});
+                 .advance = advance,
+                 .rightToLeft = run.item->analysis.level % 2 == 1});
             x += advance;
             largest = std::max(largest, look.scale);
         }
     }
     const float scale = largest > 0 ? largest : 1;
-    shaped.lines.push_back({x, shaped.size.y + (lineHeight + ShapedText::kCapHeight) / 2 * scale});
+    shaped.lines.push_back({x, shaped.size.y + (lineHeight + ShapedText::kCapHeight) / 2 * scale,
+                            line.resolved_dir == PANGO_DIRECTION_RTL});
     shaped.size = {std::max(shaped.size.x, x), shaped.size.y + lineHeight * scale};
 }
 
@@ -192,6 +194,18 @@ ShapedText ShapedText::Shape(const RichText& text, const TextStyle& style, float
 
 int ShapedText::ShapeCount() {
     return Permanent<Shaper>().shapeCount;
+}
+
+std::vector<bool> ShapedText::CaretStops(std::string_view text) {
+    std::vector<PangoLogAttr> attributes(size_t(g_utf8_strlen(text.data(), gssize(text.size()))) + 1);
+    pango_get_log_attrs(text.data(), int(text.size()), -1, pango_language_get_default(), attributes.data(),
+                        int(attributes.size()));
+    std::vector<bool> stops;
+    stops.reserve(attributes.size());
+    for (const PangoLogAttr& attribute : attributes) {
+        stops.push_back(attribute.is_cursor_position != 0);
+    }
+    return stops;
 }
 
 void ShapedText::LoadFonts() {

@@ -1,6 +1,7 @@
 // Text shaped and broken into lines. Every length is in ems, so one shaping serves every size.
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "engine/text/rich_text.h"
@@ -18,6 +19,8 @@ struct ShapedText {
     struct Line {
         float width = 0;
         float baseline = 0;  // Below the top of the text.
+        // Its paragraph reads right to left, and so ends at its left.
+        bool rightToLeft = false;
     };
 
     // A glyph, a space or an inline sprite.
@@ -28,6 +31,8 @@ struct ShapedText {
         // The pen, from the left end of the line's baseline.
         Vec2 pen{};
         float advance = 0;
+        // In a run that reads right to left, where a character begins at its right edge.
+        bool rightToLeft = false;
     };
 
     // What becomes of a word that is longer than a line.
@@ -38,6 +43,9 @@ struct ShapedText {
                             LongWords longWords = LongWords::Break);
     // How many times that has been called.
     static int ShapeCount();
+    // For each code point of valid UTF-8, and for the end: whether a caret may stand there, as it may not inside a
+    // letter that is written with marks, as a Thai consonant with its vowel.
+    static std::vector<bool> CaretStops(std::string_view text);
     // Starts reading the machine's fonts on a thread of the text library's own and returns at once, so that a program
     // can open its window meanwhile. Without it the first text waits for all of that.
     static void StartReadingFonts();

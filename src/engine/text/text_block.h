@@ -52,7 +52,8 @@ public:
     float FittedSize(Vec2 boxSize) const;
     // The room the text takes in a box, after wrapping and auto-fit.
     Rect Extent(Rect box) const;
-    // The middle of a caret that stands before a character, or after the last one.
+    // The middle of a caret that stands before a character, on the side where that character begins whichever way it
+    // reads; or after the last one, where the last line's paragraph ends.
     Vec2 CaretPosition(Rect box, int character) const;
 
     // `box` is in the list's current local space. A side of length 0 sets no limit on the text.

@@ -22,7 +22,8 @@ Engine::Node& MakeScreenCanvas(Engine::Node& node, Engine::SortKey sorting = {En
 // A child of a full-screen node that keeps clear of notches and system bars.
 Engine::Node& SafeArea(Engine::Node& parent, std::string name = "SafeArea");
 
-// Gives a root the theme's dimmer, whose tap goes back from the top panel.
+// Gives a root the theme's dimmer, whose tap goes back from the top panel, but not while the panel over the dimmer is
+// closing.
 Engine::Image& Dimmer(Quendel::PanelRoot& root);
 
 }  // namespace Game::Kit

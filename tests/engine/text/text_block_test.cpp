@@ -136,6 +136,18 @@ TEST_F(TextBlockTest, TheCaretRunsFromOneEndToTheOther) {
     block.SetText("a b ");
     EXPECT_LT(block.CaretPosition(box, 3).x, block.CaretPosition(box, 4).x);
     EXPECT_FLOAT_EQ(block.CaretPosition(box, 4).x, 10 + block.PreferredSize().x);
+
+    // Right to left, the caret starts at the right end and walks to the left one, where the next letter will go.
+    block.SetText("مرحبا");
+    const float right = 10 + block.PreferredSize().x;
+    EXPECT_NEAR(block.CaretPosition(box, 0).x, right, 0.01f);
+    for (int character = 1; character <= 5; ++character) {
+        EXPECT_LT(block.CaretPosition(box, character).x, block.CaretPosition(box, character - 1).x) << character;
+    }
+    EXPECT_NEAR(block.CaretPosition(box, 5).x, 10, 0.01f);
+    // A line that starts left to right ends at its right, whatever it reads last.
+    block.SetText("Ali مرحبا");
+    EXPECT_NEAR(block.CaretPosition(box, 9).x, 10 + block.PreferredSize().x, 0.01f);
 }
 
 }  // namespace

@@ -75,6 +75,40 @@ TEST_F(ControlsTest, ATextFieldEditsCharactersAndKeepsTheKeysToItself) {
     EXPECT_FALSE(Input::IsKeyboardCaptured());
 }
 
+TEST_F(ControlsTest, TheCaretOfATextFieldStandsBetweenWholeLettersAndGoesTheWayTheArrowPoints) {
+    auto& field = Box(root, "Name", {400, 100}).Add<TextField>();
+    field.SetLabel(field.GetNode().AddChild("Text").Add<Label>());
+    Tap(field);
+    // A consonant with a vowel above it, then another consonant.
+    Type("กิน");
+    PressKey(Key::Left);
+    EXPECT_EQ(field.CaretPosition(), 2);
+    PressKey(Key::Left);
+    EXPECT_EQ(field.CaretPosition(), 0);
+    PressKey(Key::Right);
+    EXPECT_EQ(field.CaretPosition(), 2);
+    PressKey(Key::Left);
+    PressKey(Key::Delete);
+    EXPECT_EQ(field.Text(), "น");
+
+    field.SetText("กิ");
+    Tap(kMiddle + Vec2(150, 0));
+    EXPECT_EQ(field.CaretPosition(), 2) << "a tap beside the letter";
+    PressKey(Key::Backspace);
+    EXPECT_EQ(field.Text(), "ก") << "Backspace takes the mark alone";
+
+    // Right to left, the caret ends at the left and the arrows still move it the way they point.
+    field.SetText("مرحبا");
+    field.Unfocus();
+    Tap(field);
+    PressKey(Key::Left);
+    EXPECT_EQ(field.CaretPosition(), 5);
+    PressKey(Key::Right);
+    EXPECT_EQ(field.CaretPosition(), 4);
+    PressKey(Key::Left);
+    EXPECT_EQ(field.CaretPosition(), 5);
+}
+
 // A vertical list that can move from 0, at its top, to 1500.
 class ScrollViewTest : public CanvasFixture {
 protected:

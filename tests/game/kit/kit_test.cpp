@@ -225,6 +225,25 @@ TEST_F(KitTest, AButtonThatAnotherPanelOrSomethingModalCoveredSinceItsTapDoesNot
     EXPECT_EQ(adClicks, 3);
 }
 
+TEST_F(KitTest, ASecondTapOnTheCloseButtonOfAClosingPopupLeavesThePopupBelowOpen) {
+    auto& below = screen.Open<SamplePopup>();
+    auto& above = screen.Open<CoverPopup>();
+    const auto tappables = Raycast::Tappables();
+    const auto close = std::ranges::find(tappables, "CloseButton", [](const auto& each) { return each.node->Name(); });
+    ASSERT_NE(close, tappables.end());
+    // The second tap lands once the popup has begun to close, which lets taps through to its dimmer.
+    Tap(close->screenPoint);
+    ASSERT_TRUE(RunUntil([&] { return above.Transiting(); }, 1));
+    Tap(close->screenPoint);
+    RunSeconds(1);
+    EXPECT_FALSE(above.Displayed());
+    EXPECT_TRUE(below.Displayed());
+
+    // Once the closing is over, the dimmer closes the popup below as ever.
+    Tap(Vec2(540, 20));
+    EXPECT_TRUE(RunUntil([&] { return !below.Displayed(); }, 1));
+}
+
 TEST_F(KitTest, APulseReachesItsFullSizeAndRestsWhenSwitchedOff) {
     Node& node = Kit::Layer(canvas, "Breathing");
     Component& pulse = Kit::Pulse(node, 0.03f, 1.6f);

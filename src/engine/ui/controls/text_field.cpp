@@ -1,10 +1,14 @@
 #include "engine/ui/controls/text_field.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <ranges>
+#include <vector>
 
 #include "engine/core/strings.h"
 #include "engine/core/time.h"
+#include "engine/text/shaped_text.h"
 
 namespace Engine {
 namespace {
@@ -12,6 +16,8 @@ namespace {
 constexpr double kBlinkSeconds = 1;
 // As shares of the size of the letters.
 constexpr Vec2 kCaretSize{0.07f, 1.1f};
+// In the label's units: two places of the caret nearer than this are one on the screen.
+constexpr float kSameSpot = 0.5f;
 
 bool IsControl(char32_t character) {
     return character < U' ' || (character >= 0x7F && character <= 0x9F) || character == 0x2028 || character == 0x2029;
@@ -74,7 +80,9 @@ void TextField::OnPointerDown(const PointerEvent& event) {
     if (!wasFocused || !_label) return;
     const float x = event.LocalPosition(_label->GetNode()).x;
     const auto distance = [&](int position) { return std::abs(CaretPoint(position).x - x); };
-    MoveCaret(std::ranges::min(std::views::iota(0, Length() + 1), {}, distance));
+    const std::vector<bool> stops = ShapedText::CaretStops(_text);
+    const auto isStop = [&](int position) { return stops[size_t(position)]; };
+    MoveCaret(std::ranges::min(std::views::iota(0, Length() + 1) | std::views::filter(isStop), {}, distance));
 }
 
 void TextField::OnSelect() {
@@ -109,18 +117,44 @@ void TextField::Insert(std::string_view typed) {
     SetText(Strings::FromCodePoints(text));
 }
 
-void TextField::Erase(int index) {
+void TextField::Erase(int index, int count) {
     if (index < 0 || index >= Length()) return;
     MoveCaret(index);
-    SetText(Strings::FromCodePoints(Strings::ToCodePoints(_text).erase(size_t(index), 1)));
+    SetText(Strings::FromCodePoints(Strings::ToCodePoints(_text).erase(size_t(index), size_t(count))));
+}
+
+int TextField::NextStop(int step) const {
+    const std::vector<bool> stops = ShapedText::CaretStops(_text);
+    int position = _caret + step;
+    while (position > 0 && position < Length() && !stops[size_t(position)]) {
+        position += step;
+    }
+    return std::clamp(position, 0, Length());
+}
+
+int TextField::StopBeside(int side) const {
+    if (!_label) return NextStop(side);
+    const std::vector<bool> stops = ShapedText::CaretStops(_text);
+    const float from = CaretPoint(_caret).x;
+    int nearest = _caret;
+    float nearestGap = std::numeric_limits<float>::infinity();
+    for (int position = 0; position <= Length(); ++position) {
+        const float gap = (CaretPoint(position).x - from) * float(side);
+        if (stops[size_t(position)] && gap > kSameSpot && gap < nearestGap) {
+            nearest = position;
+            nearestGap = gap;
+        }
+    }
+    return nearest;
 }
 
 void TextField::Press(Key key) {
     switch (key) {
-        case Key::Backspace: return Erase(_caret - 1);
-        case Key::Delete: return Erase(_caret);
-        case Key::Left: return MoveCaret(std::max(0, _caret - 1));
-        case Key::Right: return MoveCaret(std::min(Length(), _caret + 1));
+        // Backspace takes one mark at a time off a letter, while Delete takes the letter with its marks.
+        case Key::Backspace: return Erase(_caret - 1, 1);
+        case Key::Delete: return Erase(_caret, NextStop(1) - _caret);
+        case Key::Left: return MoveCaret(StopBeside(-1));
+        case Key::Right: return MoveCaret(StopBeside(1));
         case Key::Escape: return Unfocus();
         case Key::Enter: onSubmit.Raise(std::string(_text)); return Unfocus();
         default: return;

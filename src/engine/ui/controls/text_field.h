@@ -37,7 +37,8 @@ public:
     bool IsFocused() const { return Selected() == this; }
     void Focus() { Select(); }
     void Unfocus();
-    // The number of characters before the caret.
+    // The number of characters before the caret. The arrows and a tap leave it only between two letters, each with
+    // its marks, and the arrows move it the way they point, in right-to-left text too.
     int CaretPosition() const { return _caret; }
 
     void OnPointerDown(const PointerEvent& event) override;
@@ -52,7 +53,12 @@ private:
 
     int Length() const;
     void Insert(std::string_view typed);
-    void Erase(int index);
+    void Erase(int index, int count);
+    // The next place, one way or the other, where the caret may stand: not inside a letter with its marks.
+    int NextStop(int step) const;
+    // The nearest such place on the screen to the left of the caret (-1) or to its right (1), whichever way the
+    // script reads; the caret's own when there is none.
+    int StopBeside(int side) const;
     void Press(Key key);
     void MoveCaret(int position);
     Vec2 CaretPoint(int position) const;
