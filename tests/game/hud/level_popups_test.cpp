@@ -81,6 +81,27 @@ TEST_F(LevelPopups, GivingUpCostsOneLifeAndTheStreakAndTryingAgainReplays) {
     EXPECT_TRUE(Panels().empty());
 }
 
+// A popup that was open when the level was lost, such as the box that an ad slot sells, belongs to that level.
+TEST_F(LevelPopups, APopupOpenAtTheLossIsGoneFromTheLevelPlayedAgain) {
+    for (const bool refill : {false, true}) {
+        SCOPED_TRACE(refill ? "after a refill of lives" : "with a life left");
+        Player().live = refill ? 1 : 5;
+        Player().CurrentCoins = 5000;
+        Open<AddBoxPanel>();
+        GiveUp();
+        if (refill) {
+            ASSERT_TRUE(Press("TryAgainButton"));
+            ASSERT_THAT(Panels(), ElementsAre("OutOfLivePanel"));
+            ASSERT_TRUE(TapNamed("CoinButton"));
+        } else {
+            ASSERT_TRUE(TapNamed("TryAgainButton"));
+        }
+        PlayThroughCurtain();
+        ASSERT_TRUE(LevelPlay::Settle());
+        EXPECT_TRUE(Panels().empty()) << testing::PrintToString(Panels());
+    }
+}
+
 TEST_F(LevelPopups, TheFailPanelSaysALifeWasLostOnlyWhenOneWas) {
     for (const bool unlimited : {false, true}) {
         SCOPED_TRACE(unlimited);
