@@ -258,6 +258,7 @@ TEST_F(LevelPopups, TheBackKeyReachesNothingUnderTheCurtain) {
 
 TEST_F(LevelPopups, AQuitFromThePauseCostsALifeAndGoesHome) {
     Player().winStreak = 3;
+    DataManager::Transitioned().HasUsedBoosterBetweenStartEndLevel = true;
     Open<PausePanel>();
     ASSERT_TRUE(Press("HomeButton"));
     ASSERT_THAT(Panels(), ElementsAre("WarningPanel"));
@@ -268,6 +269,7 @@ TEST_F(LevelPopups, AQuitFromThePauseCostsALifeAndGoesHome) {
     EXPECT_EQ(Player().live, 4);
     EXPECT_EQ(Player().winStreak, 0);
     EXPECT_THAT(Sent("level_track", "action_name"), testing::Contains("_surrender").Times(1));
+    EXPECT_THAT(Sent("level_track", "is_use_booster"), testing::Contains("_1"));
 }
 
 TEST_F(LevelPopups, ARewardClaimedInTheShopClosesItButNotTheLockedRevive) {
