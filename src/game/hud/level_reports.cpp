@@ -6,6 +6,7 @@
 #include "game/board/cache/cache_holes.h"
 #include "game/data/data_manager.h"
 #include "game/level/difficulty/game_difficulty_manager.h"
+#include "game/level/director/level_analytics.h"
 #include "game/level/game_director.h"
 #include "game/tracking/tracker.h"
 
@@ -22,16 +23,11 @@ void SendAnalysis(Feature_LEVEL_ANALYSIS record) {
 
 void SendLevelLost(Feature_LEVEL_TRACK::ACTION_NAME actionName) {
     using Track = Feature_LEVEL_TRACK;
-    const TransitionedData& run = DataManager::Transitioned();
-    Tracker::LogEvent(Track{
-        .is_view_ads = run.HasWatchedRewardAdsBetweenStartEndLevel ? Track::IS_VIEW_ADS::_1 : Track::IS_VIEW_ADS::_0,
-        .duration = GameDirector::LevelDuration(),
-        .action_type = Track::ACTION_TYPE::_end,
-        .is_use_booster =
-            run.HasUsedBoosterBetweenStartEndLevel ? Track::IS_USE_BOOSTER::_1 : Track::IS_USE_BOOSTER::_0,
-        .result = Track::RESULT::_lose,
-        .action_name = actionName,
-        .level = DataManager::Local().RealCurrentLevel()});
+    Tracker::LogEvent(LevelAnalytics::WithHelpUsed({.duration = GameDirector::LevelDuration(),
+                                                    .action_type = Track::ACTION_TYPE::_end,
+                                                    .result = Track::RESULT::_lose,
+                                                    .action_name = actionName,
+                                                    .level = DataManager::Local().RealCurrentLevel()}));
 }
 
 }  // namespace Game::LevelReports

@@ -113,7 +113,9 @@ Engine::Ref<Quendel::PanelController> MainScreen::OnReceivedPanelRequest(const s
 }
 
 void MainScreen::OnGameActionProceeded(GameActionType action) {
-    if (action == GameActionType::LevelNext) PopAllPanels();
+    // Every popup closes before the level loads, also before a lost level is played again: one that was open when the
+    // level was lost, such as the box that an ad slot sells, would otherwise come back over the new start.
+    if (action == GameActionType::LevelNext || action == GameActionType::LevelReplayed) PopAllPanels();
     if (action == GameActionType::LevelStarted) SetUpLevelStarted();
 }
 

@@ -1,4 +1,6 @@
-// The base of the components that run a level together. The director calls each hook on all of them, in a fixed order.
+// The base of the components that run a level together. The director calls the initializers and the started, disposed
+// and item hooks on all of them, in a fixed order; the magnet's hook it calls on the box row alone. Nothing calls the
+// appeared, continued and locale hooks.
 #pragma once
 
 #include <string_view>

@@ -7,6 +7,7 @@
 #include "engine/core/date_time.h"
 #include "game/level/game_action_type.h"
 #include "game/level/records/shelf_types.h"
+#include "game/shell/scene_names.h"
 
 namespace Game {
 enum class ToastVisualType : int32_t;
@@ -74,8 +75,8 @@ inline constexpr char PLACEMENT_ADD_BOX[] = "_add_box";
 inline constexpr char PLACEMENT_REGEN[] = "_regen";
 
 // Scenes and files.
-inline constexpr char SCENE_GAME[] = "GameScene";
-inline constexpr char SCENE_HOME_MENU[] = "Home";
+inline constexpr const auto& SCENE_GAME = SceneNames::kGame;
+inline constexpr const auto& SCENE_HOME_MENU = SceneNames::kHome;
 inline constexpr char DATA_LEVEL_PATH_FORMAT[] = "/Level/{0}.json";
 
 // Levels.

@@ -81,6 +81,27 @@ TEST_F(LevelPopups, GivingUpCostsOneLifeAndTheStreakAndTryingAgainReplays) {
     EXPECT_TRUE(Panels().empty());
 }
 
+// A popup that was open when the level was lost, such as the box that an ad slot sells, belongs to that level.
+TEST_F(LevelPopups, APopupOpenAtTheLossIsGoneFromTheLevelPlayedAgain) {
+    for (const bool refill : {false, true}) {
+        SCOPED_TRACE(refill ? "after a refill of lives" : "with a life left");
+        Player().live = refill ? 1 : 5;
+        Player().CurrentCoins = 5000;
+        Open<AddBoxPanel>();
+        GiveUp();
+        if (refill) {
+            ASSERT_TRUE(Press("TryAgainButton"));
+            ASSERT_THAT(Panels(), ElementsAre("OutOfLivePanel"));
+            ASSERT_TRUE(TapNamed("CoinButton"));
+        } else {
+            ASSERT_TRUE(TapNamed("TryAgainButton"));
+        }
+        PlayThroughCurtain();
+        ASSERT_TRUE(LevelPlay::Settle());
+        EXPECT_TRUE(Panels().empty()) << testing::PrintToString(Panels());
+    }
+}
+
 TEST_F(LevelPopups, TheFailPanelSaysALifeWasLostOnlyWhenOneWas) {
     for (const bool unlimited : {false, true}) {
         SCOPED_TRACE(unlimited);
@@ -237,6 +258,7 @@ TEST_F(LevelPopups, TheBackKeyReachesNothingUnderTheCurtain) {
 
 TEST_F(LevelPopups, AQuitFromThePauseCostsALifeAndGoesHome) {
     Player().winStreak = 3;
+    DataManager::Transitioned().HasUsedBoosterBetweenStartEndLevel = true;
     Open<PausePanel>();
     ASSERT_TRUE(Press("HomeButton"));
     ASSERT_THAT(Panels(), ElementsAre("WarningPanel"));
@@ -247,6 +269,7 @@ TEST_F(LevelPopups, AQuitFromThePauseCostsALifeAndGoesHome) {
     EXPECT_EQ(Player().live, 4);
     EXPECT_EQ(Player().winStreak, 0);
     EXPECT_THAT(Sent("level_track", "action_name"), testing::Contains("_surrender").Times(1));
+    EXPECT_THAT(Sent("level_track", "is_use_booster"), testing::Contains("_1"));
 }
 
 TEST_F(LevelPopups, ARewardClaimedInTheShopClosesItButNotTheLockedRevive) {

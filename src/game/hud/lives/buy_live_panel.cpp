@@ -4,18 +4,15 @@
 #include "engine/ui/label.h"
 #include "framework/common/events/event_dispatcher.h"
 #include "game/config/ab_test_manager.h"
+#include "game/config/constants.h"
 #include "game/data/data_events.h"
 #include "game/data/data_manager.h"
 #include "game/hud/widgets/time_remain_element.h"
 #include "game/kit/toast_manager.h"
+#include "game/level/constant.h"
 #include "game/monetization/ads_manager.h"
 
 namespace Game {
-namespace {
-
-constexpr int kMaxLives = 5;
-
-}  // namespace
 
 void BuyLivePanel::Init() {
     BuyWithCoinPanel::Init();
@@ -45,8 +42,8 @@ void BuyLivePanel::SyncLiveAmount() {
     if (_timeRemainElement->HasInitialized()) _timeRemainElement->Dispose();
     const LocalDataManager& local = DataManager::Local();
     const int lives = local.CurrentLives();
-    _timeCaption->GetNode().SetActive(lives < kMaxLives);
-    if (lives >= kMaxLives) {
+    _timeCaption->GetNode().SetActive(lives < Constants::MAX_LIVE);
+    if (lives >= Constants::MAX_LIVE) {
         _timeText->SetText("FULL");
     } else {
         _timeRemainElement->Initialize();
@@ -67,7 +64,7 @@ void BuyLivePanel::BuyWithCoins(std::string_view groupPlacement) {
     if (_claim.AwaitsAd() || RefuseWhenFull()) return;
     LocalDataManager& local = DataManager::Local();
     if (!local.IsEnoughCoins(_buyPrice)) return;
-    local.DeductCurrentCoins(_buyPrice, groupPlacement, "_buy_live");
+    local.DeductCurrentCoins(_buyPrice, groupPlacement, Constant::PLACEMENT_BUY_LIVE);
     RefillLives();
 }
 
@@ -93,7 +90,7 @@ void BuyLivePanel::OnWatchAdButtonClicked() {
 void BuyLivePanel::AddMissingLives(std::string_view groupPlacement) {
     ToastManager::Show("Lives refilled!");
     LocalDataManager& local = DataManager::Local();
-    local.AddLives(kMaxLives - local.CurrentLives(), groupPlacement, "_buy_live");
+    local.AddLives(Constants::MAX_LIVE - local.CurrentLives(), groupPlacement, Constant::PLACEMENT_BUY_LIVE);
 }
 
 void BuyLivePanel::RefillLives() {

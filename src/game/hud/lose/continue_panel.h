@@ -18,9 +18,6 @@ class ContinuePanel final : public BuyWithCoinPanel {
 public:
     static ContinuePanel& Build(Engine::Node& root);
 
-    // A tap on the dimmer comes here; the panel is locked until a choice is made.
-    IAPSuggestView& SuggestView() const { return *_iAPSuggestView; }
-
 private:
     struct ContentGroup {
         ContinueType type;

@@ -19,7 +19,7 @@ public:
 
     static ResultWinPanel& Build(Engine::Node& root);
 
-    // Raised once the panel has closed; its listeners are then dropped.
+    // Raised as the celebration ends, once the panel has begun to close; its listeners are then dropped.
     Engine::Event<> OnAnimationFinish;
 
     // A tap on the dimmer comes here.

@@ -5,7 +5,6 @@
 #include "game/data/data_manager.h"
 #include "game/level/difficulty/game_difficulty_manager.h"
 #include "game/level/game_director.h"
-#include "game/tracking/records/level_records.h"
 #include "game/tracking/tracker.h"
 
 namespace Game::LevelAnalytics {
@@ -23,6 +22,8 @@ float Progress() {
     return GameDirector::GameDifficultyManager().LevelProgress();
 }
 
+}  // namespace
+
 Track WithHelpUsed(Track record) {
     const TransitionedData& run = DataManager::Transitioned();
     record.is_view_ads = run.HasWatchedRewardAdsBetweenStartEndLevel ? Track::IS_VIEW_ADS::_1 : Track::IS_VIEW_ADS::_0;
@@ -30,8 +31,6 @@ Track WithHelpUsed(Track record) {
         run.HasUsedBoosterBetweenStartEndLevel ? Track::IS_USE_BOOSTER::_1 : Track::IS_USE_BOOSTER::_0;
     return record;
 }
-
-}  // namespace
 
 void Started() {
     Tracker::LogEvent(
