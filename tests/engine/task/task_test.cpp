@@ -72,6 +72,33 @@ TEST(Task, DelaysCountTheirOwnClock) {
     EXPECT_EQ(scaled, 40);
 }
 
+// Begins a wait in its first update, and makes its condition true later in that update.
+struct Waiter : Component {
+    Wait (*wait)(std::function<bool()>) = nullptr;
+    int64_t begun = -1, resumed = -1;
+    bool ready = false;
+
+    Task<> AwaitReady() {
+        co_await wait([this] { return ready; });
+        resumed = Time::FrameCount();
+    }
+    void OnUpdate() override {
+        if (begun >= 0) return;
+        begun = Time::FrameCount();
+        StartFlow(AwaitReady());
+        ready = true;
+    }
+};
+
+TEST(Task, AWhenBegunInAFrameIsTestedWithThatFramesWaitsAndAnUntilInTheNext) {
+    for (const auto& [wait, frames] : {std::pair(&When, 0), std::pair(&Until, 1)}) {
+        auto& waiter = Node::Create("Waiter").Add<Waiter>();
+        waiter.wait = wait;
+        RunFrames(3);
+        EXPECT_EQ(waiter.resumed - waiter.begun, frames);
+    }
+}
+
 TEST(Task, WhenAllRunsItsTasksSideBySide) {
     Object owner;
     Trace trace;
