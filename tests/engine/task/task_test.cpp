@@ -45,6 +45,13 @@ Task<int> Fail(int frames) {
     throw std::runtime_error("broken");
 }
 
+// The same failure, from a wait's condition on its first test.
+Task<int> FailInCondition(int frames) {
+    co_await Frames(frames - 1);
+    co_await Until([]() -> bool { throw std::runtime_error("broken"); });
+    co_return 0;
+}
+
 struct Actor : Component {
     Task<> NoteLater(Trace* trace) {
         co_await Frames(2);
@@ -167,22 +174,24 @@ TEST(Task, AMemberCoroutineEndsWithItsObjectWhoeverOwnsTheFlow) {
 }
 
 TEST(Task, AFailureReachesItsAwaiterOrElseTheLog) {
-    Testing::LogCapture log;
-    Object owner;
-    Trace trace;
-    const auto catcher = [](Trace* notes) -> Task<> {
-        try {
-            co_await Fail(1);
-        } catch (const std::runtime_error& error) {
-            notes->push_back(error.what());
-        }
-    };
-    owner.StartFlow(catcher(&trace));
-    owner.StartFlow(IgnoreResult(Fail(2)));
-    owner.StartFlow(Note(&trace, "unharmed", 3));
-    RunFrames(3);
-    EXPECT_THAT(trace, ElementsAre("broken", "unharmed"));
-    EXPECT_EQ(log.Count("broken"), 1);
+    for (const auto fail : {&Fail, &FailInCondition}) {
+        Testing::LogCapture log;
+        Object owner;
+        Trace trace;
+        const auto catcher = [](Trace* notes, Task<int> failing) -> Task<> {
+            try {
+                co_await failing;
+            } catch (const std::runtime_error& error) {
+                notes->push_back(error.what());
+            }
+        };
+        owner.StartFlow(catcher(&trace, fail(1)));
+        owner.StartFlow(IgnoreResult(fail(2)));
+        owner.StartFlow(Note(&trace, "unharmed", 3));
+        RunFrames(3);
+        EXPECT_THAT(trace, ElementsAre("broken", "unharmed"));
+        EXPECT_EQ(log.Count("broken"), 1);
+    }
 }
 
 }  // namespace
