@@ -18,7 +18,8 @@ struct WindowPlay {
     std::function<void()> launched;
 };
 
-// Throws std::runtime_error, with a line for the player, when the game cannot start.
+// Throws std::runtime_error, with a line for the player, when the game cannot start, and when the save at its quit
+// failed with progress unsaved (see Close in local_setup.h).
 void PlayInWindow(const WindowPlay& play);
 
 }  // namespace App

@@ -31,10 +31,6 @@ void Animator::Queue(std::string_view name, PlayOptions options) {
     if (const auto entry = Resolve(name, options.loop)) LayerAt(options.layer).queue.push_back(*entry);
 }
 
-void Animator::ResetTrigger(std::string_view name) {
-    if (_trigger == name) _trigger.clear();
-}
-
 void Animator::Stop(size_t layer) {
     LayerAt(layer).queue.clear();
     Switch(LayerAt(layer), {}, true);

@@ -38,15 +38,13 @@ public:
 
     AnimationClip& AddClip(AnimationClip clip);
     const AnimationClip* FindClip(std::string_view name) const;
-    bool HasClip(std::string_view name) const { return FindClip(name) != nullptr; }
 
     // Poses the first frame at once and drops the layer's queue. An unknown name is logged.
     void Play(std::string_view name, PlayOptions options = {});
     // After the current clip (or its current loop) and those queued before.
     void Queue(std::string_view name, PlayOptions options = {});
-    // A trigger plays the clip of its name at the next update, unless it is reset first.
+    // A trigger plays the clip of its name at the next update.
     void SetTrigger(std::string name) { _trigger = std::move(name); }
-    void ResetTrigger(std::string_view name);
     // Leaves the pose as it is.
     void Stop(size_t layer = 0);
     void StopAll();

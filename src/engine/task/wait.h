@@ -1,4 +1,5 @@
-// The things a flow can wait for. Waits are tested once a frame, in the order they began, from the next frame on.
+// The things a flow can wait for. Waits are tested once a frame, in the order they began, from the next frame on
+// (When, from its own).
 #pragma once
 
 #include <coroutine>
@@ -57,7 +58,8 @@ Wait DelayUnscaled(float seconds);
 
 // First tested in the next frame. A condition that throws fails the waiting flow.
 Wait Until(std::function<bool()> condition);
-// The same, but does not give up the frame when the condition already holds.
+// The same, but does not give up the frame when the condition already holds, nor wait for the next one to be tested
+// again: begun before the frame's waits are tested (in an update, say), it is tested with them.
 Wait When(std::function<bool()> condition);
 
 }  // namespace Engine

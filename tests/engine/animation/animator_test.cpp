@@ -2,7 +2,6 @@
 
 #include <gmock/gmock.h>
 
-#include "engine/particles/particle_system.h"
 #include "support/frames.h"
 
 namespace Engine {
@@ -49,16 +48,6 @@ TEST(Animator, PosesAsOftenAsItIsToldAndEndsWhereItsClipEnds) {
     // Four or five poses fall due on the shared clock within its 0.45 s, and its end may be one of them.
     EXPECT_GE(changes, 4);
     EXPECT_LE(changes, 6);
-}
-
-TEST(ParticleSystem, EmitsItsBurstAndRateAndThenDiesOut) {
-    auto& system = Node::Create("Sparks").Add<ParticleSystem>(
-        ParticleSettings{.burst = 5, .rate = 20, .duration = 0.5f, .lifetime = 1, .gravity = 10});
-    RunSeconds(0.9);
-    EXPECT_NEAR(double(system.Particles().size()), 15, 1);
-    EXPECT_NEAR(system.Particles().front().position.y, -4, 0.2);
-    RunSeconds(0.7);
-    EXPECT_FALSE(system.IsPlaying());
 }
 
 }  // namespace

@@ -11,6 +11,17 @@ namespace Engine {
 namespace {
 
 using Testing::RunFrames;
+using Testing::RunSeconds;
+
+TEST(ParticleSystem, EmitsItsBurstAndRateAndThenDiesOut) {
+    auto& system = Node::Create("Sparks").Add<ParticleSystem>(
+        ParticleSettings{.burst = 5, .rate = 20, .duration = 0.5f, .lifetime = 1, .gravity = 10});
+    RunSeconds(0.9);
+    EXPECT_NEAR(double(system.Particles().size()), 15, 1);
+    EXPECT_NEAR(system.Particles().front().position.y, -4, 0.2);
+    RunSeconds(0.7);
+    EXPECT_FALSE(system.IsPlaying());
+}
 
 TEST(ParticleSystem, WrittenParticlesReplaceTheLiveOnesAndLiveOnFromWhereTheyWerePut) {
     ParticleSettings settings{.burst = 6, .lifetime = 10, .speed = 0, .maxParticles = 4};

@@ -45,6 +45,13 @@ Task<int> Fail(int frames) {
     throw std::runtime_error("broken");
 }
 
+// The same failure, from a wait's condition on its first test.
+Task<int> FailInCondition(int frames) {
+    co_await Frames(frames - 1);
+    co_await Until([]() -> bool { throw std::runtime_error("broken"); });
+    co_return 0;
+}
+
 struct Actor : Component {
     Task<> NoteLater(Trace* trace) {
         co_await Frames(2);
@@ -70,6 +77,33 @@ TEST(Task, DelaysCountTheirOwnClock) {
     EXPECT_EQ(frames, 5);
     EXPECT_EQ(unscaled, 30);
     EXPECT_EQ(scaled, 40);
+}
+
+// Begins a wait in its first update, and makes its condition true later in that update.
+struct Waiter : Component {
+    Wait (*wait)(std::function<bool()>) = nullptr;
+    int64_t begun = -1, resumed = -1;
+    bool ready = false;
+
+    Task<> AwaitReady() {
+        co_await wait([this] { return ready; });
+        resumed = Time::FrameCount();
+    }
+    void OnUpdate() override {
+        if (begun >= 0) return;
+        begun = Time::FrameCount();
+        StartFlow(AwaitReady());
+        ready = true;
+    }
+};
+
+TEST(Task, AWhenBegunInAFrameIsTestedWithThatFramesWaitsAndAnUntilInTheNext) {
+    for (const auto& [wait, frames] : {std::pair(&When, 0), std::pair(&Until, 1)}) {
+        auto& waiter = Node::Create("Waiter").Add<Waiter>();
+        waiter.wait = wait;
+        RunFrames(3);
+        EXPECT_EQ(waiter.resumed - waiter.begun, frames);
+    }
 }
 
 TEST(Task, WhenAllRunsItsTasksSideBySide) {
@@ -140,22 +174,24 @@ TEST(Task, AMemberCoroutineEndsWithItsObjectWhoeverOwnsTheFlow) {
 }
 
 TEST(Task, AFailureReachesItsAwaiterOrElseTheLog) {
-    Testing::LogCapture log;
-    Object owner;
-    Trace trace;
-    const auto catcher = [](Trace* notes) -> Task<> {
-        try {
-            co_await Fail(1);
-        } catch (const std::runtime_error& error) {
-            notes->push_back(error.what());
-        }
-    };
-    owner.StartFlow(catcher(&trace));
-    owner.StartFlow(IgnoreResult(Fail(2)));
-    owner.StartFlow(Note(&trace, "unharmed", 3));
-    RunFrames(3);
-    EXPECT_THAT(trace, ElementsAre("broken", "unharmed"));
-    EXPECT_EQ(log.Count("broken"), 1);
+    for (const auto fail : {&Fail, &FailInCondition}) {
+        Testing::LogCapture log;
+        Object owner;
+        Trace trace;
+        const auto catcher = [](Trace* notes, Task<int> failing) -> Task<> {
+            try {
+                co_await failing;
+            } catch (const std::runtime_error& error) {
+                notes->push_back(error.what());
+            }
+        };
+        owner.StartFlow(catcher(&trace, fail(1)));
+        owner.StartFlow(IgnoreResult(fail(2)));
+        owner.StartFlow(Note(&trace, "unharmed", 3));
+        RunFrames(3);
+        EXPECT_THAT(trace, ElementsAre("broken", "unharmed"));
+        EXPECT_EQ(log.Count("broken"), 1);
+    }
 }
 
 }  // namespace
