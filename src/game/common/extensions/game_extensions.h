@@ -38,7 +38,8 @@ std::vector<T> EnsureArrayLength(std::vector<T> array, size_t length, const T& f
     return array;
 }
 
-// An index by weight, or -1 when the weights add up to nothing. It leaves the game's shared generator alone.
+// An index by weight, or -1 when the weights add up to nothing (and, rarely, when rounding leaves the shares short of
+// the draw). It leaves the game's shared generator alone.
 int ChooseRandomItem(std::span<const float> weights);
 
 }  // namespace Game::GameExtensions

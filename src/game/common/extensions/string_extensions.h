@@ -14,7 +14,8 @@ namespace Game::StringExtensions {
 
 using Engine::Format;
 
-// Puts "_" before each capital and each run of digits: "level10Win" gives "level_10_Win".
+// Puts "_" before each capital but the first character, and before each run of digits from the third character on:
+// "level10Win" gives "level_10_Win", "A1" stays "A1".
 std::string SeparateWords(std::string_view text);
 std::string ToSnakeCase(std::string_view text);
 

@@ -9,7 +9,8 @@ namespace Game {
 
 struct LevelPlayResultRating {
     static constexpr float MAX_STRESS_LEVEL = 0.4f;
-    static constexpr double kRatingPeriodSeconds = 10800;
+    // One rating period: an attempt counts as a share of it, and so does time away (DynamicDifficultyManager).
+    static constexpr int32_t kRatingPeriodSeconds = 10800;
 
     bool isWonLevel = false;
     int32_t amountBoosterUsed = 0;
@@ -21,7 +22,7 @@ struct LevelPlayResultRating {
     float Score() const;
     // How much help the player needed, up to MAX_STRESS_LEVEL.
     float StressLevel() const;
-    double ElaspedRatingPeriod() const { return duration / kRatingPeriodSeconds; }
+    double ElaspedRatingPeriod() const { return duration / static_cast<double>(kRatingPeriodSeconds); }
 };
 BOOST_DESCRIBE_STRUCT(LevelPlayResultRating, (), (isWonLevel, amountBoosterUsed, amountReviveOrBoxUsed, duration))
 

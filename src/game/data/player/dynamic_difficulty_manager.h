@@ -2,6 +2,7 @@
 #pragma once
 
 #include "game/config/records/dynamic_difficulty_rating_config.h"
+#include "game/config/records/level_play_result.h"
 
 namespace Game::DynamicDifficultyManager {
 
@@ -9,7 +10,7 @@ namespace Game::DynamicDifficultyManager {
 inline constexpr int MAX_DEFICIT_LEVEL = 400;
 inline constexpr int DEFAULT_DEFICIT_LEVEL = -400;
 inline constexpr int DEFICIT_GAIN_EACH_WIN = 100;
-inline constexpr int RATING_PERIOD_IN_SECONDS = 10800;
+inline constexpr int RATING_PERIOD_IN_SECONDS = LevelPlayResultRating::kRatingPeriodSeconds;
 
 // Rates a won level as one game against it, scored by the first attempt. The win must have been recorded.
 void PerformDynamicDifficultyCalculations(int level);
