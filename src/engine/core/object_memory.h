@@ -1,6 +1,6 @@
 // Where objects live: in pools of their own, one for each size, so that the nodes, the components and the tweens that a
 // frame visits one after another (a tween pass, the build of the draw list) lie close together, on few pages and
-// lines, rather than among every other thing that the program has made.
+// lines, rather than among every other thing that the program has made; on large pages, where the system has them.
 #pragma once
 
 #include <cstddef>

@@ -250,9 +250,22 @@ bool GlDevice::Reserve(int rows) {
     const bool lost = _texture != 0;
     glDeleteTextures(1, &_texture);
     _texture = 0;
+    if (lost) LetGoOfDeletedTextures();
     _rows = rows <= kFirstRows ? kFirstRows : kTextureHeight;
     BindTexture();
     return lost;
+}
+
+// A driver may hold on to a deleted texture for as long as its last draw sampled it, as a software rasteriser does with
+// its memory: a draw with nothing bound makes it let go at once, rather than after the next texture has taken its own
+// memory beside it. Its three corners lie on one point, so it paints nothing.
+void GlDevice::LetGoOfDeletedTextures() {
+    glBindTexture(GL_TEXTURE_2D, 0);
+    glUseProgram(_programs[kPlain]);
+    for (const Attribute attribute : {kPosition, kUv, kColor, kEffect}) {
+        glDisableVertexAttribArray(attribute);
+    }
+    glDrawArrays(GL_TRIANGLES, 0, 3);
 }
 
 void GlDevice::Upload(glm::ivec2 place, const Engine::Bitmap& bitmap) {

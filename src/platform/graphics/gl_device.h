@@ -49,6 +49,7 @@ private:
         bool holds = false;  // Whether it holds what it is kept for.
     };
     void BindTexture();
+    void LetGoOfDeletedTextures();
     void UseShader(Shader shader, Engine::Rect view);
     // Draws only the quads from `first` to `end` that reach into `within`, in world units, when given.
     void DrawBatch(const Engine::DrawBatch& batch, const Engine::RenderFrame& frame, std::optional<Engine::Rect> within,

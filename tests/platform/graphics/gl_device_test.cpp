@@ -3,6 +3,7 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <malloc.h>
 
 #include "engine/render/renderer.h"
 #include "engine/render/texture_sheet.h"
@@ -93,6 +94,31 @@ TEST_F(GlDeviceTest, PicturesKeepTheirPlaceWhenTheTextureGrowsUnderThem) {
     });
     EXPECT_EQ(At(10, 10), kRed);
     EXPECT_EQ(At(50, 10), kBlue);
+}
+
+// A software rasteriser keeps its textures on the program's heap, and fills a new one as it makes it: the larger
+// texture must not take its memory while the driver still holds the smaller one.
+TEST_F(GlDeviceTest, TheTextureThatGrowsTakesItsMemoryOnlyOnceTheSmallerOneIsGone) {
+#if defined(__GLIBC__)
+    const auto heapInUse = [] {
+        const struct mallinfo2 heap = mallinfo2();
+        return int64_t(heap.uordblks + heap.hblkhd);
+    };
+    const Sprite red = Sprite::Create("red", Bitmap(20, 20, kRed));
+    Show([&](DrawList& list) { list.AddSprite(red, {0, 0, 20, 20}); });
+    SheetSlot leftover;
+    ASSERT_TRUE(TextureSheet::Shared().Place(leftover, {16, 1100}, [](GraphicsDevice&) { return Bitmap(16, 1100); }));
+    const int64_t before = heapInUse();
+    TextureSheet::Shared().Upload(window.Device());
+    // The whole texture takes four times what the first rows did; with both held at once, the heap would grow by all of
+    // it.
+    constexpr int64_t kWhole = int64_t(GraphicsDevice::kTextureWidth) * GraphicsDevice::kTextureHeight * 4;
+    EXPECT_LT(heapInUse() - before, kWhole * 7 / 8);
+    Show([&](DrawList& list) { list.AddSprite(red, {0, 0, 20, 20}); });
+    EXPECT_EQ(At(10, 10), kRed);
+#else
+    GTEST_SKIP() << "the heap's use is read from the C library's own count";
+#endif
 }
 
 TEST_F(GlDeviceTest, MasksNestInvertAndLeaveNoTraceWhenTheirBitsAreUsedAgain) {
