@@ -26,7 +26,26 @@ std::string ReadSystemFile(const std::filesystem::path& path) {
     return Strings::Trim(Engine::Files::Read(path).value_or(""));
 }
 
+// The locale that names the language of messages when it is not LANG's: LC_ALL, then LC_MESSAGES, as the C library
+// takes them. SDL reads LANG alone (then LANGUAGE), and the game keeps the language of its first start.
+const char* MessagesLocale() {
+    for (const char* name : {"LC_ALL", "LC_MESSAGES"}) {
+        if (const char* value = std::getenv(name); value != nullptr && *value != '\0') return value;
+    }
+    return nullptr;
+}
+
 void ReadLocale(Engine::DeviceFacts& facts) {
+    if (const char* locale = MessagesLocale()) {
+        // language[_COUNTRY][.codeset][@modifier]
+        const std::string_view name = std::string_view(locale).substr(0, std::string_view(locale).find_first_of(".@"));
+        const size_t split = name.find('_');
+        const std::string_view language = name.substr(0, split);
+        if (language.empty() || !Strings::IsLower(language[0])) return;
+        facts.language = language;
+        facts.country = Strings::ToUpper(split == std::string_view::npos ? "" : name.substr(split + 1));
+        return;
+    }
     const SdlOwned<SDL_Locale> preferred(SDL_GetPreferredLocales(), &SDL_free);
     // The locales "C" and "POSIX" name no language.
     if (!preferred || !preferred->language || !Strings::IsLower(preferred->language[0])) return;

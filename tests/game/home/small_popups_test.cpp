@@ -15,6 +15,7 @@
 #include "game/kit/toast_manager.h"
 #include "game/liveops/rewards/reward_model.h"
 #include "game/monetization/ads_manager.h"
+#include "game/shell/localization/localization_common.h"
 #include "game/shell/localization/localizations_manager.h"
 #include "support/find_named.h"
 #include "support/panel_screen.h"
@@ -74,6 +75,25 @@ TEST_F(SmallPopupsTest, DailyClaimStoresTheDayShowsWhatItGaveAndIsNotGrantedTwic
     const DailyRewardView& fresh = *nextWeek.DayViews().front();
     EXPECT_EQ(fresh.CurrentState(), DailyRewardView::State::Claimable);
     EXPECT_FALSE(FindNamed(fresh.GetNode(), "Single")->GetInChildren<Engine::Image>());
+}
+
+// The daily popup's title is the texts table's, so that it reads in the player's language as its day labels do.
+TEST_F(SmallPopupsTest, DailyTitleIsInEveryLanguageOfTheGame) {
+    const auto week = Local().RewardModel().GetDailyRewards();
+    ASSERT_TRUE(week);
+    for (const std::string_view language : LocalizationsManager::languages) {
+        SCOPED_TRACE(language);
+        LocalizationsManager::Init(language);
+        PopupDailyReward& popup = screen->Open<PopupDailyReward>();
+        popup.Init(week->rewards, week->claimed, week->today);
+        const std::string title = LabelText(popup.GetNode(), "Title");
+        EXPECT_EQ(title, LocalizationCommon::Get(LocalizationCommon::Daily_Bonus));
+        if (language == "en") EXPECT_EQ(title, "Daily Reward");
+        if (language == "de") EXPECT_EQ(title, "Tagesbonus");
+        popup.Back();
+        RunSeconds(1);
+    }
+    LocalizationsManager::Init("en");
 }
 
 TEST_F(SmallPopupsTest, DailyAmountsAreCountsExceptForUnlimitedLives) {
