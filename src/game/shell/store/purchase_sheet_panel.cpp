@@ -2,15 +2,45 @@
 
 #include <utility>
 
+#include "engine/task/wait.h"
 #include "engine/ui/controls/button.h"
 
 namespace Game {
 
 void PurchaseSheetPanel::Ask(const std::string& itemName, const std::string& price, Answer answer) {
     Reply(false);
+    SetWaiting(false);
     _answer = std::move(answer);
     _itemText->SetText(itemName);
     _priceText->SetText(price);
+}
+
+void PurchaseSheetPanel::Wait(const std::string& itemName, const std::string& price) {
+    if (_answer) return;
+    SetWaiting(true);
+    _itemText->SetText(itemName);
+    _priceText->SetText(price);
+}
+
+void PurchaseSheetPanel::EndWait() {
+    if (!_waiting) return;
+    // Closed as a popped panel closes, so that its layer holds the input until the sheet has gone.
+    _closing.Stop();
+    _closing = StartFlow(CloseWhenShown());
+}
+
+Engine::Task<> PurchaseSheetPanel::CloseWhenShown() {
+    co_await Engine::Until([this] { return !Transiting(); });
+    _waiting = false;
+    if (Displayed()) PanelController::Back();
+}
+
+void PurchaseSheetPanel::SetWaiting(bool waiting) {
+    _waiting = waiting;
+    _closing.Stop();
+    _waitingText->GetNode().SetActive(waiting);
+    _choices->SetActive(!waiting);
+    _closeButton->GetNode().SetActive(!waiting);
 }
 
 void PurchaseSheetPanel::OnBuy() {
@@ -22,8 +52,8 @@ void PurchaseSheetPanel::OnBuy() {
 
 void PurchaseSheetPanel::Back() {
     // A panel in its transition cannot be popped: a cancel now would leave the sheet on screen with nothing to answer,
-    // its Buy doing nothing. It is ignored, as Buy is then.
-    if (Transiting()) return;
+    // its Buy doing nothing. It is ignored, as Buy is then, and so is a way out before the store has asked.
+    if (Transiting() || _waiting) return;
     Reply(false);
     PanelController::Back();
 }

@@ -17,7 +17,11 @@ PurchaseSheetPanel& PurchaseSheetPanel::Build(Engine::Node& root) {
     panel._priceText = Kit::Text(popup.card, "Price", "", Kit::Type::kAmount, 660);
     Kit::Paragraph(Kit::Well(popup.card, "Notice"), "Notice", "Simulated store: no money is taken.", Kit::Type::kBody,
                    620);
+    panel._waitingText = Kit::Paragraph(popup.actions, "Waiting", "Reaching the store...", Kit::Type::kBody, 620);
+    panel._waitingText->GetNode().SetActive(false);
     Engine::Node& choices = Kit::Row(popup.actions, "Choices");
+    panel._choices = choices;
+    panel._closeButton = popup.close;
     panel._cancelButton = Kit::Button(choices, "CancelButton", "Cancel", {.hue = Kit::Hue::Red});
     panel._buyButton = Kit::Button(choices, "BuyButton", "Buy");
     panel._buyButton->onClick.Add(&panel, &PurchaseSheetPanel::OnBuy);
@@ -36,8 +40,17 @@ PurchaseSheetRoot& PurchaseSheetRoot::Build(Engine::Node& root) {
     return sheetRoot;
 }
 
-PurchaseSheetRoot& PurchaseSheetRoot::Instance() {
+Engine::Ref<PurchaseSheetRoot>& PurchaseSheetRoot::TheInstance() {
     static Engine::Ref<PurchaseSheetRoot> instance;
+    return instance;
+}
+
+bool PurchaseSheetRoot::Exists() {
+    return bool(TheInstance());
+}
+
+PurchaseSheetRoot& PurchaseSheetRoot::Instance() {
+    Engine::Ref<PurchaseSheetRoot>& instance = TheInstance();
     if (!instance) {
         Engine::Node& node = Engine::Node::Create("PurchaseSheetRoot");
         node.MakePersistent();
@@ -47,6 +60,8 @@ PurchaseSheetRoot& PurchaseSheetRoot::Instance() {
 }
 
 void PurchaseSheetRoot::Open() {
+    // Asked while it waits for the store, it is on screen already.
+    if (Contains(_sheet)) return;
     OpenModal(_sheet);
 }
 
