@@ -7,6 +7,12 @@
 
 namespace Game {
 
+namespace {
+
+constexpr float kQuietSeconds = 0.3f;
+
+}  // namespace
+
 void PurchaseSheetPanel::Ask(const std::string& itemName, const std::string& price, Answer answer) {
     Reply(false);
     SetWaiting(false);
@@ -38,9 +44,18 @@ Engine::Task<> PurchaseSheetPanel::CloseWhenShown() {
 void PurchaseSheetPanel::SetWaiting(bool waiting) {
     _waiting = waiting;
     _closing.Stop();
-    _waitingText->GetNode().SetActive(waiting);
-    _choices->SetActive(!waiting);
+    _saying.Stop();
+    _waitingText->GetNode().SetActive(false);
+    _choices->SetAlpha(waiting ? 0 : 1);
+    _choices->SetInteractable(!waiting);
     _closeButton->GetNode().SetActive(!waiting);
+    if (waiting) _saying = StartFlow(SayWhenSlow());
+}
+
+Engine::Task<> PurchaseSheetPanel::SayWhenSlow() {
+    // A store that asks at once shows no flash of it.
+    co_await Engine::DelayUnscaled(kQuietSeconds);
+    _waitingText->GetNode().SetActive(true);
 }
 
 void PurchaseSheetPanel::OnBuy() {

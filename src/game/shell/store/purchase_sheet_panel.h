@@ -34,17 +34,19 @@ private:
     void Reply(bool buy);
     void SetWaiting(bool waiting);
     Engine::Task<> CloseWhenShown();
+    Engine::Task<> SayWhenSlow();
 
     Engine::Ref<Engine::Label> _itemText;
     Engine::Ref<Engine::Label> _priceText;
     Engine::Ref<Engine::Button> _buyButton;
     Engine::Ref<Engine::Button> _cancelButton;
     Engine::Ref<Engine::Button> _closeButton;
-    Engine::Ref<Engine::Node> _choices;
+    Engine::Ref<Engine::CanvasGroup> _choices;
     Engine::Ref<Engine::Label> _waitingText;
     Answer _answer;
     bool _waiting = false;
     Engine::Flow _closing;
+    Engine::Flow _saying;
 };
 
 }  // namespace Game

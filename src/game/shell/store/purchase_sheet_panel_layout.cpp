@@ -1,6 +1,8 @@
 // The sheet: the shop's picture, the item and its price, a line that nothing is charged, and buy or cancel.
 #include "engine/scene/node.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/controls/button.h"
+#include "engine/ui/layout/layout_element.h"
 #include "game/kit/kit.h"
 #include "game/shell/overlay_order.h"
 #include "game/shell/store/purchase_sheet_panel.h"
@@ -17,10 +19,13 @@ PurchaseSheetPanel& PurchaseSheetPanel::Build(Engine::Node& root) {
     panel._priceText = Kit::Text(popup.card, "Price", "", Kit::Type::kAmount, 660);
     Kit::Paragraph(Kit::Well(popup.card, "Notice"), "Notice", "Simulated store: no money is taken.", Kit::Type::kBody,
                    620);
-    panel._waitingText = Kit::Paragraph(popup.actions, "Waiting", "Reaching the store...", Kit::Type::kBody, 620);
-    panel._waitingText->GetNode().SetActive(false);
     Engine::Node& choices = Kit::Row(popup.actions, "Choices");
-    panel._choices = choices;
+    panel._choices = choices.Add<Engine::CanvasGroup>();
+    // Over the choices, which keep their room, so that the sheet keeps its size when the store asks.
+    panel._waitingText = Kit::Paragraph(popup.actions, "Waiting", "Reaching the store...", Kit::Type::kBody, 620);
+    panel._waitingText->GetNode().GetOrAdd<Engine::LayoutElement>().ignoreLayout = true;
+    panel._waitingText->GetNode().Stretch();
+    panel._waitingText->GetNode().SetActive(false);
     panel._closeButton = popup.close;
     panel._cancelButton = Kit::Button(choices, "CancelButton", "Cancel", {.hue = Kit::Hue::Red});
     panel._buyButton = Kit::Button(choices, "BuyButton", "Buy");
