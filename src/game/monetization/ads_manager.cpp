@@ -1,9 +1,11 @@
 #include "game/monetization/ads_manager.h"
 
+#include <memory>
 #include <utility>
 
 #include "engine/core/device.h"
 #include "engine/core/log.h"
+#include "engine/scene/input.h"
 #include "engine/scene/node.h"
 #include "game/data/data_manager.h"
 #include "game/kit/toast_manager.h"
@@ -27,6 +29,19 @@ Nobrin::IAdService* AdService() {
 int32_t AdsInterval() {
     const auto analytics = FirebaseManager::Instance();
     return analytics ? analytics->AdsInterval() : kDefaultAdsInterval;
+}
+
+// An ad comes on screen a frame after it is asked for. The keyboard is taken at the request, so that a back key of
+// that frame reaches nothing beneath it (the quit of a level whose revive the ad is paying for), nor does a button
+// tapped just before act; the ad's screen holds it from then on, and the end of the ad lets go of what the request
+// took. Taken only when free, so that it never lets go of another's hold.
+std::function<void()> HoldKeysUntil(std::function<void()> end) {
+    const auto took = std::make_shared<bool>(!Engine::Input::IsKeyboardCaptured());
+    if (*took) Engine::Input::SetKeyboardCaptured(true);
+    return [took, end = std::move(end)] {
+        if (std::exchange(*took, false)) Engine::Input::SetKeyboardCaptured(false);
+        if (end) end();
+    };
 }
 
 }  // namespace
@@ -58,7 +73,7 @@ void AdsManager::ShowAdUnit(std::function<void()> actionDone, const std::string&
     Nobrin::IAdService* ads = AdService();
     if (ads != nullptr && ads->IsInterstitialReady()) {
         doneAdsInterval = false;
-        actionFullAds = std::move(actionDone);
+        actionFullAds = HoldKeysUntil(std::move(actionDone));
         isAdsShowing = true;
         ads->ShowInterstitial(placementInter, Engine::WhileAlive(this, [this] { ActionFullAds(); }));
         Tracker::LogEventScreenTracking({.screen_name = screen_placement});
@@ -71,10 +86,11 @@ void AdsManager::ShowAdUnit(std::function<void()> actionDone, const std::string&
 void AdsManager::ShowRewardVideo(std::function<void()> actionDone, const std::string& position,
                                  std::function<void()> ended) {
     placementReward = position;
-    // Told once, however often the service says so.
-    std::function<void()> over = Claim().Once(std::move(ended));
     Nobrin::IAdService* ads = AdService();
-    if (ads != nullptr && ads->IsRewardedVideoReady()) {
+    const bool ready = ads != nullptr && ads->IsRewardedVideoReady();
+    // Told once, however often the service says so.
+    std::function<void()> over = Claim().Once(ready ? HoldKeysUntil(std::move(ended)) : std::move(ended));
+    if (ready) {
         isAdsShowing = true;
         // One reward for one ad, however often the service answers.
         std::function<void()> reward = Claim().Once([actionDone = std::move(actionDone), position] {

@@ -115,17 +115,23 @@ public:
         const std::string id(productId);
         const Product* product = FindProduct(id);
         if (product == nullptr) return FailLater(id, PurchaseFailure::ProductUnavailable, "The store has no " + id);
+        // The sheet is up from the request until the caller has its answer, however late the store gives it, so that
+        // nothing beneath takes a tap meanwhile: a level given up while its revive is being paid for.
+        const auto hold = Hold::Of(_store._sheet, *product);
         // Paid for in an earlier try: hand it over again, for nothing.
-        if (_unconfirmed.contains(id)) return Later([this, id] { Deliver(id); });
+        if (_unconfirmed.contains(id)) return Later([this, id, hold] { Deliver(id); });
         if (_asking.contains(id) || _deferred.contains(id)) {
-            return FailLater(id, PurchaseFailure::ExistingPurchasePending, "A purchase of " + id + " is under way.");
+            return FailLater(id, PurchaseFailure::ExistingPurchasePending, "A purchase of " + id + " is under way.",
+                             hold);
         }
-        if (_store.IsOffline()) return FailLater(id, PurchaseFailure::PurchasingUnavailable, "The store is offline.");
+        if (_store.IsOffline()) {
+            return FailLater(id, PurchaseFailure::PurchasingUnavailable, "The store is offline.", hold);
+        }
         _asking.insert(id);
-        Later([this, id] {
+        Later([this, id, hold] {
             const Product* asked = FindProduct(id);
             if (_store._sheet == nullptr) return Answer(id, _store.choice);
-            _store._sheet->Ask(*asked, [this, id, alive = _alive](bool buy) {
+            _store._sheet->Ask(*asked, [this, id, alive = _alive, hold](bool buy) {
                 if (*alive) Answer(id, buy ? Choice::Buy : Choice::Cancel);
             });
         });
@@ -166,6 +172,24 @@ private:
     struct Paid {
         std::string transactionId;
         std::string receipt;
+    };
+
+    // One request's wait on the sheet. The answers of the request share it, and the last of them to go, once it has
+    // told the caller (or been dropped with an older session), ends the wait.
+    class Hold {
+    public:
+        static std::shared_ptr<Hold> Of(std::shared_ptr<PurchaseSheet> sheet, const Product& product) {
+            if (sheet == nullptr) return nullptr;
+            sheet->Wait(product);
+            return std::make_shared<Hold>(std::move(sheet));
+        }
+        explicit Hold(std::shared_ptr<PurchaseSheet> sheet) : _sheet(std::move(sheet)) {}
+        Hold(const Hold&) = delete;
+        Hold& operator=(const Hold&) = delete;
+        ~Hold() { _sheet->EndWait(); }
+
+    private:
+        std::shared_ptr<PurchaseSheet> _sheet;
     };
 
     void Answer(const std::string& id, Choice choice) {
@@ -217,8 +241,9 @@ private:
         listener->OnPurchaseFailed(*product, PurchaseFailureDescription{reason, std::move(message)});
     }
 
-    void FailLater(const std::string& id, PurchaseFailure reason, std::string message) {
-        Later([this, id, reason, message = std::move(message)] { Fail(id, reason, message); });
+    void FailLater(const std::string& id, PurchaseFailure reason, std::string message,
+                   std::shared_ptr<Hold> hold = nullptr) {
+        Later([this, id, reason, message = std::move(message), hold = std::move(hold)] { Fail(id, reason, message); });
     }
 
     // Answers that arrive after a newer session has replaced this one are dropped.

@@ -13,6 +13,12 @@ public:
 
     // Answers once, true for buy. The product stays valid until then.
     virtual void Ask(const Product& product, std::function<void(bool buy)> answer) = 0;
+
+    // A purchase has been asked for, and the store takes its time before it asks or answers: from this call on, the
+    // sheet covers everything and takes every input, saying that the store is being reached, until the question comes
+    // or EndWait. Each Wait has its EndWait, once the caller has heard how the purchase went.
+    virtual void Wait(const Product& /*product*/) {}
+    virtual void EndWait() {}
 };
 
 }  // namespace Services

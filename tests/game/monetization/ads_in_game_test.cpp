@@ -5,12 +5,16 @@
 #include "engine/assets/assets.h"
 #include "engine/core/json.h"
 #include "engine/core/log.h"
+#include "engine/scene/input.h"
 #include "engine/scene/scene.h"
 #include "engine/storage/files.h"
 #include "engine/ui/pointer/raycast.h"
+#include "framework/ui/panel_root.h"
 #include "game/data/local_data_manager.h"
 #include "game/hud/win/reward_panel.h"
 #include "game/liveops/rewards/reward_model.h"
+#include "game/monetization/ads_manager.h"
+#include "game/shell/ads/simulated_ad_panel.h"
 #include "game/shell/ads/simulated_ad_screens.h"
 #include "game/shell/debug/cheats.h"
 #include "sdk/core/ad_service.h"
@@ -135,6 +139,28 @@ TEST_F(AdsInGame, TheDoubledCoinsArePaidWhenTheRewardPanelIsGoneByTheEndOfTheAd)
     ASSERT_TRUE(TapWhenReady("CloseAdButton"));
     Play(1);
     EXPECT_GE(Local().CurrentCoins(), 40);
+}
+
+TEST_F(AdsInGame, TheBackKeyOfTheFrameBeforeAnAdIsOnScreenReachesNothingBeneathIt) {
+    ASSERT_TRUE(PlayUntil([] { return Nobrin::IAdService::Global()->IsRewardedVideoReady(); }));
+    const auto open = [] { return Quendel::PanelRoot::OpenPanelNames(); };
+    ASSERT_TRUE(PlayUntil([&] {
+        if (open().empty()) Testing::PressKey(Engine::Key::Escape);
+        return !open().empty();
+    }));
+    Play(1);
+    const auto paused = open();
+    int ends = 0;
+    AdsManager::Instance().ShowRewardVideo({}, "test", [&] { ++ends; });
+    // It would close the pause under the ad.
+    Testing::PressKey(Engine::Key::Escape);
+    ASSERT_TRUE(PlayUntil([] { return Engine::Scenes::FindFirst<SimulatedAdPanel>() != nullptr; }, 2));
+    ASSERT_TRUE(TapWhenReady("CloseAdButton"));
+    ASSERT_TRUE(PlayUntil([&] { return ends > 0; }, 3));
+    Play(1);
+    EXPECT_EQ(ends, 1);
+    EXPECT_EQ(open(), paused);
+    EXPECT_FALSE(Engine::Input::IsKeyboardCaptured());
 }
 
 }  // namespace

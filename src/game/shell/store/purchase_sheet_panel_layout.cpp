@@ -1,6 +1,8 @@
 // The sheet: the shop's picture, the item and its price, a line that nothing is charged, and buy or cancel.
 #include "engine/scene/node.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/controls/button.h"
+#include "engine/ui/layout/layout_element.h"
 #include "game/kit/kit.h"
 #include "game/shell/overlay_order.h"
 #include "game/shell/store/purchase_sheet_panel.h"
@@ -18,6 +20,13 @@ PurchaseSheetPanel& PurchaseSheetPanel::Build(Engine::Node& root) {
     Kit::Paragraph(Kit::Well(popup.card, "Notice"), "Notice", "Simulated store: no money is taken.", Kit::Type::kBody,
                    620);
     Engine::Node& choices = Kit::Row(popup.actions, "Choices");
+    panel._choices = choices.Add<Engine::CanvasGroup>();
+    // Over the choices, which keep their room, so that the sheet keeps its size when the store asks.
+    panel._waitingText = Kit::Paragraph(popup.actions, "Waiting", "Reaching the store...", Kit::Type::kBody, 620);
+    panel._waitingText->GetNode().GetOrAdd<Engine::LayoutElement>().ignoreLayout = true;
+    panel._waitingText->GetNode().Stretch();
+    panel._waitingText->GetNode().SetActive(false);
+    panel._closeButton = popup.close;
     panel._cancelButton = Kit::Button(choices, "CancelButton", "Cancel", {.hue = Kit::Hue::Red});
     panel._buyButton = Kit::Button(choices, "BuyButton", "Buy");
     panel._buyButton->onClick.Add(&panel, &PurchaseSheetPanel::OnBuy);
@@ -36,8 +45,17 @@ PurchaseSheetRoot& PurchaseSheetRoot::Build(Engine::Node& root) {
     return sheetRoot;
 }
 
-PurchaseSheetRoot& PurchaseSheetRoot::Instance() {
+Engine::Ref<PurchaseSheetRoot>& PurchaseSheetRoot::TheInstance() {
     static Engine::Ref<PurchaseSheetRoot> instance;
+    return instance;
+}
+
+bool PurchaseSheetRoot::Exists() {
+    return bool(TheInstance());
+}
+
+PurchaseSheetRoot& PurchaseSheetRoot::Instance() {
+    Engine::Ref<PurchaseSheetRoot>& instance = TheInstance();
     if (!instance) {
         Engine::Node& node = Engine::Node::Create("PurchaseSheetRoot");
         node.MakePersistent();
@@ -47,6 +65,8 @@ PurchaseSheetRoot& PurchaseSheetRoot::Instance() {
 }
 
 void PurchaseSheetRoot::Open() {
+    // Asked while it waits for the store, it is on screen already.
+    if (Contains(_sheet)) return;
     OpenModal(_sheet);
 }
 

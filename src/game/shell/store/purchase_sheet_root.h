@@ -12,14 +12,19 @@ class StorePagePanel;
 class PurchaseSheetRoot final : public ModalOverlayRoot {
 public:
     static PurchaseSheetRoot& Instance();
+    // Whether it has been made and not destroyed since.
+    static bool Exists();
     static PurchaseSheetRoot& Build(Engine::Node& root);
 
     PurchaseSheetPanel& Sheet() const { return *_sheet; }
     StorePagePanel& StorePage() const { return *_storePage; }
+    // Shows the sheet, unless it is open already.
     void Open();
     void OpenStorePage();
 
 private:
+    static Engine::Ref<PurchaseSheetRoot>& TheInstance();
+
     // It opens nothing but its own sheets.
     Engine::Ref<Quendel::PanelController> OnReceivedPanelRequest(const std::string& /*panelTypeFullName*/,
                                                                  const std::any& /*value*/) override {

@@ -23,4 +23,17 @@ void StorePurchaseSheet::Ask(const Services::Product& product, std::function<voi
     root.Open();
 }
 
+void StorePurchaseSheet::Wait(const Services::Product& product) {
+    ++_waits;
+    PurchaseSheetRoot& root = PurchaseSheetRoot::Instance();
+    root.Sheet().Wait(ItemName(product.id), product.metadata.priceText);
+    root.Open();
+}
+
+void StorePurchaseSheet::EndWait() {
+    // The last wait may end as the game shuts down, after the sheet's layer is gone.
+    if (--_waits > 0 || !PurchaseSheetRoot::Exists()) return;
+    PurchaseSheetRoot::Instance().Sheet().EndWait();
+}
+
 }  // namespace Game

@@ -8,6 +8,12 @@ namespace Game {
 class StorePurchaseSheet final : public Services::PurchaseSheet {
 public:
     void Ask(const Services::Product& product, std::function<void(bool buy)> answer) override;
+    void Wait(const Services::Product& product) override;
+    void EndWait() override;
+
+private:
+    // The requests that the store has not answered yet.
+    int _waits = 0;
 };
 
 }  // namespace Game

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/scene/input.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/controls/button.h"
 #include "framework/services/purchases/iap_manager.h"
@@ -83,6 +84,49 @@ TEST_F(PurchaseSheetTest, ABackPressWhileTheSheetOpensLeavesItAskingAndBuyingSti
     PlayUntil([] { return false; }, 1);
     EXPECT_EQ(LocalDataManager::Instance()->CurrentCoins(), coinsBefore + 250);
     EXPECT_THAT(services.store->UnconfirmedIds(), testing::IsEmpty());
+}
+
+TEST_F(PurchaseSheetTest, ASlowStoreHasTheSheetHoldEveryInputFromTheRequestUntilItAsks) {
+    Testing::Tap(Find("CancelButton"));
+    ASSERT_TRUE(PlayUntil([&] { return !Sheet()->Displayed() && !Sheet()->Transiting(); }));
+    services.store->conditions.delaySeconds = 2;
+    Purchases::Buy("coins_1", {.shopItemId = 1}, {});
+    // Inside the request: nothing beneath takes the back key, nor acts on a tap of this moment.
+    EXPECT_TRUE(Engine::Input::IsKeyboardCaptured());
+    ASSERT_TRUE(PlayUntil([&] { return Sheet()->Displayed() && !Sheet()->Transiting(); }));
+    EXPECT_TRUE(Sheet()->IsWaiting());
+    Testing::OfferScreenshot("purchase_sheet_waiting");
+    Testing::PressKey(Engine::Key::Escape);
+    Testing::Tap(Engine::Vec2(40, 40));
+    EXPECT_FALSE(Testing::TapNamed("BuyButton"));
+    EXPECT_FALSE(Testing::TapNamed("CloseButton"));
+    PlayUntil([] { return false; }, 0.5);
+    EXPECT_TRUE(Sheet()->Displayed());
+
+    ASSERT_TRUE(PlayUntil([&] { return !Sheet()->IsWaiting(); }, 3));
+    ASSERT_TRUE(Testing::TapNamed("BuyButton"));
+    ASSERT_TRUE(PlayUntil([&] { return !Sheet()->Displayed(); }));
+    PlayUntil([] { return false; }, 1);
+    EXPECT_EQ(LocalDataManager::Instance()->CurrentCoins(), coinsBefore + 250);
+    EXPECT_FALSE(Engine::Input::IsKeyboardCaptured());
+}
+
+TEST_F(PurchaseSheetTest, ASlowStoreThatAnswersWithoutAskingClosesTheWaitingSheetAfterTheCallerHeard) {
+    Testing::Tap(Find("CancelButton"));
+    ASSERT_TRUE(PlayUntil([&] { return !Sheet()->Displayed() && !Sheet()->Transiting(); }));
+    services.store->conditions.delaySeconds = 2;
+    services.store->conditions.offline = true;
+    int failures = 0;
+    Purchases::Buy("coins_1", {.shopItemId = 1}, {}, [&](const Services::Product*) { ++failures; });
+    ASSERT_TRUE(PlayUntil([&] { return Sheet()->Displayed() && !Sheet()->Transiting(); }));
+    EXPECT_TRUE(Sheet()->IsWaiting());
+    ASSERT_TRUE(PlayUntil([&] { return failures > 0; }, 3));
+    EXPECT_TRUE(Engine::Input::IsKeyboardCaptured()) << "The sheet let go before it had gone.";
+    ASSERT_TRUE(PlayUntil([&] { return !Sheet()->Displayed(); }));
+    PlayUntil([] { return false; }, 0.5);
+    EXPECT_FALSE(Engine::Input::IsKeyboardCaptured());
+    EXPECT_EQ(failures, 1);
+    EXPECT_EQ(LocalDataManager::Instance()->CurrentCoins(), coinsBefore);
 }
 
 TEST_F(PurchaseSheetTest, TheCrossCancelsToo) {
