@@ -40,8 +40,9 @@ std::span<const PointerInput> PointerInputs();
 bool KeyWentDown(Key key);
 bool IsKeyHeld(Key key);
 
-// A focused text field captures the keyboard and reads it through these two. A release counts from the next frame, so
-// that the key which ended the editing reaches nobody else.
+// Whatever takes the keyboard for itself captures it: a focused text field, which reads it through KeyPresses and
+// TypedText, or a screen that holds every input. It is one flag, not a count: whoever releases it lets go of every
+// holder's capture. A release counts from the next frame, so that the key which ended the editing reaches nobody else.
 void SetKeyboardCaptured(bool captured);
 bool IsKeyboardCaptured();
 std::span<const Key> KeyPresses();

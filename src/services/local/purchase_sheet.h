@@ -14,9 +14,10 @@ public:
     // Answers once, true for buy. The product stays valid until then.
     virtual void Ask(const Product& product, std::function<void(bool buy)> answer) = 0;
 
-    // A purchase has been asked for, and the store takes its time before it asks or answers: from this call on, the
-    // sheet covers everything and takes every input, saying that the store is being reached, until the question comes
-    // or EndWait. Each Wait has its EndWait, once the caller has heard how the purchase went.
+    // A purchase has been asked for, and the store is yet to ask or answer, however soon it will: from this call on,
+    // the sheet covers everything and takes every input until the question comes or EndWait, and says that the store is
+    // being reached once that takes long enough to be seen. Each Wait has its EndWait, once the caller has heard how
+    // the purchase went.
     virtual void Wait(const Product& /*product*/) {}
     virtual void EndWait() {}
 };

@@ -163,5 +163,34 @@ TEST_F(AdsInGame, TheBackKeyOfTheFrameBeforeAnAdIsOnScreenReachesNothingBeneathI
     EXPECT_FALSE(Engine::Input::IsKeyboardCaptured());
 }
 
+// A lost level's close tapped as its ad is asked for lets go in the frame after the request, before the ad is on
+// screen: giving the level up then would leave the quit warning under the ad, whose Quit takes the life that the ad
+// pays to keep.
+TEST_F(AdsInGame, TheCloseOfALostLevelTappedAsItsAdComesGivesNothingUp) {
+    const auto open = [] { return Quendel::PanelRoot::OpenPanelNames(); };
+    // The first revive is free; the ad is offered from the second loss on.
+    Cheats::LoseLevel();
+    ASSERT_TRUE(TapWhenReady("ContinueButton"));
+    ASSERT_TRUE(PlayUntil([&] { return open().empty(); }, 5));
+    Play(2);
+    ASSERT_TRUE(PlayUntil([] { return Nobrin::IAdService::Global()->IsRewardedVideoReady(); }));
+    const int lives = Local().CurrentLives();
+    Cheats::LoseLevel();
+    ASSERT_TRUE(TapWhenReady("AdButton"));
+    const auto tappables = Engine::Raycast::Tappables();
+    const auto close = std::ranges::find(tappables, "CloseButton", [](const auto& each) { return each.node->Name(); });
+    ASSERT_NE(close, tappables.end());
+    Testing::SendPointer(Testing::PointerPhase::Down, close->screenPoint);
+    ASSERT_TRUE(PlayUntil([] { return Engine::Input::IsKeyboardCaptured(); }, 1));
+    ASSERT_EQ(Engine::Scenes::FindFirst<SimulatedAdPanel>(), nullptr) << "The ad came with its request.";
+    Testing::SendPointer(Testing::PointerPhase::Up, close->screenPoint);
+    Play(3.5);
+    ASSERT_TRUE(TapWhenReady("CloseAdButton"));
+    PlayUntil([&] { return open().empty(); }, 5);
+    Play(1);
+    EXPECT_THAT(open(), testing::IsEmpty());
+    EXPECT_EQ(Local().CurrentLives(), lives);
+}
+
 }  // namespace
 }  // namespace Game

@@ -111,6 +111,10 @@ void ContinuePanel::CloseAndContinue() {
 }
 
 void ContinuePanel::BtnBack_Pressed() {
+    // The revive's ad has been asked for and may still pay it: giving up now, with a tap that lands in the frame before
+    // the ad covers the screen, would leave the quit warning under the ad, and its Quit would take a life that the ad
+    // has paid to keep. The way out opens again if the ad ends without its reward.
+    if (_claim.AwaitsAd()) return;
     Lock(false);
     const auto quit = [this] {
         Quendel::PanelRoot::PushOuterPanel<MainScreen>(_resultFailPanel.Get(), Quendel::PushMode::Replacement, false);

@@ -1,5 +1,6 @@
 // Shown when a level is lost: it offers to play on for coins, for free the first time, for a rewarded ad, or through
-// a fail offer that is bought in its strip of offers. Giving up asks for confirmation, then ends the level.
+// a fail offer that is bought in its strip of offers. Giving up asks for confirmation, then ends the level; it is
+// refused while the revive's ad, once asked for, may still pay.
 #pragma once
 
 #include <vector>

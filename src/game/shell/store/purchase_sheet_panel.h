@@ -1,7 +1,7 @@
 // The local store's buy-or-cancel sheet. It says plainly that no money is taken, and answers exactly once: buy, or
 // cancel for every other way out (the cancel button, the cross, the back key, the dimmer). While it opens or closes,
-// neither buy nor cancel is taken. While the store is still being reached it shows so, with no way out, and closes by
-// itself when the store answers without asking.
+// neither buy nor cancel is taken. While the store is still being reached it has no way out, says so after a moment
+// (a store that asks at once shows no flash of it), and closes by itself when the store answers without asking.
 #pragma once
 
 #include <functional>
