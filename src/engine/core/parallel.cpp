@@ -73,9 +73,15 @@ public:
     size_t Awake() const { return _awake.load(std::memory_order_relaxed); }
 
 private:
+    // A thread that the system will not start (at its limit of threads, or with no room for a stack) leaves the pass
+    // to those there are, the caller among them, which take every range; the next pass asks again.
     void Grow(size_t workers) {
         while (_workers < workers) {
-            std::thread([this, seen = _pass.load(std::memory_order_relaxed)] { Serve(seen); }).detach();
+            try {
+                std::thread([this, seen = _pass.load(std::memory_order_relaxed)] { Serve(seen); }).detach();
+            } catch (const std::exception&) {
+                return;
+            }
             ++_workers;
         }
     }

@@ -21,7 +21,8 @@ void SetThreads(size_t threads);
 size_t Chunks(size_t count, size_t grain, size_t perThread = 1);
 
 // Calls `body` once for each range of [0, count), the ranges in no set order and on any thread. A pass begun inside
-// another runs on its caller alone. The first failure thrown by a range is thrown here once all ranges are done.
+// another runs on its caller alone, and one whose threads the system will not start runs on those there are. The first
+// failure thrown by a range is thrown here once all ranges are done.
 void For(size_t count, size_t grain, const Body& body, size_t perThread = 1);
 
 // How many of the other threads are awake now, which they stay for a short while after a pass. A pass begun while

@@ -128,8 +128,11 @@ bool PictureCache::Show(DrawList& list, const std::function<void(DrawList&)>& dr
     _posed.Begin(kEverywhere, list.PixelsPerWorldUnit());
     draw(_posed);
     _posed.ResetState();
+    if (_posed.Vertices().empty()) {
+        _drawnBounds = {};
+        return true;
+    }
     _drawnBounds = BoundsOf(_posed.Vertices());
-    if (_posed.Vertices().empty()) return true;
     const Frame frame{.surfaceSize = Screen::WindowSize(),
                       .viewport = Screen::Viewport(),
                       .view = list.View(),

@@ -49,7 +49,7 @@ public:
     size_t PictureCount() const { return _pictures.size(); }
     // How many pictures it has painted, each a pass over all that the subtree draws.
     int64_t PaintCount() const { return _paintCount; }
-    // Where what it holds was drawn when it was last drawn, in the world.
+    // Where what it holds was drawn when it was last drawn, in the world; empty when it drew nothing.
     Rect DrawnBounds() const { return _drawnBounds; }
 
 protected:

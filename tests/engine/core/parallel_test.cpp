@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstdlib>
 #include <mutex>
 #include <set>
 #include <stdexcept>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <pthread.h>
 
 namespace Engine {
 namespace {
@@ -153,6 +155,28 @@ TEST(Parallel, AFailureIsThrownToTheCallerOnceEveryRangeIsDone) {
     std::atomic<int> after{0};
     Parallel::For(4, 1, [&](size_t, size_t begin, size_t end) { after += int(end - begin); });
     EXPECT_EQ(after.load(), 4);
+}
+
+// A thread that the system cannot start, here for want of room for its stack, leaves the pass to those there are: every
+// range is still run, once. In a process of its own, so that no earlier test has started the workers already.
+TEST(ParallelDeathTest, APassWhoseThreadsCannotStartRunsOnTheCaller) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const auto pass = [] {
+        pthread_attr_t unstartable;
+        pthread_attr_init(&unstartable);
+        pthread_attr_setstacksize(&unstartable, size_t(1) << 62);
+        pthread_setattr_default_np(&unstartable);
+        const ThreadsChosen threads(4);
+        std::vector<std::atomic<int>> visits(1000);
+        Parallel::For(1000, 10, [&](size_t, size_t begin, size_t end) {
+            for (size_t i = begin; i < end; ++i) {
+                visits[i].fetch_add(1);
+            }
+        });
+        const bool once = std::ranges::all_of(visits, [](const std::atomic<int>& visit) { return visit.load() == 1; });
+        std::_Exit(once && Parallel::Awake() == 0 ? 0 : 1);
+    };
+    EXPECT_EXIT(pass(), ::testing::ExitedWithCode(0), "");
 }
 
 }  // namespace

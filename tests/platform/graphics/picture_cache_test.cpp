@@ -258,6 +258,20 @@ TEST_F(PicturedPlayButton, APictureThatIsPaintedAgainTakesNoNewRoomAndOneThatGoe
     EXPECT_GT(sheet.PixelsInUse(), before) << "its art and lettering stay";
 }
 
+// A subtree that draws nothing, as one whose graphics have not come yet: nothing is shown for it and it reaches
+// nowhere.
+TEST_F(PicturedPlayButton, OneThatDrawsNothingShowsNothing) {
+    Node& empty = screen.GetNode().AddChild("Empty");
+    const PictureCache& cache = empty.Add<PictureCache>();
+    for (int frame = 0; frame < 4; ++frame) {
+        Testing::RunFrames();
+        Frame();
+    }
+    EXPECT_FALSE(cache.WasPictured());
+    EXPECT_TRUE(cache.DrawnBounds().IsEmpty());
+    EXPECT_EQ(DifferenceFromWhole(), 0);
+}
+
 // A group in the scene that slides by parts of a pixel, as a shelf on a conveyor does, starting partly out of view: it
 // is painted once, whole, and each pose shows it just as it would be drawn moved by the nearest whole pixels from the
 // pose that it was painted in; what it holds changing has it painted again.
