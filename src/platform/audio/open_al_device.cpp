@@ -212,8 +212,15 @@ std::unique_ptr<Engine::Voice> OpenAlDevice::Start(const Engine::AudioClip& clip
     return voice;
 }
 
+OpenAlDevice::~OpenAlDevice() {
+    // A device that closes mid-wave clicks as a pause would, so it fades out first in the same way. Voices that outlive
+    // it stay held until they go.
+    SetSuspended(true);
+}
+
 void OpenAlDevice::SetSuspended(bool suspended) {
-    if (_loopback) return;
+    if (_loopback || suspended == _suspended) return;
+    _suspended = suspended;
     _context->MakeCurrent();
     ALCdevice* device = _context->Device();
     // A mix stopped or started mid-wave clicks, so the sound fades out before the pause and back in after it. The

@@ -18,6 +18,8 @@ public:
     static std::shared_ptr<OpenAlDevice> Open();
     static std::shared_ptr<OpenAlDevice> OpenLoopback();
 
+    ~OpenAlDevice() override;
+
     std::unique_ptr<Engine::Voice> Start(const Engine::AudioClip& clip, const Engine::VoiceSettings& settings) override;
     void SetSuspended(bool suspended) override;
 
@@ -29,6 +31,7 @@ private:
 
     std::shared_ptr<OpenAlContext> _context;
     bool _loopback = false;
+    bool _suspended = false;
 };
 
 }  // namespace Platform
