@@ -1,6 +1,7 @@
 #include "platform/audio/open_al_device.h"
 
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include <gmock/gmock.h>
+#include <sys/resource.h>
 
 #include "engine/audio/audio_source.h"
 #include "engine/runtime.h"
@@ -116,10 +118,10 @@ float LargestStepOnceUp(std::vector<float> samples) {
     return largest;
 }
 
-// A steady loop on the machine's own device, as the player would hear it, until `close`: here through the library's
-// driver that writes the mix to a file. The library reads its settings once a process, so the sound plays in a process
-// of its own, which the death test starts afresh.
-std::vector<float> HeardUntil(void (*close)(AudioSource& music)) {
+// A steady loop on the machine's own device, as the player would hear it, through `then` and the quit: here through the
+// library's driver that writes the mix to a file. The library reads its settings once a process, so the sound plays in
+// a process of its own, which the death test starts afresh.
+std::vector<float> HeardThrough(void (*then)(AudioSource& music)) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     const fs::path mix = Files::DataFolder() / "mix.wav";
     const fs::path settings = Files::DataFolder() / "alsoft.conf";
@@ -134,8 +136,8 @@ std::vector<float> HeardUntil(void (*close)(AudioSource& music)) {
             music.SetClip(SteadyClip("hum", 1));
             music.SetLoop(true);
             music.Play();
-            std::this_thread::sleep_for(std::chrono::milliseconds(300));
-            close(music);
+            then(music);
+            Runtime::Quit();
             fs::remove_all(Files::DataFolder());
             std::_Exit(0);
         },
@@ -148,19 +150,52 @@ std::vector<float> HeardUntil(void (*close)(AudioSource& music)) {
 // A step of a thousandth is a click that the ear can still make out.
 constexpr float kClick = 1e-3f;
 
+void Wait(double seconds) {
+    std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+}
+
 TEST(OpenAlDeviceDeathTest, TheQuitFadesTheSoundOutBeforeTheVoicesStopAndTheDeviceCloses) {
-    const std::vector<float> heard = HeardUntil([](AudioSource&) { Runtime::Quit(); });
+    const std::vector<float> heard = HeardThrough([](AudioSource&) { Wait(0.3); });
     ASSERT_THAT(heard, testing::Contains(testing::FloatNear(kClipLevel, kTolerance))) << "nothing was heard";
     EXPECT_LT(LargestStepOnceUp(heard), kClick);
 }
 
 TEST(OpenAlDeviceDeathTest, ADevicePutAwayFadesOutBeforeTheVoiceThatHoldsItStops) {
-    const std::vector<float> heard = HeardUntil([](AudioSource& music) {
+    const std::vector<float> heard = HeardThrough([](AudioSource& music) {
+        Wait(0.3);
         AudioDevice::Install(nullptr);
         music.Stop();
     });
     ASSERT_THAT(heard, testing::Contains(testing::FloatNear(kClipLevel, kTolerance))) << "nothing was heard";
     EXPECT_LT(LargestStepOnceUp(heard), kClick);
+}
+
+// The file that the library writes can only grow so far, as a device that goes away can only play so long; then it
+// may grow again, and the next sound opens the device once more, on a file begun afresh.
+TEST(OpenAlDeviceDeathTest, WhenTheDeviceGoesAwayTheNextSoundOpensItAgainAndTheLoopPlaysOn) {
+    constexpr float kBlipLevel = 0.1f;
+    const std::vector<float> heard = HeardThrough([](AudioSource&) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit{};
+        getrlimit(RLIMIT_FSIZE, &limit);
+        const rlim_t unlimited = limit.rlim_max;
+        limit.rlim_cur = 128 * 1024;
+        setrlimit(RLIMIT_FSIZE, &limit);
+        Wait(0.8);
+        limit.rlim_cur = unlimited;
+        setrlimit(RLIMIT_FSIZE, &limit);
+
+        const AudioFormat format = {.channels = 2};
+        Node::Create("Tap").Add<AudioSource>().PlayOneShot(
+            {"blip", format, std::vector<int16_t>(format.sampleRate / 10 * 2, int16_t(kBlipLevel * 32768))});
+        Wait(0.4);
+    });
+    // The blip over the music, and then the music alone.
+    const auto over = std::ranges::find_if(
+        heard, [](float sample) { return std::abs(sample - (kClipLevel + kBlipLevel)) < kTolerance; });
+    ASSERT_NE(over, heard.end()) << "the blip was not heard over the music";
+    ASSERT_GT(heard.end() - over, 44100 / 5);
+    EXPECT_NEAR(over[44100 / 5], kClipLevel, kTolerance);
 }
 
 TEST(OpenAlDefaultDeviceTest, NoDeviceIsOneQuietLine) {
