@@ -107,6 +107,8 @@ bool IsPaused() {
 void Quit() {
     if (std::exchange(TheState().quitting, true)) return;
     Ticker::SendQuit();
+    // The sound fades out as it does for a pause, before the scenes' voices stop mid-wave and the device closes.
+    AudioDevice::Current().SetSuspended(true);
     Suspend();
     Lifetime().StopFlows();
     Scenes::DestroyAll();

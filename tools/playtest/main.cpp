@@ -29,6 +29,7 @@ struct Options {
     bool doubleAnswers = false;
     std::string storageFault = "off";
     bool powerCut = false;
+    std::string record;
     std::string script;
 };
 
@@ -49,6 +50,7 @@ ExitStatus Run(const Options& options) {
     if (file.fail()) throw UsageError("cannot read " + options.script);
 
     VirtualHost host(*now, ParseSize(options.size));
+    if (!options.record.empty()) host.Record();
     Platform::SqliteVfs::Inject(ParseStorageFault(options.storageFault));
     if (options.powerCut) Engine::PowerCut::Follow(static_cast<uint64_t>(options.seed));
     App::OpenDataFolder(options.data);
@@ -70,6 +72,7 @@ ExitStatus Run(const Options& options) {
     Game::Launch();
     const ExitStatus status = ScriptRunner(host, options.seed).Run(file.is_open() ? file : std::cin);
     Engine::Runtime::Quit();
+    if (!options.record.empty()) host.WriteRecording(options.record);
     // As the game does, the line and a failure when the quit could not save.
     if (const auto unsaved = App::Close()) {
         std::cerr << *unsaved << '\n';
@@ -103,6 +106,7 @@ int main(int argc, char** argv) {
     parser.add_flag("--power-cut", options.powerCut,
                     "The saved game's files are followed for the cut command, which the seed gives its chances");
     parser.add_flag("--double-answers", options.doubleAnswers, "The ad and store services report each reward twice");
+    parser.add_option("--record", options.record, "Writes what the game plays to this WAVE file, frame by frame");
     parser.add_option("script", options.script, "A file of commands; - reads standard input")->required();
     try {
         parser.parse(argc, argv);

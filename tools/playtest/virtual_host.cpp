@@ -7,6 +7,7 @@
 #include "engine/runtime.h"
 #include "engine/scene/screen.h"
 #include "platform/graphics/gl_window.h"
+#include "recorder.h"
 
 namespace Playtest {
 namespace {
@@ -29,6 +30,7 @@ void VirtualHost::RunFrame() {
     ++_frames;
     _clock->AdvanceSeconds(kFrameSeconds);
     Engine::Runtime::RunFrame(kFrameSeconds);
+    if (_recorder) _recorder->Listen(kFrameSeconds);
 }
 
 void VirtualHost::Wait(double seconds) {
@@ -76,6 +78,14 @@ void VirtualHost::Shot(const std::filesystem::path& file) {
     if (!Engine::Renderer::Capture(_surface->Device(), std::filesystem::absolute(file))) {
         throw std::runtime_error("cannot write " + file.string());
     }
+}
+
+void VirtualHost::Record() {
+    _recorder = std::make_unique<Recorder>();
+}
+
+void VirtualHost::WriteRecording(const std::filesystem::path& file) const {
+    if (_recorder) _recorder->Write(file);
 }
 
 void VirtualHost::Send(Phase phase, Engine::Vec2 point) {

@@ -14,6 +14,8 @@ class GlWindow;
 
 namespace Playtest {
 
+class Recorder;
+
 class VirtualHost {
 public:
     static constexpr double kFrameSeconds = 1.0 / 60;
@@ -37,6 +39,11 @@ public:
     // Throws when the file cannot be written.
     void Shot(const std::filesystem::path& file);
 
+    // From here on, what the game plays is mixed after each frame, for WriteRecording.
+    void Record();
+    // Throws when the file cannot be written.
+    void WriteRecording(const std::filesystem::path& file) const;
+
 private:
     void Send(Engine::PointerInput::Phase phase, Engine::Vec2 point);
 
@@ -44,6 +51,7 @@ private:
     glm::ivec2 _windowSize;
     // Opened by the first shot.
     std::unique_ptr<Platform::GlWindow> _surface;
+    std::unique_ptr<Recorder> _recorder;
     int64_t _frames = 0;
 };
 

@@ -49,6 +49,13 @@ public:
 
     ALCdevice* Device() const { return _device; }
 
+    // False once the machine's device has gone away, as headphones pulled out do; its voices are then silent.
+    bool Connected() const {
+        ALCint connected = ALC_TRUE;
+        alcGetIntegerv(_device, ALC_CONNECTED, 1, &connected);
+        return connected == ALC_TRUE;
+    }
+
     void MakeCurrent() const {
         if (alcGetCurrentContext() != _context) alcMakeContextCurrent(_context);
     }
@@ -149,17 +156,46 @@ ALint BestResampler() {
     return alGetInteger(AL_NUM_RESAMPLERS_SOFT) - 1;
 }
 
+class OpenAlVoice;
+
+}  // namespace
+
+// Where the voices play: the context of the device that is open now, which changes when the machine's device goes
+// away and the default one is opened in its place.
+struct OpenAlOutput {
+    std::shared_ptr<OpenAlContext> context;
+    std::vector<OpenAlVoice*> voices;
+};
+
+namespace {
+
 class OpenAlVoice final : public Engine::Voice {
 public:
-    OpenAlVoice(std::shared_ptr<OpenAlContext> context, ALuint source)
-        : _context(std::move(context)), _source(source) {}
+    OpenAlVoice(std::shared_ptr<OpenAlOutput> output, Engine::AudioClip clip, const Engine::VoiceSettings& settings)
+        : _output(std::move(output)), _clip(std::move(clip)), _settings(settings) {
+        _output->voices.push_back(this);
+        Begin();
+    }
+    OpenAlVoice(const OpenAlVoice&) = delete;
+    OpenAlVoice& operator=(const OpenAlVoice&) = delete;
     ~OpenAlVoice() override {
-        _context->MakeCurrent();
-        alSourceStop(_source);
-        alDeleteSources(1, &_source);
+        std::erase(_output->voices, this);
+        End();
+    }
+
+    // False when the device had no source to spare.
+    bool Started() const { return _source != 0; }
+
+    // Goes over to the output's new device. A loop plays on there from its beginning; a sound that the old device cut
+    // off is over.
+    void Move() {
+        End();
+        if (_settings.loop) Begin();
     }
 
     void Adjust(const Engine::VoiceSettings& settings) override {
+        _settings = settings;
+        if (_source == 0) return;
         _context->MakeCurrent();
         alSourcef(_source, AL_GAIN, settings.gain);
         alSourcef(_source, AL_PITCH, settings.pitch);
@@ -167,6 +203,7 @@ public:
     }
 
     bool IsPlaying() const override {
+        if (_source == 0) return false;
         _context->MakeCurrent();
         ALint state = AL_STOPPED;
         alGetSourcei(_source, AL_SOURCE_STATE, &state);
@@ -174,8 +211,33 @@ public:
     }
 
 private:
+    void Begin() {
+        _context = _output->context;
+        _context->MakeCurrent();
+        alGenSources(1, &_source);
+        if (_source == 0) return;
+        alSourcei(_source, AL_BUFFER, ALint(_context->BufferOf(_clip)));
+        // Left and right go straight to the speakers, as they were mixed.
+        alSourcei(_source, AL_DIRECT_CHANNELS_SOFT, AL_TRUE);
+        alSourcei(_source, AL_SOURCE_RESAMPLER_SOFT, BestResampler());
+        Adjust(_settings);
+        alSourcePlay(_source);
+    }
+
+    void End() {
+        if (_source == 0) return;
+        _context->MakeCurrent();
+        alSourceStop(_source);
+        alDeleteSources(1, &_source);
+        _source = 0;
+    }
+
+    std::shared_ptr<OpenAlOutput> _output;
+    Engine::AudioClip _clip;
+    Engine::VoiceSettings _settings;
+    // The context that the source belongs to, which outlives the output's move to another.
     std::shared_ptr<OpenAlContext> _context;
-    ALuint _source;
+    ALuint _source = 0;
 };
 
 }  // namespace
@@ -184,6 +246,9 @@ std::shared_ptr<OpenAlDevice> OpenAlDevice::Open() {
     auto context = OpenAlContext::Create(OpenDefaultDevice(), {});
     return std::shared_ptr<OpenAlDevice>(context ? new OpenAlDevice(std::move(context)) : nullptr);
 }
+
+OpenAlDevice::OpenAlDevice(std::shared_ptr<OpenAlContext> context)
+    : _output(std::make_shared<OpenAlOutput>(OpenAlOutput{.context = std::move(context)})) {}
 
 std::shared_ptr<OpenAlDevice> OpenAlDevice::OpenLoopback() {
     auto context = OpenAlContext::Create(alcLoopbackOpenDeviceSOFT(nullptr),
@@ -197,25 +262,43 @@ std::shared_ptr<OpenAlDevice> OpenAlDevice::OpenLoopback() {
 
 std::unique_ptr<Engine::Voice> OpenAlDevice::Start(const Engine::AudioClip& clip,
                                                    const Engine::VoiceSettings& settings) {
-    _context->MakeCurrent();
-    ALuint source = 0;
-    alGenSources(1, &source);
-    if (source == 0) return nullptr;
-
-    auto voice = std::make_unique<OpenAlVoice>(_context, source);
-    alSourcei(source, AL_BUFFER, ALint(_context->BufferOf(clip)));
-    // Left and right go straight to the speakers, as they were mixed.
-    alSourcei(source, AL_DIRECT_CHANNELS_SOFT, AL_TRUE);
-    alSourcei(source, AL_SOURCE_RESAMPLER_SOFT, BestResampler());
-    voice->Adjust(settings);
-    alSourcePlay(source);
+    Reconnect();
+    auto voice = std::make_unique<OpenAlVoice>(_output, clip, settings);
+    if (!voice->Started()) return nullptr;
     return voice;
 }
 
+void OpenAlDevice::Reconnect() {
+    if (_loopback || _output->context->Connected()) return;
+    // Opening a device takes a while, so one that cannot be had is asked for again a second later, not at every sound.
+    const auto now = std::chrono::steady_clock::now();
+    if (now < _nextReconnect) return;
+    _nextReconnect = now + std::chrono::seconds(1);
+    ALCdevice* device = OpenDefaultDevice();
+    if (device == nullptr) return;
+    auto context = OpenAlContext::Create(device, {});
+    if (!context) return;
+    Engine::Log::Info("The sound device went away, so the game plays on the default one.");
+    _output->context = std::move(context);
+    // A copy, as each voice that moves leaves the list and joins it again.
+    for (OpenAlVoice* voice : std::vector(_output->voices)) {
+        voice->Move();
+    }
+}
+
+OpenAlDevice::~OpenAlDevice() {
+    // A device that closes mid-wave clicks as a pause would, so it fades out first in the same way. Voices that outlive
+    // it stay held until they go.
+    SetSuspended(true);
+}
+
 void OpenAlDevice::SetSuspended(bool suspended) {
-    if (_loopback) return;
-    _context->MakeCurrent();
-    ALCdevice* device = _context->Device();
+    if (_loopback || suspended == _suspended) return;
+    _suspended = suspended;
+    if (!suspended) Reconnect();
+    const OpenAlContext& context = *_output->context;
+    context.MakeCurrent();
+    ALCdevice* device = context.Device();
     // A mix stopped or started mid-wave clicks, so the sound fades out before the pause and back in after it. The
     // library eases a change of gain over one update; the pause waits for two, or a tenth of a second at most.
     if (suspended) {
@@ -244,7 +327,7 @@ std::vector<float> OpenAlDevice::Render(double seconds) {
     if (!_loopback) throw std::logic_error("only the loopback device can be read");
     const auto frames = ALCsizei(std::lround(seconds * kLoopbackFormat.sampleRate));
     std::vector<float> mix(size_t(frames) * kLoopbackFormat.channels);
-    alcRenderSamplesSOFT(_context->Device(), mix.data(), frames);
+    alcRenderSamplesSOFT(_output->context->Device(), mix.data(), frames);
     return mix;
 }
 

@@ -1,6 +1,8 @@
-// The engine's audio device on OpenAL Soft: either the machine's speakers, or a loopback whose mix can be read.
+// The engine's audio device on OpenAL Soft: either the machine's speakers, or a loopback whose mix can be read. When
+// the machine's device goes away, the next sound opens the default one, and a loop that was playing plays on there.
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <vector>
 
@@ -9,6 +11,7 @@
 namespace Platform {
 
 class OpenAlContext;
+struct OpenAlOutput;
 
 class OpenAlDevice final : public Engine::AudioDevice {
 public:
@@ -18,6 +21,8 @@ public:
     static std::shared_ptr<OpenAlDevice> Open();
     static std::shared_ptr<OpenAlDevice> OpenLoopback();
 
+    ~OpenAlDevice() override;
+
     std::unique_ptr<Engine::Voice> Start(const Engine::AudioClip& clip, const Engine::VoiceSettings& settings) override;
     void SetSuspended(bool suspended) override;
 
@@ -25,10 +30,15 @@ public:
     std::vector<float> Render(double seconds);
 
 private:
-    explicit OpenAlDevice(std::shared_ptr<OpenAlContext> context) : _context(std::move(context)) {}
+    explicit OpenAlDevice(std::shared_ptr<OpenAlContext> context);
 
-    std::shared_ptr<OpenAlContext> _context;
+    // Opens the default device in place of one that went away, and moves the voices over to it.
+    void Reconnect();
+
+    std::shared_ptr<OpenAlOutput> _output;
     bool _loopback = false;
+    bool _suspended = false;
+    std::chrono::steady_clock::time_point _nextReconnect;
 };
 
 }  // namespace Platform
