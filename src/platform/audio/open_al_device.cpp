@@ -269,7 +269,8 @@ std::unique_ptr<Engine::Voice> OpenAlDevice::Start(const Engine::AudioClip& clip
 }
 
 void OpenAlDevice::Reconnect() {
-    if (_loopback || _output->context->Connected()) return;
+    // While the game is away its device stays paused, so a new one is opened only on the way back.
+    if (_loopback || _suspended || _output->context->Connected()) return;
     // Opening a device takes a while, so one that cannot be had is asked for again a second later, not at every sound.
     const auto now = std::chrono::steady_clock::now();
     if (now < _nextReconnect) return;
