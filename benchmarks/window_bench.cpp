@@ -14,12 +14,13 @@
 // in moving_home.h (kMovingThings), among them "parent-pulse", which moves the play button's pulse onto a parent of
 // it; --lava-quest opens the Lava Quest's board at home, over a race just joined, whose lava drifts. "still" is the
 // same window with the game's loop showing a frame that never changes, which is as little as a window at rest can
-// take. It prints "rest_percent X", in hundredths of one core, and "rest_fps Y", the frames it ran a second, and
-// "main_percent M", what the game's own thread took of it; with --server, the process of the display server, also
-// "server_percent Z", what that took over the same time. Over the same seconds it also prints what the frames
-// painted: "whole_frames N", those painted whole, "painted_pixels_per_second P", and "pictures_painted Q", the
-// pictures that the pictured subtrees (Engine::PictureCache) had painted. --shot saves a frame of what is measured,
-// taken once it is over, with the rectangles that it paints outlined as PANTRY_SHOW_PAINTED outlines them.
+// take; it takes --server and --seconds alone, and a mode refuses an option that it would pass over. It prints
+// "rest_percent X", in hundredths of one core, and "rest_fps Y", the frames it ran a second, and "main_percent M", what
+// the game's own thread took of it; with --server, the process of the display server, also "server_percent Z", what
+// that took over the same time. Over the same seconds it also prints what the frames painted: "whole_frames N", those
+// painted whole, "painted_pixels_per_second P", and "pictures_painted Q", the pictures that the pictured subtrees
+// (Engine::PictureCache) had painted. --shot saves a frame of what is measured, taken once it is over, with the
+// rectangles that it paints outlined as PANTRY_SHOW_PAINTED outlines them.
 //
 // window-bench home|level ... --compare N: no share, but whether the window shows what a frame drawn whole shows. At N
 // moments at rest the game is paused by a loss of focus; what the window shows then, made of frames painted only
@@ -352,12 +353,24 @@ int main(int argc, char** argv) {
                       "Holds what the window shows at that many moments against frames drawn whole (home, level)");
     return Bench::Main(parser, argc, argv, [&] {
         if ((mode == "bare" || mode == "game") && since == 0) throw CLI::ValidationError("--since is required");
+        // An option that the mode would pass over is refused, so that no figure is taken without what it asked for.
+        const bool resting = mode == "home" || mode == "level";
+        for (const char* option :
+             {"--level", "--tutorial", "--ticking-play", "--moving", "--lava-quest", "--shot", "--compare"}) {
+            if (!resting && parser.count(option) > 0) {
+                throw CLI::ValidationError(fmt::format("{} is not for {}", option, mode));
+            }
+        }
+        if (!resting && mode != "still" && parser.count("--server") > 0) {
+            throw CLI::ValidationError(fmt::format("--server is not for {}", mode));
+        }
         if (mode == "bare") return Bare();
         if (mode == "game") return PlayGame({kWidth, kHeight}, Watch);
         if (mode == "still") return ShowStill();
         const bool atHome = mode == "home";
         if (!moving.empty() && !atHome) throw CLI::ValidationError("--moving is for home only");
         if (lavaQuest && !atHome) throw CLI::ValidationError("--lava-quest is for home only");
+        if (tickingPlay && !atHome) throw CLI::ValidationError("--ticking-play is for home only");
         if (compare > 0) return PlayGame(kRestSize, [atHome] { return CompareAtMoments(ComeToRest(atHome)); });
         return PlayGame(kRestSize, [atHome] { return MeasureAtRest(ComeToRest(atHome)); });
     });

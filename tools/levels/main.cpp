@@ -50,6 +50,9 @@ int Play(const Options& options) {
     const auto plan = ReadPlan(options.plan);
     const auto curves = Engine::Assets::LoadConfig<Game::LevelCurves>("levels/LevelCurves");
     if (!curves) throw std::runtime_error("The curves cannot be read.");
+    if (options.only != 0 && std::ranges::find(plan, options.only, &PlannedLevel::number) == plan.end()) {
+        throw std::runtime_error(fmt::format("Level {} is not in the plan.", options.only));
+    }
 
     std::vector<LevelStats> stats;
     for (const PlannedLevel& planned : plan) {
