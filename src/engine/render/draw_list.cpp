@@ -243,17 +243,21 @@ void DrawList::AddSheetPart(Rect rect, Rect sheetUv) {
     AddFlat(rect, sheetUv, shade);
 }
 
+[[gnu::always_inline]] inline DrawList::RectCorners DrawList::CornersOf(Rect rect, Rect sheetUv) const {
+    const Vec2 min = rect.Min();
+    const Vec2 max = rect.Max();
+    const Vec2 uvMin = sheetUv.Min();
+    const Vec2 uvMax = sheetUv.Max();
+    return {.positions = {ToWorld(min), ToWorld({min.x, max.y}), ToWorld(max), ToWorld({max.x, min.y})},
+            .uvs = {uvMin, Vec2(uvMin.x, uvMax.y), uvMax, Vec2(uvMax.x, uvMin.y)}};
+}
+
 // AddRect for one shade on all four corners, as sprites have: written in place where nothing clips it.
 [[gnu::always_inline]] inline void DrawList::AddFlat(Rect rect, Rect sheetUv, const Vertex& shade) {
     if (!_clips.empty()) [[unlikely]]
         return AddRect(rect, sheetUv, shade, shade);
-    const Vec2 min = rect.Min();
-    const Vec2 max = rect.Max();
     // All four worked out before any is written, so that the transform is read once.
-    const std::array<Vec2, 4> positions{ToWorld(min), ToWorld({min.x, max.y}), ToWorld(max), ToWorld({max.x, min.y})};
-    const Vec2 uvMin = sheetUv.Min();
-    const Vec2 uvMax = sheetUv.Max();
-    const std::array<Vec2, 4> uvs{uvMin, Vec2(uvMin.x, uvMax.y), uvMax, Vec2(uvMax.x, uvMin.y)};
+    const auto [positions, uvs] = CornersOf(rect, sheetUv);
     OpenBatch(shade);
     if (_vertices.size() < _vertexCount + positions.size()) [[unlikely]]
         _vertices.resize(_vertexCount + positions.size());
@@ -268,12 +272,7 @@ void DrawList::AddSheetPart(Rect rect, Rect sheetUv) {
 }
 
 void DrawList::AddRect(Rect rect, Rect sheetUv, const Vertex& bottom, const Vertex& top) {
-    const Vec2 min = rect.Min();
-    const Vec2 max = rect.Max();
-    const std::array<Vec2, 4> positions{ToWorld(min), ToWorld({min.x, max.y}), ToWorld(max), ToWorld({max.x, min.y})};
-    const Vec2 uvMin = sheetUv.Min();
-    const Vec2 uvMax = sheetUv.Max();
-    const std::array<Vec2, 4> uvs{uvMin, Vec2(uvMin.x, uvMax.y), uvMax, Vec2(uvMax.x, uvMin.y)};
+    const auto [positions, uvs] = CornersOf(rect, sheetUv);
     const std::array<const Vertex*, 4> shades{&bottom, &top, &top, &bottom};
     if (_clips.empty()) {
         // Written in place: most quads are not clipped.

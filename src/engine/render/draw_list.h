@@ -135,6 +135,12 @@ private:
     void SetTransformThrough(const Mat4& localToWorld);
     void Patch(Sprite sprite, Rect rect, const Paint& paint, Rect uv, float artScale);
     void AddFlat(Rect rect, Rect sheetUv, const Vertex& shade);
+    // A local rectangle's corners in the list, and those of its part of the sheet, in the order that a quad goes round.
+    struct RectCorners {
+        std::array<Vec2, 4> positions;
+        std::array<Vec2, 4> uvs;
+    };
+    RectCorners CornersOf(Rect rect, Rect sheetUv) const;
     void AddRect(Rect rect, Rect sheetUv, const Vertex& bottom, const Vertex& top);
     void AddClipped(const Quad& quad);
     void Append(const Quad& quad);
