@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <utility>
 
 namespace Engine {
 
@@ -14,6 +15,17 @@ inline void Prefetch(const void* place, size_t bytes) {
     for (uintptr_t line = start & ~(kLine - 1); line < start + bytes; line += kLine) {
         __builtin_prefetch(reinterpret_cast<const void*>(line));
     }
+}
+
+// The same for a range whose length is known in advance, without a loop: one ask for each line that the range would
+// take from its start, and one for its last byte, which is on a line of its own where the range begins inside a line.
+template <size_t kBytes>
+[[gnu::always_inline]] inline void Prefetch(const void* place) {
+    const auto* first = static_cast<const char*>(place);
+    [&]<size_t... kLine>(std::index_sequence<kLine...>) {
+        (__builtin_prefetch(first + kLine * 64), ...);
+    }(std::make_index_sequence<(kBytes + 63) / 64>());
+    __builtin_prefetch(first + kBytes - 1);
 }
 
 }  // namespace Engine

@@ -56,11 +56,8 @@ struct SpriteEntry : AtlasFormat::SpriteRecord {
     };
     mutable LastUv lastUv;
 
-private:
-    // The level of detail for an art unit of that many screen pixels, and the sprite's part of that level's slot.
-    int LevelFor(float pixelsPerArtUnit, const TextureSheet& sheet) const;
-    Rect UvAt(int level) const;
-    // Asked for every sprite that is drawn, so read inline; most frames draw each sprite as the last one did.
+    // Whether lastUv is still the answer to both for that many pixels. Asked for every sprite that is drawn, so read
+    // inline; most frames draw each sprite as the last one did.
     bool KeepsLastUv(float pixelsPerArtUnit, const TextureSheet& sheet) const {
         if (lastUv.level < 0 ||
             std::bit_cast<uint32_t>(lastUv.pixelsPerArtUnit) != std::bit_cast<uint32_t>(pixelsPerArtUnit) ||
@@ -70,6 +67,11 @@ private:
         const SheetSlot& slot = source->slots[size_t(lastUv.level)];
         return sheet.Holds(slot) && slot.generation == lastUv.slot.generation && slot.corner == lastUv.slot.corner;
     }
+
+private:
+    // The level of detail for an art unit of that many screen pixels, and the sprite's part of that level's slot.
+    int LevelFor(float pixelsPerArtUnit, const TextureSheet& sheet) const;
+    Rect UvAt(int level) const;
     // SheetUv and PlacedUv where the last answer does not hold.
     std::optional<Rect> PlaceUv(float pixelsPerArtUnit) const;
     std::optional<Rect> FindUv(float pixelsPerArtUnit) const;

@@ -85,6 +85,7 @@ float ArtScaleAlong(const MeshVertex& from, const MeshVertex& to, Vec2 spriteSiz
 }  // namespace
 
 void DrawList::Begin(Rect view, float pixelsPerWorldUnit) {
+    _sheet = &TextureSheet::Shared();
     _vertexCount = 0;
     _batches.clear();
     _view = view;
@@ -99,6 +100,7 @@ void DrawList::Begin(Rect view, float pixelsPerWorldUnit) {
 }
 
 void DrawList::BeginPart(const DrawList& whole) {
+    _sheet = whole._sheet;
     _vertexCount = 0;
     _batches.clear();
     _view = whole._view;
@@ -169,7 +171,9 @@ bool DrawList::UsesEffects(uint32_t firstQuad, uint32_t count) const {
     return false;
 }
 
-std::optional<Rect> DrawList::SheetUv(const SpriteEntry& sprite, float pixelsPerArtUnit) {
+[[gnu::always_inline]] inline std::optional<Rect> DrawList::SheetUv(const SpriteEntry& sprite, float pixelsPerArtUnit) {
+    if (sprite.KeepsLastUv(pixelsPerArtUnit, *_sheet)) [[likely]]
+        return sprite.lastUv.uv;
     if (_placesArt) return sprite.SheetUv(pixelsPerArtUnit);
     const std::optional<Rect> uv = sprite.PlacedUv(pixelsPerArtUnit);
     _missedArt = _missedArt || !uv;
@@ -187,30 +191,8 @@ void DrawList::ResetState() {
     _stencil = {};
 }
 
-void DrawList::SetTransform(const Mat4& localToWorld) {
-    // Read in place where the list is in the world, as most are: this runs for every sprite.
-    if (_worldToList) return TakeTransform(*_worldToList * localToWorld);
-    TakeTransform(localToWorld);
-}
-
-void DrawList::TakeTransform(const Mat4& localToList) {
-    const Vec2 axisX = localToList[0];
-    const Vec2 axisY = localToList[1];
-    _axisX = axisX;
-    _axisY = axisY;
-    _origin = localToList[3];
-    _scale = std::sqrt(std::max(glm::dot(axisX, axisX), glm::dot(axisY, axisY)));
-}
-
-Rect DrawList::WorldBounds(Rect rect) const {
-    const Vec2 centre = ToWorld(rect.Center());
-    const Vec2 half = (glm::abs(_axisX * rect.width) + glm::abs(_axisY * rect.height)) / 2.0f;
-    return Rect::FromMinMax(centre - half, centre + half);
-}
-
-bool DrawList::IsVisible(Rect rect) const {
-    const Rect shown = WorldBounds(rect).Intersection(_clips.empty() ? _view : _clips.back());
-    return shown.width > 0 && shown.height > 0;
+void DrawList::SetTransformThrough(const Mat4& localToWorld) {
+    TakeTransform(*_worldToList * localToWorld);
 }
 
 void DrawList::AddSprite(Sprite sprite, Rect rect, const Paint& paint, Rect uv) {
@@ -218,20 +200,26 @@ void DrawList::AddSprite(Sprite sprite, Rect rect, const Paint& paint, Rect uv) 
     // The sprite's size, read here rather than through Sprite: this runs for every sprite of every frame.
     const SpriteEntry& entry = *sprite.Entry();
     const Vec2 artScale = glm::abs(rect.Size() / (uv.Size() * Vec2(entry.width, entry.height)));
-    AddPatch(sprite, rect, paint, uv, std::max(artScale.x, artScale.y));
+    Patch(sprite, rect, paint, uv, std::max(artScale.x, artScale.y));
 }
 
 void DrawList::AddPatch(Sprite sprite, Rect rect, const Paint& paint, Rect uv, float artScale) {
+    Patch(sprite, rect, paint, uv, artScale);
+}
+
+// Read in place by both, as it runs for every sprite of every frame.
+[[gnu::always_inline]] inline void DrawList::Patch(Sprite sprite, Rect rect, const Paint& paint, Rect uv,
+                                                   float artScale) {
     if (!sprite || paint.tint.a <= 0 || !IsVisible(rect)) return;
     const std::optional<Rect> whole = SheetUv(*sprite.Entry(), artScale * PixelsPerUnit());
     if (!whole) return;
     const Vertex& shade = ShadeOfWhite(paint);
     const Rect part{whole->x + uv.x * whole->width, whole->y + uv.y * whole->height, uv.width * whole->width,
                     uv.height * whole->height};
-    AddRect(rect, part, shade, shade);
+    AddFlat(rect, part, shade);
 }
 
-const Vertex& DrawList::ShadeOfWhite(const Paint& paint) {
+[[gnu::always_inline]] inline const Vertex& DrawList::ShadeOfWhite(const Paint& paint) {
     if (!_shadedPaint || !IsSame(*_shadedPaint, paint)) {
         _shadedPaint = paint;
         _shadeOfWhite = Shade(Color::White(), paint);
@@ -252,16 +240,39 @@ void DrawList::AddGlyph(Rect rect, Rect sheetUv, const GlyphInk& ink, const Pain
 void DrawList::AddSheetPart(Rect rect, Rect sheetUv) {
     if (!IsVisible(rect)) return;
     const Vertex& shade = ShadeOfWhite({});
-    AddRect(rect, sheetUv, shade, shade);
+    AddFlat(rect, sheetUv, shade);
+}
+
+[[gnu::always_inline]] inline DrawList::RectCorners DrawList::CornersOf(Rect rect, Rect sheetUv) const {
+    const Vec2 min = rect.Min();
+    const Vec2 max = rect.Max();
+    const Vec2 uvMin = sheetUv.Min();
+    const Vec2 uvMax = sheetUv.Max();
+    return {.positions = {ToWorld(min), ToWorld({min.x, max.y}), ToWorld(max), ToWorld({max.x, min.y})},
+            .uvs = {uvMin, Vec2(uvMin.x, uvMax.y), uvMax, Vec2(uvMax.x, uvMin.y)}};
+}
+
+// AddRect for one shade on all four corners, as sprites have: written in place where nothing clips it.
+[[gnu::always_inline]] inline void DrawList::AddFlat(Rect rect, Rect sheetUv, const Vertex& shade) {
+    if (!_clips.empty()) [[unlikely]]
+        return AddRect(rect, sheetUv, shade, shade);
+    // All four worked out before any is written, so that the transform is read once.
+    const auto [positions, uvs] = CornersOf(rect, sheetUv);
+    OpenBatch(shade);
+    if (_vertices.size() < _vertexCount + positions.size()) [[unlikely]]
+        _vertices.resize(_vertexCount + positions.size());
+    Vertex* corners = _vertices.data() + _vertexCount;
+    _vertexCount += positions.size();
+    Vertex corner = shade;
+    for (size_t i = 0; i < positions.size(); ++i) {
+        corner.position = positions[i];
+        corner.uv = uvs[i];
+        corners[i] = corner;
+    }
 }
 
 void DrawList::AddRect(Rect rect, Rect sheetUv, const Vertex& bottom, const Vertex& top) {
-    const Vec2 min = rect.Min();
-    const Vec2 max = rect.Max();
-    const std::array<Vec2, 4> positions{ToWorld(min), ToWorld({min.x, max.y}), ToWorld(max), ToWorld({max.x, min.y})};
-    const Vec2 uvMin = sheetUv.Min();
-    const Vec2 uvMax = sheetUv.Max();
-    const std::array<Vec2, 4> uvs{uvMin, Vec2(uvMin.x, uvMax.y), uvMax, Vec2(uvMax.x, uvMin.y)};
+    const auto [positions, uvs] = CornersOf(rect, sheetUv);
     const std::array<const Vertex*, 4> shades{&bottom, &top, &top, &bottom};
     if (_clips.empty()) {
         // Written in place: most quads are not clipped.
@@ -382,9 +393,9 @@ void DrawList::Append(const Quad& quad) {
     }
 }
 
-void DrawList::OpenBatch(const Vertex& first) {
+[[gnu::always_inline]] inline void DrawList::OpenBatch(const Vertex& first) {
     if (_batches.empty() || _batches.back().stencil != _stencil || _bitsToClear != 0 ||
-        _batches.back().quadCount == DrawBatch::kMaxQuads) {
+        _batches.back().quadCount == DrawBatch::kMaxQuads) [[unlikely]] {
         _batches.push_back({.firstQuad = uint32_t(_vertexCount / std::tuple_size_v<Quad>),
                             .stencil = _stencil,
                             .clearBits = std::exchange(_bitsToClear, 0)});

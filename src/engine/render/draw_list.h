@@ -2,7 +2,9 @@
 // light and clipping are all worked into the vertices, so only a stencil mask starts a new draw call.
 #pragma once
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -12,6 +14,7 @@
 #include "engine/core/math.h"
 #include "engine/render/graphics_device.h"
 #include "engine/render/sprite.h"
+#include "engine/render/texture_sheet.h"
 
 namespace Engine {
 
@@ -39,8 +42,13 @@ public:
     // Empties the list, keeping its memory. `view` is the visible part of the world.
     void Begin(Rect view, float pixelsPerWorldUnit);
 
-    // From the local space of what is added next to the world. Depth is dropped.
-    void SetTransform(const Mat4& localToWorld);
+    // From the local space of what is added next to the world. Depth is dropped. Read in place where the list is in
+    // the world, as most are: this runs for every sprite.
+    void SetTransform(const Mat4& localToWorld) {
+        if (_worldToList) [[unlikely]]
+            return SetTransformThrough(localToWorld);
+        TakeTransform(localToWorld);
+    }
     // Puts what is added from then on, until Begin, into another space: each transform is taken from the world to it.
     void SetWorldTo(const Mat4& worldToList);
     // Screen pixels to one unit of the view.
@@ -49,9 +57,16 @@ public:
     float PixelsPerUnit() const { return _scale * _pixelsPerWorldUnit; }
     Rect View() const { return _view; }
     // The upright bounds of a local rectangle in the world.
-    Rect WorldBounds(Rect rect) const;
+    Rect WorldBounds(Rect rect) const {
+        const Vec2 centre = ToWorld(rect.Center());
+        const Vec2 half = (glm::abs(_axisX * rect.width) + glm::abs(_axisY * rect.height)) / 2.0f;
+        return Rect::FromMinMax(centre - half, centre + half);
+    }
     // Whether any of a local rectangle lies within the view and the current clip.
-    bool IsVisible(Rect rect) const;
+    bool IsVisible(Rect rect) const {
+        const Rect shown = WorldBounds(rect).Intersection(_clips.empty() ? _view : _clips.back());
+        return shown.width > 0 && shown.height > 0;
+    }
 
     // Stretches a sprite, or the part `uv` of it, over a local rectangle. A negative width or height mirrors it.
     // Sliced, tiled and filled sprites are in sprite_shapes.h.
@@ -109,7 +124,23 @@ private:
     using Quad = std::array<Vertex, 4>;
 
     Vec2 ToWorld(Vec2 local) const { return _origin + _axisX * local.x + _axisY * local.y; }
-    void TakeTransform(const Mat4& localToList);
+    void TakeTransform(const Mat4& localToList) {
+        const Vec2 axisX = localToList[0];
+        const Vec2 axisY = localToList[1];
+        _axisX = axisX;
+        _axisY = axisY;
+        _origin = localToList[3];
+        _scale = std::sqrt(std::max(glm::dot(axisX, axisX), glm::dot(axisY, axisY)));
+    }
+    void SetTransformThrough(const Mat4& localToWorld);
+    void Patch(Sprite sprite, Rect rect, const Paint& paint, Rect uv, float artScale);
+    void AddFlat(Rect rect, Rect sheetUv, const Vertex& shade);
+    // A local rectangle's corners in the list, and those of its part of the sheet, in the order that a quad goes round.
+    struct RectCorners {
+        std::array<Vec2, 4> positions;
+        std::array<Vec2, 4> uvs;
+    };
+    RectCorners CornersOf(Rect rect, Rect sheetUv) const;
     void AddRect(Rect rect, Rect sheetUv, const Vertex& bottom, const Vertex& top);
     void AddClipped(const Quad& quad);
     void Append(const Quad& quad);
@@ -151,6 +182,8 @@ private:
     std::optional<Paint> _shadedPaint;
     Vertex _shadeOfWhite;
 
+    // The sheet that the sprites' places are on, read for each of them.
+    const TextureSheet* _sheet = &TextureSheet::Shared();
     // False in a part, which must leave the texture sheet as it is.
     bool _placesArt = true;
     bool _missedArt = false;

@@ -147,8 +147,8 @@ constexpr size_t kNodeBytes = 256;
 template <class Item>
 void AskFor(const Item& item) {
     if (item.drawable == nullptr) return;
-    Prefetch(item.drawable, kDrawableBytes);
-    Prefetch(item.node, kNodeBytes);
+    Prefetch<kDrawableBytes>(item.drawable);
+    Prefetch<kNodeBytes>(item.node);
 }
 
 // Before the first: those that the first few turns would have asked for.
@@ -168,17 +168,18 @@ void AskAhead(std::span<const Item> items, size_t i) {
 
 void ScenePainter::PaintScope(DrawList& list, uint32_t scope) {
     const std::span<const Item> items = std::span(_items).subspan(_scopes[scope].firstItem, _scopes[scope].itemCount);
-    // Up to where a run that could not be drawn in parts is drawn here.
-    size_t oneByOneUntil = 0;
     AskFirst(items);
     for (size_t i = 0; i < items.size(); ++i) {
         const Item& item = items[i];
-        if (i >= oneByOneUntil && item.aloneRun >= splitFrom.value_or(kSplitFrom)) {
-            if (PaintInParts(list, items.subspan(i, item.aloneRun))) {
-                i += item.aloneRun - 1;
-                continue;
+        if (item.aloneRun > 0) {
+            // The whole run at once: from its first item, aloneRun reaches its end.
+            const size_t end = i + item.aloneRun;
+            if (item.aloneRun < splitFrom.value_or(kSplitFrom) ||
+                !PaintInParts(list, items.subspan(i, item.aloneRun))) {
+                PaintAlone(list, items, i, end);
             }
-            oneByOneUntil = i + item.aloneRun;
+            i = end - 1;
+            continue;
         }
         AskAhead(items, i);
         if (item.drawable != nullptr) {
@@ -251,17 +252,25 @@ void ScenePainter::CloseMasks(DrawList& list) {
     _openInteraction = MaskInteraction::None;
 }
 
-void ScenePainter::PaintItem(DrawList& list, const Item& item) {
-    if (item.aloneRun > 0) {
-        // It meets no mask, so none is looked for: those that are open close.
-        CloseMasks(list);
-    } else {
-        const MaskInteraction interaction = item.drawable->MaskInteraction();
-        FindMasks(list, item);
-        if (_wantedMasks.empty() && interaction == MaskInteraction::VisibleInsideMask) return;
-        if (_wantedMasks != _openMasks || interaction != _openInteraction) OpenMasks(list, interaction);
+void ScenePainter::PaintAlone(DrawList& list, std::span<const Item> items, size_t begin, size_t end) {
+    // They meet no mask, so none is looked for: those that are open close, and a drawable that draws alone leaves them
+    // closed.
+    CloseMasks(list);
+    for (size_t i = begin; i < end; ++i) {
+        AskAhead(items, i);
+        DrawItem(list, items[i]);
     }
+}
 
+void ScenePainter::PaintItem(DrawList& list, const Item& item) {
+    const MaskInteraction interaction = item.drawable->MaskInteraction();
+    FindMasks(list, item);
+    if (_wantedMasks.empty() && interaction == MaskInteraction::VisibleInsideMask) return;
+    if (_wantedMasks != _openMasks || interaction != _openInteraction) OpenMasks(list, interaction);
+    DrawItem(list, item);
+}
+
+void ScenePainter::DrawItem(DrawList& list, const Item& item) {
     list.SetTransform(item.node->WorldMatrix());
     try {
         item.drawable->Draw(list);

@@ -60,7 +60,10 @@ private:
     void PaintScope(DrawList& list, uint32_t scope);
     void PaintPictured(DrawList& list, uint32_t scope);
     void CloseMasks(DrawList& list);
+    // A run of items that draw alone and meet no mask, [begin, end) of a scope's items, one by one.
+    void PaintAlone(DrawList& list, std::span<const Item> items, size_t begin, size_t end);
     void PaintItem(DrawList& list, const Item& item);
+    void DrawItem(DrawList& list, const Item& item);
     // False, with nothing added, where the run is drawn on the caller alone: when there is one thread, when the run is
     // short and the other threads are asleep, or when a part meets what it cannot draw as the whole list would, art not
     // yet on the sheet or a failure.

@@ -1,5 +1,6 @@
 #include "engine/render/sprite_renderer.h"
 
+#include "engine/render/atlas.h"
 #include "engine/render/sprite_shapes.h"
 #include "engine/scene/node.h"
 
@@ -23,7 +24,13 @@ Bounds SpriteRenderer::Bounds() const {
 }
 
 void SpriteRenderer::Draw(DrawList& list) {
-    Rect rect = LocalRect();
+    // The empty sprite draws nothing in any mode.
+    if (!_sprite) return;
+    // As LocalRect has it, with the sprite's entry read in place: this runs for every sprite of every frame.
+    const SpriteEntry& entry = *_sprite.Entry();
+    const Vec2 size = _size ? *_size : Vec2(entry.width, entry.height) / entry.pixelsPerUnit;
+    const Vec2 pivot{entry.pivotX, entry.pivotY};
+    Rect rect{-size.x * (_flipX ? 1 - pivot.x : pivot.x), -size.y * (_flipY ? 1 - pivot.y : pivot.y), size.x, size.y};
     if (_flipX) rect = {rect.x + rect.width, rect.y, -rect.width, rect.height};
     if (_flipY) rect = {rect.x, rect.y + rect.height, rect.width, -rect.height};
     switch (_drawMode) {

@@ -27,33 +27,8 @@ void Node::Invalidate(Staleness staleness) {
     }
 }
 
-void Node::Recompute() const {
-    // The parent's size is worked out with its matrix.
-    if (_parent != nullptr) _parent->Size();
-    Recompute(_stale);
-    _stale = Staleness::Fresh;
-}
-
-const Mat4& Node::SharedWorldMatrix() const {
-    std::atomic_ref<Staleness> stale(_stale);
-    Staleness seen = stale.load(std::memory_order_acquire);
-    if (seen == Staleness::Fresh) return _world;
-    if (seen != Staleness::Claimed &&
-        stale.compare_exchange_strong(seen, Staleness::Claimed, std::memory_order_acquire)) {
-        // A thread waits only for an ancestor of what it has claimed, so two never wait for each other.
-        if (_parent != nullptr) _parent->SharedWorldMatrix();
-        Recompute(seen);
-        stale.store(Staleness::Fresh, std::memory_order_release);
-        return _world;
-    }
-    // Another thread has it, and is a matrix product or a few away from done.
-    while (stale.load(std::memory_order_acquire) != Staleness::Fresh) {
-        std::this_thread::yield();
-    }
-    return _world;
-}
-
-void Node::Recompute(Staleness stale) const {
+// Read in place by both of the next two: a frame of moving nodes works out each one's matrix here.
+[[gnu::always_inline]] inline void Node::Recompute(Staleness stale) const {
     // AnchorSpan and LocalPosition.
     const Vec2 parentSize = _parent != nullptr ? _parent->_size : Vec2(0);
     _size = (_parent != nullptr ? parentSize * (_anchorMax - _anchorMin) : Vec2(0)) + _sizeDelta;
@@ -76,6 +51,32 @@ void Node::Recompute(Staleness stale) const {
     }
     local[3] = place;
     _world = _parent != nullptr ? _parent->_world * local : local;
+}
+
+void Node::Recompute() const {
+    // The parent's size is worked out with its matrix.
+    if (_parent != nullptr && _parent->_stale != Staleness::Fresh) _parent->Recompute();
+    Recompute(_stale);
+    _stale = Staleness::Fresh;
+}
+
+const Mat4& Node::SharedWorldMatrix() const {
+    std::atomic_ref<Staleness> stale(_stale);
+    Staleness seen = stale.load(std::memory_order_acquire);
+    if (seen == Staleness::Fresh) return _world;
+    if (seen != Staleness::Claimed &&
+        stale.compare_exchange_strong(seen, Staleness::Claimed, std::memory_order_acquire)) {
+        // A thread waits only for an ancestor of what it has claimed, so two never wait for each other.
+        if (_parent != nullptr) _parent->SharedWorldMatrix();
+        Recompute(seen);
+        stale.store(Staleness::Fresh, std::memory_order_release);
+        return _world;
+    }
+    // Another thread has it, and is a matrix product or a few away from done.
+    while (stale.load(std::memory_order_acquire) != Staleness::Fresh) {
+        std::this_thread::yield();
+    }
+    return _world;
 }
 
 Vec2 Node::AnchorSpan() const {
