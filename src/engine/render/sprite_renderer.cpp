@@ -11,8 +11,12 @@ Vec2 SpriteRenderer::Size() const {
 }
 
 Rect SpriteRenderer::LocalRect() const {
-    const Vec2 size = Size();
-    const Vec2 pivot = _sprite.Pivot();
+    // A sprite's entry is read in place: the frame's build asks this of every sprite in every frame.
+    const SpriteEntry* entry = _sprite.Entry();
+    const Vec2 size = entry == nullptr ? Size()
+                      : _size          ? *_size
+                                       : Vec2(entry->width, entry->height) / entry->pixelsPerUnit;
+    const Vec2 pivot = entry == nullptr ? _sprite.Pivot() : Vec2(entry->pivotX, entry->pivotY);
     return {-size.x * (_flipX ? 1 - pivot.x : pivot.x), -size.y * (_flipY ? 1 - pivot.y : pivot.y), size.x, size.y};
 }
 
@@ -26,11 +30,7 @@ Bounds SpriteRenderer::Bounds() const {
 void SpriteRenderer::Draw(DrawList& list) {
     // The empty sprite draws nothing in any mode.
     if (!_sprite) return;
-    // As LocalRect has it, with the sprite's entry read in place: this runs for every sprite of every frame.
-    const SpriteEntry& entry = *_sprite.Entry();
-    const Vec2 size = _size ? *_size : Vec2(entry.width, entry.height) / entry.pixelsPerUnit;
-    const Vec2 pivot{entry.pivotX, entry.pivotY};
-    Rect rect{-size.x * (_flipX ? 1 - pivot.x : pivot.x), -size.y * (_flipY ? 1 - pivot.y : pivot.y), size.x, size.y};
+    Rect rect = LocalRect();
     if (_flipX) rect = {rect.x + rect.width, rect.y, -rect.width, rect.height};
     if (_flipY) rect = {rect.x, rect.y + rect.height, rect.width, -rect.height};
     switch (_drawMode) {
