@@ -147,10 +147,13 @@ void MovingSprites(benchmark::State& state) {
     runFrame();
 }
 
-// The build alone of such a frame, as a frame of the game meets it: the rasterizer's threads and the driver have run
-// since the last one and pushed what it read out of this core's caches. Timed by hand, from the start of the build to
-// its end.
-void BuildOfMovingSprites(benchmark::State& state) {
+// A part of such a frame, as a frame of the game meets it: the rasterizer's threads and the driver have run since the
+// last one and pushed what it read out of this core's caches. Timed by hand: the logic from the frame's start to its
+// build (the tweens, mostly), or the build from its start to its end.
+enum class FramePart { Logic, Build };
+
+template <FramePart kPart>
+void PartOfMovingSprites(benchmark::State& state) {
     Node& root = AddMovingSprites(state.range(0));
     // More than this core's own caches hold, as a frame's rasterizing writes more than that.
     std::vector<uint64_t> elsewhere((8 << 20) / sizeof(uint64_t));
@@ -160,10 +163,13 @@ void BuildOfMovingSprites(benchmark::State& state) {
             elsewhere[i] += i;
         }
         benchmark::DoNotOptimize(elsewhere.data());
+        const auto frameStart = std::chrono::steady_clock::now();
         Engine::Runtime::RunFrame(1.0 / 60, [&] {
             const auto start = std::chrono::steady_clock::now();
             Engine::Renderer::BuildFrame();
-            seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            const auto end = std::chrono::steady_clock::now();
+            seconds = kPart == FramePart::Logic ? std::chrono::duration<double>(start - frameStart).count()
+                                                : std::chrono::duration<double>(end - start).count();
         });
     };
     runFrame();
@@ -176,11 +182,20 @@ void BuildOfMovingSprites(benchmark::State& state) {
     runFrame();
 }
 
+void LogicOfMovingSprites(benchmark::State& state) {
+    PartOfMovingSprites<FramePart::Logic>(state);
+}
+
+void BuildOfMovingSprites(benchmark::State& state) {
+    PartOfMovingSprites<FramePart::Build>(state);
+}
+
 BENCHMARK(Tweens)->RangeMultiplier(10)->Range(100, 100'000)->Complexity(benchmark::oN);
 BENCHMARK(Flows)->RangeMultiplier(10)->Range(100, 100'000)->Complexity(benchmark::oN);
 BENCHMARK(IdleNodes)->Arg(0)->Arg(10'000);
 BENCHMARK(UnchangedFrame);
 BENCHMARK(MovingSprites)->Arg(500)->Arg(5000);
+BENCHMARK(LogicOfMovingSprites)->Arg(500)->Arg(5000)->UseManualTime();
 BENCHMARK(BuildOfMovingSprites)->Arg(500)->Arg(5000)->UseManualTime();
 
 }  // namespace

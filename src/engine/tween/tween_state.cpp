@@ -419,6 +419,7 @@ bool TweenState::StepEach(size_t begin, size_t end, TweenClock clock, float seco
     Registry& registry = Immortal<TweenState::Registry>();
     auto& entries = registry.entries;
     const uint32_t* generations = Generations();
+    bool plainSteps = registry.plainSteps;
     bool anyDead = false;
     for (size_t i = begin; i < end; ++i) {
         if (i + kAhead < end) entries[i + kAhead].Prefetch();
@@ -433,20 +434,28 @@ bool TweenState::StepEach(size_t begin, size_t end, TweenClock clock, float seco
             continue;
         }
         if (entry.data.clock != clock || entry.data.nested || entry.data.paused) continue;
-        if (registry.plainSteps) {
-            // The same step as Step takes, in one go, for most steps.
-            const StepPlan plan = entry.tween->Plan(entry.data, seconds);
-            if (plan.kind == StepPlan::Kind::Step) {
-                entry.tween->Apply(entry.data, plan);
-                if (plan.writes) entry.data.write(plan.place, plan.value);
-                continue;
-            }
-        }
-        anyDead = StepLive(i, seconds) || anyDead;
+        // Most steps of most tweens.
+        if (plainSteps && entry.tween->StepWithin(entry.data, seconds)) continue;
+        anyDead = StepOther(i, seconds) || anyDead;
         // Code of the game's may have made objects, which moves the table.
         generations = Generations();
+        plainSteps = registry.plainSteps;
     }
     return anyDead;
+}
+
+bool TweenState::StepOther(size_t index, float seconds) {
+    Entry& entry = Immortal<TweenState::Registry>().entries[index];
+    if (Immortal<TweenState::Registry>().plainSteps) {
+        // The same step as Step takes, in one go, for most of the steps left.
+        const StepPlan plan = entry.tween->Plan(entry.data, seconds);
+        if (plan.kind == StepPlan::Kind::Step) {
+            entry.tween->Apply(entry.data, plan);
+            if (plan.writes) entry.data.write(plan.place, plan.value);
+            return false;
+        }
+    }
+    return StepLive(index, seconds);
 }
 
 bool TweenState::StepAt(size_t index, TweenClock clock, float seconds) {
@@ -591,26 +600,55 @@ TweenState::StepPlan TweenState::Plan(const Timing& data, float seconds) const {
     const double time = *pose.time;
 
     const StepPlan onCaller{.kind = StepPlan::Kind::Caller};
-    const double duration = data.duration;
-    const bool endless = data.loops == Tween::kEndless && duration > 0;
-    // An arrival, or a step after one.
-    if (data.completed || (!endless && time + kRoundingSlack >= duration * std::max(data.loops, 1))) return onCaller;
+    if (Arrives(data, time)) return onCaller;
     if (time == data.position) return plan;
-    if (!data.started || data.hasMembers || data.hasUpdate ||
-        (data.write && (data.reach == Reach::Anything || !data.hasFrom))) {
-        return onCaller;
-    }
+    if (!RunsOnItsOwn(data) || (data.write && !WritesOnItsOwn(data))) return onCaller;
     plan.seeks = true;
     plan.position = time;
-    plan.loop = int64_t(time / duration);
+    double within = 0;
+    plan.loop = LoopAt(data, time, within);
     if (!data.write) return plan;
-    const double within = time - double(plan.loop) * duration;
     plan.writes = true;
     plan.reach = data.reach;
     plan.place = data.place;
-    plan.value = ValueAt(
-        data, SampleAt(data, data.loopType == LoopType::Yoyo && plan.loop % 2 == 1 ? duration - within : within));
+    plan.value = ValueAt(data, SampleAt(data, within));
     return plan;
+}
+
+bool TweenState::StepWithin(Timing& data, float seconds) {
+    // As Plan and Apply and the write take it, for a tween without steps.
+    const double elapsed = data.elapsed + seconds;
+    if (elapsed + kRoundingSlack < data.delay) {
+        data.elapsed = elapsed;
+        return true;
+    }
+    if (data.steps > 0) return false;
+    const double time = std::max(0.0, elapsed - data.delay);
+    if (Arrives(data, time)) return false;
+    if (time == data.position) {
+        data.elapsed = elapsed;
+        return true;
+    }
+    if (!RunsOnItsOwn(data) || !WritesOnItsOwn(data)) return false;
+    double within = 0;
+    data.loop = LoopAt(data, time, within);
+    data.elapsed = elapsed;
+    data.position = time;
+    data.write(data.place, ValueAt(data, SampleAt(data, within)));
+    return true;
+}
+
+bool TweenState::Arrives(const Timing& data, double time) {
+    const bool endless = data.loops == Tween::kEndless && data.duration > 0;
+    return data.completed || (!endless && time + kRoundingSlack >= data.duration * std::max(data.loops, 1));
+}
+
+int64_t TweenState::LoopAt(const Timing& data, double time, double& within) {
+    const double duration = data.duration;
+    const auto loop = int64_t(time / duration);
+    within = time - double(loop) * duration;
+    if (data.loopType == LoopType::Yoyo && loop % 2 == 1) within = duration - within;
+    return loop;
 }
 
 void TweenState::Apply(Timing& data, const StepPlan& plan) {

@@ -146,13 +146,27 @@ private:
     static bool StepEach(size_t begin, size_t end, TweenClock clock, float seconds);
     // Steps the tween at that place in the registry, and kills it if it is dead: true if it did.
     static bool StepAt(size_t index, TweenClock clock, float seconds);
-    // Of a live tween that the pass steps.
+    // Of a live tween that the pass steps: true if it was found dead.
     static bool StepLive(size_t index, float seconds);
+    // The same, for a step that StepWithin does not take.
+    [[gnu::noinline]] static bool StepOther(size_t index, float seconds);
     void Step(float seconds);
     // What a step of a live tween of the pass's clock, not nested and not paused, will do if it runs no code but the
     // engine's, touches no other tween and retires nothing; else a plan to step it on the caller.
     [[gnu::always_inline]] StepPlan Plan(const Timing& data, float seconds) const;
     [[gnu::always_inline]] void Apply(Timing& data, const StepPlan& plan);
+    // The step that Plan, Apply and the write take of a tween without steps that runs on its own between its start and
+    // its arrival and writes a node's field, taken at once; false, having changed nothing, for any other step.
+    [[gnu::always_inline]] bool StepWithin(Timing& data, float seconds);
+    // Whether a step that has come to this time arrives at the end, or comes after the arrival.
+    [[gnu::always_inline]] static bool Arrives(const Timing& data, double time);
+    // Whether a step may run without the caller: no code of the game's, no members.
+    static bool RunsOnItsOwn(const Timing& data) { return data.started && !data.hasMembers && !data.hasUpdate; }
+    static bool WritesOnItsOwn(const Timing& data) {
+        return data.write && data.reach != Reach::Anything && data.hasFrom;
+    }
+    // The loop that this time, short of the end, lies in, and the time within it that is posed.
+    [[gnu::always_inline]] static int64_t LoopAt(const Timing& data, double time, double& within);
     // The time to pose the target at, in a step that has come to this time: with steps, the start when it has not
     // started, then nothing until the shared clock counts a pose, and the end on time.
     std::optional<double> Posed(double time);
