@@ -9,6 +9,7 @@
 #include "engine/core/immortal.h"
 #include "engine/core/log.h"
 #include "engine/core/parallel.h"
+#include "engine/core/prefetch.h"
 #include "engine/core/time.h"
 #include "engine/scene/node.h"
 
@@ -23,16 +24,6 @@ constexpr double kPoseSlack = 1e-3;
 constexpr size_t kParallelFrom = 2000;
 // The lines of a node that a write of one of its fields touches.
 constexpr size_t kNodeBytes = 192;
-
-// Asks for the lines that hold [place, place + kBytes), without a loop.
-template <size_t kBytes>
-[[gnu::always_inline]] inline void PrefetchLines(const void* place) {
-    const auto* first = static_cast<const char*>(place);
-    [&]<size_t... kLine>(std::index_sequence<kLine...>) {
-        (__builtin_prefetch(first + kLine * 64), ...);
-    }(std::make_index_sequence<(kBytes + 63) / 64>());
-    __builtin_prefetch(first + kBytes - 1);
-}
 
 const uint32_t* Generations() {
     return Permanent<Detail::ObjectTable>().generations.data();
@@ -68,7 +59,7 @@ struct alignas(64) TweenState::Entry {
                (!data.hasToken || tween->IsAlive());
     }
     // Asks for the entry's lines ahead of its step.
-    [[gnu::always_inline]] void Prefetch() const { PrefetchLines<sizeof(Entry)>(this); }
+    [[gnu::always_inline]] void Prefetch() const { Engine::Prefetch<sizeof(Entry)>(this); }
 };
 
 struct TweenState::Registry {
@@ -312,7 +303,7 @@ struct TweenState::ParallelPass {
         for (size_t i = begin; i < end; ++i) {
             if (i + kAhead < end && plans[i + kAhead].kind == StepPlan::Kind::Step) {
                 entries[i + kAhead].Prefetch();
-                if (plans[i + kAhead].writes) PrefetchLines<kNodeBytes>(plans[i + kAhead].place);
+                if (plans[i + kAhead].writes) Prefetch<kNodeBytes>(plans[i + kAhead].place);
             }
             const StepPlan& plan = plans[i];
             if (plan.kind != StepPlan::Kind::Step) continue;
@@ -425,7 +416,7 @@ bool TweenState::StepEach(size_t begin, size_t end, TweenClock clock, float seco
         if (i + kAhead < end) entries[i + kAhead].Prefetch();
         if (i + kTargetAhead < end) {
             const Timing& ahead = entries[i + kTargetAhead].data;
-            if (ahead.clock == clock && ahead.reach != Reach::Anything) PrefetchLines<kNodeBytes>(ahead.place);
+            if (ahead.clock == clock && ahead.reach != Reach::Anything) Prefetch<kNodeBytes>(ahead.place);
         }
         Entry& entry = entries[i];
         if (!entry.IsAlive(generations)) {
