@@ -106,8 +106,7 @@ void DrawList::BeginPart(const DrawList& whole) {
     _view = whole._view;
     _pixelsPerWorldUnit = whole._pixelsPerWorldUnit;
     _origin = whole._origin;
-    _axisX = whole._axisX;
-    _axisY = whole._axisY;
+    _axes = whole._axes;
     _scale = whole._scale;
     _worldToList = whole._worldToList;
     _clips = whole._clips;
@@ -159,8 +158,7 @@ void DrawList::AddParts(std::span<const DrawList* const> parts) {
     if (parts.empty()) return;
     const DrawList& last = *parts.back();
     _origin = last._origin;
-    _axisX = last._axisX;
-    _axisY = last._axisY;
+    _axes = last._axes;
     _scale = last._scale;
 }
 
@@ -327,7 +325,7 @@ void DrawList::AddLine(Vec2 from, Vec2 to, float width, Color color) {
 }
 
 void DrawList::HideBelow(Rect rect) {
-    const bool upright = _axisX.y == 0 && _axisY.x == 0;
+    const bool upright = AxisX().y == 0 && AxisY().x == 0;
     if (!upright || _worldToList || !_clips.empty() || _stencil != StencilState{}) return;
     if (!Encloses(WorldBounds(rect), _view)) return;
     // Stencil bits that were used stay counted as used, so that a later mask still clears them first.

@@ -59,7 +59,9 @@ public:
     // The upright bounds of a local rectangle in the world.
     Rect WorldBounds(Rect rect) const {
         const Vec2 centre = ToWorld(rect.Center());
-        const Vec2 half = (glm::abs(_axisX * rect.width) + glm::abs(_axisY * rect.height)) / 2.0f;
+        // Both axes at once, each lane as it would be alone.
+        const Vec4 spans = glm::abs(_axes * Vec4(rect.width, rect.width, rect.height, rect.height));
+        const Vec2 half = (Vec2(spans.x, spans.y) + Vec2(spans.z, spans.w)) / 2.0f;
         return Rect::FromMinMax(centre - half, centre + half);
     }
     // Whether any of a local rectangle lies within the view and the current clip.
@@ -123,14 +125,20 @@ public:
 private:
     using Quad = std::array<Vertex, 4>;
 
-    Vec2 ToWorld(Vec2 local) const { return _origin + _axisX * local.x + _axisY * local.y; }
+    Vec2 AxisX() const { return {_axes.x, _axes.y}; }
+    Vec2 AxisY() const { return {_axes.z, _axes.w}; }
+    Vec2 ToWorld(Vec2 local) const {
+        const Vec4 along = _axes * Vec4(local.x, local.x, local.y, local.y);
+        return _origin + Vec2(along.x, along.y) + Vec2(along.z, along.w);
+    }
     void TakeTransform(const Mat4& localToList) {
-        const Vec2 axisX = localToList[0];
-        const Vec2 axisY = localToList[1];
-        _axisX = axisX;
-        _axisY = axisY;
+        const Vec4 axisX = localToList[0];
+        const Vec4 axisY = localToList[1];
+        // Both axes in one write: a sprite's corners read them together, which is slow to do from two narrower
+        // writes just made.
+        _axes = Vec4(axisX.x, axisX.y, axisY.x, axisY.y);
         _origin = localToList[3];
-        _scale = std::sqrt(std::max(glm::dot(axisX, axisX), glm::dot(axisY, axisY)));
+        _scale = std::sqrt(std::max(axisX.x * axisX.x + axisX.y * axisX.y, axisY.x * axisY.x + axisY.y * axisY.y));
     }
     void SetTransformThrough(const Mat4& localToWorld);
     void Patch(Sprite sprite, Rect rect, const Paint& paint, Rect uv, float artScale);
@@ -167,8 +175,8 @@ private:
     Rect _view;
     float _pixelsPerWorldUnit = 1;
     Vec2 _origin{};
-    Vec2 _axisX{1, 0};
-    Vec2 _axisY{0, 1};
+    // The local x axis in the list, then the y axis.
+    Vec4 _axes{1, 0, 0, 1};
     float _scale = 1;
     std::optional<Mat4> _worldToList;
 
