@@ -565,6 +565,28 @@ TEST_F(Board, TheCartCalledWhileABoxLeavesLosesNothingAndGivesTheBoardBack) {
     EXPECT_EQ(Cache().LinkedHolesCount(), 0);
 }
 
+TEST_F(Board, APlaceThatSpringsAsTheTrayOpensComesBackUpInLine) {
+    Start(ThreeOfEachKind());
+    std::vector<int32_t> wanted;
+    for (const auto& box : Row().ActualPlayingBoxes())
+        wanted.push_back(box->ID());
+    const ItemList front = Entities().FrontLayerItems();
+    const auto stray =
+        std::ranges::find_if(front, [&](const auto& item) { return std::ranges::count(wanted, item->ID()) == 0; });
+    ASSERT_NE(stray, front.end());
+    CacheHole& place = *Cache().GetFreeHole();
+    (*stray)->OnPointerClick({});
+    // At the bottom of its spring under the item that has just landed.
+    ASSERT_TRUE(PlayUntil([&] { return place.GetNode().LocalPosition().y < -0.5f; }, 2));
+
+    auto tray = Cache().AddMoreHole();
+    ASSERT_TRUE(PlayUntil([&] { return tray.IsDone(); }, 2));
+    Play(1);
+    for (const Engine::Node* hole : FindNamed(Cache().GetNode(), "Places")->Children()) {
+        if (hole->IsActive()) EXPECT_NEAR(hole->LocalPosition().y, 0, 1e-4f) << hole->Name();
+    }
+}
+
 TEST_F(Board, TheMagnetWithNoBoxToFillGivesTheBoardBack) {
     Start(Shelves({{{1, 1, 1}}, {{2, 2, 2}}}));
     for (const auto& item : Entities().FrontLayerItems())
