@@ -319,6 +319,29 @@ TEST_F(LevelSession, AStreakFiresTheHammerAndThenTheWandOnceEach) {
     EXPECT_EQ(Local().GetPowerUps(IDs::PowerUp::p_Wand), 5);
 }
 
+TEST_F(LevelSession, TheWandTurnsGoodsAndLeavesGoldenItemsAlone) {
+    UseRemoteValues(R"({"ab_enable_preview_box": false})");
+    // Golden items fill the front rows, and the goods wait behind them.
+    Start(Shelves({{{-1, -1, -1}, {1, 1, 1}}, {{-1, -1, -1}, {2, 2, 2}}, {{-1, -1, -1}, {3, 3, 3}}}), 12);
+    ASSERT_EQ(Entities().GoldenItems().size(), 9u);
+    const auto wanted = [] {
+        return std::ranges::count_if(Entities().GoodsItems(), [](const auto& item) {
+            return Difficulty().IsActiveBoxesContainColor(item->ID());
+        });
+    };
+    ASSERT_EQ(wanted(), 6);
+
+    auto wand = Difficulty().HandleMagicWandPowerUpTriggered(1);
+    // As the wand's panel does, which this board has none of.
+    GameDirector::IsWandWagging = true;
+    const bool isDone = PlayUntil([&] { return wand.IsDone(); }, 3);
+    GameDirector::IsWandWagging = false;
+    ASSERT_TRUE(isDone);
+    EXPECT_EQ(wanted(), 9);
+    for (const auto& golden : Entities().GoldenItems())
+        EXPECT_EQ(golden->ID(), GoodsItem::kNoId);
+}
+
 TEST_F(LevelSession, ReplayingInTheMiddleOfAnyAidLeavesAWholeLevelAndNoMoreObjects) {
     Start(Crowded());
     const auto counts = KindCounts();
