@@ -13,6 +13,7 @@
 #include "game/common/pool/pool_manager.h"
 #include "game/level/difficulty/game_difficulty_manager.h"
 #include "game/level/director/auto_play_bot.h"
+#include "support/find_named.h"
 #include "support/level_play.h"
 #include "support/log_capture.h"
 
@@ -358,10 +359,14 @@ TEST_F(LevelSession, ReplayingInTheMiddleOfAnyAidLeavesAWholeLevelAndNoMoreObjec
         Reload();
         ASSERT_TRUE(Settle());
     };
+    // The cart keeps the places that it has made for its next use, as many as it has ever held at once.
+    const auto cartPlaces = [] {
+        return FindNamed(*FindNamed(GameDirector::CacheHoles().GetNode(), "Parking"), "Places")->Children().size();
+    };
     interruptEach();
-    const size_t objects = Engine::Node::LiveCount();
+    const size_t objects = Engine::Node::LiveCount() - cartPlaces();
     interruptEach();
-    EXPECT_EQ(Engine::Node::LiveCount(), objects);
+    EXPECT_EQ(Engine::Node::LiveCount() - cartPlaces(), objects);
     EXPECT_TRUE(results.empty());
     ASSERT_NO_FATAL_FAILURE(PlayToWin());
 }
