@@ -494,6 +494,38 @@ TEST_F(Board, TheCartLooksAgainAfterTheBoardHasSettledAndLeavesAnEmptiedRowAlone
     EXPECT_TRUE(GameDirector::HasAllowLevelInteraction);
 }
 
+TEST_F(Board, TheCartTakesWhatIsOnItsWayToTheTraysWhenTheLastCachedItemLeavesAsItComes) {
+    UseRemoteValues(R"({"ab_enable_preview_box": false})");
+    Start(Shelves(
+        {{{1, 1, 1}}, {{1, 1, 1}}, {{2, 2, 2}}, {{2, 2, 2}}, {{3, 3, 3}}, {{3, 3, 3}}, {{4, 4, 4}}, {{4, 4, 4}}}));
+    std::vector<int32_t> strays;
+    for (int32_t kind = 1; kind <= 4; ++kind) {
+        if (!GameDirector::GameDifficultyManager().IsActiveBoxesContainColor(kind)) strays.push_back(kind);
+    }
+    ASSERT_EQ(strays.size(), 2u);
+    const Engine::Ref<GoodsItem> first = FrontItemsOf(strays[0]).front();
+    first->OnPointerClick({});
+    ASSERT_TRUE(Settle());
+    ASSERT_EQ(first->State(), eScrewState::InCache);
+
+    // A box of the cached kind slides in and takes it just after the cart is called, while another item is still on
+    // its way to the trays.
+    ASSERT_TRUE(Row().AddMoreBox());
+    RunSeconds(0.1);
+    const Engine::Ref<GoodsItem> second = FrontItemsOf(strays[1]).front();
+    second->OnPointerClick({});
+    RunSeconds(0.1);
+    ASSERT_FALSE(Cache().IsCacheEmpty());
+    Hub().BoosterTriggered.Raise(IDs::Booster::b_ShoppingCart);
+    ASSERT_TRUE(PlayUntil([&] { return first->State() != eScrewState::InCache; }, 1));
+    ASSERT_EQ(second->State(), eScrewState::Moving);
+
+    ASSERT_TRUE(Settle());
+    Play(2);
+    EXPECT_EQ(Cache().LinkedHolesCount(), 0);
+    EXPECT_TRUE(GameDirector::HasAllowLevelInteraction);
+}
+
 TEST_F(Board, AnEmptyRowKeepsLookingForABoxUntilGoodsComeWithinReachAndSpendsNoOwedBoxMeanwhile) {
     UseRemoteValues(R"({"ab_enable_preview_box": false})");
     // Four rows deep, so that the last rows are not in play yet and a box may be a rescue box.
@@ -563,6 +595,28 @@ TEST_F(Board, TheCartCalledWhileABoxLeavesLosesNothingAndGivesTheBoardBack) {
         EXPECT_FALSE(item->IsDisposed());
     }
     EXPECT_EQ(Cache().LinkedHolesCount(), 0);
+}
+
+TEST_F(Board, APlaceThatSpringsAsTheTrayOpensComesBackUpInLine) {
+    Start(ThreeOfEachKind());
+    std::vector<int32_t> wanted;
+    for (const auto& box : Row().ActualPlayingBoxes())
+        wanted.push_back(box->ID());
+    const ItemList front = Entities().FrontLayerItems();
+    const auto stray =
+        std::ranges::find_if(front, [&](const auto& item) { return std::ranges::count(wanted, item->ID()) == 0; });
+    ASSERT_NE(stray, front.end());
+    CacheHole& place = *Cache().GetFreeHole();
+    (*stray)->OnPointerClick({});
+    // At the bottom of its spring under the item that has just landed.
+    ASSERT_TRUE(PlayUntil([&] { return place.GetNode().LocalPosition().y < -0.5f; }, 2));
+
+    auto tray = Cache().AddMoreHole();
+    ASSERT_TRUE(PlayUntil([&] { return tray.IsDone(); }, 2));
+    Play(1);
+    for (const Engine::Node* hole : FindNamed(Cache().GetNode(), "Places")->Children()) {
+        if (hole->IsActive()) EXPECT_NEAR(hole->LocalPosition().y, 0, 1e-4f) << hole->Name();
+    }
 }
 
 TEST_F(Board, TheMagnetWithNoBoxToFillGivesTheBoardBack) {

@@ -13,6 +13,7 @@
 #include "game/common/pool/pool_manager.h"
 #include "game/level/difficulty/game_difficulty_manager.h"
 #include "game/level/director/auto_play_bot.h"
+#include "support/find_named.h"
 #include "support/level_play.h"
 #include "support/log_capture.h"
 
@@ -319,6 +320,29 @@ TEST_F(LevelSession, AStreakFiresTheHammerAndThenTheWandOnceEach) {
     EXPECT_EQ(Local().GetPowerUps(IDs::PowerUp::p_Wand), 5);
 }
 
+TEST_F(LevelSession, TheWandTurnsGoodsAndLeavesGoldenItemsAlone) {
+    UseRemoteValues(R"({"ab_enable_preview_box": false})");
+    // Golden items fill the front rows, and the goods wait behind them.
+    Start(Shelves({{{-1, -1, -1}, {1, 1, 1}}, {{-1, -1, -1}, {2, 2, 2}}, {{-1, -1, -1}, {3, 3, 3}}}), 12);
+    ASSERT_EQ(Entities().GoldenItems().size(), 9u);
+    const auto wanted = [] {
+        return std::ranges::count_if(Entities().GoodsItems(), [](const auto& item) {
+            return Difficulty().IsActiveBoxesContainColor(item->ID());
+        });
+    };
+    ASSERT_EQ(wanted(), 6);
+
+    auto wand = Difficulty().HandleMagicWandPowerUpTriggered(1);
+    // As the wand's panel does, which this board has none of.
+    GameDirector::IsWandWagging = true;
+    const bool isDone = PlayUntil([&] { return wand.IsDone(); }, 3);
+    GameDirector::IsWandWagging = false;
+    ASSERT_TRUE(isDone);
+    EXPECT_EQ(wanted(), 9);
+    for (const auto& golden : Entities().GoldenItems())
+        EXPECT_EQ(golden->ID(), GoodsItem::kNoId);
+}
+
 TEST_F(LevelSession, ReplayingInTheMiddleOfAnyAidLeavesAWholeLevelAndNoMoreObjects) {
     Start(Crowded());
     const auto counts = KindCounts();
@@ -335,10 +359,14 @@ TEST_F(LevelSession, ReplayingInTheMiddleOfAnyAidLeavesAWholeLevelAndNoMoreObjec
         Reload();
         ASSERT_TRUE(Settle());
     };
+    // The cart keeps the places that it has made for its next use, as many as it has ever held at once.
+    const auto cartPlaces = [] {
+        return FindNamed(*FindNamed(GameDirector::CacheHoles().GetNode(), "Parking"), "Places")->Children().size();
+    };
     interruptEach();
-    const size_t objects = Engine::Node::LiveCount();
+    const size_t objects = Engine::Node::LiveCount() - cartPlaces();
     interruptEach();
-    EXPECT_EQ(Engine::Node::LiveCount(), objects);
+    EXPECT_EQ(Engine::Node::LiveCount() - cartPlaces(), objects);
     EXPECT_TRUE(results.empty());
     ASSERT_NO_FATAL_FAILURE(PlayToWin());
 }

@@ -179,7 +179,8 @@ Task<> CacheHoles::AddMoreHole() {
 
 Task<> CacheHoles::HandleShoppingCartBoosterTriggered(int itemAmount) {
     GameDirector::HasAllowLevelInteraction = false;
-    if (!IsCacheEmpty()) co_await BoardSettled();
+    // Goods still on their way to the trays count too: the last cached item may have left for a box meanwhile.
+    if (OccupiedHolesCount() > 0) co_await BoardSettled();
 
     // Read only now: a box that arrived during the wait has taken its share.
     ItemList items = ItemsInCache();

@@ -33,12 +33,26 @@ void HorizontalGrid::RepositionNow() {
         row[i]->SetLocalPosition({PlaceX(i, row.size()), 0, GetNode().Position().z});
 }
 
+void HorizontalGrid::StopMoves(const std::vector<Node*>& children) {
+    std::erase_if(_moves, [&](const GridMove& move) {
+        if (!move.tween.IsAlive()) return true;
+        if (std::ranges::find(children, move.child.Get()) == children.end()) return false;
+        move.tween.Kill();
+        return true;
+    });
+}
+
+Tween HorizontalGrid::Track(Node& child, Tween tween) {
+    _moves.push_back({child, tween});
+    return tween;
+}
+
 Sequence HorizontalGrid::RepositionSmooth() {
     const auto row = GetActiveChilds();
+    StopMoves(row);
     const Sequence slide(*this);
     for (size_t i = 0; i < row.size(); ++i) {
-        Tweens::Kill(*row[i]);
-        slide.Insert(0, Tweens::LocalMoveX(*row[i], PlaceX(i, row.size()), kSlideSeconds));
+        slide.Insert(0, Track(*row[i], Tweens::LocalMoveX(*row[i], PlaceX(i, row.size()), kSlideSeconds)));
     }
     return slide;
 }
@@ -54,17 +68,17 @@ Task<> HorizontalGrid::SetSpaceAndPlayStartLevelAnimation(float newSpace) {
     co_await Frames(2);
 
     const auto row = GetActiveChilds();
+    StopMoves(row);
     std::vector<Tween> entrances;
     for (size_t i = 0; i < row.size(); ++i) {
         Node* child = row[i];
         child->SetActive(false);
-        Tweens::Kill(*child);
         const float x = PlaceX(i, row.size());
-        entrances.push_back(Tweens::LocalMoveX(*child, x, kEntranceSeconds)
-                                .From(x + kEntranceDistance)
-                                .SetEase(Ease::OutCubic)
-                                .SetDelay(kEntranceDelay + kEntranceStagger * float(i))
-                                .OnStart([child] { child->SetActive(true); }));
+        entrances.push_back(Track(*child, Tweens::LocalMoveX(*child, x, kEntranceSeconds)
+                                              .From(x + kEntranceDistance)
+                                              .SetEase(Ease::OutCubic)
+                                              .SetDelay(kEntranceDelay + kEntranceStagger * float(i))
+                                              .OnStart([child] { child->SetActive(true); })));
     }
     co_await WhenAll(entrances);
 }

@@ -23,7 +23,18 @@ public:
     Engine::Task<> SetSpaceAndPlayStartLevelAnimation(float newSpace);
 
 private:
+    struct GridMove {
+        Engine::Ref<Engine::Node> child;
+        Engine::Tween tween;
+    };
+
     float PlaceX(size_t index, size_t count) const;
+    // Stops the moves that the grid gave these children, where they are. A child's own motions, such as a cache
+    // place's spring under an item that lands, go on.
+    void StopMoves(const std::vector<Engine::Node*>& children);
+    Engine::Tween Track(Engine::Node& child, Engine::Tween tween);
+
+    std::vector<GridMove> _moves;
 };
 
 }  // namespace Game

@@ -95,11 +95,12 @@ ItemList ChooseForHammer(const std::vector<int>& boxKinds, int count) {
     return chosen;
 }
 
-// From the front row first, and then in reading order.
+// From the front row first, and then in reading order. A golden item takes no kind, so it is not spent on one.
 ItemList ChooseForWand(const std::vector<int>& boxKinds, int count) {
     const EntitiesManager& entities = GameDirector::EntitiesManager();
-    ItemList chosen = ListExtensions::GetRandomElements(WithoutKinds(entities.FrontLayerItems(), boxKinds), count);
-    FillUp(chosen, WithoutKinds(entities.BackLayerItems(), boxKinds), count);
+    ItemList chosen =
+        ListExtensions::GetRandomElements(GoodsOnly(WithoutKinds(entities.FrontLayerItems(), boxKinds)), count);
+    FillUp(chosen, GoodsOnly(WithoutKinds(entities.BackLayerItems(), boxKinds)), count);
     std::ranges::stable_sort(chosen, {},
                              [](const auto& item) { return std::pair(-item->Position().y, item->Position().x); });
     return chosen;
