@@ -609,6 +609,32 @@ TEST_F(HomeScreen, TheStartPanelShowsTheStreakAndPowerUpsAndNeedsALifeToStart) {
     EXPECT_EQ(DataManager::Transitioned().CoinsEarnedInLastPlaySession, 0);
 }
 
+TEST_F(HomeScreen, APowerUpBoughtFromTheStartPanelShowsOnItsButtonAtOnce) {
+    Boot(30, [] {
+        Player().CurrentCoins = 5000;
+        Local().SetPowerUp(IDs::PowerUp::p_Hammer, 0, "_test");
+    });
+    ASSERT_TRUE(Settle());
+    ASSERT_TRUE(TapNamed("PlayButton"));
+    ASSERT_TRUE(PlayUntil([] { return HomeScreen::Panels() == std::vector<std::string>{"StartGamePanel"}; }, 3));
+    Play(1);
+    auto* panel = dynamic_cast<StartGamePanel*>(HomeUIRoot::PanelHome()->TopPanel());
+    ASSERT_NE(panel, nullptr);
+    PowerUpButton& hammer = *panel->PowerUpButtons()[0];
+    EXPECT_TRUE(hammer.m_addTick->IsActiveInHierarchy());
+
+    ASSERT_TRUE(TapNamed("HammerButton"));
+    ASSERT_TRUE(PlayUntil([] { return HomeScreen::Panels().size() == 2; }, 3));
+    Play(1);
+    ASSERT_TRUE(TapNamed("CoinButton"));
+    ASSERT_TRUE(PlayUntil([] { return HomeScreen::Panels() == std::vector<std::string>{"StartGamePanel"}; }, 3));
+    ASSERT_EQ(Local().GetPowerUps(IDs::PowerUp::p_Hammer), 1);
+    // The button says what is owned now, not that none is.
+    EXPECT_FALSE(hammer.m_addTick->IsActiveInHierarchy());
+    EXPECT_EQ(hammer.m_txtQuantity->Text(), "1");
+    EXPECT_TRUE(hammer.m_txtQuantity->GetNode().Parent()->IsActiveInHierarchy());
+}
+
 TEST_F(HomeScreen, LockedFeaturesSayWhenTheyOpenAndTheCoinCounterLeadsToTheShop) {
     Boot(3);
     ASSERT_TRUE(PlayUntil(Idle));
