@@ -265,6 +265,23 @@ TEST_F(HomeScreen, SpendingAtHomeDropsTheCounterAndALaterGainEndsOnTheBalance) {
     EXPECT_EQ(Fx().PendingCurrency(IDs::Currency::c_Coin), 0);
 }
 
+TEST_F(HomeScreen, CoinsSpentWhileOthersFlyInNeverShowMoreThanTheBalance) {
+    Boot(5, [] { Player().CurrentCoins = 500; });
+    ASSERT_TRUE(PlayUntil(Idle));
+    Local().AddCurrentCoins(100, "_test", "_test");
+    ASSERT_TRUE(Fx().TweenCurrency(IDs::Currency::c_Coin));
+    ASSERT_TRUE(PlayUntil([] { return Coins().CurrentValue() > 500; }, 10));
+    // Spent while the rest of the gain is still on its way.
+    Local().DeductCurrentCoins(200, "_test", "_test");
+    std::vector<int> shown{Coins().CurrentValue()};
+    ASSERT_TRUE(PlayUntil([&] {
+        if (shown.back() != Coins().CurrentValue()) shown.push_back(Coins().CurrentValue());
+        return Idle();
+    }));
+    EXPECT_THAT(shown, testing::Each(testing::Le(400)));
+    EXPECT_EQ(shown.back(), 400);
+}
+
 TEST_F(HomeScreen, ACollectionRewardShowsOnTheCountersWhenItLands) {
     Boot(5, [] { Player().CurrentCoins = 100; });
     ASSERT_TRUE(PlayUntil(Idle));

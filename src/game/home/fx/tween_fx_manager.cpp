@@ -237,7 +237,8 @@ TweenItemCollectEntityPtr TweenFXManager::FlyCurrency(IDs::Currency currency, En
     const Engine::Ref<CurrencyView> target(view);
     config.onFinished = [this, currency, split, target](int index) {
         int& shown = m_currentCurrencies[currency];
-        shown += split.For(index);
+        // What was spent while the icons flew has left the balance: the counter never climbs past it.
+        shown = std::min(shown + split.For(index), std::max(GetCurrencyValue(currency), 0));
         if (index == split.count - 1) {
             m_processingCurrencies[currency] = 0;
             // With nothing else on its way, the counter ends on the balance, whatever happened meanwhile.
