@@ -353,6 +353,22 @@ TEST_F(HomeScreen, UnlimitedLivesFlyInLabelledWithTheTimeGrantedThoughSomeSecond
     }
 }
 
+TEST_F(HomeScreen, UnlimitedLivesGrantedLongAfterTheCounterStartedFlyInWithTheTimeGranted) {
+    Boot(5, [] { Player().SetInfDuration(IDs::InfDuration::inf_Live, 3000, "_test"); });
+    ASSERT_TRUE(PlayUntil(Idle));
+    // The unlimited time runs down on the counter for ten minutes, then an hour is added; later, once the first has
+    // run out, another hour.
+    for (const double minutes : {10, 60}) {
+        Play(minutes * 60, 0.25);
+        const int64_t left = Player().GetInfDuration(IDs::InfDuration::inf_Live);
+        Player().SetInfDuration(IDs::InfDuration::inf_Live, left + 3600, "_test");
+        const TweenItemCollectEntityPtr flight = Fx().TweenFullLiveDuration(nullptr);
+        ASSERT_NE(flight, nullptr) << minutes;
+        EXPECT_EQ(flight->config.displayValue, "1h") << minutes;
+        ASSERT_TRUE(PlayUntil(Idle));
+    }
+}
+
 TEST_F(HomeScreen, AnAvatarKeepsItsFrameForTheSameFrameAndFitsItToItsHolder) {
     Boot(5);
     Engine::Node& holder = Root().GetNode().AddChild("Holder");

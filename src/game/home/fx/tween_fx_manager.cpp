@@ -91,7 +91,7 @@ double LandingDeadline(const TweenFXMoveItem& mover) {
 
 void TweenFXManager::OnStart() {
     PlayerData& player = Player();
-    m_currentInfLiveTime = player.GetInfDuration(IDs::InfDuration::inf_Live);
+    m_currentInfLiveTime = _savedInfLiveTime = player.GetInfDuration(IDs::InfDuration::inf_Live);
     for (const IDs::Currency currency : kCurrencies) {
         m_currentCurrencies[currency] = player.GetCurrency(currency);
         m_processingCurrencies[currency] = 0;
@@ -102,6 +102,16 @@ void TweenFXManager::OnStart() {
     }
     m_tweenFXsPools.container = GetNode();
     Quendel::EventDispatcher::AddListener(this, &TweenFXManager::OnCurrencyChanged);
+}
+
+// The unlimited lives run down on their counter by themselves, and so do the values kept for it, so that a grant made
+// minutes later flies in as the time it gives.
+void TweenFXManager::OnUpdate() {
+    const int64_t saved = Player().GetInfDuration(IDs::InfDuration::inf_Live);
+    const int64_t ranDown = std::exchange(_savedInfLiveTime, saved) - saved;
+    if (ranDown <= 0) return;
+    m_currentInfLiveTime = std::max<int64_t>(m_currentInfLiveTime - ranDown, 0);
+    if (m_processingInfLiveTime > 0) m_processingInfLiveTime = std::max<int64_t>(m_processingInfLiveTime - ranDown, 0);
 }
 
 int TweenFXManager::ShownCurrency(IDs::Currency currency) const {
