@@ -17,6 +17,7 @@
 #include "framework/ui/panel_root.h"
 #include "framework/ui/scroll/horizontal_snap_scroll_view.h"
 #include "framework/ui/toggles/just_toggle.h"
+#include "game/config/ab_test_manager.h"
 #include "game/config/assets_collection.h"
 #include "game/data/data_events.h"
 #include "game/data/data_manager.h"
@@ -280,6 +281,56 @@ TEST_F(HomeScreen, CoinsSpentWhileOthersFlyInNeverShowMoreThanTheBalance) {
     }));
     EXPECT_THAT(shown, testing::Each(testing::Le(400)));
     EXPECT_EQ(shown.back(), 400);
+}
+
+TEST_F(HomeScreen, TheCoinsOfTheCollectionsLastMilestoneCountAsShownForTheNextFlight) {
+    // The level just won brought the last of the week's items, and some coins, which fly in first.
+    CollectionMilestoneConfig last;
+    Boot(30, [&last] {
+        Player().CurrentCoins = 100;
+        DataManager::Transitioned().HasWonLastLevel = true;
+        DataManager::Transitioned().CoinsEarnedInLastPlaySession = 10;
+        DataManager::Transitioned().GoldenItemsEarnedInCurrentLevel = 3;
+        const auto milestones = ABTestManager::Instance().CollectionMilestones().Value();
+        last = milestones->configs.back();
+        int items = 0;
+        for (const auto& row : milestones->configs)
+            items += row.requiredNumber;
+        Local().QuestData().collection.milestone = last.milestone;
+        Local().QuestData().collection.itemCount = items;
+        // No chest falls due beside it.
+        Local().RewardModel().Data().levelChestsClaimed.push_back(Local().RealCurrentLevel() - 1);
+        Player().currentStars = 0;
+    });
+    ASSERT_EQ(last.type, IDs::RwType::r_Currency);
+    ASSERT_EQ(last.id, int(IDs::Currency::c_Coin));
+    ASSERT_TRUE(PlayUntil(
+        [] {
+            if (!HasRoot()) return false;
+            PopupTweenReward& popup = *Fx().m_popupTweenReward;
+            if (popup.GetNode().IsActive() && !popup.Closing()) popup.BtnClose_Pressed();
+            // And what greets the player.
+            Quendel::PanelController* top = HomeUIRoot::PanelHome()->TopPanel();
+            if (top != nullptr && top->Displayed() && !top->Transiting()) top->Back();
+            return Idle() && top == nullptr && Local().QuestData().collection.end;
+        },
+        60));
+    const int balance = Local().CurrentCoins();
+    ASSERT_GE(balance, 100 + int(last.value));
+    ASSERT_EQ(Coins().CurrentValue(), balance);
+
+    // A later gain flies in as itself, from the counter as it stands.
+    Local().AddCurrentCoins(20, "_test", "_test");
+    const TweenItemCollectEntityPtr flight = Fx().TweenCurrency(IDs::Currency::c_Coin);
+    ASSERT_TRUE(flight);
+    EXPECT_EQ(flight->config.displayValue, "x20");
+    std::vector<int> shown{Coins().CurrentValue()};
+    ASSERT_TRUE(PlayUntil([&] {
+        if (shown.back() != Coins().CurrentValue()) shown.push_back(Coins().CurrentValue());
+        return Idle();
+    }));
+    EXPECT_TRUE(std::ranges::is_sorted(shown));
+    EXPECT_EQ(shown.back(), balance + 20);
 }
 
 TEST_F(HomeScreen, ACollectionRewardShowsOnTheCountersWhenItLands) {
