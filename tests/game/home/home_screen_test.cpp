@@ -333,6 +333,45 @@ TEST_F(HomeScreen, TheCoinsOfTheCollectionsLastMilestoneCountAsShownForTheNextFl
     EXPECT_EQ(shown.back(), balance + 20);
 }
 
+TEST_F(HomeScreen, UnlimitedLivesOfACollectionMilestoneAddToTheTimeThatTheLivesCounterCountsDown) {
+    // Unlimited lives run as the player comes home from the level that completes a milestone worth more of them.
+    Boot(30, [] {
+        Player().SetInfDuration(IDs::InfDuration::inf_Live, 600, "_test");
+        DataManager::Transitioned().HasWonLastLevel = true;
+        DataManager::Transitioned().GoldenItemsEarnedInCurrentLevel = 3;
+        const auto milestones = ABTestManager::Instance().CollectionMilestones().Value();
+        const auto lives = std::ranges::find_if(milestones->configs, [](const CollectionMilestoneConfig& row) {
+            return row.type == IDs::RwType::r_InfDuration && row.id == int(IDs::InfDuration::inf_Live);
+        });
+        int items = 0;
+        for (auto row = milestones->configs.begin(); row <= lives; ++row)
+            items += row->requiredNumber;
+        Local().QuestData().collection.milestone = lives->milestone;
+        Local().QuestData().collection.itemCount = items;
+        Local().RewardModel().Data().levelChestsClaimed.push_back(Local().RealCurrentLevel() - 1);
+        Player().currentStars = 0;
+    });
+    const int milestone = Local().QuestData().collection.milestone;
+    ASSERT_TRUE(PlayUntil(
+        [] {
+            if (!HasRoot()) return false;
+            PopupTweenReward& popup = *Fx().m_popupTweenReward;
+            if (popup.GetNode().IsActive() && !popup.Closing()) popup.BtnClose_Pressed();
+            Quendel::PanelController* top = HomeUIRoot::PanelHome()->TopPanel();
+            if (top != nullptr && top->Displayed() && !top->Transiting()) top->Back();
+            return Idle() && top == nullptr;
+        },
+        60));
+    ASSERT_GT(Local().QuestData().collection.milestone, milestone);
+    const int64_t left = Player().GetInfDuration(IDs::InfDuration::inf_Live);
+    ASSERT_GT(left, 600);
+    // The counter shows the time that is left, granted milestone included.
+    const std::string shown = dynamic_cast<LiveView&>(*Root().liveView).m_txtTime->Text();
+    int hours = 0, minutes = 0, seconds = 0;
+    ASSERT_EQ(std::sscanf(shown.c_str(), "%d:%d:%d", &hours, &minutes, &seconds), 3) << shown;
+    EXPECT_NEAR(hours * 3600 + minutes * 60 + seconds, left, 3) << shown;
+}
+
 TEST_F(HomeScreen, ACollectionRewardShowsOnTheCountersWhenItLands) {
     Boot(5, [] { Player().CurrentCoins = 100; });
     ASSERT_TRUE(PlayUntil(Idle));

@@ -223,8 +223,11 @@ void TweenFXManager::SettleCounters() {
     }
     if (auto* lives = dynamic_cast<LiveView*>(GetCurrencyView(IDs::Currency::c_Live))) {
         const int infinite = Player().GetInfDuration(IDs::InfDuration::inf_Live);
-        if (infinite != m_currentInfLiveTime && m_processingInfLiveTime == 0) {
+        // A pending value that the counter already shows is no flight on its way.
+        const bool flying = m_processingInfLiveTime != 0 && m_processingInfLiveTime != m_currentInfLiveTime;
+        if (infinite != m_currentInfLiveTime && !flying) {
             m_currentInfLiveTime = infinite;
+            m_processingInfLiveTime = 0;
             lives->SetInfDuration(infinite);
         }
     }
