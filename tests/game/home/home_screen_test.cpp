@@ -1,5 +1,7 @@
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <functional>
 #include <optional>
 #include <string>
 #include <tuple>
@@ -94,6 +96,37 @@ protected:
                 return Idle() && HomeUIRoot::PanelHome()->TopPanel() == nullptr;
             },
             120);
+    }
+
+    // Has the level just won complete the first milestone of the week that `pays` holds, with no chest due beside it.
+    // For the preparation of a boot; gives that milestone.
+    static CollectionMilestoneConfig CompleteMilestoneWithTheLevel(
+        const std::function<bool(const CollectionMilestoneConfig&)>& pays) {
+        DataManager::Transitioned().HasWonLastLevel = true;
+        DataManager::Transitioned().GoldenItemsEarnedInCurrentLevel = 3;
+        const auto& rows = ABTestManager::Instance().CollectionMilestones().Value()->configs;
+        const auto milestone = std::ranges::find_if(rows, pays);
+        int items = 0;
+        for (auto row = rows.begin(); row <= milestone; ++row)
+            items += row->requiredNumber;
+        Local().QuestData().collection.milestone = milestone->milestone;
+        Local().QuestData().collection.itemCount = items;
+        Local().RewardModel().Data().levelChestsClaimed.push_back(Local().RealCurrentLevel() - 1);
+        Player().currentStars = 0;
+        return *milestone;
+    }
+    // Settles as a player would, the single-reward popup of a milestone included.
+    bool SettleWithTheMilestonesPopup() {
+        return PlayUntil(
+            [] {
+                if (!HasRoot()) return false;
+                PopupTweenReward& popup = *Fx().m_popupTweenReward;
+                if (popup.GetNode().IsActive() && !popup.Closing()) popup.BtnClose_Pressed();
+                Quendel::PanelController* top = HomeUIRoot::PanelHome()->TopPanel();
+                if (top != nullptr && top->Displayed() && !top->Transiting()) top->Back();
+                return Idle() && top == nullptr;
+            },
+            60);
     }
 
     // Comes home after a level with that balance, of which `earned` came from the level, and records every value that
@@ -288,33 +321,14 @@ TEST_F(HomeScreen, TheCoinsOfTheCollectionsLastMilestoneCountAsShownForTheNextFl
     CollectionMilestoneConfig last;
     Boot(30, [&last] {
         Player().CurrentCoins = 100;
-        DataManager::Transitioned().HasWonLastLevel = true;
         DataManager::Transitioned().CoinsEarnedInLastPlaySession = 10;
-        DataManager::Transitioned().GoldenItemsEarnedInCurrentLevel = 3;
-        const auto milestones = ABTestManager::Instance().CollectionMilestones().Value();
-        last = milestones->configs.back();
-        int items = 0;
-        for (const auto& row : milestones->configs)
-            items += row.requiredNumber;
-        Local().QuestData().collection.milestone = last.milestone;
-        Local().QuestData().collection.itemCount = items;
-        // No chest falls due beside it.
-        Local().RewardModel().Data().levelChestsClaimed.push_back(Local().RealCurrentLevel() - 1);
-        Player().currentStars = 0;
+        const int final = ABTestManager::Instance().CollectionMilestones().Value()->configs.back().milestone;
+        last = CompleteMilestoneWithTheLevel([final](const auto& row) { return row.milestone == final; });
     });
     ASSERT_EQ(last.type, IDs::RwType::r_Currency);
     ASSERT_EQ(last.id, int(IDs::Currency::c_Coin));
-    ASSERT_TRUE(PlayUntil(
-        [] {
-            if (!HasRoot()) return false;
-            PopupTweenReward& popup = *Fx().m_popupTweenReward;
-            if (popup.GetNode().IsActive() && !popup.Closing()) popup.BtnClose_Pressed();
-            // And what greets the player.
-            Quendel::PanelController* top = HomeUIRoot::PanelHome()->TopPanel();
-            if (top != nullptr && top->Displayed() && !top->Transiting()) top->Back();
-            return Idle() && top == nullptr && Local().QuestData().collection.end;
-        },
-        60));
+    ASSERT_TRUE(SettleWithTheMilestonesPopup());
+    ASSERT_TRUE(Local().QuestData().collection.end);
     const int balance = Local().CurrentCoins();
     ASSERT_GE(balance, 100 + int(last.value));
     ASSERT_EQ(Coins().CurrentValue(), balance);
@@ -335,34 +349,15 @@ TEST_F(HomeScreen, TheCoinsOfTheCollectionsLastMilestoneCountAsShownForTheNextFl
 
 TEST_F(HomeScreen, UnlimitedLivesOfACollectionMilestoneAddToTheTimeThatTheLivesCounterCountsDown) {
     // Unlimited lives run as the player comes home from the level that completes a milestone worth more of them.
-    Boot(30, [] {
+    CollectionMilestoneConfig lives;
+    Boot(30, [&lives] {
         Player().SetInfDuration(IDs::InfDuration::inf_Live, 600, "_test");
-        DataManager::Transitioned().HasWonLastLevel = true;
-        DataManager::Transitioned().GoldenItemsEarnedInCurrentLevel = 3;
-        const auto milestones = ABTestManager::Instance().CollectionMilestones().Value();
-        const auto lives = std::ranges::find_if(milestones->configs, [](const CollectionMilestoneConfig& row) {
+        lives = CompleteMilestoneWithTheLevel([](const auto& row) {
             return row.type == IDs::RwType::r_InfDuration && row.id == int(IDs::InfDuration::inf_Live);
         });
-        int items = 0;
-        for (auto row = milestones->configs.begin(); row <= lives; ++row)
-            items += row->requiredNumber;
-        Local().QuestData().collection.milestone = lives->milestone;
-        Local().QuestData().collection.itemCount = items;
-        Local().RewardModel().Data().levelChestsClaimed.push_back(Local().RealCurrentLevel() - 1);
-        Player().currentStars = 0;
     });
-    const int milestone = Local().QuestData().collection.milestone;
-    ASSERT_TRUE(PlayUntil(
-        [] {
-            if (!HasRoot()) return false;
-            PopupTweenReward& popup = *Fx().m_popupTweenReward;
-            if (popup.GetNode().IsActive() && !popup.Closing()) popup.BtnClose_Pressed();
-            Quendel::PanelController* top = HomeUIRoot::PanelHome()->TopPanel();
-            if (top != nullptr && top->Displayed() && !top->Transiting()) top->Back();
-            return Idle() && top == nullptr;
-        },
-        60));
-    ASSERT_GT(Local().QuestData().collection.milestone, milestone);
+    ASSERT_TRUE(SettleWithTheMilestonesPopup());
+    ASSERT_GT(Local().QuestData().collection.milestone, lives.milestone);
     const int64_t left = Player().GetInfDuration(IDs::InfDuration::inf_Live);
     ASSERT_GT(left, 600);
     // The counter shows the time that is left, granted milestone included.
