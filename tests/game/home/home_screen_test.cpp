@@ -753,6 +753,24 @@ TEST_F(HomeScreen, APowerUpBoughtFromTheStartPanelShowsOnItsButtonAtOnce) {
     EXPECT_TRUE(hammer.m_txtQuantity->GetNode().Parent()->IsActiveInHierarchy());
 }
 
+TEST_F(HomeScreen, AnUnlimitedPowerUpThatRunsOutWithNoneOwnedLeavesTheLevelWithoutOne) {
+    Boot(30, [] { Local().SetPowerUp(IDs::PowerUp::p_Hammer, 0, "_test"); });
+    ASSERT_TRUE(Settle());
+    Player().SetInfDuration(IDs::InfDuration::inf_Hammer, 3, "_test");
+    HomeUIRoot::PanelHome()->ShowPanelStartGame();
+    Play(1);
+    auto* panel = dynamic_cast<StartGamePanel*>(HomeUIRoot::PanelHome()->TopPanel());
+    ASSERT_NE(panel, nullptr);
+    PowerUpButton& hammer = *panel->PowerUpButtons()[0];
+    ASSERT_TRUE(hammer.IsSelected());
+    // The unlimited time runs out with the panel open.
+    Play(5);
+    ASSERT_EQ(hammer.InfiniteDuration(), 0);
+    EXPECT_FALSE(hammer.IsSelected());
+    EXPECT_TRUE(hammer.m_addTick->IsActiveInHierarchy());
+    EXPECT_FALSE(hammer.m_selectedTick->IsActiveInHierarchy());
+}
+
 TEST_F(HomeScreen, LockedFeaturesSayWhenTheyOpenAndTheCoinCounterLeadsToTheShop) {
     Boot(3);
     ASSERT_TRUE(PlayUntil(Idle));

@@ -127,7 +127,12 @@ Engine::Task<> PowerUpButton::CountDown() {
                 m_txtInfinityDuration->SetText(Quendel::TimeHelper::FormatHhMmSs(double(_infDurationCountdown), 3));
             }
             _infDurationCountdown -= 1;
-            if (_infDurationCountdown < 0) Refresh();
+            if (_infDurationCountdown < 0) {
+                // Unlimited use picked it. Once that has run out, a level must not use one that is not owned.
+                const bool owned = DataManager::Local().GetPowerUps(m_powerUp) > 0;
+                if (IsSelected() && InfiniteDuration() < 1 && !owned) SetIsSelected(false);
+                Refresh();
+            }
         }
         co_await Engine::DelayUnscaled(1);
     }
