@@ -1,5 +1,7 @@
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <functional>
 #include <optional>
 #include <string>
 #include <tuple>
@@ -17,6 +19,7 @@
 #include "framework/ui/panel_root.h"
 #include "framework/ui/scroll/horizontal_snap_scroll_view.h"
 #include "framework/ui/toggles/just_toggle.h"
+#include "game/config/ab_test_manager.h"
 #include "game/config/assets_collection.h"
 #include "game/data/data_events.h"
 #include "game/data/data_manager.h"
@@ -93,6 +96,37 @@ protected:
                 return Idle() && HomeUIRoot::PanelHome()->TopPanel() == nullptr;
             },
             120);
+    }
+
+    // Has the level just won complete the first milestone of the week that `pays` holds, with no chest due beside it.
+    // For the preparation of a boot; gives that milestone.
+    static CollectionMilestoneConfig CompleteMilestoneWithTheLevel(
+        const std::function<bool(const CollectionMilestoneConfig&)>& pays) {
+        DataManager::Transitioned().HasWonLastLevel = true;
+        DataManager::Transitioned().GoldenItemsEarnedInCurrentLevel = 3;
+        const auto& rows = ABTestManager::Instance().CollectionMilestones().Value()->configs;
+        const auto milestone = std::ranges::find_if(rows, pays);
+        int items = 0;
+        for (auto row = rows.begin(); row <= milestone; ++row)
+            items += row->requiredNumber;
+        Local().QuestData().collection.milestone = milestone->milestone;
+        Local().QuestData().collection.itemCount = items;
+        Local().RewardModel().Data().levelChestsClaimed.push_back(Local().RealCurrentLevel() - 1);
+        Player().currentStars = 0;
+        return *milestone;
+    }
+    // Settles as a player would, the single-reward popup of a milestone included.
+    bool SettleWithTheMilestonesPopup() {
+        return PlayUntil(
+            [] {
+                if (!HasRoot()) return false;
+                PopupTweenReward& popup = *Fx().m_popupTweenReward;
+                if (popup.GetNode().IsActive() && !popup.Closing()) popup.BtnClose_Pressed();
+                Quendel::PanelController* top = HomeUIRoot::PanelHome()->TopPanel();
+                if (top != nullptr && top->Displayed() && !top->Transiting()) top->Back();
+                return Idle() && top == nullptr;
+            },
+            60);
     }
 
     // Comes home after a level with that balance, of which `earned` came from the level, and records every value that
@@ -265,6 +299,74 @@ TEST_F(HomeScreen, SpendingAtHomeDropsTheCounterAndALaterGainEndsOnTheBalance) {
     EXPECT_EQ(Fx().PendingCurrency(IDs::Currency::c_Coin), 0);
 }
 
+TEST_F(HomeScreen, CoinsSpentWhileOthersFlyInNeverShowMoreThanTheBalance) {
+    Boot(5, [] { Player().CurrentCoins = 500; });
+    ASSERT_TRUE(PlayUntil(Idle));
+    Local().AddCurrentCoins(100, "_test", "_test");
+    ASSERT_TRUE(Fx().TweenCurrency(IDs::Currency::c_Coin));
+    ASSERT_TRUE(PlayUntil([] { return Coins().CurrentValue() > 500; }, 10));
+    // Spent while the rest of the gain is still on its way.
+    Local().DeductCurrentCoins(200, "_test", "_test");
+    std::vector<int> shown{Coins().CurrentValue()};
+    ASSERT_TRUE(PlayUntil([&] {
+        if (shown.back() != Coins().CurrentValue()) shown.push_back(Coins().CurrentValue());
+        return Idle();
+    }));
+    EXPECT_THAT(shown, testing::Each(testing::Le(400)));
+    EXPECT_EQ(shown.back(), 400);
+}
+
+TEST_F(HomeScreen, TheCoinsOfTheCollectionsLastMilestoneCountAsShownForTheNextFlight) {
+    // The level just won brought the last of the week's items, and some coins, which fly in first.
+    CollectionMilestoneConfig last;
+    Boot(30, [&last] {
+        Player().CurrentCoins = 100;
+        DataManager::Transitioned().CoinsEarnedInLastPlaySession = 10;
+        const int final = ABTestManager::Instance().CollectionMilestones().Value()->configs.back().milestone;
+        last = CompleteMilestoneWithTheLevel([final](const auto& row) { return row.milestone == final; });
+    });
+    ASSERT_EQ(last.type, IDs::RwType::r_Currency);
+    ASSERT_EQ(last.id, int(IDs::Currency::c_Coin));
+    ASSERT_TRUE(SettleWithTheMilestonesPopup());
+    ASSERT_TRUE(Local().QuestData().collection.end);
+    const int balance = Local().CurrentCoins();
+    ASSERT_GE(balance, 100 + int(last.value));
+    ASSERT_EQ(Coins().CurrentValue(), balance);
+
+    // A later gain flies in as itself, from the counter as it stands.
+    Local().AddCurrentCoins(20, "_test", "_test");
+    const TweenItemCollectEntityPtr flight = Fx().TweenCurrency(IDs::Currency::c_Coin);
+    ASSERT_TRUE(flight);
+    EXPECT_EQ(flight->config.displayValue, "x20");
+    std::vector<int> shown{Coins().CurrentValue()};
+    ASSERT_TRUE(PlayUntil([&] {
+        if (shown.back() != Coins().CurrentValue()) shown.push_back(Coins().CurrentValue());
+        return Idle();
+    }));
+    EXPECT_TRUE(std::ranges::is_sorted(shown));
+    EXPECT_EQ(shown.back(), balance + 20);
+}
+
+TEST_F(HomeScreen, UnlimitedLivesOfACollectionMilestoneAddToTheTimeThatTheLivesCounterCountsDown) {
+    // Unlimited lives run as the player comes home from the level that completes a milestone worth more of them.
+    CollectionMilestoneConfig lives;
+    Boot(30, [&lives] {
+        Player().SetInfDuration(IDs::InfDuration::inf_Live, 600, "_test");
+        lives = CompleteMilestoneWithTheLevel([](const auto& row) {
+            return row.type == IDs::RwType::r_InfDuration && row.id == int(IDs::InfDuration::inf_Live);
+        });
+    });
+    ASSERT_TRUE(SettleWithTheMilestonesPopup());
+    ASSERT_GT(Local().QuestData().collection.milestone, lives.milestone);
+    const int64_t left = Player().GetInfDuration(IDs::InfDuration::inf_Live);
+    ASSERT_GT(left, 600);
+    // The counter shows the time that is left, granted milestone included.
+    const std::string shown = dynamic_cast<LiveView&>(*Root().liveView).m_txtTime->Text();
+    int hours = 0, minutes = 0, seconds = 0;
+    ASSERT_EQ(std::sscanf(shown.c_str(), "%d:%d:%d", &hours, &minutes, &seconds), 3) << shown;
+    EXPECT_NEAR(hours * 3600 + minutes * 60 + seconds, left, 3) << shown;
+}
+
 TEST_F(HomeScreen, ACollectionRewardShowsOnTheCountersWhenItLands) {
     Boot(5, [] { Player().CurrentCoins = 100; });
     ASSERT_TRUE(PlayUntil(Idle));
@@ -332,6 +434,22 @@ TEST_F(HomeScreen, UnlimitedLivesFlyInLabelledWithTheTimeGrantedThoughSomeSecond
         const TweenItemCollectEntityPtr flight = Fx().TweenFullLiveDuration(nullptr);
         ASSERT_NE(flight, nullptr);
         EXPECT_EQ(flight->config.displayValue, label);
+        ASSERT_TRUE(PlayUntil(Idle));
+    }
+}
+
+TEST_F(HomeScreen, UnlimitedLivesGrantedLongAfterTheCounterStartedFlyInWithTheTimeGranted) {
+    Boot(5, [] { Player().SetInfDuration(IDs::InfDuration::inf_Live, 3000, "_test"); });
+    ASSERT_TRUE(PlayUntil(Idle));
+    // The unlimited time runs down on the counter for ten minutes, then an hour is added; later, once the first has
+    // run out, another hour.
+    for (const double minutes : {10, 60}) {
+        Play(minutes * 60, 0.25);
+        const int64_t left = Player().GetInfDuration(IDs::InfDuration::inf_Live);
+        Player().SetInfDuration(IDs::InfDuration::inf_Live, left + 3600, "_test");
+        const TweenItemCollectEntityPtr flight = Fx().TweenFullLiveDuration(nullptr);
+        ASSERT_NE(flight, nullptr) << minutes;
+        EXPECT_EQ(flight->config.displayValue, "1h") << minutes;
         ASSERT_TRUE(PlayUntil(Idle));
     }
 }
@@ -607,6 +725,50 @@ TEST_F(HomeScreen, TheStartPanelShowsTheStreakAndPowerUpsAndNeedsALifeToStart) {
     PlayThroughCurtain();
     EXPECT_EQ(SceneName(), SceneNames::kGame);
     EXPECT_EQ(DataManager::Transitioned().CoinsEarnedInLastPlaySession, 0);
+}
+
+TEST_F(HomeScreen, APowerUpBoughtFromTheStartPanelShowsOnItsButtonAtOnce) {
+    Boot(30, [] {
+        Player().CurrentCoins = 5000;
+        Local().SetPowerUp(IDs::PowerUp::p_Hammer, 0, "_test");
+    });
+    ASSERT_TRUE(Settle());
+    ASSERT_TRUE(TapNamed("PlayButton"));
+    ASSERT_TRUE(PlayUntil([] { return HomeScreen::Panels() == std::vector<std::string>{"StartGamePanel"}; }, 3));
+    Play(1);
+    auto* panel = dynamic_cast<StartGamePanel*>(HomeUIRoot::PanelHome()->TopPanel());
+    ASSERT_NE(panel, nullptr);
+    PowerUpButton& hammer = *panel->PowerUpButtons()[0];
+    EXPECT_TRUE(hammer.m_addTick->IsActiveInHierarchy());
+
+    ASSERT_TRUE(TapNamed("HammerButton"));
+    ASSERT_TRUE(PlayUntil([] { return HomeScreen::Panels().size() == 2; }, 3));
+    Play(1);
+    ASSERT_TRUE(TapNamed("CoinButton"));
+    ASSERT_TRUE(PlayUntil([] { return HomeScreen::Panels() == std::vector<std::string>{"StartGamePanel"}; }, 3));
+    ASSERT_EQ(Local().GetPowerUps(IDs::PowerUp::p_Hammer), 1);
+    // The button says what is owned now, not that none is.
+    EXPECT_FALSE(hammer.m_addTick->IsActiveInHierarchy());
+    EXPECT_EQ(hammer.m_txtQuantity->Text(), "1");
+    EXPECT_TRUE(hammer.m_txtQuantity->GetNode().Parent()->IsActiveInHierarchy());
+}
+
+TEST_F(HomeScreen, AnUnlimitedPowerUpThatRunsOutWithNoneOwnedLeavesTheLevelWithoutOne) {
+    Boot(30, [] { Local().SetPowerUp(IDs::PowerUp::p_Hammer, 0, "_test"); });
+    ASSERT_TRUE(Settle());
+    Player().SetInfDuration(IDs::InfDuration::inf_Hammer, 3, "_test");
+    HomeUIRoot::PanelHome()->ShowPanelStartGame();
+    Play(1);
+    auto* panel = dynamic_cast<StartGamePanel*>(HomeUIRoot::PanelHome()->TopPanel());
+    ASSERT_NE(panel, nullptr);
+    PowerUpButton& hammer = *panel->PowerUpButtons()[0];
+    ASSERT_TRUE(hammer.IsSelected());
+    // The unlimited time runs out with the panel open.
+    Play(5);
+    ASSERT_EQ(hammer.InfiniteDuration(), 0);
+    EXPECT_FALSE(hammer.IsSelected());
+    EXPECT_TRUE(hammer.m_addTick->IsActiveInHierarchy());
+    EXPECT_FALSE(hammer.m_selectedTick->IsActiveInHierarchy());
 }
 
 TEST_F(HomeScreen, LockedFeaturesSayWhenTheyOpenAndTheCoinCounterLeadsToTheShop) {

@@ -19,7 +19,7 @@
 #include "game/data/transitioned_data.h"
 #include "game/home/fx/tween_fx_manager.h"
 #include "game/home/fx/tween_fx_move_item.h"
-#include "game/home/top/currency_view.h"
+#include "game/home/home_ui_root.h"
 #include "game/liveops/rewards/reward_model.h"
 #include "game/monetization/ads_manager.h"
 
@@ -190,13 +190,12 @@ void PopupTweenReward::ReachTarget(Engine::Node& pTarget) {
         });
 }
 
-// The reward is in the saved data already; its counter now shows it.
+// The reward is in the saved data already; its counter now shows it, and the fly-ins count it as shown, so that the
+// next flight to that counter brings only what came after.
 void PopupTweenReward::RefreshCounter() const {
-    CurrencyView* view = nullptr;
-    if (m_rewardCfg.type == IDs::RwType::r_Currency)
-        view = TweenFXManager::GetCurrencyView(IDs::Currency(m_rewardCfg.id));
-    if (IsInfiniteLives(m_rewardCfg)) view = TweenFXManager::GetCurrencyView(IDs::Currency::c_Live);
-    if (view != nullptr) view->RefreshNow();
+    if (const Engine::Ref<HomeUIRoot> root = HomeUIRoot::Instance(); root && root->tweenFXManager) {
+        root->tweenFXManager->SettleCounters();
+    }
 }
 
 }  // namespace Game

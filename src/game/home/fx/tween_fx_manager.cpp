@@ -91,7 +91,7 @@ double LandingDeadline(const TweenFXMoveItem& mover) {
 
 void TweenFXManager::OnStart() {
     PlayerData& player = Player();
-    m_currentInfLiveTime = player.GetInfDuration(IDs::InfDuration::inf_Live);
+    m_currentInfLiveTime = _savedInfLiveTime = player.GetInfDuration(IDs::InfDuration::inf_Live);
     for (const IDs::Currency currency : kCurrencies) {
         m_currentCurrencies[currency] = player.GetCurrency(currency);
         m_processingCurrencies[currency] = 0;
@@ -102,6 +102,16 @@ void TweenFXManager::OnStart() {
     }
     m_tweenFXsPools.container = GetNode();
     Quendel::EventDispatcher::AddListener(this, &TweenFXManager::OnCurrencyChanged);
+}
+
+// The unlimited lives run down on their counter by themselves, and so do the values kept for it, so that a grant made
+// minutes later flies in as the time it gives.
+void TweenFXManager::OnUpdate() {
+    const int64_t saved = Player().GetInfDuration(IDs::InfDuration::inf_Live);
+    const int64_t ranDown = std::exchange(_savedInfLiveTime, saved) - saved;
+    if (ranDown <= 0) return;
+    m_currentInfLiveTime = std::max<int64_t>(m_currentInfLiveTime - ranDown, 0);
+    if (m_processingInfLiveTime > 0) m_processingInfLiveTime = std::max<int64_t>(m_processingInfLiveTime - ranDown, 0);
 }
 
 int TweenFXManager::ShownCurrency(IDs::Currency currency) const {
@@ -213,8 +223,11 @@ void TweenFXManager::SettleCounters() {
     }
     if (auto* lives = dynamic_cast<LiveView*>(GetCurrencyView(IDs::Currency::c_Live))) {
         const int infinite = Player().GetInfDuration(IDs::InfDuration::inf_Live);
-        if (infinite != m_currentInfLiveTime && m_processingInfLiveTime == 0) {
+        // A pending value that the counter already shows is no flight on its way.
+        const bool flying = m_processingInfLiveTime != 0 && m_processingInfLiveTime != m_currentInfLiveTime;
+        if (infinite != m_currentInfLiveTime && !flying) {
             m_currentInfLiveTime = infinite;
+            m_processingInfLiveTime = 0;
             lives->SetInfDuration(infinite);
         }
     }
@@ -237,7 +250,8 @@ TweenItemCollectEntityPtr TweenFXManager::FlyCurrency(IDs::Currency currency, En
     const Engine::Ref<CurrencyView> target(view);
     config.onFinished = [this, currency, split, target](int index) {
         int& shown = m_currentCurrencies[currency];
-        shown += split.For(index);
+        // What was spent while the icons flew has left the balance: the counter never climbs past it.
+        shown = std::min(shown + split.For(index), std::max(GetCurrencyValue(currency), 0));
         if (index == split.count - 1) {
             m_processingCurrencies[currency] = 0;
             // With nothing else on its way, the counter ends on the balance, whatever happened meanwhile.

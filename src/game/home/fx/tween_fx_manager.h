@@ -143,6 +143,7 @@ public:
 
 protected:
     void OnStart() override;
+    void OnUpdate() override;
 
 private:
     TweenItemCollectEntityPtr FlyCurrency(IDs::Currency currency, Engine::Node* from, int gain);
@@ -159,6 +160,8 @@ private:
     std::map<IDs::Booster, int> m_processingBoosters;
     int64_t m_currentInfLiveTime = 0;
     int64_t m_processingInfLiveTime = 0;
+    // The unlimited lives as last read, to follow their running down.
+    int64_t _savedInfLiveTime = 0;
     int m_currentPiggyPoint = 0;
     int m_processingLevelChestPoint = 0;
     int m_processingStarChestPoint = 0;

@@ -8,10 +8,12 @@
 #include "engine/ui/grey_effect.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "framework/common/events/event_dispatcher.h"
 #include "framework/data/time/time_helper.h"
 #include "framework/ui/panel_root.h"
 #include "framework/ui/panel_template.h"
 #include "game/config/ab_test_manager.h"
+#include "game/data/data_events.h"
 #include "game/data/data_manager.h"
 #include "game/home/panel_home.h"
 #include "game/hud/main_screen.h"
@@ -49,6 +51,17 @@ void PowerUpButton::OnStart() {
 
 void PowerUpButton::OnDestroy() {
     _tokenSource.Cancel();
+}
+
+// One bought through the purchase panel that this button opened shows at once, not at the next showing.
+void PowerUpButton::OnEnable() {
+    Quendel::EventDispatcher::AddListener<PowerUpChangedEvent>(this, [this](const PowerUpChangedEvent& event) {
+        if (event.type == m_powerUp) Refresh();
+    });
+}
+
+void PowerUpButton::OnDisable() {
+    Quendel::EventDispatcher::RemoveListener<PowerUpChangedEvent>(this);
 }
 
 void PowerUpButton::BeforeShowing() {
@@ -114,7 +127,12 @@ Engine::Task<> PowerUpButton::CountDown() {
                 m_txtInfinityDuration->SetText(Quendel::TimeHelper::FormatHhMmSs(double(_infDurationCountdown), 3));
             }
             _infDurationCountdown -= 1;
-            if (_infDurationCountdown < 0) Refresh();
+            if (_infDurationCountdown < 0) {
+                // Unlimited use picked it. Once that has run out, a level must not use one that is not owned.
+                const bool owned = DataManager::Local().GetPowerUps(m_powerUp) > 0;
+                if (IsSelected() && InfiniteDuration() < 1 && !owned) SetIsSelected(false);
+                Refresh();
+            }
         }
         co_await Engine::DelayUnscaled(1);
     }

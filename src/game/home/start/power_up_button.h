@@ -52,6 +52,8 @@ public:
 protected:
     void OnStart() override;
     void OnDestroy() override;
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     Engine::Task<> CountDown();
