@@ -196,6 +196,41 @@ TEST_F(Competitions, TheWeekRollsOverBeforeARoundStartsOrScores) {
     EXPECT_EQ(Round().State(), RaceState::Racing);
 }
 
+TEST_F(Competitions, AFirstPlaceWonLateOnSundayIsStillThereToClaimAfterTheWeek) {
+    Testing::TimeZone local(clock, "America/New_York");
+    local.SetLocalNow({2026, 3, 8, 23});
+    Race() = {};
+    Model().StartNewRound();
+    Play(120, 0.25);
+    Model().AddRaceScore(Round().goal);
+    ASSERT_EQ(Round().State(), RaceState::Finished);
+    ASSERT_EQ(Round().rank, 1);
+
+    // Back on Monday, after a restart.
+    Restart(7200);
+    const auto table = Model().GetRaceRecords().value();
+    EXPECT_EQ(Round().State(), RaceState::Finished);
+    EXPECT_EQ(table.myRecord.Rank(), 1);
+    const int coins = Local().CurrentCoins();
+    EXPECT_THAT(Model().ClaimRaceReward(Round().id, 1), testing::SizeIs(1));
+    EXPECT_EQ(Local().CurrentCoins(), coins + 30);
+
+    // Once claimed, the new week begins, with the first round.
+    EXPECT_EQ(Model().GetNextRoundTarget(), 3);
+    Model().StartNewRound();
+    EXPECT_EQ(Round().id, 1);
+    EXPECT_EQ(Race().endAt, 1773619200);
+
+    // A round that the player lost goes with its week.
+    Play(1000, 0.25);
+    Model().GetRaceRecords();
+    ASSERT_EQ(Round().State(), RaceState::Finished);
+    ASSERT_GT(Round().rank, 1);
+    Restart(7 * 86400);
+    EXPECT_EQ(Round().State(), RaceState::None);
+    EXPECT_EQ(Race().endAt, 1773619200 + 7 * 86400);
+}
+
 TEST_F(Competitions, SevenWinsShareThePrizeWithTheOpponentsAtTheGoal) {
     ABTestManager::Instance().LavaQuestRewards().ImportDefaultValue(1000);
     ABTestManager::Instance().LavaQuestRewards().ResetDefaults();
