@@ -254,6 +254,36 @@ TEST_F(Competitions, SevenWinsShareThePrizeWithTheOpponentsAtTheGoal) {
     EXPECT_EQ(Streak().newRoundCountdown, 1800);
 }
 
+TEST_F(Competitions, SevenWinsJustBeforeMidnightAreStillPaidAfterARestart) {
+    ABTestManager::Instance().LavaQuestRewards().ImportDefaultValue(1000);
+    ABTestManager::Instance().LavaQuestRewards().ResetDefaults();
+    Testing::TimeZone local(clock, "Asia/Kolkata");
+    local.SetLocalNow({2026, 3, 7, 23, 30});
+    Streak() = {};
+    Model().LoadWinStreakRace();
+    Model().StartNewWinStreakRace();
+    for (int i = 0; i < 7; ++i)
+        Model().AddWinStreakRaceScore(true);
+    ASSERT_EQ(Streak().State(), StreakState::Finished);
+
+    Restart(3600);
+    EXPECT_EQ(Streak().State(), StreakState::Finished);
+    EXPECT_EQ(Streak().score, 7);
+    const int coins = Local().CurrentCoins();
+    const WinStreakRacePrize prize = Model().ClaimWinStreakRaceReward();
+    EXPECT_GT(prize.share, 0);
+    EXPECT_EQ(Local().CurrentCoins(), coins + prize.share);
+
+    // Once paid, the next race belongs to the new day; a lost one goes with its day.
+    Model().StartNewWinStreakRace();
+    EXPECT_EQ(Streak().startAt, 1772928000);
+    EXPECT_EQ(Streak().round, 1);
+    Model().AddWinStreakRaceScore(false);
+    Restart(86400);
+    EXPECT_EQ(Streak().State(), StreakState::None);
+    EXPECT_EQ(Streak().startAt, 1772928000 + 86400);
+}
+
 TEST_F(Competitions, ALossEndsTheRaceAndTheWaitRunsOnWhileAway) {
     const auto updates = Count<WinStreakRaceUpdatedEvent>();
     Model().StartNewWinStreakRace();
