@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 
+#include "engine/assets/assets.h"
 #include "engine/core/clock.h"
+#include "engine/core/device.h"
+#include "engine/core/http.h"
 #include "engine/core/time.h"
 #include "engine/scene/node.h"
 #include "engine/storage/preference_store.h"
@@ -11,6 +14,8 @@
 #include "framework/data/models/j_object_model_collection.h"
 #include "framework/data/session/new_day_started_event.h"
 #include "framework/data/store/j_object_binding.h"
+#include "framework/data/time/time_helper.h"
+#include "framework/data/web/web_request_helper.h"
 #include "support/frames.h"
 
 namespace Quendel {
@@ -271,6 +276,36 @@ TEST_F(ModelSaving, MidnightIsAnnouncedOnceWhoeverComesUponIt) {
     EXPECT_EQ(newDays, 2);
     EXPECT_EQ(Session().days, 3);
     EXPECT_EQ(Session().daysStreak, 3);
+}
+
+TEST_F(ModelSaving, TheTimeServiceTakingOverFromAWrongDeviceClockIsNoNewDay) {
+    const auto device = Engine::Device::InstallVirtual();
+    Engine::Assets::OverrideText("config/WebHosts", R"({"time":"time.test"})");
+    constexpr int kRealNow = 1772930400;  // Sunday 8 March 2026, 00:40
+    Engine::Http::InstallResponder(
+        [](const Engine::HttpRequest&) { return Engine::HttpResponse{200, std::to_string(kRealNow)}; });
+
+    LaunchAt({2026, 3, 8, 0, 30});
+    ASSERT_EQ(Session().days, 2);
+    // Ten minutes later the device's clock reads three hours behind: a date earlier than the last one, which counts.
+    LaunchAt({2026, 3, 7, 21, 40});
+    ASSERT_EQ(Session().days, 3);
+
+    // The service's answer moves the clock on to the 8th, where the game already was: no second day.
+    WebRequestHelper::RequestTovarTime();
+    RunSeconds(1);
+    ASSERT_NEAR(TimeHelper::GetNowTimestamp(true), kRealNow, 2);
+    manager->SaveNow();
+    RunSeconds(5);
+    EXPECT_EQ(Session().days, 3);
+    EXPECT_NEAR(Session().lastActive, kRealNow, 2);
+    EXPECT_EQ(newDays, 0);
+
+    // The next midnight on the service's clock is a day.
+    Away(24 * kHour);
+    EXPECT_EQ(Session().days, 4);
+    EXPECT_EQ(Session().daysStreak, 4);
+    EXPECT_EQ(newDays, 1);
 }
 
 using HandlerSaving = Saving<JObjectDBManager<JObjectDataCollection>>;

@@ -196,6 +196,41 @@ TEST_F(Competitions, TheWeekRollsOverBeforeARoundStartsOrScores) {
     EXPECT_EQ(Round().State(), RaceState::Racing);
 }
 
+TEST_F(Competitions, AFirstPlaceWonLateOnSundayIsStillThereToClaimAfterTheWeek) {
+    Testing::TimeZone local(clock, "America/New_York");
+    local.SetLocalNow({2026, 3, 8, 23});
+    Race() = {};
+    Model().StartNewRound();
+    Play(120, 0.25);
+    Model().AddRaceScore(Round().goal);
+    ASSERT_EQ(Round().State(), RaceState::Finished);
+    ASSERT_EQ(Round().rank, 1);
+
+    // Back on Monday, after a restart.
+    Restart(7200);
+    const auto table = Model().GetRaceRecords().value();
+    EXPECT_EQ(Round().State(), RaceState::Finished);
+    EXPECT_EQ(table.myRecord.Rank(), 1);
+    const int coins = Local().CurrentCoins();
+    EXPECT_THAT(Model().ClaimRaceReward(Round().id, 1), testing::SizeIs(1));
+    EXPECT_EQ(Local().CurrentCoins(), coins + 30);
+
+    // Once claimed, the new week begins, with the first round.
+    EXPECT_EQ(Model().GetNextRoundTarget(), 3);
+    Model().StartNewRound();
+    EXPECT_EQ(Round().id, 1);
+    EXPECT_EQ(Race().endAt, 1773619200);
+
+    // A round that the player lost goes with its week.
+    Play(1000, 0.25);
+    Model().GetRaceRecords();
+    ASSERT_EQ(Round().State(), RaceState::Finished);
+    ASSERT_GT(Round().rank, 1);
+    Restart(7 * 86400);
+    EXPECT_EQ(Round().State(), RaceState::None);
+    EXPECT_EQ(Race().endAt, 1773619200 + 7 * 86400);
+}
+
 TEST_F(Competitions, SevenWinsShareThePrizeWithTheOpponentsAtTheGoal) {
     ABTestManager::Instance().LavaQuestRewards().ImportDefaultValue(1000);
     ABTestManager::Instance().LavaQuestRewards().ResetDefaults();
@@ -217,6 +252,36 @@ TEST_F(Competitions, SevenWinsShareThePrizeWithTheOpponentsAtTheGoal) {
     EXPECT_EQ(Local().CurrentCoins(), coins + 90);
     EXPECT_EQ(Streak().State(), StreakState::Rewarded);
     EXPECT_EQ(Streak().newRoundCountdown, 1800);
+}
+
+TEST_F(Competitions, SevenWinsJustBeforeMidnightAreStillPaidAfterARestart) {
+    ABTestManager::Instance().LavaQuestRewards().ImportDefaultValue(1000);
+    ABTestManager::Instance().LavaQuestRewards().ResetDefaults();
+    Testing::TimeZone local(clock, "Asia/Kolkata");
+    local.SetLocalNow({2026, 3, 7, 23, 30});
+    Streak() = {};
+    Model().LoadWinStreakRace();
+    Model().StartNewWinStreakRace();
+    for (int i = 0; i < 7; ++i)
+        Model().AddWinStreakRaceScore(true);
+    ASSERT_EQ(Streak().State(), StreakState::Finished);
+
+    Restart(3600);
+    EXPECT_EQ(Streak().State(), StreakState::Finished);
+    EXPECT_EQ(Streak().score, 7);
+    const int coins = Local().CurrentCoins();
+    const WinStreakRacePrize prize = Model().ClaimWinStreakRaceReward();
+    EXPECT_GT(prize.share, 0);
+    EXPECT_EQ(Local().CurrentCoins(), coins + prize.share);
+
+    // Once paid, the next race belongs to the new day; a lost one goes with its day.
+    Model().StartNewWinStreakRace();
+    EXPECT_EQ(Streak().startAt, 1772928000);
+    EXPECT_EQ(Streak().round, 1);
+    Model().AddWinStreakRaceScore(false);
+    Restart(86400);
+    EXPECT_EQ(Streak().State(), StreakState::None);
+    EXPECT_EQ(Streak().startAt, 1772928000 + 86400);
 }
 
 TEST_F(Competitions, ALossEndsTheRaceAndTheWaitRunsOnWhileAway) {

@@ -1,5 +1,9 @@
 #include "framework/data/session/session_model.h"
 
+#include <utility>
+
+#include "engine/core/clock.h"
+#include "engine/core/numbers.h"
 #include "framework/data/session/new_day_started_event.h"
 #include "framework/data/time/time_helper.h"
 
@@ -11,7 +15,9 @@ void SessionModel::AddOneDay() {
 }
 
 void SessionModel::OnPostLoad(int utcNowTimestamp, int /*offlineSeconds*/) {
-    const CalendarGap gap = data->MarkActive(utcNowTimestamp);
+    // The stamp was read, or imported, as it was saved: no clock of this run gave it.
+    _lastActiveByDevice = false;
+    const CalendarGap gap = MarkActive(utcNowTimestamp);
     if (gap.SkipsADay()) data->daysStreak = 0;
     if (gap.IsNewDay()) data->CountNewDay(0);
     data->CountNewWeekAndMonth(gap, 0);
@@ -39,13 +45,22 @@ void SessionModel::OnPreSave(int utcNowTimestamp) {
 }
 
 void SessionModel::CheckNewDay(int utcNowTimestamp) {
-    const CalendarGap gap = data->MarkActive(utcNowTimestamp);
+    const CalendarGap gap = MarkActive(utcNowTimestamp);
     if (gap.SkipsADay()) data->daysStreak = 0;
     data->CountNewWeekAndMonth(gap, 1);
     secondsTillNextDay = TimeHelper::GetSecondsTillMidNight(gap.LocalNow());
     secondsTillNextWeek = TimeHelper::GetSecondsTillDayOfWeek(Engine::DayOfWeek::Monday, gap.LocalNow());
     // Last, so that listeners find everything up to date, and one that saves cannot count the day again.
     if (gap.IsNewDay()) AddOneDay();
+}
+
+CalendarGap SessionModel::MarkActive(int utcNowTimestamp) {
+    const bool byDevice = !TimeHelper::GetServerTimeUtc();
+    if (std::exchange(_lastActiveByDevice, byDevice) && !byDevice) {
+        const int64_t deviceNow = Engine::Clock::UtcNow().ToUnixSeconds();
+        data->lastActive = Engine::SaturateCast(int64_t{data->lastActive} + utcNowTimestamp - deviceNow);
+    }
+    return data->MarkActive(utcNowTimestamp);
 }
 
 }  // namespace Quendel

@@ -23,6 +23,11 @@ public:
 
 private:
     void CheckNewDay(int utcNowTimestamp);
+    // Until the time service answers, the clock is the device's, which may be hours off. The answer moves the clock
+    // by that much: a last stamp taken before it is first put on the service's clock, so that the move is no new day.
+    CalendarGap MarkActive(int utcNowTimestamp);
+
+    bool _lastActiveByDevice = false;
 };
 
 }  // namespace Quendel

@@ -53,7 +53,7 @@ public:
     // The goal of the round that StartNewRound would start.
     int GetNextRoundTarget() const;
     // In lane order, with the player in the middle; none while the race is not active. Reading the table can finish
-    // the round, or start a new week.
+    // the round, or start a new week; a first place of the player's that is still to claim keeps the old one.
     std::optional<Leaderboard> GetRaceRecords();
     std::vector<LeaderboardRecordData> CreateRaceBotRecords() const;
     void AddRaceScore(int score);
@@ -102,6 +102,7 @@ private:
     void OnLevelChanged(const LevelChangedEvent& event);
 
     void RollOverRaceWeek();
+    bool HoldsUnclaimedFirstPlace() const;
     int NextRoundId() const;
     void SetRoundState(RaceRoundData::State_ state);
     void TrackRaceRoundCompleted() const;

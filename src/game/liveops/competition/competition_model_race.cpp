@@ -180,10 +180,20 @@ void CompetitionModel::TrackRaceClosed() const {
 }
 
 void CompetitionModel::RollOverRaceWeek() {
-    if (!HasEnded(data->race)) return;
+    if (!HasEnded(data->race) || HoldsUnclaimedFirstPlace()) return;
     const Engine::DateTime now = LocalTime::Now();
     const Engine::DateTime end = now.AddSeconds(Quendel::TimeHelper::GetSecondsTillEndDayOfWeek(RACE_END, now));
     data->race = {.endAt = Quendel::TimeExtension::ToUnixTimestampInt(end)};
+}
+
+// A round won as the week ends, or claimed only after it, keeps its week until its prize is taken: its table no longer
+// changes, so the place is the one that the player saw.
+bool CompetitionModel::HoldsUnclaimedFirstPlace() const {
+    if (data->race.round.State() != State::Finished) return false;
+    std::vector<LeaderboardRecordData> rows = CreateRaceBotRecords();
+    rows.insert(rows.begin() + kPlayerLane, MakePlayerRow(data->race.round.score));
+    RankRows(rows);
+    return rows[kPlayerLane].Rank() == 1;
 }
 
 int CompetitionModel::NextRoundId() const {

@@ -34,7 +34,9 @@ void CompetitionModel::LoadWinStreakRace() {
     if (!DataManager::Local().IsWinStreakRaceActive()) return;
     WinStreakRaceData& race = data->winStreakRace;
     const int now = LocalTime::Timestamp();
-    if (Quendel::TimeHelper::HasReached(now, race.endAt)) {
+    // A race won as its day ends keeps the day until its prize is paid.
+    const bool owesPrize = race.goal > 0 && race.Won() && race.State() != State::Rewarded;
+    if (Quendel::TimeHelper::HasReached(now, race.endAt) && !owesPrize) {
         race = {};
         race.startAt = now - Engine::FloorMod(now, TimeConstant::SECOND_OF_DAY);
         race.endAt = SaturatingAdd(race.startAt, WIN_STREAK_RACE_DURATION);
