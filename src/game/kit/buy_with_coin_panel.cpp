@@ -46,6 +46,11 @@ void BuyWithCoinPanel::BeforeHiding() {
     ToggleCoinView(false);
 }
 
+bool BuyWithCoinPanel::ClaimForCoins() {
+    if (_claim.AwaitsAd() || _claim.IsClaimed()) return false;
+    return DataManager::Local().IsEnoughCoins(_buyPrice) && _claim.TryClaim();
+}
+
 void BuyWithCoinPanel::OrderButtons() {
     const LocalDataManager& data = DataManager::Local();
     if (!data.IsUserSegmented()) return;

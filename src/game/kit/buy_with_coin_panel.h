@@ -19,6 +19,11 @@ protected:
     virtual void OnBuyWithCoinButtonClicked() {}
     virtual void OnWatchAdButtonClicked() {}
 
+    // Claims the offer for coins when the player has the price. While the ad asked for may still bring it, or once it
+    // is taken, it does not look at the coins: a coin tap in the frame before the ad covers the popup would otherwise
+    // open the shop under the ad, which the ad's own close would then take for the popup.
+    bool ClaimForCoins();
+
     // For layouts: adds a row with a "CoinButton" and an "AdButton", and fills the three fields below.
     Engine::Node& BuildPurchaseButtons(Engine::Node& parent);
 

@@ -24,8 +24,8 @@ public:
     void Trigger();
     // Acts after the delay; false, and nothing happens, unless the button is active.
     virtual bool Press();
-    // A tap acts at once, for a button whose action must not wait for the process to live on: the close of an ad
-    // whose reward it earns.
+    // A tap acts at once, for a button whose action must not wait: the close of an ad whose reward it earns, which
+    // must not wait for the process to live on; the reward's ad claim, which stops a moving arrow where it was tapped.
     void SetActsAtOnce(bool value) { _actsAtOnce = value; }
 
     void OnPointerClick(const Engine::PointerEvent& event) override;

@@ -1,13 +1,16 @@
 #include <algorithm>
+#include <cmath>
 
 #include <gmock/gmock.h>
 
 #include "engine/assets/assets.h"
+#include "engine/core/format.h"
 #include "engine/core/json.h"
 #include "engine/core/log.h"
 #include "engine/scene/input.h"
 #include "engine/scene/scene.h"
 #include "engine/storage/files.h"
+#include "engine/ui/label.h"
 #include "engine/ui/pointer/raycast.h"
 #include "framework/ui/panel_root.h"
 #include "game/data/local_data_manager.h"
@@ -19,6 +22,7 @@
 #include "game/shell/debug/cheats.h"
 #include "sdk/core/ad_service.h"
 #include "services/local/event_log.h"
+#include "support/find_named.h"
 #include "support/pointer.h"
 #include "support/whole_game.h"
 
@@ -139,6 +143,36 @@ TEST_F(AdsInGame, TheDoubledCoinsArePaidWhenTheRewardPanelIsGoneByTheEndOfTheAd)
     ASSERT_TRUE(TapWhenReady("CloseAdButton"));
     Play(1);
     EXPECT_GE(Local().CurrentCoins(), 40);
+}
+
+// The player stops the arrow by eye on the stretch it points at: the ad pays what the ad button offered as it was
+// tapped, the middle stretch's coins for a tap in the middle, not those of the stretch the arrow reaches a moment
+// later.
+TEST_F(AdsInGame, TheAdClaimPaysWhatItsButtonOfferedWhenItWasTapped) {
+    ASSERT_TRUE(PlayUntil([] { return Nobrin::IAdService::Global()->IsRewardedVideoReady(); }));
+    Cheats::WinLevel();
+    const Engine::Node* arrow = nullptr;
+    const Engine::Label* gain = nullptr;
+    const Engine::Node* adButton = nullptr;
+    ASSERT_TRUE(PlayUntil([&] {
+        for (const auto& [node, at] : Engine::Raycast::Tappables()) {
+            if (node->Name() != "ClaimAdButton") continue;
+            arrow = Testing::FindNamed(*node->Parent()->Parent(), "Arrow");
+            gain = Testing::FindNamed(*node, "Gain")->GetInChildren<Engine::Label>();
+            adButton = node.Get();
+        }
+        return arrow != nullptr;
+    }));
+    Play(1);
+    const int coins = Local().CurrentCoins();
+    ASSERT_TRUE(PlayUntil([&] { return std::abs(arrow->LocalPosition().x) < 20; }, 3));
+    const std::string offered = gain->Text();
+    Testing::Tap(*adButton);
+    Play(3.5);
+    ASSERT_TRUE(TapWhenReady("CloseAdButton"));
+    ASSERT_TRUE(PlayUntil([&] { return Local().CurrentCoins() > coins; }, 3));
+    EXPECT_EQ(Engine::ToText(Local().CurrentCoins() - coins), offered);
+    EXPECT_EQ(gain->Text(), offered);
 }
 
 TEST_F(AdsInGame, TheBackKeyOfTheFrameBeforeAnAdIsOnScreenReachesNothingBeneathIt) {

@@ -73,7 +73,7 @@ void ContinuePanel::BeforeHiding() {
 
 void ContinuePanel::OnBuyWithCoinButtonClicked() {
     LocalDataManager& local = DataManager::Local();
-    if (!local.IsEnoughCoins(_buyPrice) || !_claim.TryClaim()) return;
+    if (!ClaimForCoins()) return;
     local.DeductCurrentCoins(_buyPrice, Constant::GROUP_PLACEMENT_IN_GAME, Constant::PLACEMENT_BUY_CONTINUE);
     CloseAndContinue();
 }

@@ -15,7 +15,7 @@ int AddBoxPanel::BuyPriceConfig() const {
 
 void AddBoxPanel::OnBuyWithCoinButtonClicked() {
     LocalDataManager& local = DataManager::Local();
-    if (!local.IsEnoughCoins(_buyPrice) || !_claim.TryClaim()) return;
+    if (!ClaimForCoins()) return;
     local.DeductCurrentCoins(_buyPrice, Constant::GROUP_PLACEMENT_IN_GAME, Constant::PLACEMENT_ADD_BOX);
     CloseAndAddBox();
 }

@@ -25,7 +25,7 @@ void ConsumablePanel::BeforeShowing() {
 
 bool ConsumablePanel::TryCharge() {
     LocalDataManager& local = DataManager::Local();
-    if (!local.IsEnoughCoins(_buyPrice) || !_claim.TryClaim()) return false;
+    if (!ClaimForCoins()) return false;
     local.DeductCurrentCoins(_buyPrice, Constant::GROUP_PLACEMENT_IN_GAME, Constant::PLACEMENT_BUY_BOOSTER);
     return true;
 }

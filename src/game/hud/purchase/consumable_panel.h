@@ -20,7 +20,8 @@ protected:
     virtual int BasePrice() const = 0;
 
     void BuildOffer(std::string_view title, Engine::Sprite icon, std::string_view description);
-    // False when the player is short of coins, who is then shown the shop, or when the ad has already brought it.
+    // False when the player is short of coins, who is then shown the shop, or when the ad asked for has brought it or
+    // may still bring it.
     bool TryCharge();
 
     // How many one purchase with coins brings. An ad always brings one.

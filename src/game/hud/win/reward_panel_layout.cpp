@@ -79,6 +79,9 @@ void RewardPanel::BuildRewardGroup(Node& stage) {
     _rwBaseText = claim.label;
 
     const auto ad = Kit::AdButton(buttons, "ClaimAdButton", "", kButtonSize);
+    // It stops the arrow where the player tapped it: in the moment a standard button waits, the arrow would run on into
+    // the next stretch, and pay less than the button offered.
+    ad.button.SetActsAtOnce(true);
     Kit::Shine(ad.face.GetNode());
     _claimAdButton = ad;
     const auto gain = Kit::Pin(Kit::CounterPill(ad.node, "Gain", "icons/coin", 240), At::kBottom, {0, -12});
