@@ -124,6 +124,28 @@ TEST_F(RaceTrack, TheStripOffersJoinBetweenRoundsAndRanksTheRacersDuringOne) {
     EXPECT_TRUE(strip.m_records.front()->m_imgRank->GetNode().IsActive());
 }
 
+// What the player typed is a name, not markup: it shows letter for letter, in the lane and in the home strip.
+TEST_F(RaceTrack, ThePlayersNameShowsAsTyped) {
+    const std::string typed = "<b>Ann</b><size=300%><color=red>!";
+    Player().userName = typed;
+    Local().CompetitionModel().AddRaceScore(1);
+    PanelRace& panel = screen->Open<PanelRace>();
+    RunSeconds(0.5);
+    EXPECT_EQ(MyLane(panel).m_txtPlayerName->Block().PlainText(), typed);
+    panel.Back();
+    RunSeconds(1);
+
+    RaceBottomUI& strip = RaceBottomUI::Create(screen->GetNode(), false);
+    RunFrames(2);
+    int mine = 0;
+    for (const auto& row : strip.m_records) {
+        if (!row->GetNode().IsActive() || !row->m_togMyRecord->IsOn()) continue;
+        ++mine;
+        EXPECT_EQ(row->m_txtName->Block().PlainText(), typed);
+    }
+    EXPECT_EQ(mine, 1);
+}
+
 using RaceStrip = SavedGame;
 
 TEST_F(RaceStrip, TheHomeStripWaitsForTheRaceToUnlock) {

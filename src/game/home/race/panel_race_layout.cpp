@@ -75,6 +75,8 @@ void PanelRace::BuildLane(Node& track, int index) {
     ui.m_sptPlayerName = Engine::Sprite::Find("ui/badge_green");
     ui.m_imgName = Kit::Dock(Kit::Plate(info, "NamePlate", ui.m_sptNpcName, {kInfoWidth, 70}), At::kTop, {0, 8});
     ui.m_txtPlayerName = Kit::Text(ui.m_imgName->GetNode(), "Name", "", Kit::Type::kSmall, kInfoWidth - 30);
+    // The player's name is as typed, tags and all.
+    ui.m_txtPlayerName->SetRichText(false);
     ui.m_sptRanks = {Engine::Sprite::Find("race/plate_gold"), Engine::Sprite::Find("race/plate_silver"),
                      Engine::Sprite::Find("race/plate_bronze")};
     ui.m_imgRank = Kit::Hidden(Kit::Dock(Kit::Icon(info, "Rank", "race/plate_gold", 70), At::kBottomLeft, {10, 6}));

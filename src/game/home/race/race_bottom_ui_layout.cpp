@@ -34,6 +34,8 @@ void ParticipantRecordUI::Build(Node& root) {
     row.m_sptRanks = {Engine::Sprite::Find("race/plate_gold"), Engine::Sprite::Find("race/plate_silver"),
                       Engine::Sprite::Find("race/plate_bronze")};
     row.m_txtName = Kit::Dock(Kit::Text(root, "Name", "", Kit::Type::kBody, 560), At::kLeft, {100, 0});
+    // The player's name is as typed, tags and all.
+    row.m_txtName->SetRichText(false);
     row.m_txtScore = Kit::Dock(Kit::Text(root, "Score", "0", Kit::Type::kCaption, 140), At::kRight, {40, 0});
     row.m_playerTextColor = Kit::Palette::kRed;
     row.m_otherTextColor = Kit::Palette::kInk;
