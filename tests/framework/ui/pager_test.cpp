@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <functional>
 #include <ranges>
 
@@ -9,8 +10,10 @@
 #include "engine/ui/label.h"
 #include "engine/ui/visible_texts.h"
 #include "framework/ui/scroll/horizontal_snap_scroll_view.h"
+#include "framework/ui/scroll/optimized_horizontal_scroll_view.h"
 #include "framework/ui/scroll/optimized_scroll_item.h"
 #include "framework/ui/scroll/optimized_scroll_view.h"
+#include "framework/ui/scroll/optimized_vertical_scroll_view.h"
 
 namespace Quendel {
 namespace {
@@ -246,6 +249,97 @@ TEST_F(RecyclingListTest, ARowKeepsCellsForWhatIsInViewAndJumpsBackToTheStart) {
     EXPECT_EQ(indices(), start);
     list.ScrollBarChanged(1.5f);
     EXPECT_EQ(indices().back(), 99);
+}
+
+// A grid's window runs a share of the list ahead of the scroll position, which in a short grid is less than the rows
+// it has scrolled past: the window must still reach the row at the foot of the view.
+TEST_F(RecyclingListTest, AGridKeepsACellForEveryEntryInViewWhereverItIsScrolled) {
+    Node& mask = Box(root, "Mask", {450, 500});
+    auto& scroll = mask.Add<ScrollView>();
+    Node& container = Box(mask, "Container", {450, 200});
+    scroll.SetContent(container);
+    scroll.horizontal = false;
+    auto& list = mask.Add<OptimizedVerticalScrollView>();
+    list.scrollView = scroll;
+    list.container = container;
+    list.itemTemplate = Prototype<Cell>();
+    list.spacing = 10;
+    RunFrames(2);
+    // Stands where an entry belongs, to tell whether the view shows it.
+    Node& probe = Box(container, "Probe", {90, 200});
+    const auto bounds = [](const Node& node) {
+        const auto corners = node.WorldCorners();
+        return Rect::FromMinMax(corners[0], corners[2]);
+    };
+
+    for (const auto [total, columns] : {std::pair{15, 2}, {34, 3}, {40, 1}}) {
+        list.totalCellOnRow = columns;
+        list.Init(total, true);
+        for (int step = 0; step <= 20; ++step) {
+            scroll.SetNormalizedPosition(kVertical, float(step) / 20);
+            RunFrames();
+            std::vector<int> shown;
+            for (const auto& cell : list.GetListItem()) {
+                if (cell->GetNode().IsActive()) shown.push_back(cell->Index());
+            }
+            std::ranges::sort(shown);
+            EXPECT_EQ(std::ranges::adjacent_find(shown), shown.end()) << total << " at " << step;
+            const Rect view = bounds(mask);
+            for (int index = 0; index < total; ++index) {
+                list.MoveItemByIndex(probe, index);
+                const Rect place = bounds(probe);
+                // A row that only touches an edge of the view is not in it.
+                if (place.Min().y > view.Max().y - 0.5f || place.Max().y < view.Min().y + 0.5f) continue;
+                EXPECT_TRUE(std::ranges::binary_search(shown, index)) << total << " at " << step << ": " << index;
+            }
+        }
+    }
+}
+
+// The window of a row with end pieces is worked out from a share of the scrollbar that the pieces only approximate.
+TEST_F(RecyclingListTest, ARowWithEndPiecesKeepsACellForEveryEntryInView) {
+    Node& mask = Box(root, "Mask", {450, 200});
+    auto& scroll = mask.Add<ScrollView>();
+    Node& container = Box(mask, "Container", {450, 200});
+    scroll.SetContent(container);
+    scroll.vertical = false;
+    auto& bar = root.AddChild("Bar").Add<Scrollbar>();
+    scroll.SetScrollbar(kHorizontal, &bar);
+    auto& list = mask.Add<OptimizedHorizontalScrollView>();
+    list.scrollView = scroll;
+    list.viewRect = mask;
+    list.container = container;
+    list.itemTemplate = Prototype<Cell>();
+    list.borderLeft = Box(container, "Left", {150, 200});
+    list.borderRight = Box(container, "Right", {60, 200});
+    RunFrames(2);
+    Node& probe = Box(container, "Probe", {90, 200});
+    const auto bounds = [](const Node& node) {
+        const auto corners = node.WorldCorners();
+        return Rect::FromMinMax(corners[0], corners[2]);
+    };
+
+    for (const auto [total, right] : {std::pair{13, 60.0f}, {8, 100.0f}}) {
+        list.borderRight->SetSize({right, 200});
+        list.Init(total, true);
+        for (int step = 0; step <= 20; ++step) {
+            bar.SetValue(float(step) / 20);
+            RunFrames();
+            std::vector<int> shown;
+            for (const auto& cell : list.GetListItem()) {
+                if (cell->GetNode().IsActive()) shown.push_back(cell->Index());
+            }
+            std::ranges::sort(shown);
+            const Rect view = bounds(mask);
+            for (int index = 0; index < total; ++index) {
+                list.MoveItemByIndex(probe, index);
+                const Rect place = bounds(probe);
+                // An entry that only touches an edge of the view is not in it.
+                if (place.Min().x > view.Max().x - 0.5f || place.Max().x < view.Min().x + 0.5f) continue;
+                EXPECT_TRUE(std::ranges::binary_search(shown, index)) << total << " at " << step << ": " << index;
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "framework/ui/scroll/optimized_horizontal_scroll_view.h"
 
+#include <algorithm>
+
 #include "engine/core/numbers.h"
 #include "framework/common/debug.h"
 
@@ -58,7 +60,14 @@ int OptimizedHorizontalScrollView::TotalFullCellVisible() const {
 
 void OptimizedHorizontalScrollView::ScrollBarChanged(float pNormPos) {
     if (m_optimizedTotal == 0) return Debug::LogError("m_OptimizedTotal should not be Zero");
-    ShowWindow(WindowStart(pNormPos + m_rightBarOffset * pNormPos - (1 - pNormPos) * m_leftBarOffset));
+    const int start = WindowStart(pNormPos + m_rightBarOffset * pNormPos - (1 - pNormPos) * m_leftBarOffset);
+    // With end pieces that window is a guess, which near an end can leave the entries at the view's far side without
+    // cells: it must reach from the first entry in view to the last.
+    const float view = viewRect->Size().x;
+    const float scrolled = Clamp01(pNormPos) * std::max(container->Size().x - view, 0.0f) - WidthIfActive(borderLeft);
+    const int firstInView = std::max(FloorToInt(scrolled / _pitch), 0);
+    const int lastInView = std::min(CeilToInt((scrolled + view) / _pitch), total) - 1;
+    ShowWindow(std::max(std::min(start, firstInView), lastInView + 1 - m_optimizedTotal));
 }
 
 void OptimizedHorizontalScrollView::ScrollToValue(float value, bool tween) {

@@ -1,5 +1,7 @@
 #include "framework/ui/scroll/optimized_vertical_scroll_view.h"
 
+#include <algorithm>
+
 #include "engine/core/numbers.h"
 
 namespace Quendel {
@@ -65,9 +67,14 @@ void OptimizedVerticalScrollView::MoveItemByIndex(Node& item, int index) const {
 void OptimizedVerticalScrollView::ScrollBarChanged(Vec2 pNormPos) {
     if (m_optimizedTotal == 0) return;
     const float fromTop = 1 - pNormPos.y;
-    // In a long grid the lead outruns the buffer, and must not take the cells of rows that are still in view.
-    const int firstInView = FloorToInt(Clamp01(fromTop) * HiddenHeight() / _pitch) * Columns();
-    ShowWindow(std::min(WindowStart(Columns() > 1 ? fromTop + kGridLead : fromTop), firstInView));
+    const float top = Clamp01(fromTop) * HiddenHeight();
+    // In a long grid the lead outruns the buffer, and must not take the cells of rows that are still in view; in a
+    // short one it falls behind the rows scrolled past, and must not leave the rows at the foot of the view without
+    // cells.
+    const int firstInView = FloorToInt(top / _pitch) * Columns();
+    const int lastInView = std::min(CeilToInt((top + ViewHeight()) / _pitch) * Columns(), total) - 1;
+    const int start = std::min(WindowStart(Columns() > 1 ? fromTop + kGridLead : fromTop), firstInView);
+    ShowWindow(std::max(start, lastInView + 1 - m_optimizedTotal));
     CheckItemsInViewPort();
     onContentUpdated.Raise();
 }
