@@ -86,6 +86,19 @@ TEST_F(Countdowns, AfterADeviceRestartTheWallClockCounts) {
     EXPECT_THAT(task->RemainSeconds(), FloatNear(60, 0.01));
 }
 
+TEST_F(Countdowns, AClockSetBackAcrossADeviceRestartAddsNoTime) {
+    auto task = Launch();
+    task->Start(100);
+    Save(*task);
+
+    clock->SetSecondsSinceBoot(5);
+    clock->SetUtcNow(clock->UtcNow().AddDays(-1));
+    task = Launch();
+    EXPECT_THAT(task->RemainSeconds(), FloatNear(100, 0.01));
+    RunSeconds(100.1);
+    EXPECT_EQ(finishes.size(), 1u);
+}
+
 TEST_F(Countdowns, ACallbackThatStartsAgainIsNotCutShort) {
     auto task = Launch();
     task->SetOnFinished([&](float overshoot) {
