@@ -61,6 +61,8 @@ void TimedTaskData::AddSeconds(float pValue) {
     if (!IsRunning()) return;
     if (!m_countdownEvent) throw std::logic_error("The countdown " + m_Key + " has not been loaded yet");
     m_countdownEvent->waitTime += pValue;
+    // The time left goes with the moment it was read at, so that a save of the three as they stand adds up.
+    Stamp();
     m_duration->SetValue(m_countdownEvent->RemainSeconds());
 }
 

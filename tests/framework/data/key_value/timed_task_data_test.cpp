@@ -99,6 +99,20 @@ TEST_F(Countdowns, AClockSetBackAcrossADeviceRestartAddsNoTime) {
     EXPECT_EQ(finishes.size(), 1u);
 }
 
+TEST_F(Countdowns, ATaskGivenMoreTimeAndSavedALeafAFrameGoesOnWithWhatItHadLeft) {
+    auto task = Launch();
+    task->Start(100);
+    RunSeconds(50);
+    clock->AdvanceSeconds(50);
+    task->AddSeconds(10);
+    bool saved = false;
+    task->SaveAsync([&] { saved = true; });
+    ASSERT_TRUE(Testing::RunUntil([&] { return saved; }));
+
+    task = Launch();
+    EXPECT_THAT(task->RemainSeconds(), FloatNear(60, 0.2));
+}
+
 TEST_F(Countdowns, ACallbackThatStartsAgainIsNotCutShort) {
     auto task = Launch();
     task->SetOnFinished([&](float overshoot) {
