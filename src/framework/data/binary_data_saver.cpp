@@ -30,13 +30,14 @@ std::string Encode(const BinaryDataSaver::DataWrap& wrap) {
 
 BinaryDataSaver::DataWrap Decode(std::string_view bytes) {
     if (bytes.size() < kHeaderSize || bytes.substr(0, kTag.size()) != kTag) {
-        throw std::runtime_error("The file holds no document");
+        throw BinaryDataSaver::DamagedFile("The file holds no document");
     }
     uint32_t length = 0;
     for (size_t i = 0; i < 4; ++i) {
         length |= static_cast<uint32_t>(static_cast<unsigned char>(bytes[kTag.size() + i])) << (8 * i);
     }
-    if (bytes.size() - kHeaderSize != length) throw std::runtime_error("The document's file is cut short or too long");
+    if (bytes.size() - kHeaderSize != length)
+        throw BinaryDataSaver::DamagedFile("The document's file is cut short or too long");
     return {std::string(bytes.substr(kHeaderSize))};
 }
 

@@ -64,7 +64,7 @@ public:
         }
         for (T& record : records) {
             if (record.id < 1) {
-                record.id = NextId();
+                record.id = NextId(given);
                 Notice(record.id);
             } else {
                 m_deletedIds->Remove(record.id);
@@ -143,13 +143,20 @@ protected:
     std::shared_ptr<ListData<int32_t>> m_noticedIds;
 
 private:
-    int32_t NextId() {
+    // Passes over the ids that a stored record or one given in the same batch holds: a freed id that is given again,
+    // or a last id that a damaged file read as less than it was.
+    int32_t NextId(const std::unordered_set<int32_t>& given) {
+        const auto taken = [&](int32_t id) { return given.contains(id) || Find(id) != nullptr; };
         m_lastItemId->SetValue(m_lastItemId->Value() + 1);
-        const auto& deleted = m_deletedIds->Values();
-        if (!deleted || deleted->empty()) return m_lastItemId->Value();
-        const int32_t reused = deleted->back();
-        m_deletedIds->RemoveAt(m_deletedIds->Count() - 1);
-        return reused;
+        while (m_deletedIds->Count() > 0) {
+            const int32_t reused = (*m_deletedIds)[m_deletedIds->Count() - 1];
+            m_deletedIds->RemoveAt(m_deletedIds->Count() - 1);
+            if (!taken(reused)) return reused;
+        }
+        while (taken(m_lastItemId->Value())) {
+            m_lastItemId->SetValue(m_lastItemId->Value() + 1);
+        }
+        return m_lastItemId->Value();
     }
     void Notice(int32_t id) {
         if (!m_noticedIds->Contain(id)) m_noticedIds->Add(id);

@@ -5,14 +5,23 @@
 #include <stdexcept>
 
 #include "engine/core/format.h"
+#include "framework/common/debug.h"
 #include "framework/common/serialization/json_helper.h"
+#include "framework/data/binary_data_saver.h"
 #include "framework/data/key_value/key_value_db.h"
 
 namespace Quendel::Data::KeyValue {
 
 KeyValueCollection::KeyValueCollection(std::string pSaverIdString, std::shared_ptr<const IEncryption> pEncryption)
     : _idString(std::move(pSaverIdString)), _encryption(std::move(pEncryption)), m_isEncrypt(_encryption != nullptr) {
-    _dataList = JsonHelper::ToList<KeyValueSS>(KeyValueDB::GetData(_idString)).value_or(std::vector<KeyValueSS>{});
+    std::string stored;
+    try {
+        stored = KeyValueDB::GetData(_idString);
+    } catch (const BinaryDataSaver::DamagedFile& damage) {
+        // As a broken text is: the pairs are lost either way, and the next save writes a whole file.
+        Debug::LogError(_idString + ": " + damage.what());
+    }
+    _dataList = JsonHelper::ToList<KeyValueSS>(stored).value_or(std::vector<KeyValueSS>{});
 }
 
 std::string KeyValueCollection::StoredKey(std::string_view key) const {

@@ -1,5 +1,6 @@
 #include "framework/data/key_value/timed_task_data.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "engine/core/clock.h"
@@ -60,6 +61,8 @@ void TimedTaskData::AddSeconds(float pValue) {
     if (!IsRunning()) return;
     if (!m_countdownEvent) throw std::logic_error("The countdown " + m_Key + " has not been loaded yet");
     m_countdownEvent->waitTime += pValue;
+    // The time left goes with the moment it was read at, so that a save of the three as they stand adds up.
+    Stamp();
     m_duration->SetValue(m_countdownEvent->RemainSeconds());
 }
 
@@ -91,7 +94,8 @@ void TimedTaskData::PostLoad() {
         elapsed = SecondsBetween(Engine::Clock::UtcNow(), m_dateTime->Get());
     }
 
-    const float rest = m_duration->Value() - static_cast<float>(elapsed);
+    // A clock set back gives no time back: what was left is the most there can be.
+    const float rest = m_duration->Value() - static_cast<float>(std::max<int64_t>(elapsed, 0));
     if (rest > 0) {
         Start(rest);
         return;

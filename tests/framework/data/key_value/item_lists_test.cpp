@@ -124,6 +124,45 @@ TEST_F(ItemLists, GivenIdsAreCheckedFirstAndRaiseTheLastId) {
     EXPECT_FALSE(inventory->DeletedIds() && !inventory->DeletedIds()->empty());
 }
 
+TEST_F(ItemLists, ANewRecordTakesNoIdThatAnotherRecordHolds) {
+    // Given beside it in one batch, as the next id or as a freed one.
+    {
+        const auto inventory = Loaded(make_shared<InventoryRPGData>(1));
+        std::vector<InvRPGItemData> batch(2);
+        batch[1].id = 1;
+        ASSERT_TRUE(inventory->Insert(batch));
+        EXPECT_THAT(Ids(*inventory), ElementsAre(2, 1));
+        inventory->Delete(1);
+        std::vector<InvRPGItemData> again(2);
+        again[1].id = 1;
+        ASSERT_TRUE(inventory->Insert(again));
+        EXPECT_THAT(Ids(*inventory), ElementsAre(2, 3, 1));
+    }
+    // Stored, under a last id that the file no longer holds whole.
+    for (const std::string damaged : {"two", "", "1"}) {
+        SCOPED_TRACE(damaged);
+        disk->values.clear();
+        Restart();
+        auto inventory = Loaded(make_shared<InventoryRPGData>(1));
+        std::vector<InvRPGItemData> stored(3);
+        ASSERT_TRUE(inventory->Insert(stored));
+        inventory->Delete(1);
+        inventory->Stage();
+        const auto collection = KeyValueDB::GetCollection("c");
+        int index = -1;
+        collection->Get("1.1", index);
+        collection->Set(index, damaged);
+        collection->Save(false);
+
+        Restart();
+        inventory = Loaded(make_shared<InventoryRPGData>(1));
+        InvRPGItemData fresh, other;
+        ASSERT_TRUE(inventory->Insert(fresh));
+        ASSERT_TRUE(inventory->Insert(other));
+        EXPECT_THAT(Ids(*inventory), ElementsAre(2, 3, 1, 4));
+    }
+}
+
 TEST_F(ItemLists, SortsAndRarityQueries) {
     const auto inventory = Loaded(make_shared<InventoryRPGData>(1));
     for (const auto [id, rarity] : {std::pair{3, 1}, {1, 2}, {2, 3}}) {

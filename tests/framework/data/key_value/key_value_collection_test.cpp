@@ -117,5 +117,27 @@ TEST_F(KeyValueCollections, ABrokenStoredTextGivesAnEmptyListThatTheNextSaveRepl
     EXPECT_EQ(Stored("broken"), R"([{"k":"1","v":"v"}])");
 }
 
+TEST_F(KeyValueCollections, ADamagedFileGivesAnEmptyListThatTheNextSaveReplaces) {
+    struct Files {
+        Files() { KeyValueDB::USE_BINARY = true; }
+        ~Files() { KeyValueDB::USE_BINARY = false; }
+    } files;
+    const auto path = BinaryDataSaver::GetFilePath("cut");
+    for (const std::string& damaged : {std::string("QDW1\x40\0\0\0[{", 10), std::string("no document")}) {
+        SCOPED_TRACE(damaged);
+        Restart();
+        ASSERT_TRUE(Engine::Files::Write(path, damaged));
+        std::shared_ptr<KeyValueCollection> collection;
+        EXPECT_NO_THROW(collection = KeyValueDB::CreateCollection("cut"));
+        ASSERT_NE(collection, nullptr);
+        EXPECT_TRUE(collection->dataList().empty());
+        collection->Set("1", "v");
+        collection->Save(false);
+        EXPECT_EQ(BinaryDataSaver::Load("cut"), R"([{"k":"1","v":"v"}])");
+    }
+    EXPECT_EQ(log.Count("cut short"), 1);
+    EXPECT_EQ(log.Count("holds no document"), 1);
+}
+
 }  // namespace
 }  // namespace Quendel::Data::KeyValue

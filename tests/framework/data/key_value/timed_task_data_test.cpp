@@ -86,6 +86,33 @@ TEST_F(Countdowns, AfterADeviceRestartTheWallClockCounts) {
     EXPECT_THAT(task->RemainSeconds(), FloatNear(60, 0.01));
 }
 
+TEST_F(Countdowns, AClockSetBackAcrossADeviceRestartAddsNoTime) {
+    auto task = Launch();
+    task->Start(100);
+    Save(*task);
+
+    clock->SetSecondsSinceBoot(5);
+    clock->SetUtcNow(clock->UtcNow().AddDays(-1));
+    task = Launch();
+    EXPECT_THAT(task->RemainSeconds(), FloatNear(100, 0.01));
+    RunSeconds(100.1);
+    EXPECT_EQ(finishes.size(), 1u);
+}
+
+TEST_F(Countdowns, ATaskGivenMoreTimeAndSavedALeafAFrameGoesOnWithWhatItHadLeft) {
+    auto task = Launch();
+    task->Start(100);
+    RunSeconds(50);
+    clock->AdvanceSeconds(50);
+    task->AddSeconds(10);
+    bool saved = false;
+    task->SaveAsync([&] { saved = true; });
+    ASSERT_TRUE(Testing::RunUntil([&] { return saved; }));
+
+    task = Launch();
+    EXPECT_THAT(task->RemainSeconds(), FloatNear(60, 0.2));
+}
+
 TEST_F(Countdowns, ACallbackThatStartsAgainIsNotCutShort) {
     auto task = Launch();
     task->SetOnFinished([&](float overshoot) {
