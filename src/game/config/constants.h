@@ -35,9 +35,11 @@ inline constexpr int32_t LEVEL_UNLOCK_ONLINE_REWARD = 7;
 inline constexpr int32_t LEVEL_UNLOCK_COLLECTION = 11;
 inline constexpr int32_t LEVEL_UNLOCK_RACE = 17;
 inline constexpr int32_t LEVEL_UNLOCK_WIN_STREAK_RACE = 36;
-inline constexpr int32_t LEVEL_CHEST_MAX_INTERVAL = 5;
-inline constexpr int32_t STAR_CHEST_MAX_INTERVAL = 2500;
 inline constexpr char IAP_REMOVE_ADS[] = "removeads";
 inline constexpr std::array<int32_t, 4> LEVELS_SHOW_RATING{3, 5, 10, 20};
+
+// The chests' steps past their milestones, where a configuration gives none above 0.
+inline constexpr int32_t LEVEL_CHEST_MAX_INTERVAL = 5;
+inline constexpr int32_t STAR_CHEST_MAX_INTERVAL = 2500;
 
 }  // namespace Game::Constants

@@ -38,11 +38,12 @@ int32_t LocalNotifications::Schedule(const Notification& notification, Engine::D
     const int32_t id = notification.id.value_or(_nextId++);
     Entry& entry = _scheduled[id] = {notification, localTime};
     entry.notification.id = id;
-    EventLog::Append("notification_schedule", Json::Object({{"id", id},
-                                                            {"title", notification.title},
-                                                            {"body", notification.body},
-                                                            {"badge", notification.badge},
-                                                            {"time", localTime.ToString("yyyy-MM-ddTHH:mm:ss")}}));
+    EventLog::Append("notification_schedule",
+                     Json::Object({{"id", id},
+                                   {"title", notification.title},
+                                   {"body", notification.body},
+                                   {"badge", notification.badge},
+                                   {"deliver_at", localTime.ToString("yyyy-MM-ddTHH:mm:ss")}}));
     return id;
 }
 

@@ -20,7 +20,7 @@ public:
     void Initialize(const NotificationChannel& channel, ReceivedCallback onReceived) override;
     Engine::Task<bool> RequestPermission() override;
 
-    // Logged as kind "notification_schedule", with "id", "title", "body", "badge" and the local "time".
+    // Logged as kind "notification_schedule", with "id", "title", "body", "badge" and "deliver_at", the local time due.
     int32_t Schedule(const Notification& notification, Engine::DateTime localTime) override;
     // Logged as kind "notification_cancel", with "id" or "all".
     void CancelScheduled(int32_t id) override;

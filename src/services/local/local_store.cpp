@@ -294,21 +294,23 @@ void LocalStore::Initialize(Engine::Ref<StoreListener> listener, std::vector<Pro
             return listener->OnInitializeFailed(StoreFailure::PurchasingUnavailable, "The store cannot be reached.");
         }
         // A new session for this listener; what an older one left unconfirmed is read again from the file.
-        _controller = std::make_unique<Controller>(*this);
-        _controller->listener = listener;
-        _controller->catalogue = ReadCatalogue();
+        auto session = std::make_unique<Controller>(*this);
+        session->listener = listener;
+        session->catalogue = ReadCatalogue();
         for (const ProductDefinition& definition : products) {
-            const auto known = _controller->catalogue.find(definition.id);
-            if (known == _controller->catalogue.end()) {
+            const auto known = session->catalogue.find(definition.id);
+            if (known == session->catalogue.end()) {
                 Engine::Log::Warning("The local store does not sell " + definition.id);
                 continue;
             }
             known->second.type = definition.type;
-            _controller->onSale.insert_or_assign(definition.id, &known->second);
+            session->onSale.insert_or_assign(definition.id, &known->second);
         }
-        if (_controller->onSale.empty()) {
+        // A session that sells nothing leaves the one before it serving its own listener, which still holds it.
+        if (session->onSale.empty()) {
             return listener->OnInitializeFailed(StoreFailure::NoProductsAvailable, "None of the products is on sale.");
         }
+        _controller = std::move(session);
         listener->OnInitialized(*_controller);
         // As a real store does, what was paid for and never confirmed is handed over again at once.
         if (_controller) _controller->DeliverUnconfirmed();

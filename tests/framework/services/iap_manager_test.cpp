@@ -7,6 +7,7 @@
 #include "engine/assets/assets.h"
 #include "engine/scene/node.h"
 #include "engine/storage/preferences.h"
+#include "framework/services/purchases/iap_control.h"
 #include "services/local/event_log.h"
 #include "services/local/local_store.h"
 #include "services/registry.h"
@@ -231,6 +232,23 @@ TEST_F(IAPManagerTest, TheNumericPriceTakesTheSymbolsBeforeAndAfterTheNumber) {
         EXPECT_EQ(first, c.first) << c.id;
         EXPECT_EQ(last, c.last) << c.id;
     }
+}
+
+// The second controller, wherever a scene holds it, starts the same store with nothing to sell: the store answers that
+// it has no products for it, and the game's own purchases go on as before.
+TEST_F(IAPManagerTest, ASecondControllerThatStartsTheStoreLeavesTheGamesPurchasesServed) {
+    IAPControl& control = IAPControl::Instance();
+    Testing::RunFrames(5);
+    EXPECT_FALSE(control.IsInitialized());
+
+    ASSERT_NE(manager->GetProduct("coins_1"), nullptr);
+    Buy("coins_1");
+    ASSERT_TRUE(Testing::RunUntil([&] { return !sheet->questions.empty(); }));
+    sheet->Answer(true);
+    Testing::RunFrames(2);
+    EXPECT_THAT(granted, ElementsAre("coins_1"));
+    EXPECT_THAT(store->UnconfirmedIds(), IsEmpty());
+    control.GetNode().Destroy();
 }
 
 TEST_F(IAPManagerTest, OnlyTheFirstInitCounts) {

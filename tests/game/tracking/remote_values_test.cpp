@@ -2,6 +2,7 @@
 #include "engine/core/json_binding.h"
 #include "engine/storage/preferences.h"
 #include "game/config/remote_cache.h"
+#include "game/liveops/rewards/reward_model.h"
 #include "sdk/remote_config/remote_config.h"
 #include "services/local/event_log.h"
 #include "support/analytics_fixture.h"
@@ -173,6 +174,27 @@ TEST_F(RemoteValues, ABalancingTableWithoutALifeIntervalKeepsTheRestOfIt) {
             Launch();
         }
         EXPECT_EQ(log.Count("; the built-in value is used."), 0);
+    }
+}
+
+// A chest whose step past its milestones is 0 or less, or missing, would be free for ever once they ran out: a star
+// chest of goal 0 opens at every tap without a star. It takes the built-in step, and the rest of the table is kept.
+TEST_F(RemoteValues, AChestWithoutAStepPastItsMilestonesTakesTheBuiltInOne) {
+    LaunchAndFetch(R"({"ab_live_ops_operation": {
+        "levelChests": {"enabled": true, "unlockLevel": 2, "pointMilestones": [4], "pointsInterval": -3},
+        "starChests": {"enabled": true, "unlockLevel": 3, "pointMilestones": [10]}}})");
+    Player().CurrentLevel = 9;
+    Local().RewardModel().Data().starChestsClaimed = {10};
+    Player().currentStars = 0;
+    for (int run = 0; run < 2; ++run) {
+        const LiveOpsOperationConfigCollection& operations = *Tests().LiveOpsOperation().Value();
+        EXPECT_EQ(operations.starChests.unlockLevel, 3);
+        EXPECT_EQ(operations.levelChests.GetNextLevelChestMilestone(8), (ChestStretch{8, 13}));
+        EXPECT_EQ(Local().RewardModel().GetCurrentStarChestGoal(), 2500);
+        EXPECT_FALSE(Local().RewardModel().CheckStarChestAvailable());
+        EXPECT_EQ(log.Count("The star chest's pointsInterval is 0; using 2500."), run + 1);
+        EXPECT_EQ(log.Count("The level chest's pointsInterval is -3; using 5."), run + 1);
+        Launch();
     }
 }
 

@@ -142,6 +142,17 @@ TEST(LocalNotifications, AFreshNotificationTakesNoIdThatIsAlreadyHeld) {
     EXPECT_EQ(centre.Scheduled().size(), 4u);
 }
 
+// The log says when a notification was scheduled, as for every other entry, and apart from it when it is to come.
+TEST(LocalNotifications, TheLogKeepsWhenANotificationWasScheduledApartFromItsTime) {
+    const auto clock = Engine::Clock::InstallVirtual(Engine::DateTime(2026, 3, 7, 20, 30));
+    LocalNotifications centre;
+    centre.Schedule({.title = "later"}, Engine::DateTime(2026, 3, 10, 19, 0));
+    const auto entries = EventLog::Read("notification_schedule");
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entries[0]["time"].AsString(), Engine::Clock::UtcNow().ToString("yyyy-MM-dd'T'HH:mm:ss'Z'"));
+    EXPECT_EQ(entries[0]["deliver_at"].AsString(), "2026-03-10T19:00:00");
+}
+
 class RecordingSheet final : public StorePageSheet {
 public:
     std::vector<std::string> pages;

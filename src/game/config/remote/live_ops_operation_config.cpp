@@ -1,6 +1,8 @@
 #include "game/config/remote/live_ops_operation_config.h"
 
+#include "engine/core/log.h"
 #include "engine/core/numbers.h"
+#include "game/config/constants.h"
 #include "game/config/remote/first_row.h"
 
 namespace Game {
@@ -8,6 +10,12 @@ namespace Game {
 namespace {
 
 constexpr int32_t kDefaultSpawnAmount = 3;
+
+void TakeBuiltInStep(ChestOperationConfig& chest, std::string_view name, int32_t builtIn) {
+    if (chest.pointsInterval > 0) return;
+    Engine::Log::Error("The {} chest's pointsInterval is {}; using {}.", name, chest.pointsInterval, builtIn);
+    chest.pointsInterval = builtIn;
+}
 
 }  // namespace
 
@@ -28,6 +36,11 @@ int32_t ChestOperationConfig::GetNextStarChestMilestone(int32_t lastClaimedMiles
 int32_t CollectionOperationConfig::GetSpawnAmount(int32_t currentLevel) const {
     if (spawnAmountIntervals.empty()) return kDefaultSpawnAmount;
     return spawnAmountIntervals[size_t(Engine::FloorMod(currentLevel, int32_t(spawnAmountIntervals.size())))];
+}
+
+void LiveOpsOperationConfigCollection::OnAfterDeserialize() {
+    TakeBuiltInStep(levelChests, "level", Constants::LEVEL_CHEST_MAX_INTERVAL);
+    TakeBuiltInStep(starChests, "star", Constants::STAR_CHEST_MAX_INTERVAL);
 }
 
 }  // namespace Game

@@ -57,6 +57,10 @@ struct LiveOpsOperationConfigCollection {
     // The win-streak race.
     LiveOpsOperationConfig lavaQuest;
     LiveOpsOperationConfig weeklyContest;
+
+    // A chest whose step is 0 or less, or missing, would open for nothing once its milestones have run out: it takes
+    // the built-in step, and the log says so.
+    void OnAfterDeserialize();
 };
 BOOST_DESCRIBE_STRUCT(LiveOpsOperationConfigCollection, (),
                       (dailyRewards, levelChests, starChests, onlineRewards, winStreak, collection, race, lavaQuest,
