@@ -134,7 +134,8 @@ private:
 
     // boosters.cpp
     void TriggerBoosterManual(IDs::Booster type);
-    Engine::Task<> OnBoosterTriggered(IDs::Booster type);
+    // A booster of the player's own that finds nothing to do goes back to the stock.
+    Engine::Task<> OnBoosterTriggered(IDs::Booster type, bool isPlayers = false);
     Engine::Task<> OnPowerUpTriggered(IDs::PowerUp type, int amount);
     Engine::Task<> CheckPowerUpUse();
     static void AddRescueBox();

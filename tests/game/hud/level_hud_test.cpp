@@ -12,6 +12,7 @@
 #include "engine/ui/label.h"
 #include "framework/ui/panel_root.h"
 #include "game/board/boxes/box_slot.h"
+#include "game/board/boxes/boxes_container.h"
 #include "game/board/cache/cache_holes.h"
 #include "game/board/entities_manager.h"
 #include "game/board/peek/back_line_view_handler.h"
@@ -513,6 +514,70 @@ TEST_F(LevelHud, TheCartWithAnEmptyTrayLineKeepsItsBooster) {
     Play(0.5);
     EXPECT_EQ(Toast(), "No items on Trays!");
     EXPECT_EQ(Local().GetBoosters(IDs::Booster::b_ShoppingCart), 1);
+    EXPECT_TRUE(Panels().empty());
+}
+
+// A cart's panel opened over goods on the trays, which a box that slides in meanwhile takes.
+class CartOverEmptiedTrays : public LevelHud {
+protected:
+    void SetUp() override {
+        UseRemoteValues(R"({"ab_enable_preview_box": false})");
+        Begin(
+            14,
+            [] {
+                Local().SetBooster(IDs::Booster::b_ShoppingCart, 0, "test");
+                Player().CurrentCoins = 1000;
+            },
+            Shelves({{{1, 1, 1}},
+                     {{1, 1, 1}},
+                     {{2, 2, 2}},
+                     {{2, 2, 2}},
+                     {{3, 3, 3}},
+                     {{3, 3, 3}},
+                     {{4, 4, 4}},
+                     {{4, 4, 4}}}));
+        for (const auto& item : GameDirector::EntitiesManager().FrontLayerItems()) {
+            if (!GameDirector::GameDifficultyManager().IsActiveBoxesContainColor(item->ID())) {
+                cached = item;
+                break;
+            }
+        }
+        ASSERT_TRUE(cached);
+        cached->OnPointerClick({});
+        ASSERT_TRUE(Settle());
+        ASSERT_EQ(cached->State(), eScrewState::InCache);
+        ASSERT_TRUE(TapNamed("ShoppingCartButton"));
+        ASSERT_TRUE(SettleTop());
+        ASSERT_THAT(Panels(), ElementsAre("BoosterPanel"));
+        // The box that takes the cached goods.
+        ASSERT_TRUE(GameDirector::BoxesContainer().AddMoreBox());
+    }
+
+    Engine::Ref<GoodsItem> cached;
+};
+
+TEST_F(CartOverEmptiedTrays, TheCoinsAreNotTakenForACartWithNothingToCarry) {
+    ASSERT_TRUE(PlayUntil([&] { return cached->State() != eScrewState::InCache; }, 3));
+    ASSERT_TRUE(TapNamed("CoinButton"));
+    Play(1);
+    EXPECT_EQ(Toast(), "No items on Trays!");
+    EXPECT_EQ(Player().CurrentCoins, 1000);
+    EXPECT_EQ(Local().GetBoosters(IDs::Booster::b_ShoppingCart), 0);
+    EXPECT_THAT(Panels(), ElementsAre("BoosterPanel"));
+}
+
+// The ad is asked for while the goods are still on the trays, and they leave while it plays.
+TEST_F(CartOverEmptiedTrays, ACartThatTheAdBringsAfterTheGoodsHaveLeftIsKept) {
+    ASSERT_EQ(cached->State(), eScrewState::InCache);
+    int triggered = 0;
+    Hub().BoosterTriggered.Add([&](IDs::Booster type) { triggered += type == IDs::Booster::b_ShoppingCart; });
+    ASSERT_TRUE(TapNamed("AdButton"));
+    ASSERT_TRUE(PlayUntil([&] { return triggered > 0; }, 3));
+    ASSERT_TRUE(Settle());
+    Play(1);
+    EXPECT_EQ(cached->State(), eScrewState::InBox);
+    EXPECT_EQ(Local().GetBoosters(IDs::Booster::b_ShoppingCart), 1);
+    EXPECT_EQ(Toast(), "No items on Trays!");
     EXPECT_TRUE(Panels().empty());
 }
 

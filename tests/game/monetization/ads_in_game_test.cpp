@@ -13,8 +13,10 @@
 #include "engine/ui/label.h"
 #include "engine/ui/pointer/raycast.h"
 #include "framework/ui/panel_root.h"
+#include "game/data/data_manager.h"
 #include "game/data/local_data_manager.h"
 #include "game/hud/win/reward_panel.h"
+#include "game/level/game_director.h"
 #include "game/liveops/rewards/reward_model.h"
 #include "game/monetization/ads_manager.h"
 #include "game/shell/ads/simulated_ad_panel.h"
@@ -225,6 +227,60 @@ TEST_F(AdsInGame, TheCloseOfALostLevelTappedAsItsAdComesGivesNothingUp) {
     EXPECT_THAT(open(), testing::IsEmpty());
     EXPECT_EQ(Local().CurrentLives(), lives);
 }
+
+// The lost level's panel, its two ways on tapped one just after the other: the second lands in the frame after the
+// first has asked for its interstitial, before the ad is on screen. The first choice holds; without that, home first
+// replayed the level under the ad and spent the power-up picked for it, and try again first went home.
+class FailPanelChoices : public AdsInGame, public testing::WithParamInterface<bool> {};
+
+TEST_P(FailPanelChoices, TheFirstOfTwoQuickTapsHoldsAndSpendsNoPowerUp) {
+    const bool homeFirst = GetParam();
+    const auto open = [] { return Quendel::PanelRoot::OpenPanelNames(); };
+    // The first revive is free; the second loss is given up.
+    Cheats::LoseLevel();
+    ASSERT_TRUE(TapWhenReady("ContinueButton"));
+    ASSERT_TRUE(PlayUntil([&] { return open().empty(); }, 5));
+    Play(2);
+    ASSERT_TRUE(PlayUntil([] { return Nobrin::IAdService::Global()->IsInterstitialReady(); }));
+    Cheats::LoseLevel();
+    ASSERT_TRUE(TapWhenReady("CloseButton"));
+    ASSERT_TRUE(TapWhenReady("QuitButton"));
+    ASSERT_TRUE(PlayUntil([&] { return open() == std::vector<std::string>{"ResultFailPanel"}; }, 3));
+    Play(1.5);
+    Player().SetPowerUp(IDs::PowerUp::p_Hammer, 2, "_test");
+    DataManager::Transitioned().SetPowerUpActive(IDs::PowerUp::p_Hammer, true);
+    const int lives = Local().CurrentLives();
+    std::vector<GameActionType> actions;
+    GameDirector::EventDispatcher()->GameActionProceeded.Add([&](GameActionType action) {
+        if (action == GameActionType::LevelReplayed || action == GameActionType::ReturnHome) actions.push_back(action);
+    });
+
+    const auto tappables = Engine::Raycast::Tappables();
+    const auto at = [&](std::string_view name) {
+        const auto found = std::ranges::find(tappables, name, [](const auto& each) { return each.node->Name(); });
+        EXPECT_NE(found, tappables.end()) << name;
+        return found != tappables.end() ? found->screenPoint : Engine::Vec2{};
+    };
+    const Engine::Vec2 first = at(homeFirst ? "CloseButton" : "TryAgainButton");
+    const Engine::Vec2 second = at(homeFirst ? "TryAgainButton" : "CloseButton");
+    Testing::Tap(first);
+    Testing::SendPointer(Testing::PointerPhase::Down, second);
+    ASSERT_TRUE(PlayUntil([] { return Engine::Input::IsKeyboardCaptured(); }, 1));
+    ASSERT_EQ(Engine::Scenes::FindFirst<SimulatedAdPanel>(), nullptr) << "The ad came with its request.";
+    Testing::SendPointer(Testing::PointerPhase::Up, second);
+    ASSERT_TRUE(PlayUntil([] { return Engine::Scenes::FindFirst<SimulatedAdPanel>() != nullptr; }, 1));
+    ASSERT_TRUE(TapWhenReady("CloseAdButton"));
+    ASSERT_TRUE(
+        PlayUntil([&] { return !IsCurtainShown() && (SceneName() == "Home" || GameDirector::IsLevelRunning()); }, 10));
+    Play(4);
+
+    EXPECT_THAT(actions, testing::ElementsAre(homeFirst ? GameActionType::ReturnHome : GameActionType::LevelReplayed));
+    EXPECT_EQ(SceneName(), homeFirst ? "Home" : "GameScene");
+    EXPECT_EQ(Local().GetPowerUps(IDs::PowerUp::p_Hammer), homeFirst ? 2 : 1);
+    EXPECT_EQ(Local().CurrentLives(), lives);
+}
+
+INSTANTIATE_TEST_SUITE_P(HomeFirstOrTryAgainFirst, FailPanelChoices, testing::Bool());
 
 }  // namespace
 }  // namespace Game

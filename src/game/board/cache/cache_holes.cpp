@@ -177,7 +177,7 @@ Task<> CacheHoles::AddMoreHole() {
     _isAnimating = false;
 }
 
-Task<> CacheHoles::HandleShoppingCartBoosterTriggered(int itemAmount) {
+Task<bool> CacheHoles::HandleShoppingCartBoosterTriggered(int itemAmount) {
     GameDirector::HasAllowLevelInteraction = false;
     // Goods still on their way to the trays count too: the last cached item may have left for a box meanwhile.
     if (OccupiedHolesCount() > 0) co_await BoardSettled();
@@ -196,6 +196,7 @@ Task<> CacheHoles::HandleShoppingCartBoosterTriggered(int itemAmount) {
         _isAnimating = false;
     }
     GameDirector::HasAllowLevelInteraction = true;
+    co_return !items.empty();
 }
 
 Flow CacheHoles::SendToCart(GoodsItem& item, size_t turn) {

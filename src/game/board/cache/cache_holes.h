@@ -46,8 +46,8 @@ public:
     void InitHoleCount(int count);
     Engine::Task<> HandleOnNewBoxAppear();
     Engine::Task<> AddMoreHole();
-    // Carts away the last `itemAmount` items, or all of them for 0.
-    Engine::Task<> HandleShoppingCartBoosterTriggered(int itemAmount);
+    // Carts away the last `itemAmount` items, or all of them for 0. False when the row had nothing left to carry.
+    Engine::Task<bool> HandleShoppingCartBoosterTriggered(int itemAmount);
     // The revive that opens a box place and then clears part of the row.
     void HandleLevelContinueBoxTrayType();
 

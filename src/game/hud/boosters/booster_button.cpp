@@ -35,12 +35,6 @@ bool CheckCanUseTrayBooster() {
     return false;
 }
 
-bool CheckCanUseShoppingCartBooster() {
-    if (!GameDirector::CacheHoles().IsCacheEmpty()) return true;
-    ToastManager::Show("No items on Trays!");
-    return false;
-}
-
 // Items that no box wants find their own way to the tray line.
 void FillTrayLine() {
     const BoxList boxes = GameDirector::BoxesContainer().ActiveBoxes();
@@ -132,7 +126,7 @@ void BoosterButton::OnClickBoosterButton() {
 
 bool BoosterButton::CheckCanUseBooster() const {
     if (_boosterType == IDs::Booster::b_Tray) return CheckCanUseTrayBooster();
-    if (_boosterType == IDs::Booster::b_ShoppingCart) return CheckCanUseShoppingCartBooster();
+    if (_boosterType == IDs::Booster::b_ShoppingCart) return BoosterFacts::CheckCanUseShoppingCart();
     return true;
 }
 

@@ -2,9 +2,12 @@
 
 #include <algorithm>
 
+#include "game/board/cache/cache_holes.h"
 #include "game/config/ab_test_manager.h"
 #include "game/config/assets_collection.h"
 #include "game/data/data_manager.h"
+#include "game/kit/toast_manager.h"
+#include "game/level/game_director.h"
 
 namespace Game::BoosterFacts {
 namespace {
@@ -56,6 +59,12 @@ int UnlockLevel(IDs::Booster type) {
 
 bool HasDoneTutorial(IDs::Booster type) {
     return std::ranges::count(DataManager::Local().HasDoneBoosterTutorials(), type) > 0;
+}
+
+bool CheckCanUseShoppingCart() {
+    if (!GameDirector::CacheHoles().IsCacheEmpty()) return true;
+    ToastManager::Show(kNoItemsOnTrays);
+    return false;
 }
 
 }  // namespace Game::BoosterFacts

@@ -23,4 +23,8 @@ Engine::Sprite Icon(IDs::Booster type);
 int UnlockLevel(IDs::Booster type);
 bool HasDoneTutorial(IDs::Booster type);
 
+// The cart needs goods on the trays: without any, it says so and gives false.
+inline constexpr char kNoItemsOnTrays[] = "No items on Trays!";
+bool CheckCanUseShoppingCart();
+
 }  // namespace Game::BoosterFacts

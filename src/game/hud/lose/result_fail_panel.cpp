@@ -1,5 +1,7 @@
 #include "game/hud/lose/result_fail_panel.h"
 
+#include <utility>
+
 #include "engine/core/format.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -29,6 +31,7 @@ void ResultFailPanel::Init() {
 void ResultFailPanel::BeforeShowing() {
     AnimatedPanelController::BeforeShowing();
     Lock(true);
+    _hasChosen = false;
     const float seconds = GameDirector::LevelDuration();
     LevelReports::SendLevelLost(Feature_LEVEL_TRACK::ACTION_NAME::_end);
     using Analysis = Feature_LEVEL_ANALYSIS;
@@ -63,6 +66,10 @@ void ResultFailPanel::BtnBack_Pressed() {
 }
 
 void ResultFailPanel::CheckInterstitialAndProceedGameAction(GameActionType type) {
+    // The first choice holds. The other button, tapped before the interstitial that the first asked for is on screen,
+    // would otherwise take over: home tapped first would replay the level under the ad, with a power-up picked here
+    // spent on it, and the ad's close might then still take the player home from it.
+    if (std::exchange(_hasChosen, true)) return;
     const LocalDataManager& local = DataManager::Local();
     const int level = local.RealCurrentLevel();
     int threshold = kInterstitialLevel;

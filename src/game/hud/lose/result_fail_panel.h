@@ -40,6 +40,8 @@ private:
     // The power-ups to pick for the next attempt.
     std::vector<Engine::Ref<PowerUpButton>> _powerUpButtons;
     Quendel::PanelTemplate<OutOfLivePanel> _outOfLivePanel;
+    // Try again or home, once for each showing.
+    bool _hasChosen = false;
 };
 
 }  // namespace Game

@@ -4,6 +4,7 @@
 #include "game/board/board_ads.h"
 #include "game/config/ab_test_manager.h"
 #include "game/data/data_manager.h"
+#include "game/hud/boosters/booster_facts.h"
 #include "game/level/constant.h"
 #include "game/level/game_director.h"
 
@@ -13,14 +14,19 @@ int BoosterPanel::BasePrice() const {
     return ABTestManager::Instance().CoinInOutConfig().Value()->GetBoosterPrice(_boosterType);
 }
 
+bool BoosterPanel::CheckCanUseBooster() const {
+    return _boosterType != IDs::Booster::b_ShoppingCart || BoosterFacts::CheckCanUseShoppingCart();
+}
+
 void BoosterPanel::OnBuyWithCoinButtonClicked() {
-    if (!TryCharge()) return;
+    if (!CheckCanUseBooster() || !TryCharge()) return;
     DataManager::Local().AddBooster(_boosterType, _buyAmountMultiplier, Constant::PLACEMENT_BUY_BOOSTER);
     DataManager::Local().DeductBoosters(_boosterType, 1, "game");
     TriggerAndClose();
 }
 
 void BoosterPanel::OnWatchAdButtonClicked() {
+    if (!CheckCanUseBooster()) return;
     // The booster is the level's once the ad is watched, whether or not this panel is still there to close.
     const Engine::Ref<BoosterPanel> self(this);
     const AdAnswer ad = _claim.ForAd([self, type = _boosterType] {

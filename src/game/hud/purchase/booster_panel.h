@@ -19,6 +19,8 @@ private:
     void OnBuyWithCoinButtonClicked() override;
     void OnWatchAdButtonClicked() override;
     void TriggerAndClose();
+    // What the booster's button refuses, refused here too: the level goes on under the panel.
+    bool CheckCanUseBooster() const;
 
     IDs::Booster _boosterType;
 };

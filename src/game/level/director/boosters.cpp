@@ -5,6 +5,8 @@
 #include "game/board/cache/cache_holes.h"
 #include "game/config/ab_test_manager.h"
 #include "game/data/data_manager.h"
+#include "game/hud/boosters/booster_facts.h"
+#include "game/kit/toast_manager.h"
 #include "game/level/difficulty/game_difficulty_manager.h"
 #include "game/level/game_director.h"
 #include "game/level/tutorial/tutorial_manager.h"
@@ -46,10 +48,10 @@ std::array<PowerUpUse, 2> PowerUpsDue() {
 
 void GameDirector::TriggerBoosterManual(IDs::Booster type) {
     ++DataManager::Transitioned().AmountBoosterUsedInLevel;
-    StartLevelFlow(OnBoosterTriggered(type));
+    StartLevelFlow(OnBoosterTriggered(type, true));
 }
 
-Task<> GameDirector::OnBoosterTriggered(IDs::Booster type) {
+Task<> GameDirector::OnBoosterTriggered(IDs::Booster type, bool isPlayers) {
     HasAllowLevelInteraction = false;
     IsBoosterBeingUsed = true;
     DataManager::Transitioned().HasUsedBoosterBetweenStartEndLevel = true;
@@ -62,7 +64,16 @@ Task<> GameDirector::OnBoosterTriggered(IDs::Booster type) {
             co_await Delay(kMagnetDelay);
             _boxesContainer->HandleMagnetBoosterTriggered();
             break;
-        case IDs::Booster::b_ShoppingCart: co_await _cacheHoles->HandleShoppingCartBoosterTriggered(kWholeCache); break;
+        case IDs::Booster::b_ShoppingCart:
+            // A box that came meanwhile, while its panel or ad was open or during the lead-in, may have taken every
+            // item on the trays.
+            if (!co_await _cacheHoles->HandleShoppingCartBoosterTriggered(kWholeCache) && isPlayers) {
+                LocalDataManager& local = DataManager::Local();
+                local.AddBooster(type, 1, "game");
+                local.Save();
+                ToastManager::Show(BoosterFacts::kNoItemsOnTrays);
+            }
+            break;
         case IDs::Booster::b_Shuffle:
             AddRescueBox();
             co_await Delay(kShuffleDelay);
