@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/scene/node.h"
+
 namespace Engine {
 namespace {
 
@@ -65,6 +67,24 @@ TEST(ObjectMemory, GivesEveryObjectPlaceOfItsOwn) {
             << block.bytes << " bytes at " << block.alignment;
         ASSERT_TRUE(IsWhole(block)) << block.bytes << " bytes";
         Free(block);
+    }
+}
+
+// A node asks for more alignment than new gives, so that its moving lines start on a line, and is still made in the
+// pools, which the address sanitizer leaves out.
+TEST(ObjectMemory, NodesAreMadeInThePoolsOnLinesOfTheirOwn) {
+    static_assert(alignof(Node) >= 64);
+    const int64_t before = Detail::ObjectsAllocated();
+    std::vector<Node*> nodes;
+    for (int i = 0; i < 50; ++i) {
+        nodes.push_back(&Node::Create("Node"));
+        EXPECT_EQ(reinterpret_cast<uintptr_t>(nodes.back()) % alignof(Node), 0u);
+    }
+#if !__has_feature(address_sanitizer)
+    EXPECT_GE(Detail::ObjectsAllocated() - before, 50);
+#endif
+    for (Node* node : nodes) {
+        node->DestroyNow();
     }
 }
 
