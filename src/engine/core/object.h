@@ -52,13 +52,14 @@ public:
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
 
-    // Kept with the other objects of its size (object_memory.h); one that asks for more alignment than new gives goes
-    // to the general heap.
+    // Kept with the other objects of its size (object_memory.h), at the alignment that the class asks for.
     static void* operator new(size_t bytes) { return Detail::AllocateObject(bytes); }
     static void operator delete(void* place, size_t bytes) noexcept { Detail::FreeObject(place, bytes); }
-    static void* operator new(size_t bytes, std::align_val_t alignment) { return ::operator new(bytes, alignment); }
+    static void* operator new(size_t bytes, std::align_val_t alignment) {
+        return Detail::AllocateObject(bytes, size_t(alignment));
+    }
     static void operator delete(void* place, size_t bytes, std::align_val_t alignment) noexcept {
-        ::operator delete(place, bytes, alignment);
+        Detail::FreeObject(place, bytes, size_t(alignment));
     }
 
     // Never 0, and not used again within a run.

@@ -14,8 +14,9 @@
 namespace Engine::Detail {
 namespace {
 
-// Larger objects are rare, and are left to the general heap.
+// Larger objects are rare, and are left to the general heap, as are those aligned beyond a line.
 constexpr size_t kMostPooled = 4096;
+constexpr size_t kMostPooledAlignment = 64;
 // The address sanitizer sees misuse only of the memory that the general heap hands out.
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer)
@@ -108,17 +109,33 @@ std::pmr::memory_resource& Pool() {
 
 std::atomic<int64_t> allocated = 0;
 
-}  // namespace
-
-void* AllocateObject(size_t bytes) {
-    if (!kPooled || bytes > kMostPooled) return ::operator new(bytes);
-    allocated.fetch_add(1, std::memory_order_relaxed);
-    return Pool().allocate(bytes, alignof(std::max_align_t));
+bool IsPooled(size_t bytes, size_t alignment) {
+    return kPooled && bytes <= kMostPooled && alignment <= kMostPooledAlignment;
 }
 
-void FreeObject(void* place, size_t bytes) noexcept {
-    if (!kPooled || bytes > kMostPooled) return ::operator delete(place, bytes);
-    Pool().deallocate(place, bytes, alignof(std::max_align_t));
+}  // namespace
+
+void* AllocateObject(size_t bytes, size_t alignment) {
+    if (!IsPooled(bytes, alignment)) {
+        if (alignment > __STDCPP_DEFAULT_NEW_ALIGNMENT__) return ::operator new(bytes, std::align_val_t(alignment));
+        return ::operator new(bytes);
+    }
+    allocated.fetch_add(1, std::memory_order_relaxed);
+    // An object aligned to a line is a whole number of lines long, and the pool that takes it has blocks of a whole
+    // number of lines, one after another from a start that is aligned at least as far.
+    return Pool().allocate(bytes, alignment);
+}
+
+void FreeObject(void* place, size_t bytes, size_t alignment) noexcept {
+    if (!IsPooled(bytes, alignment)) {
+        if (alignment > __STDCPP_DEFAULT_NEW_ALIGNMENT__) {
+            ::operator delete(place, bytes, std::align_val_t(alignment));
+        } else {
+            ::operator delete(place, bytes);
+        }
+        return;
+    }
+    Pool().deallocate(place, bytes, alignment);
 }
 
 int64_t ObjectsAllocated() {

@@ -8,8 +8,9 @@
 
 namespace Engine::Detail {
 
-void* AllocateObject(size_t bytes);
-void FreeObject(void* place, size_t bytes) noexcept;
+// At that alignment, which is at most a cache line's in the pools; freed with the same size and alignment.
+void* AllocateObject(size_t bytes, size_t alignment = alignof(std::max_align_t));
+void FreeObject(void* place, size_t bytes, size_t alignment = alignof(std::max_align_t)) noexcept;
 // How many objects have been made in the pools, which a count of the calls of operator new misses.
 int64_t ObjectsAllocated();
 

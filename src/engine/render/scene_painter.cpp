@@ -142,13 +142,12 @@ namespace {
 // A frame of many drawables waits mostly for memory: each drawable and its node are asked for ahead of their turn.
 constexpr size_t kAhead = 8;
 constexpr size_t kDrawableBytes = 192;
-constexpr size_t kNodeBytes = 256;
 
 template <class Item>
 void AskFor(const Item& item) {
     if (item.drawable == nullptr) return;
     Prefetch<kDrawableBytes>(item.drawable);
-    Prefetch<kNodeBytes>(item.node);
+    Node::AskForMovingLines(item.node);
 }
 
 // Before the first: those that the first few turns would have asked for.

@@ -62,7 +62,7 @@ void Node::DestroyNow() {
     }
     // Or destroyed an ancestor, and this node with it.
     if (!GetHandle().IsAlive()) return;
-    std::erase(Siblings(), this);
+    Unlink();
     DrawOrder::Touch();
     Bury();
 }
@@ -75,6 +75,7 @@ void Node::Bury() {
         component->Retire();
         Graveyard::Bury(std::unique_ptr<Object>(component));
     }
+    _hasChildren = false;
     for (Node* child : std::exchange(_children, {})) {
         child->Bury();
     }
@@ -140,7 +141,15 @@ void Node::Link(Node* parent, Scene* scene) {
     _scene = parent != nullptr ? nullptr : scene;
     Siblings().push_back(this);
     DrawOrder::Touch();
-    if (parent != nullptr) ++parent->_childrenRevision;
+    if (parent != nullptr) {
+        parent->_hasChildren = true;
+        ++parent->_childrenRevision;
+    }
+}
+
+void Node::Unlink() {
+    std::erase(Siblings(), this);
+    if (_parent != nullptr) _parent->_hasChildren = !_parent->_children.empty();
 }
 
 int Node::SiblingIndex() const {
@@ -168,7 +177,7 @@ void Node::SetParent(Node* parent, Keep keep) {
     const Quat rotation = Rotation();
     const Vec3 scale = WorldScale();
     Scene* scene = Root()._scene;
-    std::erase(Siblings(), this);
+    Unlink();
     Link(parent, scene);
     Invalidate();
     if (keep == Keep::World) {
@@ -188,7 +197,7 @@ Scene* Node::GetScene() const {
 void Node::MakePersistent() {
     Node& root = Root();
     if (root._dying || IsPrototype() || root._scene == &Scenes::Persistent()) return;
-    std::erase(root.Siblings(), &root);
+    root.Unlink();
     root.Link(nullptr, &Scenes::Persistent());
 }
 

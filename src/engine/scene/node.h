@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/core/prefetch.h"
 #include "engine/scene/component.h"
 #include "engine/scene/component_cast.h"
 
@@ -54,6 +55,8 @@ public:
     Node& Root();
     std::span<Node* const> Children() const { return _children; }
     int ChildCount() const { return int(_children.size()); }
+    // The same as a count above 0, read from the node's moving lines.
+    bool HasChildren() const { return _hasChildren; }
     Node& Child(int index) const { return *_children.at(size_t(index)); }
     // By name, or by a path of names such as "Card/Title".
     Node* FindChild(std::string_view path) const;
@@ -149,6 +152,12 @@ public:
     Vec3 TransformPoint(Vec3 local) const { return WorldMatrix() * Vec4(local, 1); }
     // Whether the world matrix and the size are known, so that reading them writes nothing.
     bool IsUpToDate() const { return _stale == Staleness::Fresh; }
+    // Asks for the two lines of the node at that place that a move of it writes and a frame's build of it reads (its
+    // placement, size and staleness, then its matrix), ahead of either: what a pass over many nodes waits for. A place
+    // that holds no node is only asked for, never read.
+    static void AskForMovingLines(const void* node) {
+        Prefetch<kMovingBytes>(static_cast<const char*>(node) + kMovingLinesAt);
+    }
     // An axis that is scaled to 0 gives 0.
     Vec3 InverseTransformPoint(Vec3 world) const;
 
@@ -197,6 +206,8 @@ private:
 
     std::vector<Node*>& Siblings() const;
     void Link(Node* parent, Scene* scene);
+    // Out of its parent's children, or its scene's roots.
+    void Unlink();
     bool IsHeld() const { return _held || (_parent != nullptr && _parent->IsHeld()); }
     void RefreshActivity();
     void SpreadActivity(std::vector<Ref<Component>>& changed);
@@ -218,22 +229,30 @@ private:
     // Works out the size and the matrix, that much of them stale, from the parent's, which are up to date.
     void Recompute(Staleness stale) const;
 
-    // The transform first: a tween that moves many nodes, and the frame that draws them, read these and the children
-    // of each node, and little else.
-    Node* _parent = nullptr;
-    // Both are owned, and handed to the graveyard on destruction.
-    std::vector<Node*> _children;
-    std::vector<Component*> _components;
+    static constexpr size_t kMovingLinesAt = 64;
+    static constexpr size_t kMovingBytes = 128;
+
+    // What a move writes and a frame's build reads, on as few lines as they fit: a tween that moves a node writes its
+    // place and marks it stale, looking no further when it has no children; the build works out its placement and size
+    // from these and reads its matrix. The class is aligned to a line, so these fill the one after the object's own
+    // fields, and the matrix the next.
+    alignas(64) Node* _parent = nullptr;
     Vec3 _anchoredPosition{0};
-    Vec3 _scale{1};
-    Quat _rotation = kNoRotation;
     Vec2 _anchorMin{0.5f};
     Vec2 _anchorMax{0.5f};
     Vec2 _pivot{0.5f};
     Vec2 _sizeDelta{0};
-    mutable Staleness _stale = Staleness::Whole;
     mutable Vec2 _size{0};
-    mutable Mat4 _world{1};
+    mutable Staleness _stale = Staleness::Whole;
+    // Whether _children holds any, kept with every change of it.
+    bool _hasChildren = false;
+    alignas(64) mutable Mat4 _world{1};
+    // Read by a turn or a scaling, and by the walks over the tree.
+    Vec3 _scale{1};
+    Quat _rotation = kNoRotation;
+    // Both are owned, and handed to the graveyard on destruction.
+    std::vector<Node*> _children;
+    std::vector<Component*> _components;
 
     std::string _name;
     std::string _tag;

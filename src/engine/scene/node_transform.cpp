@@ -2,6 +2,7 @@
 // node or an ancestor changes.
 #include <algorithm>
 #include <atomic>
+#include <cstddef>
 #include <thread>
 
 #include "engine/scene/node.h"
@@ -16,12 +17,18 @@ void Node::Change(T& member, const T& value, Staleness staleness) {
 }
 
 void Node::Invalidate(Staleness staleness) {
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Winvalid-offsetof"
+    static_assert(offsetof(Node, _parent) == kMovingLinesAt && offsetof(Node, _world) == kMovingLinesAt + 64 &&
+                      offsetof(Node, _hasChildren) < kMovingLinesAt + 64,
+                  "AskForMovingLines asks for the lines that hold the placement and the matrix");
+#pragma clang diagnostic pop
     const Staleness was = _stale;
     _stale = std::max(was, staleness);
     // Below a stale node everything is wholly stale already, so a second change stops here. That is why the children
     // are made wholly stale even when this node has only moved: were they only out of place, a turn of this node that
     // came next would stop here and leave them their old axes.
-    if (was != Staleness::Fresh) return;
+    if (was != Staleness::Fresh || !_hasChildren) return;
     for (Node* child : _children) {
         child->Invalidate();
     }

@@ -22,8 +22,6 @@ constexpr double kRoundingSlack = 1e-5;
 constexpr double kPoseSlack = 1e-3;
 // Below this many tweens a pass runs on the caller alone: waking the other cores costs more than it saves.
 constexpr size_t kParallelFrom = 2000;
-// The lines of a node that a write of one of its fields touches.
-constexpr size_t kNodeBytes = 192;
 
 const uint32_t* Generations() {
     return Permanent<Detail::ObjectTable>().generations.data();
@@ -303,7 +301,7 @@ struct TweenState::ParallelPass {
         for (size_t i = begin; i < end; ++i) {
             if (i + kAhead < end && plans[i + kAhead].kind == StepPlan::Kind::Step) {
                 entries[i + kAhead].Prefetch();
-                if (plans[i + kAhead].writes) Prefetch<kNodeBytes>(plans[i + kAhead].place);
+                if (plans[i + kAhead].writes) Node::AskForMovingLines(plans[i + kAhead].place);
             }
             const StepPlan& plan = plans[i];
             if (plan.kind != StepPlan::Kind::Step) continue;
@@ -328,7 +326,7 @@ struct TweenState::ParallelPass {
         }
         // Nothing above is written in this round, so nothing changes the parent's staleness while this is written.
         if (node.Parent() != nullptr && !node.Parent()->IsUpToDate()) return false;
-        if (node.ChildCount() == 0) return true;
+        if (!node.HasChildren()) return true;
         const Node* below[kMostBelow];
         size_t found = 0;
         for (size_t looked = 0;; ++looked) {
@@ -416,7 +414,7 @@ bool TweenState::StepEach(size_t begin, size_t end, TweenClock clock, float seco
         if (i + kAhead < end) entries[i + kAhead].Prefetch();
         if (i + kTargetAhead < end) {
             const Timing& ahead = entries[i + kTargetAhead].data;
-            if (ahead.clock == clock && ahead.reach != Reach::Anything) Prefetch<kNodeBytes>(ahead.place);
+            if (ahead.clock == clock && ahead.reach != Reach::Anything) Node::AskForMovingLines(ahead.place);
         }
         Entry& entry = entries[i];
         if (!entry.IsAlive(generations)) {

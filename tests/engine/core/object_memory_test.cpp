@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/scene/node.h"
+
 namespace Engine {
 namespace {
 
@@ -15,12 +17,17 @@ struct Block {
     unsigned char* place;
     size_t bytes;
     unsigned char mark;
+    size_t alignment = alignof(std::max_align_t);
 };
 
-Block Make(size_t bytes, unsigned char mark) {
-    auto* place = static_cast<unsigned char*>(Detail::AllocateObject(bytes));
+Block Make(size_t bytes, unsigned char mark, size_t alignment = alignof(std::max_align_t)) {
+    auto* place = static_cast<unsigned char*>(Detail::AllocateObject(bytes, alignment));
     std::memset(place, mark, bytes);
-    return {place, bytes, mark};
+    return {place, bytes, mark, alignment};
+}
+
+void Free(const Block& block) {
+    Detail::FreeObject(block.place, block.bytes, block.alignment);
 }
 
 bool IsWhole(const Block& block) {
@@ -30,22 +37,25 @@ bool IsWhole(const Block& block) {
     return true;
 }
 
-// Many more than a pool's first blocks hold, of the sizes of small and large objects and of those past the pool, freed
-// in part and made again: none overlaps another, and each is aligned as new would align it.
+// Many more than a pool's first blocks hold, of the sizes of small and large objects and of those past the pool, some
+// of them aligned to a line or two as a class may ask, freed in part and made again: none overlaps another, and each
+// is aligned as it was asked to be.
 TEST(ObjectMemory, GivesEveryObjectPlaceOfItsOwn) {
+    const std::pair<size_t, size_t> kinds[] = {{8, 16},    {48, 16},   {360, 16},  {384, 64},  {384, 128}, {640, 128},
+                                               {1000, 16}, {4096, 16}, {5000, 16}, {5120, 64}, {512, 256}};
     std::vector<Block> blocks;
     unsigned char mark = 0;
     for (int round = 0; round < 2; ++round) {
         for (int i = 0; i < 600; ++i) {
-            for (const size_t bytes : {size_t(8), size_t(48), size_t(360), size_t(1000), size_t(4096), size_t(5000)}) {
-                blocks.push_back(Make(bytes, ++mark));
+            for (const auto& [bytes, alignment] : kinds) {
+                blocks.push_back(Make(bytes, ++mark, alignment));
             }
         }
         // Every other one goes, and its place is taken again in the next round.
         std::vector<Block> kept;
         for (size_t i = 0; i < blocks.size(); ++i) {
             if (i % 2 == 0) {
-                Detail::FreeObject(blocks[i].place, blocks[i].bytes);
+                Free(blocks[i]);
             } else {
                 kept.push_back(blocks[i]);
             }
@@ -53,9 +63,28 @@ TEST(ObjectMemory, GivesEveryObjectPlaceOfItsOwn) {
         blocks = std::move(kept);
     }
     for (const Block& block : blocks) {
-        EXPECT_EQ(reinterpret_cast<uintptr_t>(block.place) % alignof(std::max_align_t), 0u);
+        EXPECT_EQ(reinterpret_cast<uintptr_t>(block.place) % block.alignment, 0u)
+            << block.bytes << " bytes at " << block.alignment;
         ASSERT_TRUE(IsWhole(block)) << block.bytes << " bytes";
-        Detail::FreeObject(block.place, block.bytes);
+        Free(block);
+    }
+}
+
+// A node asks for more alignment than new gives, so that its moving lines start on a line, and is still made in the
+// pools, which the address sanitizer leaves out.
+TEST(ObjectMemory, NodesAreMadeInThePoolsOnLinesOfTheirOwn) {
+    static_assert(alignof(Node) >= 64);
+    const int64_t before = Detail::ObjectsAllocated();
+    std::vector<Node*> nodes;
+    for (int i = 0; i < 50; ++i) {
+        nodes.push_back(&Node::Create("Node"));
+        EXPECT_EQ(reinterpret_cast<uintptr_t>(nodes.back()) % alignof(Node), 0u);
+    }
+#if !__has_feature(address_sanitizer)
+    EXPECT_GE(Detail::ObjectsAllocated() - before, 50);
+#endif
+    for (Node* node : nodes) {
+        node->DestroyNow();
     }
 }
 
@@ -80,7 +109,7 @@ TEST(ObjectMemory, WhatEndedThreadsGiveBackHoldsNoLiveObject) {
                     if (made[i].bytes == 360 && i % 4 == 1) {
                         kept.push_back(made[i]);
                     } else {
-                        Detail::FreeObject(made[i].place, made[i].bytes);
+                        Free(made[i]);
                     }
                 }
             });
@@ -91,7 +120,7 @@ TEST(ObjectMemory, WhatEndedThreadsGiveBackHoldsNoLiveObject) {
     }
     for (const Block& block : kept) {
         ASSERT_TRUE(IsWhole(block)) << block.bytes << " bytes";
-        Detail::FreeObject(block.place, block.bytes);
+        Free(block);
     }
 }
 

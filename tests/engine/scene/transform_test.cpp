@@ -108,6 +108,77 @@ TEST(Transform, AMatrixKeptAcrossChangesIsTheOneWorkedOutAfresh) {
     }
 }
 
+// However a node's children came and went, a move of the node, whose matrix was up to date, moves those it has now
+// and no others.
+TEST(Transform, AMoveTakesAlongTheChildrenThatTheNodeHasNow) {
+    struct Tree {
+        Node& parent;
+        Node& other;
+    };
+    using Steps = std::function<void(Tree&)>;
+    const std::vector<std::pair<const char*, Steps>> cases = {
+        {"added", [](Tree& tree) { tree.parent.AddChild("A"); }},
+        {"put under it", [](Tree& tree) { tree.other.AddChild("A").SetParent(&tree.parent); }},
+        {"the last of two destroyed",
+         [](Tree& tree) {
+             tree.parent.AddChild("A");
+             tree.parent.AddChild("B").DestroyNow();
+         }},
+        {"the first of two destroyed",
+         [](Tree& tree) {
+             Node& first = tree.parent.AddChild("A");
+             tree.parent.AddChild("B");
+             first.DestroyNow();
+         }},
+        {"gone and back",
+         [](Tree& tree) {
+             Node& child = tree.parent.AddChild("A");
+             child.SetParent(&tree.other);
+             child.SetParent(&tree.parent);
+         }},
+        {"the only one destroyed, then another added",
+         [](Tree& tree) {
+             tree.parent.AddChild("A").DestroyNow();
+             tree.parent.AddChild("B");
+         }},
+        {"the only one moved away, then another put under it",
+         [](Tree& tree) {
+             tree.parent.AddChild("A").SetParent(&tree.other);
+             tree.other.AddChild("B").SetParent(&tree.parent);
+         }},
+        {"reordered", [](Tree& tree) { tree.parent.AddChild("B").SetAsFirstSibling(); }},
+        {"below one that came back", [](Tree& tree) {
+             Node& child = tree.parent.AddChild("A");
+             Node& grandchild = child.AddChild("B");
+             grandchild.SetParent(&tree.other);
+             grandchild.SetParent(&child);
+             child.SetParent(&tree.other);
+             child.SetParent(&tree.parent);
+         }}};
+    for (const auto& [name, steps] : cases) {
+        Tree tree{Node::Create("Parent"), Node::Create("Other")};
+        tree.parent.AddChild("Gone").SetParent(&tree.other);
+        steps(tree);
+        std::vector<std::pair<Node*, Vec3>> placed;
+        const std::function<void(Node&)> collect = [&](Node& node) {
+            placed.emplace_back(&node, node.Position());
+            for (Node* child : node.Children()) {
+                collect(*child);
+            }
+        };
+        collect(tree.parent);
+        collect(tree.other);
+        tree.parent.SetLocalPosition(5, 7);
+        for (const auto& [node, was] : placed) {
+            EXPECT_EQ(node->HasChildren(), node->ChildCount() > 0) << name << ": " << node->Name();
+            const Vec3 moved = node->IsInside(tree.parent) ? was + Vec3(5, 7, 0) : was;
+            EXPECT_EQ(node->Position(), moved) << name << ": " << node->Name();
+        }
+        tree.parent.DestroyNow();
+        tree.other.DestroyNow();
+    }
+}
+
 // Threads that meet the same stale ancestors at once, all of them asking for every leaf, get just the matrices that
 // one thread gets, whether only places or whole transforms went stale.
 TEST(Transform, MatricesReadOnManyThreadsAtOnceAreThoseReadOnOne) {
