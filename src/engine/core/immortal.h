@@ -2,6 +2,7 @@
 // cannot matter.
 #pragma once
 
+#include <algorithm>
 #include <atomic>
 #include <cstddef>
 #include <new>
@@ -23,12 +24,15 @@ inline void Retire(void* state) {
 }
 
 // Where the states are made: in one stretch kept for them, so that a frame, which reads a little of many of them, finds
-// them on a few pages and lines rather than each on a page of its own among all else on the heap. Past the stretch's
-// end they come from the heap.
+// them on a few pages rather than each on a page of its own among all else on the heap. Each begins a cache line, so
+// that which of its fields share a line, or lie across two, is fixed by its own layout and not by the states made
+// before it. Past the stretch's end they come from the heap.
 inline void* StateMemory(size_t bytes, size_t alignment) {
+    constexpr size_t kLine = 64;
     constexpr size_t kStretch = size_t(64) << 10;
-    alignas(64) static std::byte stretch[kStretch];
+    alignas(kLine) static std::byte stretch[kStretch];
     static std::atomic<size_t> used{0};
+    alignment = std::max(alignment, kLine);
     size_t start = used.load(std::memory_order_relaxed);
     while (true) {
         const size_t aligned = (start + alignment - 1) & ~(alignment - 1);
