@@ -2,7 +2,10 @@
 // cannot matter.
 #pragma once
 
+#include <algorithm>
 #include <atomic>
+#include <cstddef>
+#include <new>
 #include <utility>
 #include <vector>
 
@@ -20,6 +23,24 @@ inline void Retire(void* state) {
     retired->push_back(state);
 }
 
+// Where the states are made: in one stretch kept for them, so that a frame, which reads a little of many of them, finds
+// them on a few pages rather than each on a page of its own among all else on the heap. Each begins a cache line, so
+// that which of its fields share a line, or lie across two, is fixed by its own layout and not by the states made
+// before it. Past the stretch's end they come from the heap.
+inline void* StateMemory(size_t bytes, size_t alignment) {
+    constexpr size_t kLine = 64;
+    constexpr size_t kStretch = size_t(64) << 10;
+    alignas(kLine) static std::byte stretch[kStretch];
+    static std::atomic<size_t> used{0};
+    alignment = std::max(alignment, kLine);
+    size_t start = used.load(std::memory_order_relaxed);
+    while (true) {
+        const size_t aligned = (start + alignment - 1) & ~(alignment - 1);
+        if (aligned + bytes > kStretch) return ::operator new(bytes, std::align_val_t(alignment));
+        if (used.compare_exchange_weak(start, aligned + bytes, std::memory_order_relaxed)) return stretch + aligned;
+    }
+}
+
 }  // namespace Detail
 
 // The state of this run of the game. Give it a type private to the calling file: there is one instance for each type.
@@ -28,13 +49,15 @@ inline void Retire(void* state) {
 template <class State>
 State& Immortal() {
     struct Held {
-        State* state = new State();
+        static State* Make() { return new (Detail::StateMemory(sizeof(State), alignof(State))) State(); }
+
+        State* state = Make();
         int run = Detail::run.load(std::memory_order_relaxed);
     };
     static Held held;
     if (const int run = Detail::run.load(std::memory_order_relaxed); held.run != run) [[unlikely]] {
         held.run = run;
-        Detail::Retire(std::exchange(held.state, new State()));
+        Detail::Retire(std::exchange(held.state, Held::Make()));
     }
     return *held.state;
 }

@@ -175,8 +175,9 @@ private:
     Rect _view;
     float _pixelsPerWorldUnit = 1;
     Vec2 _origin{};
-    // The local x axis in the list, then the y axis.
-    Vec4 _axes{1, 0, 0, 1};
+    // The local x axis in the list, then the y axis. Never across two cache lines, wherever the list is: a sprite's
+    // corners read it in one piece just after it is written, and a read across lines waits for the write to finish.
+    alignas(16) Vec4 _axes{1, 0, 0, 1};
     float _scale = 1;
     std::optional<Mat4> _worldToList;
 

@@ -8,8 +8,21 @@
 namespace Engine::Screen {
 namespace {
 
+Vec2 SizeIn(Vec2 window) {
+    return {std::min(window.x, std::ceil(window.y * kWidest)), std::min(window.y, std::ceil(window.x / kNarrowest))};
+}
+
+Rect ViewportIn(Vec2 window) {
+    const Vec2 size = SizeIn(window);
+    const Vec2 corner = glm::floor((window - size) / 2.0f);
+    return Rect::FromMinMax(corner, corner + size);
+}
+
 struct State {
     Vec2 windowSize = kReferenceSize;
+    // Of that window, worked out when its size is set: every frame asks for them, and more than once.
+    Vec2 size = SizeIn(kReferenceSize);
+    Rect viewport = ViewportIn(kReferenceSize);
     std::optional<Rect> safeArea;
     Event<> changed;
 };
@@ -21,8 +34,7 @@ State& TheState() {
 }  // namespace
 
 Vec2 Size() {
-    const Vec2 window = TheState().windowSize;
-    return {std::min(window.x, std::ceil(window.y * kWidest)), std::min(window.y, std::ceil(window.x / kNarrowest))};
+    return TheState().size;
 }
 
 Rect SafeArea() {
@@ -34,8 +46,7 @@ Vec2 WindowSize() {
 }
 
 Rect Viewport() {
-    const Vec2 corner = glm::floor((TheState().windowSize - Size()) / 2.0f);
-    return Rect::FromMinMax(corner, corner + Size());
+    return TheState().viewport;
 }
 
 Vec2 FromWindow(Vec2 pixel) {
@@ -48,7 +59,11 @@ Vec2 ToWindow(Vec2 point) {
 }
 
 void SetWindowSize(Vec2 size) {
-    if (std::exchange(TheState().windowSize, glm::max(size, Vec2(1))) != WindowSize()) TheState().changed.Raise();
+    State& state = TheState();
+    const Vec2 was = std::exchange(state.windowSize, glm::max(size, Vec2(1)));
+    state.size = SizeIn(state.windowSize);
+    state.viewport = ViewportIn(state.windowSize);
+    if (was != state.windowSize) state.changed.Raise();
 }
 
 void SetSafeArea(std::optional<Rect> area) {

@@ -7,6 +7,7 @@
 #include "engine/core/parallel.h"
 #include "engine/scene/camera.h"
 #include "engine/scene/node.h"
+#include "engine/scene/screen.h"
 #include "support/matchers.h"
 
 namespace Engine {
@@ -241,6 +242,19 @@ TEST(Camera, ShowsAtLeastItsDesignSizeWithBarsBeyondTheAllowedShapes) {
         Screen::SetWindowSize(window);
         EXPECT_THAT(camera.View().Size(), IsNear(view));
         EXPECT_THAT(ScreenToWorld(Screen::FromWindow(window / 2.0f)), IsNear(Vec2(0)));
+    }
+}
+
+// A window of an allowed shape is all viewport; beyond them, the bars share the rest, whole pixels each side.
+TEST(Screen, TheViewportFollowsEachSizeOfTheWindow) {
+    const std::pair<Vec2, Rect> viewportByWindow[] = {{{540, 1200}, {0, 0, 540, 1200}},
+                                                      {{3000, 1000}, {1100, 0, 800, 1000}},
+                                                      {{501, 2000}, {0, 415, 501, 1169}},
+                                                      {{540, 1200}, {0, 0, 540, 1200}}};
+    for (const auto& [window, viewport] : viewportByWindow) {
+        Screen::SetWindowSize(window);
+        EXPECT_EQ(Screen::Viewport(), viewport) << window.x;
+        EXPECT_EQ(Screen::Size(), viewport.Size()) << window.x;
     }
 }
 

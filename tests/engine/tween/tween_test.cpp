@@ -1,3 +1,6 @@
+#include <bit>
+#include <cstdint>
+
 #include <gmock/gmock.h>
 
 #include "engine/core/log.h"
@@ -29,6 +32,23 @@ TEST(Tween, EveryEaseEndsOnTheExactValueOnTime) {
     }
     EXPECT_FLOAT_EQ(Evaluate(Ease::InOutCubic, 0.25f), 0.0625f);
     EXPECT_FLOAT_EQ(Evaluate(Ease::OutQuad, 0.5f), 0.75f);
+}
+
+// The curves that are worked out in place, where the tween pass calls them, give what they always gave, to the bit,
+// before, within and past their ends, and at another overshoot: tweens that use them move as they did.
+TEST(Tween, ThePowerAndBackEasesGiveTheirValuesToTheBit) {
+    uint64_t hash = 0xcbf29ce484222325;
+    for (const Ease ease : {Ease::Linear, Ease::InQuad, Ease::OutQuad, Ease::InOutQuad, Ease::InCubic, Ease::OutCubic,
+                            Ease::InOutCubic, Ease::InQuart, Ease::OutQuart, Ease::InOutQuart, Ease::InQuint,
+                            Ease::OutQuint, Ease::InOutQuint, Ease::InBack, Ease::OutBack, Ease::InOutBack}) {
+        for (int step = -100; step <= 1100; ++step) {
+            for (const float overshoot : {kDefaultOvershoot, 0.5f}) {
+                const float value = Evaluate(ease, float(step) / 1000, overshoot);
+                hash = (hash ^ std::bit_cast<uint32_t>(value)) * 0x100000001b3;
+            }
+        }
+    }
+    EXPECT_EQ(hash, 0x08e1b661d22e5df5u);
 }
 
 TEST(Tween, AwaitersResumeHoweverItEnds) {
