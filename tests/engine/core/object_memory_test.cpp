@@ -74,7 +74,7 @@ TEST(ObjectMemory, GivesEveryObjectPlaceOfItsOwn) {
 // pools, which the address sanitizer leaves out.
 TEST(ObjectMemory, NodesAreMadeInThePoolsOnLinesOfTheirOwn) {
     static_assert(alignof(Node) >= 64);
-    const int64_t before = Detail::ObjectsAllocated();
+    [[maybe_unused]] const int64_t before = Detail::ObjectsAllocated();
     std::vector<Node*> nodes;
     for (int i = 0; i < 50; ++i) {
         nodes.push_back(&Node::Create("Node"));
