@@ -26,12 +26,15 @@ inline void Retire(void* state) {
 // Where the states are made: in one stretch kept for them, so that a frame, which reads a little of many of them, finds
 // them on a few pages rather than each on a page of its own among all else on the heap. Each begins a cache line, so
 // that which of its fields share a line, or lie across two, is fixed by its own layout and not by the states made
-// before it. Past the stretch's end they come from the heap.
+// before it. Past the stretch's end, and where a state asks for more alignment than the stretch's own start has, they
+// come from the heap.
 inline void* StateMemory(size_t bytes, size_t alignment) {
     constexpr size_t kLine = 64;
+    constexpr size_t kPage = 4096;
     constexpr size_t kStretch = size_t(64) << 10;
-    alignas(kLine) static std::byte stretch[kStretch];
+    alignas(kPage) static std::byte stretch[kStretch];
     static std::atomic<size_t> used{0};
+    if (alignment > kPage) return ::operator new(bytes, std::align_val_t(alignment));
     alignment = std::max(alignment, kLine);
     size_t start = used.load(std::memory_order_relaxed);
     while (true) {
