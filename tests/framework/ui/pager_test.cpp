@@ -212,16 +212,29 @@ protected:
     void OnUpdateContent() override {}
 };
 
-class RecyclingListTest : public CanvasFixture {};
+class RecyclingListTest : public CanvasFixture {
+protected:
+    struct Scrolled {
+        Node& mask;
+        ScrollView& scroll;
+        Node& container;
+        Scrollbar& bar;
+    };
+    // A row that scrolls sideways in a 450 x 200 mask, with a scrollbar.
+    Scrolled Row() {
+        Node& mask = Box(root, "Mask", {450, 200});
+        auto& scroll = mask.Add<ScrollView>();
+        Node& container = Box(mask, "Container", {450, 200});
+        scroll.SetContent(container);
+        scroll.vertical = false;
+        auto& bar = root.AddChild("Bar").Add<Scrollbar>();
+        scroll.SetScrollbar(kHorizontal, &bar);
+        return {mask, scroll, container, bar};
+    }
+};
 
 TEST_F(RecyclingListTest, ARowKeepsCellsForWhatIsInViewAndJumpsBackToTheStart) {
-    Node& mask = Box(root, "Mask", {450, 200});
-    auto& scroll = mask.Add<ScrollView>();
-    Node& container = Box(mask, "Container", {450, 200});
-    scroll.SetContent(container);
-    scroll.vertical = false;
-    auto& bar = root.AddChild("Bar").Add<Scrollbar>();
-    scroll.SetScrollbar(kHorizontal, &bar);
+    auto [mask, scroll, container, bar] = Row();
 
     auto& list = mask.Add<OptimizedScrollView>();
     list.scrollView = scroll;
@@ -298,13 +311,7 @@ TEST_F(RecyclingListTest, AGridKeepsACellForEveryEntryInViewWhereverItIsScrolled
 
 // The window of a row with end pieces is worked out from a share of the scrollbar that the pieces only approximate.
 TEST_F(RecyclingListTest, ARowWithEndPiecesKeepsACellForEveryEntryInView) {
-    Node& mask = Box(root, "Mask", {450, 200});
-    auto& scroll = mask.Add<ScrollView>();
-    Node& container = Box(mask, "Container", {450, 200});
-    scroll.SetContent(container);
-    scroll.vertical = false;
-    auto& bar = root.AddChild("Bar").Add<Scrollbar>();
-    scroll.SetScrollbar(kHorizontal, &bar);
+    auto [mask, scroll, container, bar] = Row();
     auto& list = mask.Add<OptimizedHorizontalScrollView>();
     list.scrollView = scroll;
     list.viewRect = mask;
