@@ -44,6 +44,17 @@ protected:
     static BoxesContainer& Row() { return GameDirector::BoxesContainer(); }
     static CacheHoles& Cache() { return GameDirector::CacheHoles(); }
 
+    // An item at the front whose kind no box in the row asks for; none if every one is wanted.
+    static Engine::Ref<GoodsItem> FrontItemNoBoxWants() {
+        std::vector<int32_t> wanted;
+        for (const auto& box : Row().ActualPlayingBoxes())
+            wanted.push_back(box->ID());
+        const ItemList front = Entities().FrontLayerItems();
+        const auto stray =
+            std::ranges::find_if(front, [&](const auto& item) { return std::ranges::count(wanted, item->ID()) == 0; });
+        return stray != front.end() ? Engine::Ref<GoodsItem>(*stray) : Engine::Ref<GoodsItem>();
+    }
+
     static ItemList FrontItemsOf(int32_t kind) {
         ItemList items;
         std::ranges::copy_if(Entities().FrontLayerItems(), std::back_inserter(items),
@@ -472,14 +483,8 @@ TEST_F(Board, ASingleShelfCountsDownOnItsBar) {
 TEST_F(Board, TheCartLooksAgainAfterTheBoardHasSettledAndLeavesAnEmptiedRowAlone) {
     UseRemoteValues(R"({"ab_enable_preview_box": false})");
     Start(ThreeOfEachKind());
-    std::vector<int32_t> wanted;
-    for (const auto& box : Row().ActualPlayingBoxes())
-        wanted.push_back(box->ID());
-    const ItemList front = Entities().FrontLayerItems();
-    const auto stray =
-        std::ranges::find_if(front, [&](const auto& item) { return std::ranges::count(wanted, item->ID()) == 0; });
-    ASSERT_NE(stray, front.end());
-    const Engine::Ref<GoodsItem> item = *stray;
+    const Engine::Ref<GoodsItem> item = FrontItemNoBoxWants();
+    ASSERT_TRUE(item);
     item->OnPointerClick({});
     ASSERT_TRUE(Settle());
     ASSERT_EQ(item->State(), eScrewState::InCache);
@@ -599,15 +604,10 @@ TEST_F(Board, TheCartCalledWhileABoxLeavesLosesNothingAndGivesTheBoardBack) {
 
 TEST_F(Board, APlaceThatSpringsAsTheTrayOpensComesBackUpInLine) {
     Start(ThreeOfEachKind());
-    std::vector<int32_t> wanted;
-    for (const auto& box : Row().ActualPlayingBoxes())
-        wanted.push_back(box->ID());
-    const ItemList front = Entities().FrontLayerItems();
-    const auto stray =
-        std::ranges::find_if(front, [&](const auto& item) { return std::ranges::count(wanted, item->ID()) == 0; });
-    ASSERT_NE(stray, front.end());
+    const Engine::Ref<GoodsItem> stray = FrontItemNoBoxWants();
+    ASSERT_TRUE(stray);
     CacheHole& place = *Cache().GetFreeHole();
-    (*stray)->OnPointerClick({});
+    stray->OnPointerClick({});
     // At the bottom of its spring under the item that has just landed.
     ASSERT_TRUE(PlayUntil([&] { return place.GetNode().LocalPosition().y < -0.5f; }, 2));
 
