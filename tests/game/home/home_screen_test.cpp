@@ -73,6 +73,15 @@ class HomeScreen : public WholeGame {
 protected:
     void TearDown() override { EXPECT_EQ(Engine::Log::FailureCount(), 0); }
 
+    // Play at rest at home opens the start panel: null if it does not come.
+    StartGamePanel* OpenStartPanel() {
+        if (!Settle() || !TapNamed("PlayButton") ||
+            !PlayUntil([] { return HomeScreen::Panels() == std::vector<std::string>{"StartGamePanel"}; }, 3))
+            return nullptr;
+        Play(1);
+        return dynamic_cast<StartGamePanel*>(HomeUIRoot::PanelHome()->TopPanel());
+    }
+
     static HomeUIRoot& Root() { return *HomeUIRoot::Instance(); }
     static CurrencyView& Coins() { return *Root().coinView; }
     static TweenFXManager& Fx() { return *Root().tweenFXManager; }
@@ -681,11 +690,7 @@ TEST_F(HomeScreen, TheStartPanelShowsTheStreakAndPowerUpsAndNeedsALifeToStart) {
         Local().SetPowerUp(IDs::PowerUp::p_Wand, 0, "_test");
         Player().SetInfDuration(IDs::InfDuration::inf_Wand, 90, "_test");
     });
-    ASSERT_TRUE(Settle());
-    ASSERT_TRUE(TapNamed("PlayButton"));
-    ASSERT_TRUE(PlayUntil([] { return HomeScreen::Panels() == std::vector<std::string>{"StartGamePanel"}; }, 3));
-    Play(1);
-    auto* panel = dynamic_cast<StartGamePanel*>(HomeUIRoot::PanelHome()->TopPanel());
+    StartGamePanel* panel = OpenStartPanel();
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(panel->WinStreakText().Text(), "3/3");
 
@@ -732,11 +737,7 @@ TEST_F(HomeScreen, APowerUpBoughtFromTheStartPanelShowsOnItsButtonAtOnce) {
         Player().CurrentCoins = 5000;
         Local().SetPowerUp(IDs::PowerUp::p_Hammer, 0, "_test");
     });
-    ASSERT_TRUE(Settle());
-    ASSERT_TRUE(TapNamed("PlayButton"));
-    ASSERT_TRUE(PlayUntil([] { return HomeScreen::Panels() == std::vector<std::string>{"StartGamePanel"}; }, 3));
-    Play(1);
-    auto* panel = dynamic_cast<StartGamePanel*>(HomeUIRoot::PanelHome()->TopPanel());
+    StartGamePanel* panel = OpenStartPanel();
     ASSERT_NE(panel, nullptr);
     PowerUpButton& hammer = *panel->PowerUpButtons()[0];
     EXPECT_TRUE(hammer.m_addTick->IsActiveInHierarchy());
