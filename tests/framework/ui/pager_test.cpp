@@ -231,6 +231,20 @@ protected:
         scroll.SetScrollbar(kHorizontal, &bar);
         return {mask, scroll, container, bar};
     }
+    // The entries that the list shows a cell for, in order.
+    template <class List>
+    static std::vector<int> Shown(List& list) {
+        std::vector<int> shown;
+        for (const auto& cell : list.GetListItem()) {
+            if (cell->GetNode().IsActive()) shown.push_back(cell->Index());
+        }
+        std::ranges::sort(shown);
+        return shown;
+    }
+    static Rect Bounds(const Node& node) {
+        const auto corners = node.WorldCorners();
+        return Rect::FromMinMax(corners[0], corners[2]);
+    }
 };
 
 TEST_F(RecyclingListTest, ARowKeepsCellsForWhatIsInViewAndJumpsBackToTheStart) {
@@ -245,23 +259,15 @@ TEST_F(RecyclingListTest, ARowKeepsCellsForWhatIsInViewAndJumpsBackToTheStart) {
     list.total = 100;
     RunFrames(2);
 
-    const auto indices = [&] {
-        std::vector<int> shown;
-        for (const auto& cell : list.GetListItem()) {
-            if (cell->GetNode().IsActive()) shown.push_back(cell->Index());
-        }
-        std::ranges::sort(shown);
-        return shown;
-    };
     const std::vector start{0, 1, 2, 3, 4, 5, 6};
-    EXPECT_EQ(indices(), start);
+    EXPECT_EQ(Shown(list), start);
     list.ScrollBarChanged(0.5f);
-    EXPECT_EQ(indices().front(), 46);
+    EXPECT_EQ(Shown(list).front(), 46);
     // The very start is a position like any other.
     list.ScrollBarChanged(0);
-    EXPECT_EQ(indices(), start);
+    EXPECT_EQ(Shown(list), start);
     list.ScrollBarChanged(1.5f);
-    EXPECT_EQ(indices().back(), 99);
+    EXPECT_EQ(Shown(list).back(), 99);
 }
 
 // A grid's window runs a share of the list ahead of the scroll position, which in a short grid is less than the rows
@@ -280,10 +286,6 @@ TEST_F(RecyclingListTest, AGridKeepsACellForEveryEntryInViewWhereverItIsScrolled
     RunFrames(2);
     // Stands where an entry belongs, to tell whether the view shows it.
     Node& probe = Box(container, "Probe", {90, 200});
-    const auto bounds = [](const Node& node) {
-        const auto corners = node.WorldCorners();
-        return Rect::FromMinMax(corners[0], corners[2]);
-    };
 
     for (const auto [total, columns] : {std::pair{15, 2}, {34, 3}, {40, 1}}) {
         list.totalCellOnRow = columns;
@@ -291,16 +293,12 @@ TEST_F(RecyclingListTest, AGridKeepsACellForEveryEntryInViewWhereverItIsScrolled
         for (int step = 0; step <= 20; ++step) {
             scroll.SetNormalizedPosition(kVertical, float(step) / 20);
             RunFrames();
-            std::vector<int> shown;
-            for (const auto& cell : list.GetListItem()) {
-                if (cell->GetNode().IsActive()) shown.push_back(cell->Index());
-            }
-            std::ranges::sort(shown);
+            const std::vector<int> shown = Shown(list);
             EXPECT_EQ(std::ranges::adjacent_find(shown), shown.end()) << total << " at " << step;
-            const Rect view = bounds(mask);
+            const Rect view = Bounds(mask);
             for (int index = 0; index < total; ++index) {
                 list.MoveItemByIndex(probe, index);
-                const Rect place = bounds(probe);
+                const Rect place = Bounds(probe);
                 // A row that only touches an edge of the view is not in it.
                 if (place.Min().y > view.Max().y - 0.5f || place.Max().y < view.Min().y + 0.5f) continue;
                 EXPECT_TRUE(std::ranges::binary_search(shown, index)) << total << " at " << step << ": " << index;
@@ -321,10 +319,6 @@ TEST_F(RecyclingListTest, ARowWithEndPiecesKeepsACellForEveryEntryInView) {
     list.borderRight = Box(container, "Right", {60, 200});
     RunFrames(2);
     Node& probe = Box(container, "Probe", {90, 200});
-    const auto bounds = [](const Node& node) {
-        const auto corners = node.WorldCorners();
-        return Rect::FromMinMax(corners[0], corners[2]);
-    };
 
     for (const auto [total, right] : {std::pair{13, 60.0f}, {8, 100.0f}}) {
         list.borderRight->SetSize({right, 200});
@@ -332,15 +326,11 @@ TEST_F(RecyclingListTest, ARowWithEndPiecesKeepsACellForEveryEntryInView) {
         for (int step = 0; step <= 20; ++step) {
             bar.SetValue(float(step) / 20);
             RunFrames();
-            std::vector<int> shown;
-            for (const auto& cell : list.GetListItem()) {
-                if (cell->GetNode().IsActive()) shown.push_back(cell->Index());
-            }
-            std::ranges::sort(shown);
-            const Rect view = bounds(mask);
+            const std::vector<int> shown = Shown(list);
+            const Rect view = Bounds(mask);
             for (int index = 0; index < total; ++index) {
                 list.MoveItemByIndex(probe, index);
-                const Rect place = bounds(probe);
+                const Rect place = Bounds(probe);
                 // An entry that only touches an edge of the view is not in it.
                 if (place.Min().x > view.Max().x - 0.5f || place.Max().x < view.Min().x + 0.5f) continue;
                 EXPECT_TRUE(std::ranges::binary_search(shown, index)) << total << " at " << step << ": " << index;
