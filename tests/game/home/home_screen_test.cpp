@@ -9,7 +9,9 @@
 
 #include "engine/core/format.h"
 #include "engine/core/log.h"
+#include "engine/particles/particle_system.h"
 #include "engine/scene/input.h"
+#include "engine/scene/prefab.h"
 #include "engine/scene/screen.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/label.h"
@@ -27,6 +29,7 @@
 #include "game/home/chests/popup_tween_reward.h"
 #include "game/home/fx/tween_fx_manager.h"
 #include "game/home/fx/tween_fx_move_item.h"
+#include "game/home/fx/tween_item_on_way_points.h"
 #include "game/home/home_ui_root.h"
 #include "game/home/main/daily_reward_button.h"
 #include "game/home/main/level_chest_button.h"
@@ -680,6 +683,50 @@ TEST_F(HomeScreen, AFlightThatLandsUnseenHalfWayDoesNotHoldTheQueue) {
     // One frame longer than the whole move: the icon passes half-way and lands in it.
     Play(0.33, 0.33);
     EXPECT_TRUE(PlayUntil([] { return !HomeScreen::Fx().Processing(); }, 10));
+    EXPECT_EQ(landed, 2);
+}
+
+TEST_F(HomeScreen, CopiesOfAWidgetFlyToTheirCounterOrFloatUpFromPoolsThatGrow) {
+    Boot(5);
+    ASSERT_TRUE(PlayUntil(Idle));
+    Engine::Node& widget =
+        Engine::Prefab("RewardBadge", [](Engine::Node& node) { node.SetSize({80, 80}); }).Instantiate(&Fx().GetNode());
+    Engine::Node& from = *Fx().m_defaultStartPoint;
+
+    // A float-up bursts where it starts, for a second.
+    int floated = 0;
+    Fx().CloneAndTweenItemFloatUp(widget, from, [&] { ++floated; });
+    const auto burstShown = [] {
+        return std::ranges::any_of(Fx().m_burstParticle, [](const auto& burst) {
+            return burst && burst->GetNode().Parent()->IsActive() &&
+                   glm::distance(burst->GetNode().Parent()->Position(), Fx().m_defaultStartPoint->Position()) < 1;
+        });
+    };
+    EXPECT_TRUE(burstShown());
+    Play(0.9);
+    EXPECT_TRUE(burstShown());
+    Play(0.2);
+    EXPECT_FALSE(burstShown());
+    ASSERT_TRUE(PlayUntil([&] { return floated == 1; }, 3));
+
+    // Two at once: the second flyer is a copy of the first, and each adds its own amount on landing.
+    const int coins = Coins().CurrentValue();
+    int landed = 0;
+    const RewardConfig fiveCoins(IDs::RwType::r_Currency, int(IDs::Currency::c_Coin), 5);
+    Fx().CloneAndTweenRewardOnWayPoint(widget, from, fiveCoins, [&] { ++landed; });
+    Fx().CloneAndTweenRewardOnWayPoint(widget, from, fiveCoins, [&] { ++landed; });
+    EXPECT_EQ(Fx().m_itemOnWayPoints.size(), 2u);
+    EXPECT_TRUE(Fx().Processing());
+    ASSERT_TRUE(PlayUntil([&] { return landed == 2; }, 10));
+    EXPECT_EQ(Coins().CurrentValue(), coins + 10);
+    EXPECT_FALSE(Fx().Processing());
+
+    // A reward that has no counter neither flies nor calls back.
+    Fx().CloneAndTweenRewardOnWayPoint(widget, from, RewardConfig(IDs::RwType::r_NoAds, 0, 1), [&] { ++landed; });
+    EXPECT_FALSE(Fx().Processing());
+    EXPECT_TRUE(
+        std::ranges::none_of(Fx().m_itemOnWayPoints, [](const auto& flyer) { return flyer->GetNode().IsActive(); }));
+    Play(2);
     EXPECT_EQ(landed, 2);
 }
 

@@ -159,6 +159,16 @@ TEST(LevelTools, ReportsListTheIdsThatEachLevelUses) {
             "a", 3,
             {{.itemsLayer = {{{2, 0, -1}}, {{8, 9}}}}, {.itemsLayer = {{{1, 2}}}}, {.posY = 7, .itemsLayer = {{{5}}}}}),
         level("b", 15, {{.itemsLayer = {{{1}}}}}),
+        // A limit of none lists nothing.
+        level("c", 0, {{.itemsLayer = {{{4}}}}}),
+        // By height alone: a one-slot cell sits lower, a falling column counts only where it stands, and a conveyor
+        // that does not go sideways or a cell of a kind the game does not know always counts.
+        level("d", 15,
+              {{.posY = 7, .cellType = 2, .itemsLayer = {{{6}}}},
+               {.posY = 16, .moveType = 1, .itemsLayer = {{{7}}}},
+               {.posY = 16, .cellType = 3, .moveType = 1, .itemsLayer = {{{9}}}},
+               {.posY = 16, .cellType = 3, .moveType = 2, .itemsLayer = {{{10}}}},
+               {.posY = 40, .cellType = 9, .itemsLayer = {{{11}}}}}),
     };
     const std::vector<ColoredSprite> goods(2, {.sprite = Engine::Sprite::White()});
     const ItemFixedIDConfigAsset table(goods);
@@ -166,11 +176,12 @@ TEST(LevelTools, ReportsListTheIdsThatEachLevelUses) {
 
     query.ReportLevelItemIDsUsage();
     query.ReportLevelItemNewIDsAndCounts();
-    EXPECT_EQ(Engine::Files::Read("LevelItemIDsUsage.csv"), "Level Number,Level Name,IDs\n1,a, 2;1;8\n2,b, 1\n");
+    EXPECT_EQ(Engine::Files::Read("LevelItemIDsUsage.csv"),
+              "Level Number,Level Name,IDs\n1,a, 2;1;8\n2,b, 1\n3,c, \n4,d, 6;9;11\n");
     EXPECT_EQ(Engine::Files::Read("LevelItemNewIDsAndCounts.csv"),
-              "Level Number,Total Unique IDs Needed,New Item IDs\n1,3,2;1;8\n2,3,\n");
+              "Level Number,Total Unique IDs Needed,New Item IDs\n1,3,2;1;8\n2,3,\n3,3,\n4,6,6;9;11\n");
     EXPECT_EQ(query.CheckHighestLevelFixedID(), "1");
-    EXPECT_EQ(order.GetLevel(2), nullptr);
+    EXPECT_EQ(order.GetLevel(4), nullptr);
 
     order.items[1].ExportToJson();
     EXPECT_EQ(Engine::Json::Parse(Engine::Files::Read("Level/b.json").value())->Dump(),

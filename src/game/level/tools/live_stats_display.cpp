@@ -1,6 +1,9 @@
 #include "game/level/tools/live_stats_display.h"
 
+#include <cmath>
+
 #include "engine/core/format.h"
+#include "engine/scene/screen.h"
 #include "game/data/data_manager.h"
 #include "game/kit/kit.h"
 #include "game/level/difficulty/game_difficulty_manager.h"
@@ -35,7 +38,8 @@ std::string LiveStatsDisplay::Text() const {
 
 void LiveStatsDisplay::OnLateUpdate() {
     if (!displayStats) return;
-    _label->SetFontSize(Canvas::ScreenSize().y / kLinesPerScreen);
+    // A sixtieth of the screen in whole pixels, in the canvas's units.
+    _label->SetFontSize(std::floor(Screen::Size().y / kLinesPerScreen) / Canvas::ScaleFactor());
     _label->SetText(Text());
 }
 
