@@ -5,6 +5,7 @@
 #include "game/config/ab_test_manager.h"
 #include "game/config/remote/special_offers_config.h"
 #include "game/data/data_events.h"
+#include "game/liveops/rewards/reward_model.h"
 #include "support/saved_game.h"
 #include "support/time_zone.h"
 
@@ -106,6 +107,37 @@ TEST_F(Offers, CooldownsCatchUpOnResumeAndAtLaunchWhileWindowsDoNot) {
     EXPECT_EQ(Model().GetOffer(OFFER_BEGINNER)->cooldown, 0);
     // Its window closed while the game was away, which starts no cooldown.
     EXPECT_FALSE(Shows(OFFER_BEGINNER));
+}
+
+TEST_F(Offers, APackBoughtInTheShopTakesItsOfferOffAtOnce) {
+    struct Case {
+        int shopItem;
+        IDs::Offer offer;
+    };
+    for (const Case& bought : {Case{9, OFFER_BEGINNER}, Case{7, OFFER_NO_ADS}}) {
+        SCOPED_TRACE(bought.shopItem);
+        Player().iapIdsBought.clear();
+        Player().noAds = false;
+        Model().Data().offers.clear();
+        Model().AutoActiveOffers();
+        ASSERT_TRUE(Shows(bought.offer));
+        int updates = 0;
+        const auto listener = Quendel::EventDispatcher::AddListener<SpecialOfferUpdatedEvent>(
+            [&](const SpecialOfferUpdatedEvent& event) { updates += event.offer && event.offer->id == bought.offer; });
+        Local().RewardModel().ClaimIAPRewards(bought.shopItem, "shop");
+        Quendel::EventDispatcher::RemoveListener<SpecialOfferUpdatedEvent>(listener);
+        // Not only hidden from the next look: the button on the home screen hears of it.
+        EXPECT_FALSE(Shows(bought.offer));
+        EXPECT_EQ(updates, 1);
+    }
+    // Coins bought leave the offers as they were.
+    Player().iapIdsBought.clear();
+    Player().noAds = false;
+    Model().Data().offers.clear();
+    Model().AutoActiveOffers();
+    Local().RewardModel().ClaimIAPRewards(1, "shop");
+    EXPECT_TRUE(Shows(OFFER_BEGINNER));
+    EXPECT_TRUE(Shows(OFFER_NO_ADS));
 }
 
 }  // namespace

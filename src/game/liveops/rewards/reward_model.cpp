@@ -114,7 +114,9 @@ RewardModel::Rewards RewardModel::GrantPurchase(int shopItemId, std::string_view
         if (BecomesPurchaser(local.PlayerData())) local.SwitchUserSegmentGroupIndex(UserSegment::kPurchaser);
         local.SetUpOnPurchaseSucceed();
     }
-    return ClaimRewards(placement, item->GetRewards());
+    Rewards granted = ClaimRewards(placement, item->GetRewards());
+    local.StoreModel().WithdrawBoughtOffers();
+    return granted;
 }
 
 }  // namespace Game

@@ -11,7 +11,6 @@ public:
     explicit NoAdsOfferDataController(StoreModel& store, Role role = Role::Base)
         : PairedOfferDataController(store, IDs::Offer::OFFER_NO_ADS, IDs::Offer::OFFER_ADS_SALE_1, role) {}
 
-private:
     bool IsWithdrawn() const final;
 };
 
@@ -26,7 +25,6 @@ public:
     explicit StarterOfferDataController(StoreModel& store, Role role = Role::Base)
         : PairedOfferDataController(store, IDs::Offer::OFFER_BEGINNER, IDs::Offer::OFFER_BEGINNER_SALE_1, role) {}
 
-private:
     bool IsWithdrawn() const final;
 };
 

@@ -20,6 +20,8 @@ public:
     virtual void Run() = 0;
     // Decides whether the offer may be shown. Call it only once the offer is stored.
     virtual void Validate() = 0;
+    // What the player has bought or been given rules the offer out for good.
+    virtual bool IsWithdrawn() const { return false; }
 
     // Null for an offer that has never been activated.
     Game::OfferData* GetOffer(IDs::Offer id) const;

@@ -20,9 +20,6 @@ protected:
         : OfferDataController(store), _base(base), _sale(sale), _role(role) {}
 
 private:
-    // Neither offer is for this player any more.
-    virtual bool IsWithdrawn() const = 0;
-
     bool IsTurnOfBase() const;
     bool IsTurnOfSale() const;
 

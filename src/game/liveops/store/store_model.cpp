@@ -101,6 +101,15 @@ void StoreModel::OnOfferPurchased(IDs::Offer offerId, int shopItemId) {
     DispatchEvent(SpecialOfferUpdatedEvent{offer});
 }
 
+void StoreModel::WithdrawBoughtOffers() {
+    for (const auto& controller : m_offerDataControllers) {
+        OfferData* offer = controller->OfferData();
+        if (!offer || !offer->available || !controller->IsWithdrawn()) continue;
+        offer->available = false;
+        DispatchEvent(SpecialOfferUpdatedEvent{offer});
+    }
+}
+
 void StoreModel::UpdateShopOffers(int seconds) {
     // A listener can add an offer, so walk them by index.
     for (size_t i = 0; i < data->offers.size(); ++i) {

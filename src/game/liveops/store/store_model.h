@@ -31,6 +31,9 @@ public:
     OfferData* ActiveOffer(const OfferConfig& row);
 
     void OnOfferPurchased(IDs::Offer offerId, int shopItemId);
+    // After any purchase, wherever it was made: hides at once the offers that it rules out, which the next activation
+    // pass would hide too.
+    void WithdrawBoughtOffers();
     void UpdateShopOffers(int seconds);
 
     // `WaitForOffersInitialized(this, &OfferButton::Refresh)` calls that after every AutoActiveOffers, and at once if
