@@ -53,5 +53,7 @@ endif()
 
 find_program(MOLD mold)
 if(MOLD)
-    add_link_options(-fuse-ld=mold)
+    # What every frame runs is marked [[gnu::hot]] and kept together, apart from the rest of the code: a frame that
+    # comes back to it cold, after the driver and the other threads have run, then finds it on a few pages, in order.
+    add_link_options(-fuse-ld=mold -Wl,-z,keep-text-section-prefix)
 endif()

@@ -33,11 +33,11 @@ struct State {
     bool quitting = false;
 };
 
-State& TheState() {
+[[gnu::hot]] State& TheState() {
     return Immortal<State>();
 }
 
-void RunFixedSteps() {
+[[gnu::hot]] void RunFixedSteps() {
     double& unstepped = TheState().unsteppedTime;
     for (unstepped += Time::Delta(); unstepped >= Time::kFixedDelta; unstepped -= Time::kFixedDelta) {
         ++TheState().fixedSteps;
@@ -55,7 +55,7 @@ void Suspend() {
 
 }  // namespace
 
-void RunFrame(double seconds, const std::function<void()>& draw) {
+[[gnu::hot]] void RunFrame(double seconds, const std::function<void()>& draw) {
     if (IsPaused() || IsQuitting()) return;
     Time::Advance(seconds);
     DebugDrawing::Advance(float(seconds));

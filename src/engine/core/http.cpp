@@ -81,7 +81,7 @@ void Get(std::string_view url, HttpCallback callback) {
     Get(HttpRequest{std::string(url)}, std::move(callback));
 }
 
-void Pump() {
+[[gnu::hot]] void Pump() {
     auto& state = Immortal<HttpState>();
     for (const Answer& answer : TakeAnswers(state)) {
         const auto entry = state.waiting.extract(answer.requestId);

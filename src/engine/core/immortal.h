@@ -50,7 +50,7 @@ inline void* StateMemory(size_t bytes, size_t alignment) {
 // A program that runs the game more than once in a process (the tests) begins a new run with Runtime::Reset, and
 // each state is then made afresh on its next use.
 template <class State>
-State& Immortal() {
+[[gnu::hot]] State& Immortal() {
     struct Held {
         static State* Make() { return new (Detail::StateMemory(sizeof(State), alignof(State))) State(); }
 

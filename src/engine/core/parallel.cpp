@@ -146,7 +146,7 @@ private:
 };
 
 // The cores that this process may run on, which a container or a launcher may hold below the machine's.
-size_t UsableCores() {
+[[gnu::hot]] size_t UsableCores() {
     cpu_set_t usable;
     if (sched_getaffinity(0, sizeof(usable), &usable) == 0) return size_t(CPU_COUNT(&usable));
     return std::thread::hardware_concurrency();
@@ -154,7 +154,7 @@ size_t UsableCores() {
 
 }  // namespace
 
-size_t Threads() {
+[[gnu::hot]] size_t Threads() {
     if (const size_t chosen = chosenThreads.load(std::memory_order_relaxed); chosen != 0) return chosen;
     static const size_t machine = std::clamp<size_t>(UsableCores(), 1, kMostThreads);
     return machine;
@@ -164,7 +164,7 @@ void SetThreads(size_t threads) {
     chosenThreads.store(std::min(threads, kMostThreads), std::memory_order_relaxed);
 }
 
-size_t Chunks(size_t count, size_t grain, size_t perThread) {
+[[gnu::hot]] size_t Chunks(size_t count, size_t grain, size_t perThread) {
     const size_t threads = Threads();
     const size_t most = threads == 1 ? 1 : std::min(threads * std::max<size_t>(perThread, 1), kMostRanges);
     return std::clamp<size_t>(count / std::max<size_t>(grain, 1), 1, most);
@@ -196,7 +196,7 @@ void For(size_t count, size_t grain, const Body& body, size_t perThread) {
     Permanent<Pool>().Run(count, chunks, body);
 }
 
-size_t Awake() {
+[[gnu::hot]] size_t Awake() {
     return Permanent<Pool>().Awake();
 }
 

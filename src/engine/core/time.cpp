@@ -22,17 +22,17 @@ struct State {
     int64_t frames = 0;
 };
 
-State& TheState() {
+[[gnu::hot]] State& TheState() {
     return Immortal<State>();
 }
 
 }  // namespace
 
-float Delta() {
+[[gnu::hot]] float Delta() {
     return TheState().delta;
 }
 
-float UnscaledDelta() {
+[[gnu::hot]] float UnscaledDelta() {
     return TheState().unscaledDelta;
 }
 
@@ -64,7 +64,7 @@ void SetScale(float scale) {
     TheState().scale = std::max(0.0f, scale);
 }
 
-void Advance(double seconds) {
+[[gnu::hot]] void Advance(double seconds) {
     State& state = TheState();
     const double scaled = std::min(seconds, kLongestScaledFrame) * state.scale;
     state.delta = float(scaled);

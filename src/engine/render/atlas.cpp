@@ -44,7 +44,7 @@ Rect SpriteEntry::UvAt(int level) const {
         {float(x) * shrink, float(y) * shrink, float(columns) * shrink, float(rows) * shrink});
 }
 
-std::optional<Rect> SpriteEntry::PlaceUv(float pixelsPerArtUnit) const {
+[[gnu::hot]] std::optional<Rect> SpriteEntry::PlaceUv(float pixelsPerArtUnit) const {
     TextureSheet& sheet = TextureSheet::Shared();
     const int level = LevelFor(pixelsPerArtUnit, sheet);
     SheetSlot& slot = source->slots[size_t(level)];

@@ -27,7 +27,7 @@ struct Recording {
     Color gizmoColor = Color::White();
 };
 
-Recording& State() {
+[[gnu::hot]] Recording& State() {
     return Immortal<Recording>();
 }
 
@@ -87,7 +87,7 @@ void Gizmos::Clear() {
     State().gizmoLabels.clear();
 }
 
-void DebugDrawing::Draw(DrawList& list) {
+[[gnu::hot]] void DebugDrawing::Draw(DrawList& list) {
     list.SetTransform(Mat4(1));
     const float width = kLinePixels / list.PixelsPerUnit();
     for (const Gizmos::Cube& cube : State().gizmoCubes) {
@@ -107,7 +107,7 @@ void DebugDrawing::Draw(DrawList& list) {
     }
 }
 
-void DebugDrawing::Advance(float seconds) {
+[[gnu::hot]] void DebugDrawing::Advance(float seconds) {
     Gizmos::Clear();
     for (DebugLines::Line& line : State().lines) {
         line.duration -= seconds;

@@ -22,7 +22,7 @@ uint8_t ToByte(float share) {
     return uint8_t(whole + (value - float(whole) >= 0.5f ? 1 : 0));
 }
 
-Vertex Shade(Color color, const Paint& paint) {
+[[gnu::hot]] Vertex Shade(Color color, const Paint& paint) {
     color = color * paint.tint;
     const float alpha = Clamp01(color.a);
     return {.color = {ToByte(Clamp01(color.r) * alpha), ToByte(Clamp01(color.g) * alpha),
@@ -84,7 +84,7 @@ float ArtScaleAlong(const MeshVertex& from, const MeshVertex& to, Vec2 spriteSiz
 
 }  // namespace
 
-void DrawList::Begin(Rect view, float pixelsPerWorldUnit) {
+[[gnu::hot]] void DrawList::Begin(Rect view, float pixelsPerWorldUnit) {
     _sheet = &TextureSheet::Shared();
     _vertexCount = 0;
     _batches.clear();
@@ -183,7 +183,7 @@ void DrawList::SetWorldTo(const Mat4& worldToList) {
     SetTransform(Mat4(1));
 }
 
-void DrawList::ResetState() {
+[[gnu::hot]] void DrawList::ResetState() {
     _clips.clear();
     _outerStencils.clear();
     _stencil = {};
@@ -193,7 +193,7 @@ void DrawList::SetTransformThrough(const Mat4& localToWorld) {
     TakeTransform(*_worldToList * localToWorld);
 }
 
-void DrawList::AddSprite(Sprite sprite, Rect rect, const Paint& paint, Rect uv) {
+[[gnu::hot]] void DrawList::AddSprite(Sprite sprite, Rect rect, const Paint& paint, Rect uv) {
     if (!sprite) return;
     // The sprite's size, read here rather than through Sprite: this runs for every sprite of every frame.
     const SpriteEntry& entry = *sprite.Entry();

@@ -48,7 +48,7 @@ struct State {
     bool submittedToPaintsPictures = false;
 };
 
-void FillList(State& state) {
+[[gnu::hot]] void FillList(State& state) {
     const Rect view = state.frame.view;
     const float unitsPerPixel = view.width / Screen::Size().x;
     DrawList& list = state.lists[state.building];
@@ -69,7 +69,7 @@ FrameChanges ChangesOnDevice(State& state, const GraphicsDevice& device) {
 }
 
 // A full sheet is first rid of what earlier frames left on it. If this frame alone is too much, it loses detail.
-void FillListWithinSheet(State& state) {
+[[gnu::hot]] void FillListWithinSheet(State& state) {
     TextureSheet& sheet = TextureSheet::Shared();
     if (sheet.IsCramped() && --state.crampedFramesLeft <= 0) sheet.SetCramped(false);
     FillList(state);
@@ -105,7 +105,7 @@ void Count(PaintCounts& counts, const Region& paint, glm::ivec2 surfaceSize) {
 
 }  // namespace
 
-int BuildFrame() {
+[[gnu::hot]] int BuildFrame() {
     auto& state = Immortal<State>();
     state.building = 1 - state.submittedList;
     state.comparison.reset();

@@ -69,7 +69,7 @@ uint64_t ScenePainter::RunsDrawnInParts() {
     return runsDrawnInParts;
 }
 
-void ScenePainter::Paint(DrawList& list) {
+[[gnu::hot]] void ScenePainter::Paint(DrawList& list) {
     // The walk over the whole tree is kept while nothing that it reads has changed: the roots, and all that the draw
     // order's count follows.
     Scenes::CollectRoots(_newRoots);
@@ -165,7 +165,7 @@ void AskAhead(std::span<const Item> items, size_t i) {
 
 }  // namespace
 
-void ScenePainter::PaintScope(DrawList& list, uint32_t scope) {
+[[gnu::hot]] void ScenePainter::PaintScope(DrawList& list, uint32_t scope) {
     const std::span<const Item> items = std::span(_items).subspan(_scopes[scope].firstItem, _scopes[scope].itemCount);
     AskFirst(items);
     for (size_t i = 0; i < items.size(); ++i) {
@@ -191,7 +191,7 @@ void ScenePainter::PaintScope(DrawList& list, uint32_t scope) {
     }
 }
 
-bool ScenePainter::PaintInParts(DrawList& list, std::span<const Item> run) {
+[[gnu::hot]] bool ScenePainter::PaintInParts(DrawList& list, std::span<const Item> run) {
     const size_t parts = Parallel::Chunks(run.size(), kItemsPerPart, kPartsPerThread);
     if (parts == 1) return false;
     const bool helped = Parallel::Awake() + 1 >= std::min(parts, Parallel::Threads());
@@ -219,7 +219,7 @@ bool ScenePainter::PaintInParts(DrawList& list, std::span<const Item> run) {
 
 // Each item as PaintItem draws it with no mask to open, reading the matrices as threads that share them may. A failure
 // is left to the caller to log, drawing them again one by one.
-bool ScenePainter::DrawAlone(DrawList& part, std::span<const Item> items) {
+[[gnu::hot]] bool ScenePainter::DrawAlone(DrawList& part, std::span<const Item> items) {
     AskFirst(items);
     for (size_t i = 0; i < items.size(); ++i) {
         AskAhead(items, i);
@@ -251,7 +251,7 @@ void ScenePainter::CloseMasks(DrawList& list) {
     _openInteraction = MaskInteraction::None;
 }
 
-void ScenePainter::PaintAlone(DrawList& list, std::span<const Item> items, size_t begin, size_t end) {
+[[gnu::hot]] void ScenePainter::PaintAlone(DrawList& list, std::span<const Item> items, size_t begin, size_t end) {
     // They meet no mask, so none is looked for: those that are open close, and a drawable that draws alone leaves them
     // closed.
     CloseMasks(list);
@@ -261,7 +261,7 @@ void ScenePainter::PaintAlone(DrawList& list, std::span<const Item> items, size_
     }
 }
 
-void ScenePainter::PaintItem(DrawList& list, const Item& item) {
+[[gnu::hot]] void ScenePainter::PaintItem(DrawList& list, const Item& item) {
     const MaskInteraction interaction = item.drawable->MaskInteraction();
     FindMasks(list, item);
     if (_wantedMasks.empty() && interaction == MaskInteraction::VisibleInsideMask) return;
@@ -269,7 +269,7 @@ void ScenePainter::PaintItem(DrawList& list, const Item& item) {
     DrawItem(list, item);
 }
 
-void ScenePainter::DrawItem(DrawList& list, const Item& item) {
+[[gnu::hot]] void ScenePainter::DrawItem(DrawList& list, const Item& item) {
     list.SetTransform(item.node->WorldMatrix());
     try {
         item.drawable->Draw(list);

@@ -10,7 +10,7 @@ Vec2 SpriteRenderer::Size() const {
     return _size ? *_size : _sprite.Size() / _sprite.PixelsPerUnit();
 }
 
-Rect SpriteRenderer::LocalRect() const {
+[[gnu::hot]] Rect SpriteRenderer::LocalRect() const {
     // A sprite's entry is read in place: the frame's build asks this of every sprite in every frame.
     const SpriteEntry* entry = _sprite.Entry();
     const Vec2 size = entry == nullptr ? Size()
@@ -27,7 +27,7 @@ Bounds SpriteRenderer::Bounds() const {
             glm::abs(Vec3(world[0]) * rect.width) + glm::abs(Vec3(world[1]) * rect.height)};
 }
 
-void SpriteRenderer::Draw(DrawList& list) {
+[[gnu::hot]] void SpriteRenderer::Draw(DrawList& list) {
     // The empty sprite draws nothing in any mode.
     if (!_sprite) return;
     Rect rect = LocalRect();

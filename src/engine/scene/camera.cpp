@@ -14,12 +14,12 @@ struct Enabled {
 
 }  // namespace
 
-Camera* Camera::Main() {
+[[gnu::hot]] Camera* Camera::Main() {
     const auto& cameras = Immortal<Enabled>().cameras;
     return cameras.empty() ? nullptr : cameras.back();
 }
 
-Rect Camera::MainView() {
+[[gnu::hot]] Rect Camera::MainView() {
     return Main() != nullptr ? Main()->View() : Rect::FromMinMax(Vec2(0), Screen::Size());
 }
 

@@ -24,7 +24,7 @@ void Bury(std::unique_ptr<Object> object) {
     Immortal<State>().buried.push_back(std::move(object));
 }
 
-void Flush() {
+[[gnu::hot]] void Flush() {
     auto& state = Immortal<State>();
     while (!state.scheduled.empty() || !state.buried.empty()) {
         for (const auto& destruction : std::exchange(state.scheduled, {})) {

@@ -27,7 +27,7 @@ struct State {
     bool capturedThisFrame = false;
 };
 
-State& TheState() {
+[[gnu::hot]] State& TheState() {
     return Immortal<State>();
 }
 
@@ -53,7 +53,7 @@ Vec2 PointerPosition() {
     return TheState().position;
 }
 
-std::span<const PointerInput> PointerInputs() {
+[[gnu::hot]] std::span<const PointerInput> PointerInputs() {
     return TheState().current.pointers;
 }
 
@@ -112,7 +112,7 @@ void PostReleaseAll() {
     }
 }
 
-void BeginFrame() {
+[[gnu::hot]] void BeginFrame() {
     State& state = TheState();
     std::swap(state.current, state.posted);
     state.posted.pointers.clear();

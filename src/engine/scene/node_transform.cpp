@@ -16,7 +16,7 @@ void Node::Change(T& member, const T& value, Staleness staleness) {
     Invalidate(staleness);
 }
 
-void Node::Invalidate(Staleness staleness) {
+[[gnu::hot]] void Node::Invalidate(Staleness staleness) {
 #pragma clang diagnostic push
 #pragma clang diagnostic ignored "-Winvalid-offsetof"
     static_assert(offsetof(Node, _parent) == kMovingLinesAt && offsetof(Node, _world) == kMovingLinesAt + 64 &&
@@ -60,7 +60,7 @@ void Node::Invalidate(Staleness staleness) {
     _world = _parent != nullptr ? _parent->_world * local : local;
 }
 
-void Node::Recompute() const {
+[[gnu::hot]] void Node::Recompute() const {
     // The parent's size is worked out with its matrix.
     if (_parent != nullptr && _parent->_stale != Staleness::Fresh) _parent->Recompute();
     Recompute(_stale);
@@ -95,11 +95,11 @@ Vec2 Node::AnchorPoint() const {
     return _parent->Size() * (_anchorMin + (_anchorMax - _anchorMin) * _pivot - _parent->_pivot);
 }
 
-Vec3 Node::LocalPosition() const {
+[[gnu::hot]] Vec3 Node::LocalPosition() const {
     return _anchoredPosition + Vec3(AnchorPoint(), 0);
 }
 
-void Node::SetLocalPosition(Vec3 position) {
+[[gnu::hot]] void Node::SetLocalPosition(Vec3 position) {
     Change(_anchoredPosition, position - Vec3(AnchorPoint(), 0), Staleness::Placement);
 }
 

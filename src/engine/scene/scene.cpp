@@ -157,14 +157,14 @@ std::vector<Node*> AllRoots() {
     return roots;
 }
 
-void CollectRoots(std::vector<Node*>& roots) {
+[[gnu::hot]] void CollectRoots(std::vector<Node*>& roots) {
     roots.assign(Persistent().Roots().begin(), Persistent().Roots().end());
     for (const auto& scene : TheState().loaded) {
         roots.insert(roots.end(), scene->Roots().begin(), scene->Roots().end());
     }
 }
 
-void RunRequests() {
+[[gnu::hot]] void RunRequests() {
     auto& requests = TheState().requests;
     // A load requested by the waking scene waits for the next frame.
     for (size_t due = requests.size(); due > 0; --due) {

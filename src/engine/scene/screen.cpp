@@ -41,11 +41,11 @@ Rect SafeArea() {
     return TheState().safeArea.value_or(Rect::FromMinMax(Vec2(0), Size()));
 }
 
-Vec2 WindowSize() {
+[[gnu::hot]] Vec2 WindowSize() {
     return TheState().windowSize;
 }
 
-Rect Viewport() {
+[[gnu::hot]] Rect Viewport() {
     return TheState().viewport;
 }
 

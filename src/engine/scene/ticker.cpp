@@ -24,7 +24,7 @@ void Ticker::Enlist(Component& component) {
     }
 }
 
-void Ticker::RunStarts() {
+[[gnu::hot]] void Ticker::RunStarts() {
     auto& list = Immortal<Lists>().byTick[Component::kStart];
     // A start hook can wake further components; they start in this same pass.
     for (size_t i = 0; i < list.size(); ++i) {
@@ -38,19 +38,19 @@ void Ticker::RunStarts() {
     list.clear();
 }
 
-void Ticker::RunFixedUpdates() {
+[[gnu::hot]] void Ticker::RunFixedUpdates() {
     Run(Component::kFixed, &Component::OnFixedUpdate);
 }
 
-void Ticker::RunUpdates() {
+[[gnu::hot]] void Ticker::RunUpdates() {
     Run(Component::kUpdate, &Component::OnUpdate);
 }
 
-void Ticker::RunLateUpdates() {
+[[gnu::hot]] void Ticker::RunLateUpdates() {
     Run(Component::kLate, &Component::OnLateUpdate);
 }
 
-void Ticker::Run(Component::Tick tick, void (Component::*hook)()) {
+[[gnu::hot]] void Ticker::Run(Component::Tick tick, void (Component::*hook)()) {
     RunStarts();
     auto& list = Immortal<Lists>().byTick[tick];
     for (size_t i = 0, count = list.size(); i < count; ++i) {

@@ -73,7 +73,7 @@ void PromiseBase::Release() {
     frame.destroy();
 }
 
-void DestroyAbandonedFrames() {
+[[gnu::hot]] void DestroyAbandonedFrames() {
     for (PromiseBase* promise : std::exchange(Immortal<Abandoned>().promises, {})) {
         promise->Release();
     }

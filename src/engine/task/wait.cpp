@@ -64,7 +64,7 @@ bool Wait::IsOver() {
     return over;
 }
 
-void Wait::ResumeDue() {
+[[gnu::hot]] void Wait::ResumeDue() {
     auto& waits = Immortal<Waiting>().waits;
     for (size_t i = 0, count = waits.size(); i < count; ++i) {
         Wait* wait = waits[i];

@@ -23,13 +23,13 @@ constexpr double kPoseSlack = 1e-3;
 // Below this many tweens a pass runs on the caller alone: waking the other cores costs more than it saves.
 constexpr size_t kParallelFrom = 2000;
 
-const uint32_t* Generations() {
+[[gnu::hot]] const uint32_t* Generations() {
     return Permanent<Detail::ObjectTable>().generations.data();
 }
 
 constexpr uint64_t kUnknown = ~uint64_t(0);
 
-uint64_t Retirements() {
+[[gnu::hot]] uint64_t Retirements() {
     return Permanent<Detail::ObjectTable>().retirements;
 }
 
@@ -355,7 +355,7 @@ TweenState& TweenState::Create(const Object& target, double duration) {
     return state;
 }
 
-void TweenState::StepAll(TweenClock clock, float seconds) {
+[[gnu::hot]] void TweenState::StepAll(TweenClock clock, float seconds) {
     auto& registry = Immortal<TweenState::Registry>();
     const uint64_t retirements = Retirements();
     if (registry.Stepped(clock) == 0 && registry.withTokens == 0 && !registry.madeDead &&
@@ -400,7 +400,7 @@ void TweenState::SetPlainSteps(bool on) {
     Immortal<TweenState::Registry>().plainSteps = on;
 }
 
-bool TweenState::StepEach(size_t begin, size_t end, TweenClock clock, float seconds) {
+[[gnu::hot]] bool TweenState::StepEach(size_t begin, size_t end, TweenClock clock, float seconds) {
     // A pass over many tweens waits mostly for memory: each is asked for some tweens ahead of its step, and its target
     // once the tween has come.
     constexpr size_t kAhead = 12;
@@ -433,7 +433,7 @@ bool TweenState::StepEach(size_t begin, size_t end, TweenClock clock, float seco
     return anyDead;
 }
 
-bool TweenState::StepOther(size_t index, float seconds) {
+[[gnu::hot]] bool TweenState::StepOther(size_t index, float seconds) {
     Entry& entry = Immortal<TweenState::Registry>().entries[index];
     if (Immortal<TweenState::Registry>().plainSteps) {
         // The same step as Step takes, in one go, for most of the steps left.
@@ -457,7 +457,7 @@ bool TweenState::StepAt(size_t index, TweenClock clock, float seconds) {
     return StepLive(index, seconds);
 }
 
-bool TweenState::StepLive(size_t index, float seconds) {
+[[gnu::hot]] bool TweenState::StepLive(size_t index, float seconds) {
     const auto& entries = Immortal<TweenState::Registry>().entries;
     TweenState& tween = *entries[index].tween;
     const uint64_t outside = outsideCalls;
@@ -559,7 +559,7 @@ void TweenState::SetDetour(std::function<Vec4(float eased)> detour) {
 
 // Code of the game's may make tweens, which moves the registry's entries: Data() is asked again after each call that
 // may run some.
-void TweenState::Step(float seconds) {
+[[gnu::hot]] void TweenState::Step(float seconds) {
     Timing& data = Data();
     data.elapsed += seconds;
     if (data.elapsed + kRoundingSlack < data.delay) return;
@@ -604,7 +604,7 @@ TweenState::StepPlan TweenState::Plan(const Timing& data, float seconds) const {
     return plan;
 }
 
-bool TweenState::StepWithin(Timing& data, float seconds) {
+[[gnu::hot]] bool TweenState::StepWithin(Timing& data, float seconds) {
     // As Plan and Apply and the write take it, for a tween without steps.
     const double elapsed = data.elapsed + seconds;
     if (elapsed + kRoundingSlack < data.delay) {
@@ -652,7 +652,7 @@ void TweenState::Apply(Timing& data, const StepPlan& plan) {
     }
 }
 
-std::optional<double> TweenState::Posed(double time) {
+[[gnu::hot]] std::optional<double> TweenState::Posed(double time) {
     const Pose pose = PoseAt(Data(), time);
     if (pose.poses) {
         _posedAt = pose.posedAt;
@@ -678,7 +678,7 @@ TweenState::Pose TweenState::PoseAt(const Timing& data, double time) const {
     return {std::max(0.0, std::floor((time - _stepsLag) * steps + kPoseSlack) / steps), true, pose, _stepsLag};
 }
 
-void TweenState::Seek(double time) {
+[[gnu::hot]] void TweenState::Seek(double time) {
     const Timing& data = Data();
     const bool endless = data.loops == Tween::kEndless && !data.nested && data.duration > 0;
     const bool atEnd = !endless && time + kRoundingSlack >= TotalDuration();
@@ -720,7 +720,7 @@ void TweenState::Seek(double time) {
     if (arrived) Call(onComplete);
 }
 
-void TweenState::SeekWithinLoop(double time, bool mayHaveEnded) {
+[[gnu::hot]] void TweenState::SeekWithinLoop(double time, bool mayHaveEnded) {
     if (mayHaveEnded && !IsAlive()) return;
     const Sample sample = SampleAt(Data(), time);
     if (Data().hasMembers) {

@@ -254,12 +254,12 @@ size_t LiveCount() {
     return Count([](const TweenState&) { return true; });
 }
 
-void Step() {
+[[gnu::hot]] void Step() {
     if (Time::Delta() > 0) TweenState::StepAll(TweenClock::Scaled, Time::Delta());
     TweenState::StepAll(TweenClock::Unscaled, Time::UnscaledDelta());
 }
 
-void FixedStep() {
+[[gnu::hot]] void FixedStep() {
     TweenState::StepAll(TweenClock::FixedStep, Time::kFixedDelta);
 }
 

@@ -43,7 +43,7 @@ Vec2 Canvas::ScreenSize() {
     return Screen::Size() / ScaleFactor();
 }
 
-void Canvas::FitAll() {
+[[gnu::hot]] void Canvas::FitAll() {
     for (Canvas* canvas : Immortal<State>().enabled) {
         canvas->Fit();
     }

@@ -37,11 +37,11 @@ void Enter(std::vector<Entry>& pass, LayoutController& controller) {
     pass.push_back({DepthOf(controller.GetNode()), controller.InstanceId(), controller});
 }
 
-void Sort(std::vector<Entry>& pass) {
+[[gnu::hot]] void Sort(std::vector<Entry>& pass) {
     std::ranges::sort(pass, {}, [](const Entry& entry) { return std::pair(entry.depth, entry.instanceId); });
 }
 
-void Run(const std::vector<Entry>& pass, bool force) {
+[[gnu::hot]] void Run(const std::vector<Entry>& pass, bool force) {
     for (const Axis axis : {kHorizontal, kVertical}) {
         for (const Entry& entry : pass | std::views::reverse) {
             if (entry.controller) Log::Guarded([&] { entry.controller->Fit(axis); });
@@ -79,7 +79,7 @@ void Layout::Rebuild(Node& root) {
     Run(pass, true);
 }
 
-void Layout::Update() {
+[[gnu::hot]] void Layout::Update() {
     Canvas::FitAll();
     Enabled& enabled = Immortal<Enabled>();
     const uint64_t now = DrawOrder::Revision();

@@ -137,7 +137,7 @@ void Pointer::Release(bool mayClick) {
 
 }  // namespace
 
-void Dispatch() {
+[[gnu::hot]] void Dispatch() {
     const auto inputs = Input::PointerInputs();
     for (size_t i = 0; i < inputs.size(); ++i) {
         // A mouse can report many moves a frame; the last of a run stands for them all.
