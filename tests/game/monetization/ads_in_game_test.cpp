@@ -34,6 +34,7 @@ namespace {
 using Engine::Json;
 using testing::Contains;
 using testing::IsSupersetOf;
+using testing::Not;
 
 // The game on the sample remote values that switch every kind of ad on, with the simulated ad screens.
 class AdsInGame : public Testing::WholeGame {
@@ -85,8 +86,11 @@ TEST_F(AdsInGame, TheBannerAndAnInterstitialAfterAWinReachTheLog) {
     ASSERT_TRUE(PlayUntil([] { return Nobrin::IAdService::Global()->IsBannerShowing(); }));
     Cheats::WinLevel();
     ASSERT_TRUE(TapWhenReady("ClaimButton"));
-    ASSERT_TRUE(TapWhenReady("CloseAdButton"));
+    // The coins are paid at the claim, before the interstitial is over: a game closed meanwhile keeps them.
     ASSERT_TRUE(PlayUntil([] { return Local().CurrentCoins() > 0; }));
+    EXPECT_THAT(AdRecords(), Not(Contains("show_end Interstitial FA_WinLevel")));
+    ASSERT_TRUE(TapWhenReady("CloseAdButton"));
+    ASSERT_TRUE(PlayUntil([] { return std::ranges::count(AdRecords(), "show_end Interstitial FA_WinLevel") > 0; }));
 
     EXPECT_THAT(AdRecords(),
                 IsSupersetOf({"show_success Interstitial FA_WinLevel", "show_end Interstitial FA_WinLevel"}));

@@ -1,5 +1,6 @@
 #include "game/hud/win/reward_panel.h"
 
+#include <memory>
 #include <utility>
 
 #include "engine/core/format.h"
@@ -140,7 +141,16 @@ void RewardPanel::OnClaimButtonClick() {
     if (NextLevel() <= threshold || !FirebaseManager::Instance()->IsInterstitialEnabled()) {
         return _claim.Once(ClaimWhenDone(1))();
     }
-    AdsManager::Instance().ShowAdUnit(_claim.Once(ClaimWhenDone(1)), "FA_WinLevel",
+    // The coins are the player's at the claim, so that a quit or a kill while the interstitial plays does not cost
+    // them; the panel moves on once it is over.
+    if (!_claim.TryClaim()) return;
+    const GameActionType next = NextAction();
+    Pay(_baseCoinReward, Constant::GROUP_PLACEMENT_IN_GAME, kWinPlacement);
+    const auto left = std::make_shared<bool>(false);
+    const auto leave = [this, left, next] {
+        if (!std::exchange(*left, true)) Leave(next);
+    };
+    AdsManager::Instance().ShowAdUnit(Engine::WhileAlive(this, leave), "FA_WinLevel",
                                       Engine::Format("Inter Level {0}", NextLevel() - 1));
 }
 
@@ -162,10 +172,14 @@ std::function<void()> RewardPanel::ClaimWhenDone(float rwMul) {
     };
 }
 
-void RewardPanel::ClaimRewards(float rwMul) {
+GameActionType RewardPanel::NextAction() const {
     const bool goesHome = FirebaseManager::Instance()->ReturnHomeAfterWinStartLevel() < NextLevel();
+    return goesHome ? GameActionType::ReturnHome : GameActionType::LevelNext;
+}
+
+void RewardPanel::ClaimRewards(float rwMul) {
     PayAndLeave(CoinBar::Multiply(_baseCoinReward, rwMul), Constant::GROUP_PLACEMENT_IN_GAME, kWinPlacement,
-                goesHome ? GameActionType::ReturnHome : GameActionType::LevelNext);
+                NextAction());
 }
 
 void RewardPanel::ContinueOnAutoPlay() {
@@ -174,8 +188,16 @@ void RewardPanel::ContinueOnAutoPlay() {
 
 void RewardPanel::PayAndLeave(int coins, std::string_view groupPlacement, std::string_view placement,
                               GameActionType next) {
+    Pay(coins, groupPlacement, placement);
+    Leave(next);
+}
+
+void RewardPanel::Pay(int coins, std::string_view groupPlacement, std::string_view placement) {
     DataManager::Local().AddCurrentCoins(coins, groupPlacement, placement);
     DataManager::Transitioned().CoinsEarnedInLastPlaySession += coins;
+}
+
+void RewardPanel::Leave(GameActionType next) {
     GameDirector::EventDispatcher()->GameActionProceeded.Raise(next);
     AnimatedPanelController::Back();
 }

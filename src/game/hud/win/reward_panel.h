@@ -56,7 +56,11 @@ private:
     std::function<void()> ClaimWhenDone(float rwMul);
     void ClaimRewards(float rwMul);
     void ContinueOnAutoPlay();
+    // Where the claim sends the player: home, or on to the next level.
+    GameActionType NextAction() const;
     void PayAndLeave(int coins, std::string_view groupPlacement, std::string_view placement, GameActionType next);
+    void Pay(int coins, std::string_view groupPlacement, std::string_view placement);
+    void Leave(GameActionType next);
 
     std::vector<Engine::Ref<Engine::Typewriter>> _levelCompletedTWs;
     // Holds the feature block's room on the screen until the block is revealed.
