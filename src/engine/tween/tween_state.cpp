@@ -756,7 +756,8 @@ TweenState::Sample TweenState::SampleAt(const Timing& data, double time) const {
 }
 
 Vec4 TweenState::ValueAt(const Timing& data, const Sample& sample) const {
-    const Vec4 straight = sample.eased == 1 ? data.to : LerpUnclamped(data.from, data.to, sample.eased);
+    // LerpUnclamped, written out: a pass over many tweens would otherwise make a call for each.
+    const Vec4 straight = sample.eased == 1 ? data.to : data.from + (data.to - data.from) * sample.eased;
     return data.hasDetour && sample.progress < 1 ? straight + _detour(sample.eased) : straight;
 }
 
