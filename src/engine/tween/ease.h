@@ -27,9 +27,8 @@ inline constexpr float kDefaultOvershoot = 1.70158f;
 
 namespace Detail {
 
-// The families in the order of Ease, which lists three forms of each.
+// The families in the order of Ease, which lists an In, an Out and an InOut form of each.
 enum class EaseFamily : uint8_t { Sine, Quad, Cubic, Quart, Quint, Expo, Circ, Elastic, Back, Bounce };
-enum class EaseForm : uint8_t { In, Out, InOut };
 
 // The In form of the families that call the maths library or branch within: Sine, Expo, Circ, Elastic and Bounce.
 float CurvedEaseIn(EaseFamily family, float t);
@@ -47,21 +46,57 @@ float CurvedEaseIn(EaseFamily family, float t);
     }
 }
 
+[[gnu::always_inline]] inline float EaseOut(EaseFamily family, float t, float overshoot) {
+    return 1 - EaseIn(family, 1 - t, overshoot);
+}
+
+[[gnu::always_inline]] inline float EaseInOut(EaseFamily family, float t, float overshoot) {
+    // Each half covers half the distance, so it needs more overshoot to look the same.
+    overshoot *= 1.525f;
+    return t < 0.5f ? EaseIn(family, 2 * t, overshoot) / 2 : 1 - EaseIn(family, 2 - 2 * t, overshoot) / 2;
+}
+
 }  // namespace Detail
 
 // `t` is not clamped. The Expo curves miss one end by a thousandth.
 [[gnu::always_inline]] inline float Evaluate(Ease ease, float t, float overshoot = kDefaultOvershoot) {
-    using Detail::EaseIn;
-    if (ease == Ease::Linear) return t;
-    const auto family = Detail::EaseFamily((int(ease) - 1) / 3);
-    switch (Detail::EaseForm((int(ease) - 1) % 3)) {
-        case Detail::EaseForm::In: return EaseIn(family, t, overshoot);
-        case Detail::EaseForm::Out: return 1 - EaseIn(family, 1 - t, overshoot);
-        case Detail::EaseForm::InOut: break;
+    using namespace Detail;
+    using enum EaseFamily;
+    // A case for each ease, so that a pass over many tweens comes to its curve in one jump.
+    switch (ease) {
+        case Ease::Linear: return t;
+        case Ease::InSine: return EaseIn(Sine, t, overshoot);
+        case Ease::OutSine: return EaseOut(Sine, t, overshoot);
+        case Ease::InOutSine: return EaseInOut(Sine, t, overshoot);
+        case Ease::InQuad: return EaseIn(Quad, t, overshoot);
+        case Ease::OutQuad: return EaseOut(Quad, t, overshoot);
+        case Ease::InOutQuad: return EaseInOut(Quad, t, overshoot);
+        case Ease::InCubic: return EaseIn(Cubic, t, overshoot);
+        case Ease::OutCubic: return EaseOut(Cubic, t, overshoot);
+        case Ease::InOutCubic: return EaseInOut(Cubic, t, overshoot);
+        case Ease::InQuart: return EaseIn(Quart, t, overshoot);
+        case Ease::OutQuart: return EaseOut(Quart, t, overshoot);
+        case Ease::InOutQuart: return EaseInOut(Quart, t, overshoot);
+        case Ease::InQuint: return EaseIn(Quint, t, overshoot);
+        case Ease::OutQuint: return EaseOut(Quint, t, overshoot);
+        case Ease::InOutQuint: return EaseInOut(Quint, t, overshoot);
+        case Ease::InExpo: return EaseIn(Expo, t, overshoot);
+        case Ease::OutExpo: return EaseOut(Expo, t, overshoot);
+        case Ease::InOutExpo: return EaseInOut(Expo, t, overshoot);
+        case Ease::InCirc: return EaseIn(Circ, t, overshoot);
+        case Ease::OutCirc: return EaseOut(Circ, t, overshoot);
+        case Ease::InOutCirc: return EaseInOut(Circ, t, overshoot);
+        case Ease::InElastic: return EaseIn(Elastic, t, overshoot);
+        case Ease::OutElastic: return EaseOut(Elastic, t, overshoot);
+        case Ease::InOutElastic: return EaseInOut(Elastic, t, overshoot);
+        case Ease::InBack: return EaseIn(Back, t, overshoot);
+        case Ease::OutBack: return EaseOut(Back, t, overshoot);
+        case Ease::InOutBack: return EaseInOut(Back, t, overshoot);
+        case Ease::InBounce: return EaseIn(Bounce, t, overshoot);
+        case Ease::OutBounce: return EaseOut(Bounce, t, overshoot);
+        case Ease::InOutBounce: return EaseInOut(Bounce, t, overshoot);
     }
-    // Each half covers half the distance, so it needs more overshoot to look the same.
-    overshoot *= 1.525f;
-    return t < 0.5f ? EaseIn(family, 2 * t, overshoot) / 2 : 1 - EaseIn(family, 2 - 2 * t, overshoot) / 2;
+    return t;
 }
 
 }  // namespace Engine

@@ -633,9 +633,22 @@ bool TweenState::Arrives(const Timing& data, double time) {
 }
 
 int64_t TweenState::LoopAt(const Timing& data, double time, double& within) {
+    // Mostly the loop of the last step, found without the division that the step would otherwise wait for. Where the
+    // time lies this far inside that loop, so does the quotient: the start times 1 + 2^-50, however rounded, is above
+    // the loop's exact start, and the end times 1 - 2^-50 is below its exact end by more than the quotient's rounding
+    // there. That holds for loops below 2^52, which doubles count exactly, and for bounds that neither underflow nor
+    // overflow: a duration is at least a float's least, and a time is a sum of frames.
+    constexpr double kInside = 0x1p-50;
     const double duration = data.duration;
-    const auto loop = int64_t(time / duration);
-    within = time - double(loop) * duration;
+    int64_t loop = data.loop;
+    double start = double(loop) * duration;
+    const bool inside = loop < (int64_t(1) << 52) && time >= start * (1 + kInside) &&
+                        time < (double(loop) + 1) * duration * (1 - kInside);
+    if (!inside) {
+        loop = int64_t(time / duration);
+        start = double(loop) * duration;
+    }
+    within = time - start;
     if (data.loopType == LoopType::Yoyo && loop % 2 == 1) within = duration - within;
     return loop;
 }
@@ -743,7 +756,8 @@ TweenState::Sample TweenState::SampleAt(const Timing& data, double time) const {
 }
 
 Vec4 TweenState::ValueAt(const Timing& data, const Sample& sample) const {
-    const Vec4 straight = sample.eased == 1 ? data.to : LerpUnclamped(data.from, data.to, sample.eased);
+    // LerpUnclamped, written out: a pass over many tweens would otherwise make a call for each.
+    const Vec4 straight = sample.eased == 1 ? data.to : data.from + (data.to - data.from) * sample.eased;
     return data.hasDetour && sample.progress < 1 ? straight + _detour(sample.eased) : straight;
 }
 

@@ -259,5 +259,40 @@ TEST(TweenPass, StepsInOneGoAndOnAllCoresLeaveEveryFrameAsStepsOneByOneDo) {
     }
 }
 
+// Loops that end exactly on a frame, and loops that end between frames: each way turns them in the same frame and
+// leaves the same values. Frames and durations of whole sixty-fourths meet the loops' ends to the bit.
+TEST(TweenPass, LoopsTurnInTheFrameThatTheyEndInWhicheverWayTheyAreStepped) {
+    const auto run = [](Way way) {
+        Runtime::Reset();
+        Tweens::SetPlainSteps(way != Way::OneByOne);
+        Tweens::SetParallelFrom(way == Way::AllCores ? 1 : SIZE_MAX);
+        Parallel::SetThreads(way == Way::AllCores ? 4 : 1);
+        Node& root = Node::Create("Root");
+        for (const float seconds : {0.25f, 0.375f, 0.5f, 0.75f, 0.1f, 1 / 3.0f}) {
+            for (const LoopType type : {LoopType::Restart, LoopType::Yoyo}) {
+                for (const int loops : {Tween::kEndless, 5}) {
+                    Tweens::LocalMoveX(root.AddChild("Node"), 1, seconds).From(-1.0f).SetLoops(loops, type);
+                }
+            }
+        }
+        Trace trace;
+        for (int frame = 0; frame < 400; ++frame) {
+            Runtime::RunFrame(frame % 3 == 2 ? 1.0 / 32 : 1.0 / 64);
+            for (const Node* node : root.Children()) {
+                trace.push_back(std::bit_cast<uint32_t>(node->LocalPosition().x));
+            }
+        }
+        Parallel::SetThreads(0);
+        return trace;
+    };
+    const Trace reference = run(Way::OneByOne);
+    for (const Way way : {Way::PlainSteps, Way::AllCores}) {
+        const Trace trace = run(way);
+        const auto [ours, theirs] = std::ranges::mismatch(trace, reference);
+        EXPECT_TRUE(ours == trace.end() && theirs == reference.end())
+            << "way " << int(way) << " differs at " << ours - trace.begin();
+    }
+}
+
 }  // namespace
 }  // namespace Engine

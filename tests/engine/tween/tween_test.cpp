@@ -1,3 +1,4 @@
+#include <array>
 #include <bit>
 #include <cstdint>
 
@@ -49,6 +50,27 @@ TEST(Tween, ThePowerAndBackEasesGiveTheirValuesToTheBit) {
         }
     }
     EXPECT_EQ(hash, 0x08e1b661d22e5df5u);
+}
+
+// Ease lists three forms of each family in turn: In, Out and InOut, made from the family's In form.
+TEST(Tween, EachEaseIsItsFormOfItsFamily) {
+    for (int ease = 1; ease <= int(Ease::InOutBounce); ++ease) {
+        const auto family = Detail::EaseFamily((ease - 1) / 3);
+        const auto in = [family](float t, float overshoot) { return Detail::EaseIn(family, t, overshoot); };
+        for (int step = -10; step <= 110; ++step) {
+            const float t = float(step) / 100;
+            for (const float overshoot : {kDefaultOvershoot, 0.5f}) {
+                const float expected = std::array{
+                    in(t, overshoot),
+                    1 - in(1 - t, overshoot),
+                    t < 0.5f ? in(2 * t, overshoot * 1.525f) / 2 : 1 - in(2 - 2 * t, overshoot * 1.525f) / 2,
+                }[(ease - 1) % 3];
+                ASSERT_EQ(std::bit_cast<uint32_t>(Evaluate(Ease(ease), t, overshoot)),
+                          std::bit_cast<uint32_t>(expected))
+                    << "ease " << ease << " at " << t;
+            }
+        }
+    }
 }
 
 TEST(Tween, AwaitersResumeHoweverItEnds) {
