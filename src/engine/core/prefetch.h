@@ -28,4 +28,16 @@ template <size_t kBytes>
     __builtin_prefetch(first + kBytes - 1);
 }
 
+// Asks for a line that is about to be written, to be held ready for the write: a store to a line that the cache does
+// not hold waits for it, and enough such stores stop all that comes after them.
+[[gnu::always_inline]] inline void PrefetchForWrite(const void* place) {
+#if defined(__x86_64__) || defined(__i386__)
+    // The compiler turns a write hint into a plain read unless it may count on the instruction, which processors
+    // without it take as no operation.
+    asm volatile("prefetchw %0" : : "m"(*static_cast<const char*>(place)));
+#else
+    __builtin_prefetch(place, 1);
+#endif
+}
+
 }  // namespace Engine

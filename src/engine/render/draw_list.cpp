@@ -7,10 +7,14 @@
 #include <utility>
 
 #include "engine/core/parallel.h"
+#include "engine/core/prefetch.h"
 #include "engine/render/atlas.h"
 
 namespace Engine {
 namespace {
+
+// How many quads ahead of the one being written the room for another is asked for.
+constexpr size_t kQuadsAhead = 8;
 
 uint8_t ToByte(float share) {
     // Written so that a share that is not a number gives 0.
@@ -261,6 +265,14 @@ void DrawList::AddSheetPart(Rect rect, Rect sheetUv) {
         _vertices.resize(_vertexCount + positions.size());
     Vertex* corners = _vertices.data() + _vertexCount;
     _vertexCount += positions.size();
+    // The room left from earlier frames has mostly left this core's caches by now. A quad is two lines long: from
+    // wherever the first one begins, asking for two for each quad asks for every line.
+    static_assert(sizeof(Quad) == 128);
+    if (_vertexCount + kQuadsAhead * positions.size() <= _vertices.size()) {
+        const auto* ahead = reinterpret_cast<const char*>(corners + kQuadsAhead * positions.size());
+        PrefetchForWrite(ahead);
+        PrefetchForWrite(ahead + 64);
+    }
     Vertex corner = shade;
     for (size_t i = 0; i < positions.size(); ++i) {
         corner.position = positions[i];

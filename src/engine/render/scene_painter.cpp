@@ -139,7 +139,8 @@ void ScenePainter::Sort() {
 
 namespace {
 
-// A frame of many drawables waits mostly for memory: each drawable and its node are asked for ahead of their turn.
+// A frame of many drawables waits mostly for memory: each drawable and its node are asked for ahead of their turn, the
+// node's lines to be written, as those of a node that moved are.
 constexpr size_t kAhead = 8;
 constexpr size_t kDrawableBytes = 192;
 
@@ -147,7 +148,7 @@ template <class Item>
 void AskFor(const Item& item) {
     if (item.drawable == nullptr) return;
     Prefetch<kDrawableBytes>(item.drawable);
-    Node::AskForMovingLines(item.node);
+    Node::AskForMovingLinesToWrite(item.node);
 }
 
 // Before the first: those that the first few turns would have asked for.

@@ -158,6 +158,13 @@ public:
     static void AskForMovingLines(const void* node) {
         Prefetch<kMovingBytes>(static_cast<const char*>(node) + kMovingLinesAt);
     }
+    // The same, to be written: a build that finds the node moved works out its size, staleness and matrix there.
+    static void AskForMovingLinesToWrite(const void* node) {
+        static_assert(kMovingBytes == 128);
+        const char* const lines = static_cast<const char*>(node) + kMovingLinesAt;
+        PrefetchForWrite(lines);
+        PrefetchForWrite(lines + 64);
+    }
     // An axis that is scaled to 0 gives 0.
     Vec3 InverseTransformPoint(Vec3 world) const;
 
